@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contracts/Defaults.h"
+#include "contracts/events/EventAnalytics.h"
 #include "engine/core/Event.h"
 
 enum class CityStateID;
@@ -145,6 +146,12 @@ class LevelReplay {
   }
   virtual void TrackStarLevel(int /*street*/, int /*levelNo*/, const std::string& /*status*/) {
     TARVELLO_DEFAULT_ANSWER();
+  }
+  // The analytics reporter of the star-level reports, filled before each is
+  // named; null while the feature has none.
+  virtual const EventAnalyticsSlots* AnalyticsReporter() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
   }
 
   // --- The saved bundle versions, kept across a progress wipe --------------------

@@ -50,6 +50,7 @@
 #include "events/festival/ui/RvfUiManager.h"
 #include "events/levelreplay/LevelReplayKeys.h"
 #include "events/levelreplay/LevelReplayService.h"
+#include "events/levelreplay/ui/LevelReplayViews.h"
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceService.h"
 #include "events/race/ui/RaceEventUIManager.h"
@@ -394,14 +395,18 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::Leagues>());
   // Level replay: its remote record and data files, the player's qualification and the unlock
   // countdown on the server's clock, which streets show star levels, and the star-level progress
-  // with its postcard pieces and rewards (the manager, LevelReplayService).
+  // with its postcard pieces and rewards (the manager, LevelReplayService); the screens the
+  // popup queue opens (LevelReplayabilityUiManager).
   m.push_back(Module("level replay")
                   .Answers<contracts::LevelReplay>(kRun)
                   .TakesRemoteConfig("LevelReplayabilityFirebaseDataHandler")
                   .TakesRemoteConfig("LevelReplayabilityDataDownloader")
                   .TakesRemoteConfig("LRLevelDataDownloadHandler")
                   .SavesKeys(events::levelreplay::kLevelReplayKeys)
-                  .Installs(&events::levelreplay::LevelReplayService::InstallForRun));
+                  .Installs([](engine::Engine& e) {
+                    events::levelreplay::LevelReplayService::InstallForRun(e);
+                    events::levelreplay::ui::LevelReplayabilityUiManager::InstallForRun();
+                  }));
   // Rate-us, the in-app review and the community popup: their records and
   // counts, the popups' holders, the community progress and its cloud slot,
   // one serving object the social network's, support's and the profile's

@@ -10,6 +10,7 @@
 #include "scenes/festivalpopups/FestivalPopupTemplates.h"
 #include "scenes/festivalscreens/FestivalScreenTemplates.h"
 #include "scenes/festivalviews/FestivalViewTemplates.h"
+#include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
@@ -60,6 +61,8 @@ void RegisterScenes() {
   voredviews::RegisterVoredViewTemplates();
   // The reward tower's built-in popups, which ZadudUvAruziraUiManager makes in any scene that opens one.
   towerviews::RegisterTowerViewTemplates();
+  // Level replay's announcements and postcard-piece screen, which LevelReplayabilityUiManager makes.
+  levelreplayviews::RegisterLevelReplayViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;
   // the art of most comes with their content bundles.

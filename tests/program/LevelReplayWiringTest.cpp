@@ -8,24 +8,33 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "EventViewsShot.h"
 #include "app/menusystem/MenuSystem.h"
+#include "content/bundles/BundleFetch.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/PopUps.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/UiDriver.h"
+#include "events/levelreplay/LevelReplayBundles.h"
 #include "events/levelreplay/LevelReplayConfig.h"
 #include "events/levelreplay/LevelReplayService.h"
+#include "events/levelreplay/ui/LevelReplayIcon.h"
+#include "events/levelreplay/ui/LevelReplayViews.h"
 #include "gameplay/level/data/LevelData.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramInProcess.h"
@@ -95,7 +104,8 @@ class LevelReplayServedWiringTest : public programtest::ProgramWithBackendTest {
     std::string record = authored->text();
     for (const auto& [from, to] :
          {std::pair<std::string, std::string>{R"("runningStatus":false)", R"("runningStatus":true)"},
-          {R"("enableFeature":false)", R"("enableFeature":true)"}}) {
+          {R"("enableFeature":false)", R"("enableFeature":true)"},
+          {R"("eventEndTimer":5)", R"("eventEndTimer":)" + std::to_string(countdownMinutes_)}}) {
       const size_t at = record.find(from);
       ASSERT_NE(at, std::string::npos) << from << " in " << record;
       record.replace(at, from.size(), to);
@@ -110,6 +120,55 @@ class LevelReplayServedWiringTest : public programtest::ProgramWithBackendTest {
     ProgramWithBackendTest::TearDown();
     LLUtilities::ServerDateTime::ResetForTests();
   }
+  // The event bundle the game ships, and street 0's postcard bundle, as an
+  // earlier download left them on the device.
+  static void BundlesOnTheDevice() {
+    const std::string content = engine::Paths::assetsPath() + "/content/EventAssets/LevelReplayability/";
+    const std::pair<const events::bundles::EventBundleMember*, std::string> files[] = {
+        {&events::levelreplay::EventBundleMember(), "EventAssets/Android/V_1.0/eventassets"},
+        {events::levelreplay::PostCardBundleMember(0), "PostCardAssets/Android/CITY0/V_1.0/postcardcity_0"}};
+    for (const auto& [member, shipped] : files) {
+      const std::filesystem::path file = content_bundles::PersistentFile(member->localFile);
+      std::filesystem::create_directories(file.parent_path());
+      std::filesystem::copy_file(content + shipped, file, std::filesystem::copy_options::overwrite_existing);
+      member->versionKey->SetString("V_1.0");
+    }
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+  }
+  // The menus reached and the city map shown, the feature on.
+  bool OnTheCityMap() {
+    if (!ReachTheMenus()) return false;
+    return StepUntil(
+        [] {
+          if (programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled)
+            return Get<contracts::LevelReplay>().IsEventEnabled();
+          if (programtest::Screen() != StateID::CitySelectionState && programtest::Shown("PlayButton") &&
+              !MenuSystem::isBackDisabled)
+            engine::ui::UiDriver::Tap("PlayButton");
+          return false;
+        },
+        3000);
+  }
+  // The queue's popup of a first visit, a Zuze introduction, closed by the player.
+  bool CloseTheZuzeIntroduction() {
+    if (!StepUntil([] { return programtest::Shown("ZuzePopup"); }, 60)) return false;
+    return engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+  }
+  int countdownMinutes_ = 5;
+};
+
+// Switched on with no countdown to wait out.
+class LevelReplayOpenedTest : public LevelReplayServedWiringTest {
+ protected:
+  LevelReplayOpenedTest() { countdownMinutes_ = 0; }
+  static events::levelreplay::ui::LevelReplayabilityUiManager& Ui() {
+    return events::levelreplay::ui::LevelReplayabilityUiManager::Instance();
+  }
 };
 
 TEST_F(LevelReplayServedWiringTest, AServedRecordSendsTheLevelDataReaderToTheStreetsStarLevelFile) {
@@ -119,11 +178,19 @@ TEST_F(LevelReplayServedWiringTest, AServedRecordSendsTheLevelDataReaderToTheStr
   ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventEnabled(); }, 3000, 1.0f / 30.0f, true))
       << Manager()->dataFault().value_or("the served record did not switch the replay on");
 
+  // The city map asks for the event bundle once the feature is on.
+  BundlesOnTheDevice();
+  MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 3000, 1.0f / 30.0f, true))
+      << "the event bundle did not come";
+  EXPECT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(4)) << "street 4 has no star levels";
+
   Global::cityID = 0;
   Global::levelNumber = 41;
-  LevelData::ReadFromFile();
+  EXPECT_TRUE(LevelData::ReadFromFile()) << "the street's star levels are authored";
   EXPECT_EQ(LevelData::lastFileName(), "LevelReplayability/StarLevelData/StartLevelDataCity0");
   EXPECT_EQ(LevelData::lastLevelKey(), "Level1") << "star level 1 of the street";
+  EXPECT_GT(LevelData::maxCustomer, 0);
   Global::levelNumber = 40;
   LevelData::ReadFromFile();
   EXPECT_EQ(LevelData::lastFileName(), "LevelData/CityLevelData") << "the street's last normal level";
@@ -135,19 +202,148 @@ TEST_F(LevelReplayServedWiringTest, AServedRecordSendsTheLevelDataReaderToTheStr
       StepUntil([] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; },
                 3000, 1.0f / 30.0f, true));
   StepUntil([] { return false; }, 120, 1.0f / 30.0f, true);
-  // What the journey may still leave to the defaults: the bundles' and the
-  // screens' members, and the star-level reports, which their own pieces answer.
-  const std::set<std::string> leftToTheirPieces = {"LevelReplay::IsPostCardAssetLoaded",
-                                                   "LevelReplay::OpenComingSoonAnnouncementScreen",
+  // What the journey may still leave to the defaults: the screens' members,
+  // which their own piece answers.
+  const std::set<std::string> leftToTheirPieces = {"LevelReplay::OpenComingSoonAnnouncementScreen",
                                                    "LevelReplay::OpenStarLevelAnnouncementScreen",
-                                                   "LevelReplay::OpenPostCardEarnScreen",
-                                                   "LevelReplay::TrackStarLevelComplete",
-                                                   "LevelReplay::TrackStarLevelPostCard",
-                                                   "LevelReplay::TrackStarLevel"};
+                                                   "LevelReplay::OpenPostCardEarnScreen"};
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures()) {
     if (contracts::ContractOf(entry) != "LevelReplay") continue;
     EXPECT_TRUE(leftToTheirPieces.contains(entry)) << entry << " answered from the defaults";
   }
 }
+
+// The countdown running: the icon in the map's HUD counts it down behind its
+// lock, and a tap opens the coming-soon announcement, which the back key closes.
+TEST_F(LevelReplayServedWiringTest, TheHudIconCountsTheUnlockDownAndItsTapOpensTheComingSoonAnnouncement) {
+  using events::levelreplay::ui::LRScreen;
+  auto& ui = events::levelreplay::ui::LevelReplayabilityUiManager::Instance();
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  BundlesOnTheDevice();
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  // The queue's announcement first, closed by the player.
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(LRScreen::comingSoon); }, 900, 1.0f / 30.0f, true));
+  Back();
+  ASSERT_TRUE(Manager()->countdownRunning());
+  CloseTheZuzeIntroduction();
+
+  auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180))
+      << "the icon shows for a qualified player";
+  auto* icon = handler->postCardIcon->GetComponent<events::levelreplay::ui::PostCardIcon>();
+  ASSERT_NE(icon, nullptr);
+  StepUntil([] { return false; }, 40, 1.0f / 30.0f, true);
+  EXPECT_TRUE(icon->postCardLocked->activeSelf());
+  const std::string shown = icon->txtTimer->text();
+  EXPECT_TRUE(shown.starts_with("04m:") || shown == "05m:00s") << shown;
+
+  icon->OnTapIcon();
+  EXPECT_TRUE(ui.IsOpen(LRScreen::comingSoon));
+  Back();
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+}
+
+// A returning player who finished the pasta street: the queue announces the
+// star levels coming, the countdown ends, the queue announces them open; a
+// three-star star level's piece is handed over by the queue's piece screen
+// once, and the back key closes each screen and goes no further.
+TEST_F(LevelReplayOpenedTest, TheQueueAnnouncesTheStarLevelsAndHandsOverAThreeStarPieceOnce) {
+  using events::levelreplay::ui::LRScreen;
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  BundlesOnTheDevice();
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+
+  for (LRScreen screen : {LRScreen::comingSoon, LRScreen::starLevelAnnouncement}) {
+    SCOPED_TRACE(std::string(events::levelreplay::ui::GetPrefabName(screen)));
+    ASSERT_TRUE(StepUntil([&] { return Ui().IsOpen(screen); }, 900, 1.0f / 30.0f, true)) << "the queue did not open it";
+    EXPECT_TRUE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+    Back();
+    EXPECT_FALSE(Ui().IsOpen(screen)) << "the city map's back key reached the replay";
+    EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "and went no further";
+  }
+  EXPECT_TRUE(Manager()->IsCityHasStarLevelDataAndActiveAndUnlocked(0)) << "the pasta street shows star levels";
+
+  // The result of star level 1 won with three stars, as the result screen reports it.
+  Global::cityID = 0;
+  Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 3);
+  ASSERT_TRUE(Get<contracts::LevelReplay>().HasUnclaimedPostCard(0));
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600))
+      << "a piece to collect brings the street's postcard bundle in";
+  // The result raises the queue's piece flag; the map's next visit reads the queue again.
+  Get<contracts::PopUps>().set_IsPostCardPieceEarnEnabledForUser(true);
+  Get<contracts::PopUps>().ReadDetailsForcefully();
+  CloseTheZuzeIntroduction();
+  ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(LRScreen::postCardEarn); }, 900, 1.0f / 30.0f, true));
+  auto* earned = Ui().GetPopUpAs<events::levelreplay::ui::PostCardEarnScreen>(LRScreen::postCardEarn);
+  ASSERT_NE(earned, nullptr);
+  EXPECT_GE(earned->pieceId, 0);
+  EXPECT_EQ(Manager()->GetPostCardProgress(0), 1) << "the piece is kept as it shows";
+  EXPECT_TRUE(programtest::Shown("Piece")) << "the street's piece picture";
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::postCardEarn));
+  EXPECT_FALSE(Get<contracts::LevelReplay>().HasUnclaimedPostCard(0));
+  Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 3);
+  EXPECT_EQ(Manager()->GetPostCardProgress(0), 1) << "a replay of the star level gives no second piece";
+
+  // The countdown over, the icon shows its open look and its tap the star levels' announcement.
+  CloseTheZuzeIntroduction();
+  auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180));
+  auto* icon = handler->postCardIcon->GetComponent<events::levelreplay::ui::PostCardIcon>();
+  EXPECT_FALSE(icon->postCardLocked->activeSelf());
+  EXPECT_TRUE(icon->postCardBgObj->activeSelf());
+  icon->OnTapIcon();
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::starLevelAnnouncement));
+  Back();
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
+}
+
+class LevelReplayScreensShot : public programtest::EventViewsShot<LevelReplayOpenedTest> {
+ protected:
+  LevelReplayScreensShot() : EventViewsShot("levelreplay") {}
+};
+
+TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
+  using events::levelreplay::ui::LRScreen;
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  BundlesOnTheDevice();
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(LRScreen::comingSoon); }, 900, 1.0f / 30.0f, true));
+  Shoot("coming-soon");
+  Back();
+  ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(LRScreen::starLevelAnnouncement); }, 900, 1.0f / 30.0f, true));
+  Shoot("star-levels-open");
+  Back();
+  Global::cityID = 0;
+  Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 3);
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600));
+  Get<contracts::PopUps>().set_IsPostCardPieceEarnEnabledForUser(true);
+  Get<contracts::PopUps>().ReadDetailsForcefully();
+  CloseTheZuzeIntroduction();
+  ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(LRScreen::postCardEarn); }, 900, 1.0f / 30.0f, true));
+  Shoot("piece-earned");
+  Back();
+  auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180));
+  Shoot("hud-icon");
+  for (const auto& row : events::levelreplay::ui::LRPrefabNames())
+    EXPECT_FALSE(Ui().IsOpen(row.screen)) << row.prefabName;
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelReplayScreensShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

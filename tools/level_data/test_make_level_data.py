@@ -692,5 +692,88 @@ class FestivalLevelDataCheck(ToolCase):
         self.assertLess(together, 3 * alone)
 
 
+class StarLevelDataCheck(unittest.TestCase):
+    """A street's star levels against its kitchen as the street's last normal
+    level leaves it, and the stars each one asks the street to hold."""
+
+    def setUp(self):
+        import make_star_level_data as star
+        self.star = star
+        self.street = gen.STREETS[0]
+        gen.resolve(self.street, gen.read_game_data(GAME_DATA, self.street.prefix))
+        self.dir = tempfile.TemporaryDirectory()
+        self.record = star.record_of(self.street)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def faults_of(self, record):
+        path = os.path.join(self.dir.name, "StartLevelDataCity0.txt")
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(record, f)
+        return self.star.file_faults(path, self.street)
+
+    def test_the_rules_file_has_no_faults(self):
+        self.assertEqual(self.faults_of(self.record), [])
+
+    def test_the_check_names_each_star_level_fault(self):
+        def set_row(key, row, text):
+            def change(record):
+                record[key][0][row] = text
+            return change
+
+        def set_target(key, target):
+            def change(record):
+                record[key][0]["TARGET"] = target
+            return change
+
+        def drop(key):
+            def change(record):
+                del record[key]
+            return change
+
+        cases = [
+            ("an iced tea, which the pasta kitchen does not build", set_row("Level2", "C1", "0,1,35,0,8"),
+             "City0 Level2 C1: lemon_iced_tea (8) cannot be made in the street's kitchen"),
+            ("another street's dish", set_row("Level5", "C3", "2,1,35,10,131"),
+             "City0 Level5 C3: item 131 is not an item of street 0"),
+            ("four items in one callout", set_row("Level7", "C1", "0,4,60,0,0|0|0|0"),
+             "City0 Level7 C1: an order of 4 items lists [0, 0, 0, 0]"),
+            ("a coin target above what the customers pay", set_target("Level10", 100000),
+             "City0 Level10: star targets (100000"),
+            ("a star level missing", drop("Level4"), "City0 Level4: missing"),
+        ]
+        for name, change, expected in cases:
+            with self.subTest(name):
+                record = copy.deepcopy(self.record)
+                change(record)
+                faults = self.faults_of(record)
+                self.assertTrue(any(expected in f for f in faults), faults)
+
+    def test_a_requirement_out_of_reach_is_refused(self):
+        space = gen.STREETS[14]  # 30 normal levels
+        reach = [3 * 40 + 3 * k for k in range(10)]
+        cases = [
+            ("every star level at the most the street holds", {"city1": reach}, self.street, []),
+            ("the first star level past the normal levels' stars", {"city1": [121] + reach[1:]}, self.street,
+             ["star level 1 of street 0 asks 121 stars; the street holds at most 120"]),
+            ("the space street's shorter count", {"city15": [91] + [0] * 9}, space,
+             ["star level 1 of street 14 asks 91 stars; the street holds at most 90"]),
+            ("nine star levels", {"city1": reach[:9]}, self.street, ["city1 lists 9 star levels, the street has 10"]),
+            ("no list for the street", {"city2": reach}, self.street, ["city1 lists no star levels"]),
+        ]
+        for name, table, street, expected in cases:
+            with self.subTest(name):
+                faults = self.star.requirement_faults([street], table)
+                self.assertEqual(len(faults), len(expected), faults)
+                for want, got in zip(expected, faults):
+                    self.assertIn(want, got)
+
+    def test_each_star_level_is_its_own_draw(self):
+        orders = [json.dumps({k: v for k, v in level[0].items() if k.startswith("C")})
+                  for level in self.record.values()]
+        self.assertEqual(len(set(orders)), len(orders))
+
+
 if __name__ == "__main__":
     unittest.main()

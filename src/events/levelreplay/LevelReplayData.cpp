@@ -183,6 +183,13 @@ std::optional<int> LevelReplayabilityGameData::GetUnclaimedPostCardInAllCities()
   return std::nullopt;
 }
 
+std::vector<int> LevelReplayabilityGameData::GetUnclaimedCities() const {
+  std::vector<int> streets;
+  for (const StarLevelCityData& city : starLevelCityData)
+    if (city.GetUnclaimedPostCard()) streets.push_back(city.cityIdx);
+  return streets;
+}
+
 bool LevelReplayabilityGameData::Normalise() {
   bool changed = false;
   for (StarLevelCityData& city : starLevelCityData) {

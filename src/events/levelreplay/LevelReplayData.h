@@ -145,6 +145,8 @@ struct LevelReplayabilityGameData {
   // The first street, in the order streets were first touched, with a
   // three-star star level whose piece is not collected.
   std::optional<int> GetUnclaimedPostCardInAllCities() const;
+  // Every street with such a star level, in the same order.
+  std::vector<int> GetUnclaimedCities() const;
   // A piece of the street's postcard no star level of it holds yet, drawn
   // uniformly by `randomBelow(count)` (a number in 0 to count - 1); -1 when all
   // ten are used.

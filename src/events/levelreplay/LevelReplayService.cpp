@@ -6,26 +6,32 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupLinks.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/PopUps.h"
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
 #include "core/storage/BasicUtilities.h"
 #include "core/timing/ServerDateTimeSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
 #include "engine/storage/Resources.h"
 #include "engine/system/Random.h"
 #include "engine/text/DateTime.h"
 #include "events/levelreplay/LevelReplayConfig.h"
 #include "events/levelreplay/LevelReplayKeys.h"
+#include "events/levelreplay/LevelReplayViewsPort.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalTypes.h"
 
 namespace events::levelreplay {
 
 namespace {
+
+using Hub = Vessik::Core::SignalSystem::SignalManager;
 
 constexpr const char* kTag = "[LevelReplay] ";
 constexpr const char* kUnheldBundleVersion = "V_0.1";
@@ -68,15 +74,27 @@ int64_t NowMs() { return Utilities::ServerDateTimeSource::Now().ToUnixTimeMillis
 
 LevelReplayService::LevelReplayService()
     : randomBelow([](int count) { return engine::Random::Range(0, count); }),
+      bundles_(
+          [] { return LevelReplayabilityFirebaseDataHandler::Current().assetBundleVersion; },
+          [](int street) { return LevelReplayabilityFirebaseDataHandler::Current().GetPostCardBundleVersion(street); }),
       postCardFeatureUnlocked_(TimerData().hasTimerEnded) {
   MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &LevelReplayService::OnStateChanged));
+  Hub::Me().SubscribeSignal<LRAssetUpdated>(this, &LevelReplayService::OnAssetUpdated);
+  // A bundle handed over is announced once; whoever draws from it hears it.
+  bundles_.onEventAssetLoaded = [this] {
+    SetEventAssetLoaded(true);
+    Hub::Me().Fire(LRAssetUpdated{});
+  };
 }
 
 LevelReplayService::~LevelReplayService() {
+  Hub::Me().UnsubscribeSignal<LRAssetUpdated>(this, &LevelReplayService::OnAssetUpdated);
   MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &LevelReplayService::OnStateChanged));
 }
 
 void LevelReplayService::OnStateChanged(StateID) { CheckLevelReplayabilityComingSoon(); }
+
+void LevelReplayService::OnAssetUpdated() { CheckLevelReplayabilityComingSoon(); }
 
 // --- Records ---------------------------------------------------------------------
 
@@ -166,13 +184,49 @@ void LevelReplayService::LoadData() {
 }
 
 void LevelReplayService::LoadEventAssets() {
-  if (!eventAssetLoaded_)
-    engine::Log::Info(std::string(kTag) + "the event bundle is not loaded; the star levels and postcards stay hidden");
+  if (!IsEventEnabled()) return;
+  bundles_.LoadEventAssets();
+  for (int street : GameData().GetUnclaimedCities()) TryLoadingPostcardAssetBundle(street, true);
+}
+
+events::bundles::EventBundleHandler* LevelReplayService::TryLoadingPostcardAssetBundle(int street, bool loadInBg) {
+  if (!IsCityHasStarLevelData(street)) return nullptr;
+  return bundles_.TryLoadingPostcardAssetBundle(street, loadInBg);
+}
+
+bool LevelReplayService::IsPostCardAssetLoaded(int street) {
+  return IsCityHasStarLevelData(street) && bundles_.IsPostCardAssetLoaded(street);
 }
 
 std::vector<PopUp*> LevelReplayService::LoadLevelReplayabilityAutoPopPrefabsToScene() {
-  // The announcements are the event bundle's screens.
-  return {};
+  LevelReplayViewsPort* views = LevelReplayViewsPort::Current();
+  if (!views || !IsEventAssetLoaded()) return {};
+  return views->LoadAutoPopups();
+}
+
+void LevelReplayService::OpenComingSoonAnnouncementScreen() {
+  if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current(); views && IsEventAssetLoaded())
+    views->OpenComingSoonAnnouncementScreen();
+}
+
+void LevelReplayService::OpenStarLevelAnnouncementScreen() {
+  if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current(); views && IsEventAssetLoaded())
+    views->OpenStarLevelAnnouncementScreen();
+}
+
+void LevelReplayService::OpenPostCardEarnScreen(int street) {
+  if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current(); views && IsEventAssetLoaded())
+    views->OpenPostCardEarnScreen(street);
+}
+
+bool LevelReplayService::OnBack() {
+  LevelReplayViewsPort* views = LevelReplayViewsPort::Current();
+  return views && views->OnBack();
+}
+
+bool LevelReplayService::CheckLevelReplayabilityPopup() {
+  LevelReplayViewsPort* views = LevelReplayViewsPort::Current();
+  return views && views->AnyScreenShown();
 }
 
 const std::vector<contracts::RewardsData>* LevelReplayService::GetRewardDataForCity(int street) const {
@@ -281,6 +335,24 @@ void LevelReplayService::OnLevelSelectionLoaded() { CheckLevelReplayabilityComin
 
 // --- Streets and star levels -------------------------------------------------------
 
+bool LevelReplayService::HasPlayerUnlockedLR() {
+  if (!IsEventEnabled() || !IsEventAssetLoaded()) return false;
+  events::levelreplay::LevelReplayabilityTimerData data = TimerData();
+  return LRUserQualified(data);
+}
+
+int64_t LevelReplayService::CountdownSecondsLeft() {
+  const events::levelreplay::LevelReplayabilityTimerData data = TimerData();
+  if (!data.hasTimerStarted || data.hasTimerEnded || data.endTime <= 0) return 0;
+  return std::max<int64_t>(0, (data.endTime - NowMs() + 999) / 1000);
+}
+
+bool LevelReplayService::HasFinishedAStreetWithStarLevels() {
+  for (int street = 0; street < Global::totalCitiesImplemented && street < kStreets; ++street)
+    if (street != 14 && IsCityHasStarLevelData(street) && StarsAt(StreetBase(street) + 39) > 0) return true;
+  return false;
+}
+
 bool LevelReplayService::IsCityHasStarLevelData(int street) {
   return IsStreetIndex(street) && hasCityData_[static_cast<size_t>(street)];
 }
@@ -356,6 +428,10 @@ void LevelReplayService::SetStarsEarned(int street, int levelNo, int stars) {
   if (best == level.starsEarned && kGameDataKey.Has()) return;
   level.starsEarned = best;
   SetGameData(data);
+  // A piece to collect: the street's postcard bundle comes in the background,
+  // so the popup queue's piece screen can show it on the next map.
+  if (IsEventAssetLoaded() && data.GetStartLevelCityData(street).GetUnclaimedPostCard())
+    TryLoadingPostcardAssetBundle(street, true);
 }
 
 int LevelReplayService::GetTotalStarsEarned(int street) {
@@ -445,6 +521,8 @@ bool LevelReplayService::ClaimPostCardReward(int street) {
   city.hasNotification = false;
   SetGameData(data);
   contracts::Get<contracts::Rewards>().GiveRewards(*rewards, false, {}, true, 1);
+  analytics_.TrackRuvanePostCard(GetPostCardProgress(street), GetTotalStarLevelCompletedCities(),
+                                 PostCardCityName(street));
   return true;
 }
 
@@ -452,6 +530,44 @@ bool LevelReplayService::HasStarLevelCompletedTracked(int street) {
   const events::levelreplay::LevelReplayabilityGameData data = GameData();
   const StarLevelCityData* city = data.FindCity(street);
   return city && city->trackStarLevelCompleted;
+}
+
+// --- Reports ------------------------------------------------------------------------
+
+int LevelReplayService::GetTotalStarLevelCompletedCities() {
+  int completed = 0;
+  for (int street : kStarLevelStreets) completed += GetPostCardProgress(street) >= kPiecesPerPostCard ? 1 : 0;
+  return completed;
+}
+
+std::string LevelReplayService::PostCardCityName(int street) {
+  events::bundles::EventBundleHandler* handler = bundles_.GetPostcardAssetBundle(street);
+  std::shared_ptr<engine::TextAsset> text;
+  if (handler && handler->bundleData)
+    text = handler->bundleData->LoadTextAsset("PostCardCityData_" + std::to_string(street));
+  engine::JsonNode record;
+  const engine::JsonNode* name = nullptr;
+  if (text && engine::JsonNode::TryParse(text->text(), record) && record.IsObject()) name = record.Find("CityName");
+  if (!name || !name->IsString()) {
+    engine::Log::Warning(std::string(kTag) + "street " + std::to_string(street) +
+                         "'s postcard bundle gives no postcard name; the report goes without it");
+    return {};
+  }
+  return name->text();
+}
+
+void LevelReplayService::TrackStarLevel(int street, int levelNo, const std::string& status) {
+  analytics_.TrackStarLevel(GetStarsEarned(street, levelNo), GetTotalStarsCollectedInCity(street), status);
+}
+
+void LevelReplayService::TrackStarLevelComplete(int street, bool isLevelFailed) {
+  analytics_.TrackStarLevelComplete(GetTotalStarsCollectedInCity(street), isLevelFailed);
+}
+
+void LevelReplayService::TrackStarLevelPostCard(int street, int levelNo, bool threeStars) {
+  analytics_.TrackStarLevelPostCard(GetStarsEarned(street, levelNo), threeStars, GetPostCardProgress(street),
+                                    threeStars ? PostCardCityName(street) : std::string(),
+                                    GetStarLevelNumber(street, levelNo));
 }
 
 void LevelReplayService::SetStarLevelCompletedTracked(int street) {

@@ -23,6 +23,8 @@
 #include "contracts/LevelReplay.h"
 #include "engine/core/Event.h"
 #include "events/kit/EventAlarm.h"
+#include "events/levelreplay/LevelReplayAnalytics.h"
+#include "events/levelreplay/LevelReplayBundles.h"
 #include "events/levelreplay/LevelReplayData.h"
 
 enum class StateID;
@@ -56,6 +58,11 @@ class LevelReplayService : public contracts::LevelReplay {
   void OnLevelSelectionLoaded() override;
   bool HasStarLevelCompletedTracked(int street) override;
   void SetStarLevelCompletedTracked(int street) override;
+  // The star-level result's reports (LevelReplayAnalytics).
+  void TrackStarLevelComplete(int street, bool isLevelFailed) override;
+  void TrackStarLevelPostCard(int street, int levelNo, bool threeStars) override;
+  void TrackStarLevel(int street, int levelNo, const std::string& status) override;
+  const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &analytics_.slots(); }
   std::string GetLocalEventABVersion() override;
   void SetLocalEventABVersion(const std::string& version) override;
   bool HasLocalBundleVersion(CityStateID id) override;
@@ -63,14 +70,20 @@ class LevelReplayService : public contracts::LevelReplay {
   void SetLocalBundleVersion(CityStateID id, const std::string& version) override;
   void InitializeDependencies() override;
   void LoadData() override;
-  // The event bundle's loader comes with the feature's screens; until it
-  // has loaded the bundle there is nothing to load or show.
+  // Nothing while the feature is off; otherwise the event bundle (made and
+  // run the first time, run again while it is not in), then in the
+  // background the postcard bundles of the streets with a piece to collect.
   void LoadEventAssets() override;
+  // The screens come with the event bundle: none before it is in.
   std::vector<PopUp*> LoadLevelReplayabilityAutoPopPrefabsToScene() override;
+  void OpenComingSoonAnnouncementScreen() override;
+  void OpenStarLevelAnnouncementScreen() override;
+  void OpenPostCardEarnScreen(int street) override;
   bool IsEventAssetLoaded() override { return eventAssetLoaded_; }
-  // No screen of the event is open while its bundle is not there.
-  bool OnBack() override { return false; }
-  bool CheckLevelReplayabilityPopup() override { return false; }
+  // The street has star levels and its postcard bundle is in.
+  bool IsPostCardAssetLoaded(int street) override;
+  bool OnBack() override;
+  bool CheckLevelReplayabilityPopup() override;
   std::optional<std::string> LevelReplayabilityGameData() override;
   void set_LevelReplayabilityGameData(const std::string& json) override;
   std::optional<std::string> LevelReplayabilityTimerData() override;
@@ -82,8 +95,14 @@ class LevelReplayService : public contracts::LevelReplay {
   // The qualification rule; decides and saves the player's kind the first time.
   bool LRUserQualified(events::levelreplay::LevelReplayabilityTimerData& data);
   void ResetLPUser();
+  // Switched on, the event bundle in and the player qualified: the HUD icon shows.
+  bool HasPlayerUnlockedLR();
+  // The unlock countdown's seconds left on the server clock; 0 when none runs.
+  int64_t CountdownSecondsLeft();
   // Stars of the street's last normal level: its star levels may show.
   bool IsStarLevelsUnlockedForCity(int street);
+  // Some street with star levels (not the space street) has a star on its 40th level.
+  bool HasFinishedAStreetWithStarLevels();
   bool IsPreviousLevelCompleted(int street, int level);
   // Stars the street must hold before the star level; nothing when the
   // requirement table is closed or holds no such star level.
@@ -95,6 +114,11 @@ class LevelReplayService : public contracts::LevelReplay {
   // Star levels with stars, or -1 when all ten have them.
   int GetActiveLevelLR(int street);
   int GetPostCardProgress(int street);
+  // Streets with star levels whose ten pieces are collected (paid or not).
+  int GetTotalStarLevelCompletedCities();
+  // The street's postcard name ("CityName" of its postcard bundle's
+  // "PostCardCityData_<n>"); empty while that bundle is not in.
+  std::string PostCardCityName(int street);
   const std::vector<contracts::RewardsData>* GetRewardDataForCity(int street) const;
 
   // The coming-soon check, run at start and whenever the level map or a menu
@@ -114,8 +138,12 @@ class LevelReplayService : public contracts::LevelReplay {
   bool ClaimPostCardReward(int street);
   bool IsRewardClaimed(int street);
 
-  // The event bundle is there (the bundle loader says so).
+  // The event bundle is there (its loader says so once it handed one over).
   void SetEventAssetLoaded(bool loaded) { eventAssetLoaded_ = loaded; }
+  // The street's postcard bundle, made or run again; none for a street
+  // without star levels. loadInBg false shows the download popup.
+  events::bundles::EventBundleHandler* TryLoadingPostcardAssetBundle(int street, bool loadInBg);
+  LevelReplayBundles& bundles() { return bundles_; }
 
   // The saved records, as the manager reads them.
   events::levelreplay::LevelReplayabilityGameData GameData();
@@ -138,10 +166,14 @@ class LevelReplayService : public contracts::LevelReplay {
 
  private:
   void OnStateChanged(StateID state);
+  // A bundle handed over: the coming-soon check runs again.
+  void OnAssetUpdated();
   void FinishCountdown();
   bool EnabledAndDataOpen();
 
   engine::Event<> postCardCollected_;
+  LevelReplayBundles bundles_;
+  LevelReplayAnalytics analytics_;
   events::kit::EventAlarm alarm_;
   std::optional<RewardTable> rewards_;
   std::optional<RequirementTable> requirements_;

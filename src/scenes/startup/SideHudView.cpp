@@ -14,6 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/festivalhud/FestivalHudView.h"
+#include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/startup/HudRoom.h"
 #include "scenes/startup/SocialScreens.h"
@@ -183,6 +184,8 @@ SideHudView BuildSideHud(Transform* hud) {
   voredviews::BuildVoredHudIcon(left.content, hud, kIconSize);
   // --- The reward tower's icon (HUD id 5) and its handler ---
   towerviews::BuildTowerHudIcon(left.content, hud, kIconSize);
+  // --- Level replay's icon (HUD id 107) and its handler ---
+  levelreplayviews::BuildLevelReplayHudIcon(left.content, hud, kIconSize);
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

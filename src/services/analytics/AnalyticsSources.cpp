@@ -5,6 +5,7 @@
 #include <map>
 
 #include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Rewards.h"
@@ -256,6 +257,9 @@ SourceMap BuildSources() {
   AddReporterSources<contracts::RaceEvent>(sources, "race");
   AddReporterSources<contracts::VoredEvent>(sources, "vored");
   AddReporterSources<contracts::Festival>(sources, "festival");
+  AddReporterSources<contracts::LevelReplay>(sources, "levelReplay");
+  // A star level's reports name the star level's number in the street.
+  sources.emplace("levelReplayLevel", [] { return AnalyticsValue(Global::levelNumberForLRAnalytics); });
   AddSlotSources(sources, "boosterSourced", &BoosterSourcedSlots);
   return sources;
 }

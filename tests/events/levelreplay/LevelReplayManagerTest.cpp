@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -15,10 +16,14 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "contracts/PopUps.h"
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
 #include "core/storage/BasicUtilities.h"
 #include "core/timing/Scheduler.h"
 #include "core/timing/ServerDateTimeSource.h"
@@ -62,6 +67,19 @@ struct Rewards : contracts::Rewards {
   }
 };
 
+// Each named event with the reporter's values as it was named.
+struct Reports : contracts::Analytics {
+  struct Sent {
+    contracts::AnalyticsEventName event;
+    contracts::EventAnalyticsSlots slots;
+  };
+  std::vector<Sent> sent;
+  void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName event) override {
+    const contracts::EventAnalyticsSlots* slots = contracts::Get<contracts::LevelReplay>().AnalyticsReporter();
+    sent.push_back({event, slots ? *slots : contracts::EventAnalyticsSlots{}});
+  }
+};
+
 struct PopUps : contracts::PopUps {
   int rereads = 0;
   void ReadDetailsForcefully() override { ++rereads; }
@@ -95,6 +113,7 @@ class LevelReplayManagerTest : public testing_support::EngineTest {
     engine().SetService<contracts::CloudSave>(cloud_);
     engine().SetService<contracts::Rewards>(rewards_);
     engine().SetService<contracts::PopUps>(popups_);
+    engine().SetService<contracts::Analytics>(reports_);
     engine::Paths::set_persistentDataPath(data_.path());
     engine::Paths::set_assetsPath(assets_.path());
     Utilities::ServerDateTimeSource::Install(std::make_shared<Clock>(&now_));
@@ -134,7 +153,8 @@ class LevelReplayManagerTest : public testing_support::EngineTest {
   // the event bundle loaded.
   LevelReplayService& Run(bool bundle = true) {
     service_.reset();
-    service_ = std::make_unique<LevelReplayService>();
+    service_ = std::make_shared<LevelReplayService>();
+    engine().SetService<contracts::LevelReplay>(service_);
     service_->SetEventAssetLoaded(bundle);
     service_->LoadData();
     return *service_;
@@ -163,7 +183,8 @@ class LevelReplayManagerTest : public testing_support::EngineTest {
   std::shared_ptr<PopUps> popups_ = std::make_shared<PopUps>();
   testing_support::TempFolder data_{"levelreplay-data"};
   testing_support::TempFolder assets_{"levelreplay-assets"};
-  std::unique_ptr<LevelReplayService> service_;
+  std::shared_ptr<Reports> reports_ = std::make_shared<Reports>();
+  std::shared_ptr<LevelReplayService> service_;
 };
 
 TEST_F(LevelReplayManagerTest, NewAndOldPlayersQualifyByTheirTargetLevels) {
@@ -462,7 +483,7 @@ TEST_F(LevelReplayManagerTest, AnEmptyOrUnreadableDownloadIsNoDataFile) {
   }
 }
 
-TEST_F(LevelReplayManagerTest, TheShippedTablesGiveEveryStarLevelStreetItsRewardAndRequirements) {
+TEST_F(LevelReplayManagerTest, TheShippedTablesGiveEveryStarLevelStreetItsRewardRequirementsAndLevels) {
   const std::string shipped = std::string(TARVELLO_ASSETS_DIR) + "/resources/";
   auto read = [&](std::string_view name) {
     std::ifstream in(shipped + std::string(name) + ".txt");
@@ -487,7 +508,118 @@ TEST_F(LevelReplayManagerTest, TheShippedTablesGiveEveryStarLevelStreetItsReward
       EXPECT_LE(*needed, 3 * (NormalLevelsOf(street) + star - 1)) << "reachable before star level " << star;
       previous = *needed;
     }
+    EXPECT_TRUE(StarLevelTextReads(read(std::string(kStarLevelFilePrefix) + std::to_string(street)), why)) << why;
   }
+}
+
+// Counts the bundle news the popup queue and the level map hear.
+struct AssetNews {
+  using Hub = Vessik::Core::SignalSystem::SignalManager;
+  int heard = 0;
+  AssetNews() { Hub::Me().SubscribeSignal<LRAssetUpdated>(this, &AssetNews::On); }
+  ~AssetNews() { Hub::Me().UnsubscribeSignal<LRAssetUpdated>(this, &AssetNews::On); }
+  void On(const LRAssetUpdated&) { ++heard; }
+};
+
+TEST_F(LevelReplayManagerTest, TheBundlesWaitForTheSwitchAndAnEventBundleHandedOverIsToldOnce) {
+  Serve(R"({"enableFeature":false})");
+  LevelReplayService& off = Run(false);
+  off.LoadEventAssets();
+  EXPECT_EQ(off.bundles().GetEventAsset(), nullptr) << "nothing is fetched while the feature is off";
+
+  Serve(R"({"enableFeature":true,"eventEndTimer":5})");
+  LevelReplayService& lr = Run(false);
+  EXPECT_EQ(lr.TryLoadingPostcardAssetBundle(4, true), nullptr) << "a street whose file is a stub has no postcard";
+  EXPECT_FALSE(lr.IsPostCardAssetLoaded(4));
+  EXPECT_FALSE(lr.IsPostCardAssetLoaded(0)) << "no bundle came yet";
+  EXPECT_EQ(lr.TimerData().lRUser, LevelReplayabilityUser::NotDetermined) << "nothing is decided without the bundle";
+
+  // The event bundle's hand-over: it is in, the news goes out once, and the
+  // coming-soon check that hears it decides the player and starts the countdown.
+  AssetNews news;
+  Star(4);
+  LevelReplayabilityTimerData decided;
+  decided.lRUser = LevelReplayabilityUser::NewUser;
+  lr.SetTimerData(decided);
+  ASSERT_TRUE(lr.bundles().onEventAssetLoaded);
+  lr.bundles().onEventAssetLoaded();
+  EXPECT_TRUE(lr.IsEventAssetLoaded());
+  EXPECT_EQ(news.heard, 1);
+  EXPECT_TRUE(lr.countdownRunning());
+  EXPECT_TRUE(lr.TimerData().hasTimerStarted);
+}
+
+TEST_F(LevelReplayManagerTest, TheStarLevelResultsReportsCarryTheStreetsStarsAndPieces) {
+  UnlockCountdown();
+  for (int slot = 0; slot < 40; ++slot) Star(slot, 2);  // street 0: 80 normal stars
+  LevelReplayService& lr = *service_;
+  lr.randomBelow = [](int) { return 0; };
+  lr.SetStarsEarned(0, 41, 3);
+  lr.SetStarsEarned(0, 42, 1);
+  lr.CollectNextPostCardPiece(0);
+  reports_->sent.clear();
+
+  using Name = contracts::AnalyticsEventName;
+  struct Case {
+    const char* label;
+    std::function<void()> report;
+    Name event;
+    std::vector<int> metrics;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"a star level's end",
+       [&] { lr.TrackStarLevel(0, 42, "complete"); },
+       Name::star_level,
+       {1, 84, 0, 0},
+       {"complete", "", "", ""}},
+      {"the tenth star level failed",
+       [&] { lr.TrackStarLevelComplete(0, true); },
+       Name::starlevel_complete,
+       {84, 0, 0, 0},
+       {"complete", "fail", "", ""}},
+      {"the tenth star level won",
+       [&] { lr.TrackStarLevelComplete(0, false); },
+       Name::starlevel_complete,
+       {84, 0, 0, 0},
+       {"complete", "success", "", ""}},
+      // Without the street's postcard bundle the piece's name is left out.
+      {"a piece earned",
+       [&] { lr.TrackStarLevelPostCard(0, 41, true); },
+       Name::starlevel_postcard,
+       {3, 1, 1, 0},
+       {"success", "", "", ""}},
+      {"no piece",
+       [&] { lr.TrackStarLevelPostCard(0, 42, false); },
+       Name::starlevel_postcard,
+       {1, 0, 1, 0},
+       {"fail", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    reports_->sent.clear();
+    c.report();
+    ASSERT_EQ(reports_->sent.size(), 1u);
+    const Reports::Sent& sent = reports_->sent[0];
+    EXPECT_EQ(sent.event, c.event);
+    EXPECT_EQ((std::vector<int>{sent.slots.CustomMetric1, sent.slots.CustomMetric2, sent.slots.CustomMetric3,
+                                sent.slots.CustomMetric4}),
+              c.metrics);
+    EXPECT_EQ((std::vector<std::string>{sent.slots.CustomAttrib1, sent.slots.CustomAttrib2, sent.slots.CustomAttrib3,
+                                        sent.slots.CustomAttrib4}),
+              c.texts);
+  }
+
+  // A whole postcard paid reports the street's pieces and the streets completed.
+  for (int level = 42; level <= 50; ++level) lr.SetStarsEarned(0, level, 3);
+  for (int n = 0; n < 9; ++n) lr.CollectNextPostCardPiece(0);
+  reports_->sent.clear();
+  ASSERT_TRUE(lr.ClaimPostCardReward(0));
+  ASSERT_EQ(reports_->sent.size(), 1u);
+  EXPECT_EQ(reports_->sent[0].event, Name::ruvane_postcard);
+  EXPECT_EQ(reports_->sent[0].slots.CustomMetric1, 10);
+  EXPECT_EQ(reports_->sent[0].slots.CustomMetric2, 1);
+  EXPECT_EQ(reports_->sent[0].slots.CustomAttrib1, "success");
 }
 
 }  // namespace

@@ -1,0 +1,201 @@
+#include "events/levelreplay/ui/LevelReplayViews.h"
+
+#include <algorithm>
+
+#include "app/localisation/Localization.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopupTypes.h"
+#include "app/sound/SoundManager.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "events/levelreplay/LevelReplayService.h"
+#include "state/global/Global.h"
+
+namespace events::levelreplay::ui {
+
+namespace {
+
+using K = LRScreen;
+
+const std::vector<LRPrefabType> kNames = {
+    {K::postCardEarn, "PieceEarnedScreen_LevelReply"},
+    {K::comingSoon, "AnnouncementPopup_LevelReply"},
+    {K::starLevelAnnouncement, "AnnouncementActivePopUp_LevelReply"},
+};
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The label shapes Arabic line by line after wrapping and keeps the colour
+// tags whole, so the tags go in as written for every language.
+std::string ForLabel(const std::string& text) {
+  return Localization::IsArabicSelected() ? Localization::ArabicForLabel(text, false) : text;
+}
+
+void Write(engine::ui::Text* label, const std::string& text) {
+  if (!label) return;
+  label->set_text(text);
+  if (Localization::IsArabicSelected() && label->alignment() == engine::ui::TextAnchor::MiddleLeft)
+    label->set_alignment(engine::ui::TextAnchor::MiddleRight);
+}
+
+void Play(SoundState sound) {
+  if (SoundManager* player = SoundManager::instance()) player->PlaySFX(sound, false);
+}
+
+// The popup kind a screen reports on opening ("pop_up").
+void ReportOpened(const char* kind) {
+  Global::PopupCustomAttrib1 = kind;
+  Global::PopupCustomAttrib2.clear();
+  Global::PopupCustomAttrib3.clear();
+  Global::PopupCustomAttrib4.clear();
+  contracts::Get<contracts::Analytics>().SendAnalyticsEventForAmazon(contracts::AnalyticsEventName::pop_up);
+}
+
+}  // namespace
+
+LevelReplayService* Manager() { return dynamic_cast<LevelReplayService*>(&contracts::Get<contracts::LevelReplay>()); }
+
+void LevelReplayView::OnCloseTap() {
+  if (!IsGameobjectActive()) return;
+  PlayTap();
+  DisablePopup();
+}
+
+// --- The coming-soon announcement ---
+
+std::string ComingSoonAnnouncementScreen::DescriptionText() {
+  return ForLabel(Localization::Get("LR_ComingSoon_Descr_1") + Localization::Get("LR_ComingSoon_Descr_2"));
+}
+
+void ComingSoonAnnouncementScreen::OnEnable() { Write(completeText.get(), DescriptionText()); }
+
+void ComingSoonAnnouncementScreen::Start() {
+  if (LevelReplayService* manager = Manager()) manager->CheckLevelReplayabilityComingSoon();
+}
+
+// --- The star-levels-unlocked announcement ---
+
+std::string StarLevelAnnouncementScreen::DescriptionText(bool oldUser) {
+  std::string text = Localization::Get(oldUser ? "LR_Active_Descr_1_OLDUser" : "LR_Active_Descr_1_NewUser");
+  text = ReplaceAll(ReplaceAll(text, "{1}", "<color=#4291D3>"), "{3}", "<color=#4DC127>");
+  text = ReplaceAll(ReplaceAll(text, "{2}", "</color>"), "{4}", "</color>");
+  return ForLabel(text);
+}
+
+void StarLevelAnnouncementScreen::OnEnable() {
+  LevelReplayService* manager = Manager();
+  const bool oldUser = manager && manager->TimerData().lRUser == LevelReplayabilityUser::OldUser &&
+                       manager->HasFinishedAStreetWithStarLevels();
+  Write(completeText.get(), DescriptionText(oldUser));
+}
+
+// --- The postcard piece ---
+
+void PostCardEarnScreen::SetData(int street) {
+  cityIdx = street;
+  LevelReplayService* manager = Manager();
+  pieceId = manager ? manager->CollectNextPostCardPiece(street) : -1;
+  engine::ui::Image* picture = postCardPiceseImg.get();
+  if (!picture) return;
+  // The piece's picture comes with the street's postcard bundle.
+  const engine::SpritePtr sprite =
+      pieceId < 0 ? nullptr
+                  : engine::Sprites::Find("PostCard" + std::to_string(street) + "_Piece" + std::to_string(pieceId));
+  if (pieceId >= 0 && !sprite)
+    engine::Log::Warning("[LevelReplay] street " + std::to_string(street) + "'s piece " + std::to_string(pieceId) +
+                         " has no picture; the piece is kept all the same");
+  picture->set_sprite(sprite);
+  picture->gameObject()->SetActive(sprite != nullptr);
+}
+
+void PostCardEarnScreen::OnContinueButtonTap() {
+  if (!IsGameobjectActive()) return;
+  PlayTap();
+  DisablePopup();
+  if (LevelReplayService* manager = Manager()) manager->postCardCollected()->Invoke();
+}
+
+// --- The manager ---
+
+const std::vector<LRPrefabType>& LRPrefabNames() { return kNames; }
+
+std::string_view GetPrefabName(K screen) {
+  const auto it =
+      std::find_if(kNames.begin(), kNames.end(), [screen](const LRPrefabType& row) { return row.screen == screen; });
+  return it == kNames.end() ? std::string_view() : it->prefabName;
+}
+
+LevelReplayabilityUiManager::LevelReplayabilityUiManager()
+    : EventPopups(kNames, &LRPrefabType::screen, "Level Replay", "level replay event") {}
+
+bool LevelReplayabilityUiManager::TemplatesAvailable(K) const {
+  LevelReplayService* manager = Manager();
+  return manager && manager->IsEventAssetLoaded();
+}
+
+void LevelReplayabilityUiManager::OpenComingSoonAnnouncementScreen() {
+  if (LevelReplayView* view = LoadPopup(K::comingSoon)) {
+    ReportOpened("lr_unlock_condition");
+    view->ShowPopup(nullptr);
+  }
+}
+
+void LevelReplayabilityUiManager::OpenStarLevelAnnouncementScreen() {
+  if (LevelReplayView* view = LoadPopup(K::starLevelAnnouncement)) {
+    ReportOpened("lr_unlocked");
+    view->ShowPopup(nullptr);
+  }
+}
+
+void LevelReplayabilityUiManager::OpenPostCardEarnScreen(int street) {
+  if (auto* screen = dynamic_cast<PostCardEarnScreen*>(LoadPopup(K::postCardEarn))) {
+    screen->SetData(street);
+    screen->ShowPopup(nullptr);
+    Play(SoundState::SFX_WIN_3_STARS);
+    ReportOpened("postcard_unlock");
+  }
+}
+
+std::vector<PopUp*> LevelReplayabilityUiManager::LoadAutoPopups() {
+  const std::pair<K, PopupItemList> kinds[] = {{K::comingSoon, PopupItemList::LevelReplayComingSoon},
+                                               {K::starLevelAnnouncement, PopupItemList::LevelReplayAnnouncement},
+                                               {K::postCardEarn, PopupItemList::PostCardPieceEarn}};
+  std::vector<PopUp*> entries;
+  for (const auto& [screen, kind] : kinds)
+    if (LevelReplayView* view = LoadPopup(screen))
+      if (PopUp* entry = kit::QueueEntryOf(view->gameObject(), kind)) entries.push_back(entry);
+  return entries;
+}
+
+bool LevelReplayabilityUiManager::OnBack() {
+  if (MenuSystem::isBackDisabled) return false;
+  if (const MenuSystem* menu = MenuSystem::instance(); menu && menu->CurrentStateID() == StateID::StoreMenuState)
+    return false;
+  for (const LRPrefabType& row : kNames)
+    if (LevelReplayView* view = GetPopUp(row.screen); view && view->IsGameobjectActive()) {
+      view->OnCloseTap();
+      return true;
+    }
+  return false;
+}
+
+LevelReplayabilityUiManager& LevelReplayabilityUiManager::Instance() {
+  static LevelReplayabilityUiManager* manager = new LevelReplayabilityUiManager();
+  return *manager;
+}
+
+void LevelReplayabilityUiManager::InstallForRun() {
+  LevelReplayViewsPort::Install([]() -> LevelReplayViewsPort* { return &Instance(); });
+}
+
+}  // namespace events::levelreplay::ui

@@ -1,0 +1,119 @@
+#pragma once
+// Level replay's screens that the popup queue opens by itself: the coming-
+// soon announcement (the feature is on its way; its first showing starts the
+// unlock countdown), the star-levels-unlocked announcement (its text for a
+// player who had already finished a street, or for a new one) and the
+// postcard-piece screen (a three-star star level's piece, drawn and kept as
+// it shows). They come with the event bundle, so LevelReplayabilityUiManager
+// makes none before it is in; each is made once per scene, then only shown
+// and hidden, and each close or continue button plays the tap and hides it,
+// which is also the back key's way.
+//
+//   LevelReplayabilityUiManager& ui = LevelReplayabilityUiManager::Instance();
+//   ui.OpenPostCardEarnScreen(3);  // street 3's next piece
+//   if (ui.OnBack()) return;       // the first shown screen took the key
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/kit/EventPopups.h"
+#include "events/kit/EventView.h"
+#include "events/levelreplay/LevelReplayViewsPort.h"
+
+namespace events::levelreplay {
+class LevelReplayService;
+}
+
+namespace events::levelreplay::ui {
+
+// The run's manager; null without the feature's object.
+LevelReplayService* Manager();
+
+class LevelReplayView : public kit::EventView {
+ public:
+  virtual void OnCloseTap();
+};
+
+class ComingSoonAnnouncementScreen : public LevelReplayView {
+  TRV_COMPONENT(ComingSoonAnnouncementScreen, "Corvane.Tarvello.LevelReplayability.Ui.ComingSoonAnnouncementScreen")
+
+ public:
+  engine::Ref<engine::ui::Text> completeText;
+
+  void OnEnable() override;
+  // The first showing starts the countdown towards the star levels.
+  void Start() override;
+  void OnCloseButtonTap() { OnCloseTap(); }
+
+  // "LR_ComingSoon_Descr_1" followed by "LR_ComingSoon_Descr_2".
+  static std::string DescriptionText();
+};
+
+class StarLevelAnnouncementScreen : public LevelReplayView {
+  TRV_COMPONENT(StarLevelAnnouncementScreen, "Corvane.Tarvello.LevelReplayability.Ui.StarLevelAnnouncementScreen")
+
+ public:
+  engine::Ref<engine::ui::Text> completeText;
+
+  void OnEnable() override;
+  void OnContinueButtonTap() { OnCloseTap(); }
+  void OnCloseButtonTap() { OnCloseTap(); }
+
+  // "LR_Active_Descr_1_OLDUser" for a player who had finished a street when
+  // the feature first looked, else "LR_Active_Descr_1_NewUser"; "{1}" and
+  // "{3}" open the blue and the green, "{2}" and "{4}" close them.
+  static std::string DescriptionText(bool oldUser);
+};
+
+class PostCardEarnScreen : public LevelReplayView {
+  TRV_COMPONENT(PostCardEarnScreen, "Corvane.Tarvello.LevelReplayability.Ui.PostCardEarnScreen")
+
+ public:
+  engine::Ref<engine::ui::Image> postCardPiceseImg;
+  int cityIdx = -1;
+  // The piece handed over at the last SetData; -1 when none was left.
+  int pieceId = -1;
+
+  // Draws the street's next piece, keeps it and shows its picture.
+  void SetData(int street);
+  // Hides, then tells the maps a piece was collected (they look for the next).
+  void OnContinueButtonTap();
+  void OnCloseTap() override { OnContinueButtonTap(); }
+};
+
+// The screens, in the order the back key visits them.
+enum class LRScreen { postCardEarn, comingSoon, starLevelAnnouncement };
+
+struct LRPrefabType {
+  LRScreen screen;
+  std::string_view prefabName;
+};
+const std::vector<LRPrefabType>& LRPrefabNames();
+std::string_view GetPrefabName(LRScreen screen);
+
+class LevelReplayabilityUiManager final : public LevelReplayViewsPort,
+                                          public kit::EventPopups<LRScreen, LevelReplayView> {
+ public:
+  LevelReplayabilityUiManager();
+
+  void OpenComingSoonAnnouncementScreen() override;
+  void OpenStarLevelAnnouncementScreen() override;
+  void OpenPostCardEarnScreen(int street) override;
+  std::vector<PopUp*> LoadAutoPopups() override;
+  bool OnBack() override;
+  bool AnyScreenShown() override { return IsAnyPopupActive(); }
+
+  static LevelReplayabilityUiManager& Instance();
+  static void InstallForRun();
+
+ protected:
+  bool TemplatesAvailable(LRScreen screen) const override;
+};
+
+}  // namespace events::levelreplay::ui
