@@ -22,7 +22,6 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -44,6 +43,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
+#include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerConfig.h"
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerManager.h"
@@ -209,12 +209,15 @@ TEST_F(TowerWiringTest, AServedSwitchOpensTheTowerOnTheMapAndTheGamesCallersReac
   EXPECT_EQ(copy.zadudUvAruziraGameData.Find("skilletCollected")->AsInt(), 1);
   EXPECT_EQ(copy.TOFEventId, 1);
 
-  // What still answers from the contract's defaults is the tower's screens and reports alone.
-  const std::set<std::string> unbuilt = {"TowerEvent::AnalyticsReporter", "TowerEvent::TrackTOFLevelAttempt"};
+  // The win's level-attempt report, as the analytics routing reads it through the contract.
+  const contracts::EventAnalyticsSlots* report = Get<contracts::TowerEvent>().AnalyticsReporter();
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->CustomAttrib1, events::tower::NameOf(contracts::TowerAttemptResult::LevelCleared));
+  EXPECT_EQ(report->CustomAttrib4, "1") << "the stage the win counts for";
+
+  // Nothing of the tower answers from the contract's defaults.
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    if (contracts::ContractOf(entry) == "TowerEvent") {
-      EXPECT_TRUE(unbuilt.count(entry)) << entry;
-    }
+    EXPECT_NE(contracts::ContractOf(entry), "TowerEvent") << entry;
 
   UnloadGlobal::ResetAllPlayerPrefData();
   EXPECT_FALSE(events::tower::kGameDataKey.Has());
@@ -299,7 +302,7 @@ TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysIts
   EXPECT_FALSE(ui.IsOpen(TowerScreen::entry));
 
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    EXPECT_NE(entry, "TowerEvent::OpenEntryPopupScreen") << "the queue's entry popup answers from the tower";
+    EXPECT_NE(contracts::ContractOf(entry), "TowerEvent") << entry;
 }
 
 // The tower announced: a served record whose window is in its announcement

@@ -217,12 +217,14 @@ class ExitPopupScreen : public TowerView {
   void ShowForm(bool quit);
 };
 
-// Both reward popups: the run's rows, granted when the data is set.
+// Both reward popups: the run's rows, granted when the data is set. While
+// one shows, the HUD's store buttons are switched off.
 class TowerRewardPopup : public TowerView {
  public:
   // Row 0 coins, row 1 gems: the run's totals.
   std::vector<engine::Ref<RewardTextUnit>> rewardText;
 
+  void OnEnable() override;
   void OnDisable() override;
   void OnCloseTap() override;
   const std::vector<contracts::RewardsData>& rewardsCollectedList() const { return rewardsCollectedList_; }
