@@ -29,6 +29,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUpManager.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
@@ -54,6 +55,7 @@
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/global/Global.h"
 #include "state/reset/UnloadGlobal.h"
@@ -303,6 +305,62 @@ TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysIts
 
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     EXPECT_NE(contracts::ContractOf(entry), "TowerEvent") << entry;
+}
+
+// A street's screen brings the tower's bundle in before it opens: the
+// bundle comes from the back end behind the tower's download popup. When the
+// back end has no bundle, the download popup stays up and the player's back
+// key closes it; the street's screen then opens all the same.
+class TowerStreetScreenTest : public TowerWiringTest {
+ protected:
+  void TearDown() override {
+    TowerWiringTest::TearDown();
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+  }
+  // On the city map with the tower switched on, its bundle not on the
+  // device, and the content served by the test's back end.
+  void SetUp() override {
+    TowerWiringTest::SetUp();
+    Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests(server_->baseUrl());
+    ASSERT_TRUE(OnTheCityMap());
+    PopUpManager::set_IsZadudUvAruziraEntryEnabledForUser(false);
+    tower_ = dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>());
+    ASSERT_NE(tower_, nullptr);
+    ASSERT_FALSE(tower_->IsTOFAssetLoaded());
+    city_ = CitySelectionState::instance();
+    ASSERT_NE(city_, nullptr);
+    ASSERT_TRUE(StepUntil([] { return !MenuSystem::isBackDisabled && programtest::Shown("Play_City1"); }, 300));
+  }
+  bool StreetScreenShown() const { return city_->stats.statScreen && city_->stats.statScreen->activeInHierarchy(); }
+  static bool DownloadPopupOpen() {
+    return events::tower::ui::ZadudUvAruziraUiManager::Instance().IsOpen(events::tower::ui::TowerScreen::downloadPopup);
+  }
+
+  events::tower::TowerService* tower_ = nullptr;
+  CitySelectionState* city_ = nullptr;
+};
+
+TEST_F(TowerStreetScreenTest, TheStreetsScreenOpensOnceTheTowersBundleCameFromTheBackEnd) {
+  const std::string served = data_.path() + "/EventAssets/TOF";
+  std::filesystem::create_directories(served);
+  std::filesystem::copy(engine::Paths::assetsPath() + "/content/EventAssets/TOF", served,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Play_City1"));
+  ASSERT_TRUE(StepUntil([&] { return StreetScreenShown(); }, 900)) << "the street's screen after the download";
+  EXPECT_TRUE(tower_->IsTOFAssetLoaded()) << "the bundle came before the street's screen";
+  EXPECT_FALSE(DownloadPopupOpen());
+}
+
+TEST_F(TowerStreetScreenTest, ABundleThatCannotComeKeepsTheStreetsScreenOnlyUntilTheBackKeyClosesTheDownload) {
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Play_City1"));
+  ASSERT_TRUE(StepUntil([] { return DownloadPopupOpen(); }, 120)) << "the tower's download popup";
+  StepUntil([] { return false; }, 60);
+  EXPECT_TRUE(DownloadPopupOpen()) << "a failed download leaves the popup up";
+  EXPECT_FALSE(StreetScreenShown()) << "the street's screen waits for the bundle";
+  Back();
+  EXPECT_FALSE(DownloadPopupOpen()) << "the back key closes the download first";
+  ASSERT_TRUE(StepUntil([&] { return StreetScreenShown(); }, 60)) << "the street's screen opens without the bundle";
+  EXPECT_FALSE(tower_->IsTOFAssetLoaded());
 }
 
 // The tower announced: a served record whose window is in its announcement
