@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "contracts/Rewards.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -125,6 +126,8 @@ class MainGameplayScreen : public TowerView {
   // The five tiles in view, in order, and the marker over the current one.
   std::vector<engine::Ref<RewardStage>> stageTransform;
   engine::Ref<engine::ui::RectTransform> levelIndicator;
+  // The chef beside the cloches.
+  engine::Ref<engine::SkeletonGraphic> pizzaGirlSkelGraphic;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -204,6 +204,8 @@ TEST_F(TowerRunScreensTest, ARewardClimbsAStageOnceTheOtherClochesShowedWhatThey
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(Tiles(screen), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
   ASSERT_EQ(Manager().tofRewardData.size(), 3u) << "the first stage's ids";
+  ASSERT_NE(screen->pizzaGirlSkelGraphic, nullptr);
+  EXPECT_EQ(screen->pizzaGirlSkelGraphic->AnimationName(), "Idle") << "the chef idles beside the cloches";
 
   Lift(2);
   Lift(2);
