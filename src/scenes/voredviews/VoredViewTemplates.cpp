@@ -220,6 +220,7 @@ P* BuildNote(engine::Transform* body, const std::string& name, State state, cons
 engine::GameObject* BuildMainScreen() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {900, 700});
   auto* view = c.root->AddComponent<VoredEventMainScreenView>();
+  view->popupAnimator = ExitShrinkAnimator(c.root);
   LocalisedLabel("Title", T(c.panel), "ziggymaintitle", {700, 60}, {0, 310}, Style(34, palette::kText, true));
   engine::GameObject* number = Node("VoredOrderNumber", T(c.panel), {300, 40}, {-280, 260})->gameObject();
   number->AddComponent<VoredEventOrderNumView>()->milestoneNum =
@@ -251,6 +252,7 @@ engine::GameObject* BuildMainScreen() {
 engine::GameObject* BuildAnnouncement() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::announcementScreen), kOverSortingOrder, {760, 480});
   auto* view = c.root->AddComponent<VoredEventAnnouncementView>();
+  view->popupAnimator = ExitShrinkAnimator(c.root);
   LocalisedLabel("Title", T(c.panel), "ziggyannouncetitle", {680, 60}, {0, 180}, Style(36, palette::kText, true));
   Picture("Vored", T(c.panel), "VoredEvent_Vored", {140, 140}, {-240, 40});
   LocalisedLabel("Description", T(c.panel), "ziggyannouncetext", {440, 140}, {90, 50}, Style(24));
@@ -268,6 +270,7 @@ engine::GameObject* BuildAnnouncement() {
 engine::GameObject* BuildInfo() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::infoScreen), kOverSortingOrder, {760, 480});
   auto* view = c.root->AddComponent<VoredEventInfoScreenView>();
+  view->popupAnimator = ExitShrinkAnimator(c.root);
   LocalisedLabel("Title", T(c.panel), "ziggyinfotitle", {680, 60}, {0, 180}, Style(36, palette::kText, true));
   view->info1 = LocalisedLabel("Info1", T(c.panel), "ziggyinfo1", {680, 110}, {0, 80}, Style(24));
   view->info2 = LocalisedLabel("Info2", T(c.panel), "ziggyinfo2", {680, 110}, {0, -40}, Style(24));

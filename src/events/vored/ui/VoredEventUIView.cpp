@@ -18,6 +18,7 @@ void VoredEventUIView::DisablePopup() {
 
 bool VoredEventUIView::OnBack() {
   if (!IsGameobjectActive() || MenuSystem::isBackDisabled) return false;
+  if (popupAnimator) return LeaveThroughExitClip();
   DisablePopup();
   return true;
 }

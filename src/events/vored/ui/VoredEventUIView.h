@@ -18,7 +18,8 @@ class VoredEventUIView : public kit::EventView {
   // once: a second close runs none.
   void DisablePopup() override;
   // False while the screen is hidden or the back key is blocked (a screen's
-  // animation runs); otherwise closes it.
+  // animation runs); otherwise closes it, through its "Out" clip when it has
+  // an animator.
   bool OnBack() override;
   // The close button: the tap's sound, then the back handling.
   void OnPressedCloseBtn();

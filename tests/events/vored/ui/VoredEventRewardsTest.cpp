@@ -164,6 +164,8 @@ class VoredEventRewardsTest : public testing_support::EngineTest {
   VoredManager& Manager() { return service_->manager(); }
   static VoredEventUiManager& Ui() { return VoredEventUiManager::Instance(); }
   static bool Open(K kind) { return Ui().IsOpen(kind); }
+  // A screen's exit clip played out.
+  void Exited() { Step(30); }
   static VoredEventProgressBarView* Bar() {
     VoredEventMainScreenView* main = Ui().GetPopUpAs<VoredEventMainScreenView>(K::mainScreen);
     return main ? main->gameObject()->GetComponentInChildren<VoredEventProgressBarView>(true) : nullptr;
@@ -221,6 +223,7 @@ TEST_F(VoredEventRewardsTest, TheBarShowsTheLastSeenCountWithAGiftBoxPerMileston
   // Past the last milestone the count stops at it; reopened, the boxes are
   // the pool's again, not new ones.
   ASSERT_TRUE(service_->OnBack());
+  Exited();
   SetCounts(61, 61);
   const size_t pool = bar->lstGiftBoxItemPool.size();
   Ui().ShowPopup(K::mainScreen, nullptr);
@@ -230,6 +233,7 @@ TEST_F(VoredEventRewardsTest, TheBarShowsTheLastSeenCountWithAGiftBoxPerMileston
 
   // A day without milestones: no boxes, an empty bar.
   ASSERT_TRUE(service_->OnBack());
+  Exited();
   config_.voredEventData.clear();
   Ui().ShowPopup(K::mainScreen, nullptr);
   EXPECT_TRUE(bar->lstGiftBoxItem.empty());

@@ -90,6 +90,8 @@ class VoredEventUiTest : public testing_support::EngineTest {
     VoredEventUIView* view = Ui().GetPopUp(kind);
     return view != nullptr && view->IsGameobjectActive();
   }
+  // A screen's exit clip played out.
+  void Exited() { Step(30); }
 
   testing_support::TempFolder folder_{"vored-ui"};
   std::unique_ptr<engine::LogCapture> log_;
@@ -139,9 +141,13 @@ TEST_F(VoredEventUiTest, TheBackKeyClosesOnlyTheScreenOpenedLastAndNoneWhileAnAn
   MenuSystem::isBackDisabled = false;
 
   EXPECT_TRUE(Event().OnBack());
+  EXPECT_TRUE(Open(K::infoScreen)) << "leaving through its exit clip";
+  EXPECT_FALSE(Event().OnBack()) << "the key is held while the exit plays";
+  Exited();
   EXPECT_EQ(closed, (std::vector<std::string>{"info"}));
   EXPECT_TRUE(Open(K::mainScreen)) << "the screen below stays";
   EXPECT_TRUE(Event().OnBack());
+  Exited();
   EXPECT_FALSE(Event().OnBack()) << "nothing open takes the key";
   EXPECT_EQ(closed, (std::vector<std::string>{"info", "main"}));
 }
@@ -153,6 +159,7 @@ TEST_F(VoredEventUiTest, OpeningAnOpenScreenChangesNothingAndItsFirstCloseAction
   Event().ShowPopup(K::mainScreen, [&] { ++second; });
   EXPECT_EQ(Ui().ShownPopups().size(), 1u) << "listed once";
   EXPECT_TRUE(Event().OnBack());
+  Exited();
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
   EXPECT_FALSE(Ui().IsAnyPopupActive());
@@ -175,6 +182,7 @@ TEST_F(VoredEventUiTest, AScreenClosedAnyWayLeavesTheOpenListAndRunsItsActionOnc
   auto* close = main->gameObject()->GetComponentInChildren<engine::ui::Button>();
   ASSERT_NE(close, nullptr);
   close->onClick.Invoke();
+  Exited();
   EXPECT_FALSE(main->IsGameobjectActive());
   EXPECT_FALSE(Ui().IsAnyPopupActive());
 }
