@@ -302,6 +302,17 @@ void RewardButtons(VoredEventRewardScreenBase* view, engine::Transform* panel, f
   view->toolTip = streakviews::TooltipBubble("VoredAdTooltip", panel, {360, 90}, {-150, y + 90}, 20);
 }
 
+// A reward screen's claim: its panel pulses ("Claim"), calling `events` by
+// name on the screen as it plays.
+engine::Animator* ClaimAnimator(engine::GameObject* root, std::vector<std::pair<float, std::string>> events = {}) {
+  auto* animator = root->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(ClipController(
+      root->name() + "Claim", "Shown",
+      {{"Claim", 0.3f, false, ScaleTracks("Panel", {{0, 1}, {0.15f, 1.05f}, {0.3f, 1}}), "", std::move(events)}},
+      ScaleTracks("Panel", {{0, 1}})));
+  return animator;
+}
+
 // What both reward screens end with: the row of rewards at `rowY`, the model
 // of a reward, the buttons at `buttonsY` and the close cross.
 void RewardScreenFoot(VoredEventRewardScreenBase* view, const PopupCanvas& c, float rowY, float buttonsY) {
@@ -325,6 +336,8 @@ engine::GameObject* BuildRewardScreen() {
   view->SmilyRewardView = counter;
   view->deliveryInfo = Label("VoredDeliveryInfo", T(c.panel), {620, 60}, {0, 40}, Style(24));
   RewardScreenFoot(view, c, -60, -180);
+  // The claim pulses the panel and lights the smiley counter.
+  view->rewardAnimator = ClaimAnimator(c.root, {{0.0f, "PlayVfx"}});
   c.root->SetActive(false);
   return c.root;
 }
@@ -335,6 +348,7 @@ engine::GameObject* BuildMilestoneRewardScreen() {
   LocalisedLabel("Title", T(c.panel), "ziggymilestonetitle", {640, 60}, {0, 170}, Style(34, palette::kText, true));
   Picture("GiftBox", T(c.panel), "VoredGiftBox_Opened", {110, 110}, {0, 80});
   RewardScreenFoot(view, c, -40, -160);
+  view->rewardAnimator = ClaimAnimator(c.root);
   c.root->SetActive(false);
   return c.root;
 }

@@ -278,6 +278,40 @@ TEST_F(VoredEventRewardsTest, ClosingTheDeliveryScreenFillsTheBarOnceWithTheBack
   EXPECT_TRUE(Open(K::milestoneRewardScreen));
 }
 
+// The delivery screen over the main screen: its claim plays the claim clip,
+// which lights the smiley counter, and the bar's fill after the close starts
+// its smiley effect where the counter sat on the screen.
+TEST_F(VoredEventRewardsTest, AClaimLightsTheSmileyCounterAndTheBarsSmileyEffectStartsWhereItSat) {
+  SetCounts(0, 0);
+  Ui().ShowPopup(K::mainScreen, nullptr);
+  Delivered(5, 1);
+  Ui().ShowPopup(K::rewardScreen, nullptr);
+  auto* screen = Ui().GetPopUpAs<VoredEventRewardScreenView>(K::rewardScreen);
+  ASSERT_NE(screen, nullptr);
+  VoredEventSmilyRewardView* counter = screen->SmilyRewardView.get();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_FALSE(counter->smilyVfx.get()->activeSelf()) << "dark until the claim";
+  const engine::Vector2 counterOnScreen =
+      engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, counter->transform()->position());
+
+  screen->OnPressedClaimBtn();
+  Step(3);
+  EXPECT_TRUE(screen->rewardAnimator.get()->GetCurrentAnimatorStateInfo(0).IsName("Claim"));
+  EXPECT_TRUE(counter->smilyVfx.get()->activeSelf()) << "the claim clip lights the counter";
+
+  UntilClosed(K::rewardScreen);
+  ASSERT_FALSE(Open(K::rewardScreen));
+  VoredEventProgressBarView* bar = Bar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isFilling()) << "the close fills the bar";
+  engine::GameObject* effect = bar->smilySfx.get();
+  ASSERT_TRUE(effect->activeSelf());
+  const engine::Vector2 effectOnScreen =
+      engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, effect->transform()->position());
+  EXPECT_NEAR(effectOnScreen.x, counterOnScreen.x, 1.0f);
+  EXPECT_NEAR(effectOnScreen.y, counterOnScreen.y, 1.0f);
+}
+
 TEST_F(VoredEventRewardsTest, AFillCutShortByClosingTheMainScreenGivesTheBackKeyBackAndIsNotReplayed) {
   SetCounts(0, 0);
   Ui().ShowPopup(K::mainScreen, nullptr);
