@@ -132,8 +132,9 @@ bool Open(contracts::VoredEventPopup kind) { return events::vored::ui::VoredEven
 bool CopyTheBundleToTheDevice(events::vored::VoredService& delivery) {
   const std::filesystem::path file = delivery.bundle().LocalBundlePath();
   std::filesystem::create_directories(file.parent_path());
-  std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
-                             file, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(
+      engine::Paths::assetsPath() + "/content/EventAssets/VoredEvent/Android/V_1.0/ziggyeventbundle", file,
+      std::filesystem::copy_options::overwrite_existing);
   delivery.bundle().set_LocalBundleVersion(events::vored::VoredEventFirebaseDataHandler::Current().bundleVersion);
   delivery.bundle().TryLoadBundleFromLocal();
   return delivery.IsBundleLoaded();

@@ -350,10 +350,8 @@ TEST_F(VoredEventScreensTest, EveryPictureTheScreensAndTheFoodCatalogueNameIsAPa
     for (engine::ui::Image* image : view->gameObject()->GetComponentsInChildren<engine::ui::Image>(true))
       note(image->sprite(), std::string(KindName(kind)) + "/" + image->gameObject()->name());
   }
-  for (int food = 0; food < kVoredFoodCatalogueSize; ++food) {
-    ASSERT_FALSE(VoredFoodIconName(food).empty()) << food;
-    note(engine::Sprites::Get(VoredFoodIconName(food)), "food " + std::to_string(food));
-  }
+  for (const std::string& food : VoredEventLocalResourceHandler::FoodItems())
+    note(engine::Sprites::Get(food), "food " + food);
   std::string list;
   for (const std::string& m : missing) list += "\n  " + m;
   EXPECT_TRUE(missing.empty()) << missing.size() << " pictures have no file:" << list;
