@@ -338,6 +338,7 @@ void VoredEventSmilyRewardView::PlayVfx() { Toggle(smilyVfx, true); }
 // --- Both reward screens ---
 
 void VoredEventRewardScreenBase::OnEnable() {
+  VoredEventUIView::OnEnable();
   hasClaimed_ = false;
   adAsked_ = false;
   multiplier_ = 1;
@@ -642,6 +643,7 @@ void VoredEventMilestoneRewardScreen::OnVoredAdWatched() {
 // --- The download popup ---
 
 void VoredEventDownloadPopup::OnEnable() {
+  VoredEventUIView::OnEnable();
   ShowPanel(true);
   SetProgress(0.0f);
   EnableMenuHud(false);

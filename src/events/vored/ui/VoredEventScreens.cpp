@@ -318,6 +318,7 @@ void VoredEventAnimationEventHandler::OnVoredOrderCompleted() {
 // --- The screens ---
 
 void VoredEventMainScreenView::OnEnable() {
+  VoredEventUIView::OnEnable();
   EnableMenuHud(false);
   if (VoredService* service = Service())
     service->manager().stateChanged.Add(
@@ -358,6 +359,7 @@ void VoredEventMainScreenView::OnPressedInfoBtn() {
 }
 
 void VoredEventAnnouncementView::OnEnable() {
+  VoredEventUIView::OnEnable();
   // Whoever opened it, it leads on the same way.
   onClosePopUp = [] { CheckAndTriggerNextPopup(); };
   EnableMenuHud(false);
@@ -393,7 +395,10 @@ void VoredEventAnnouncementView::CheckAndTriggerNextPopup() {
     screens.ShowPopup(K::infoScreen, [] { VoredEventUiManager::Instance().ShowPopup(K::mainScreen, nullptr); });
 }
 
-void VoredEventInfoScreenView::OnEnable() { CheckAndSetInfoScreen(); }
+void VoredEventInfoScreenView::OnEnable() {
+  VoredEventUIView::OnEnable();
+  CheckAndSetInfoScreen();
+}
 
 void VoredEventInfoScreenView::CheckAndSetInfoScreen() {
   VoredEventProgressionData progress = VoredProgress::Progress();

@@ -8,12 +8,20 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "events/kit/EventView.h"
 
 namespace events::vored::ui {
 
 class VoredEventUIView : public kit::EventView {
  public:
+  // The screen's canvas; its own when left unset.
+  engine::Ref<engine::ui::Canvas> canvas;
+
+  // Each opening: InitCam.
+  void OnEnable() override;
+  // The canvas draws through the scene's main camera.
+  void InitCam();
   // Leaves the open list, hides the screen, then runs the close callback
   // once: a second close runs none.
   void DisablePopup() override;

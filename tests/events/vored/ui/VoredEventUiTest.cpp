@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Selectable.h"
@@ -185,6 +186,19 @@ TEST_F(VoredEventUiTest, AScreenClosedAnyWayLeavesTheOpenListAndRunsItsActionOnc
   Exited();
   EXPECT_FALSE(main->IsGameobjectActive());
   EXPECT_FALSE(Ui().IsAnyPopupActive());
+}
+
+TEST_F(VoredEventUiTest, EachScreenDrawsThroughTheScenesMainCameraWhenItOpens) {
+  BundleLoaded();
+  auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  camera->gameObject()->set_tag("MainCamera");
+  for (K kind : {K::mainScreen, K::infoScreen, K::downloadPopup}) {
+    Event().ShowPopup(kind, nullptr);
+    VoredEventUIView* view = Ui().GetPopUp(kind);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->canvas.get(), nullptr) << "its own canvas";
+    EXPECT_EQ(view->canvas.get()->worldCamera(), camera);
+  }
 }
 
 TEST_F(VoredEventUiTest, TheAnnouncementReachesTheQueueHiddenOnceMadeAndANewSceneStartsEmpty) {
