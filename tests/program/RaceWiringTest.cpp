@@ -73,6 +73,7 @@
 #include "platform/backend/timeservice/TimeServiceModule.h"
 #include "program/EventViewsShot.h"
 #include "program/Features.h"
+#include "program/ProgramOverRestarts.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
@@ -395,87 +396,21 @@ TEST_F(RaceWiringTest, TheIconLeadsThroughTheTrackToAWonRoundsRewardPaidOnce) {
 }
 
 // The race over two runs of the program on one profile, against the local
-// back end whose time service's clock the test moves between the runs (one
-// engine at a time, as FestivalRoadJourneyTest restarts).
-class RaceJourneyTest : public ::testing::Test {
+// back end whose time service's clock the test moves between the runs.
+class RaceJourneyTest : public programtest::ProgramOverRestartsTest {
  protected:
   // The time the game stays closed between the runs: the racers' catch-up
   // covers a day's passing.
   static constexpr std::int64_t kAway = 30 * 60 * 60;
 
-  void SetUp() override {
-    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
-    BackendSession::ResetForTests();
-    server_ = std::make_unique<platform::backend::Backend>(
-        platform::backend::BackendSettings{.contentRoot = data_.path(),
-                                           .dataFolder = data_.path() + "/backend",
-                                           .modules = platform::backend::Modules({.clock = clock_})});
-    ASSERT_GT(server_->Start(platform::backend::Backend::kKeptPort), 0) << server_->lastError();
-    ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
-    ::setenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable, server_->baseUrl().c_str(), 1);
-    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_RaceEvent", RecordSwitchedOn());
-    engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests({"RaceJourney#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    Start();
-  }
-  void TearDown() override {
-    Stop();
-    ::unsetenv(BackendSession::kAddressVariable);
-    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable);
-    BackendSession::ResetForTests();
-    SessionHandler::ResetForTests();
-    LLUtilities::ServerDateTime::ResetForTests();
-    Global::ResetForTests();
-    engine::Paths::ResetForTests();
-    server_.reset();
-  }
-  // A new run of the program: the process's statics as a new process has them.
-  void Start() {
-    Global::ResetForTests();
-    PopUpManager::ResetForTests();
-    PopUp::ResetForTests();
-    CitySelectionState::ResetForTests();
-    UpgradeManager::ResetForTests();
-    ConsentFormHelper::ResetForTests();
-    SingularWrapper::ResetForTests();
-    SessionHandler::ResetForTests();
-    LLUtilities::ServerDateTime::ResetForTests();
-    Corvane::Engine::Utilities::ServerTime::ResetForTests();
-    DependencyResolver::ResetForTests();
-    engine_.emplace();
-    backends_ = programtest::StartHeadlessProgram(*engine_);
-    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  }
-  void Stop() {
-    if (!engine_) return;
-    engine::PlayerPrefs::Commit();
-    engine_->Quit();
-    backends_.reset();
-    engine_.reset();
-  }
-  bool StepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      program::PaceFasterThanTheWall(*engine_, frameBegan_, 1.0f / 30.0f);
-      engine_->Step(1.0f / 30.0f);
-    }
-    return done();
+  RaceJourneyTest() : ProgramOverRestartsTest("race-journey", "RaceJourney#1") {}
+  void BeforeTheFirstRun(platform::backend::Backend& backend) override {
+    platform::backend::remoteconfig::SetValue(backend.database(), "TRV_RaceEvent", RecordSwitchedOn());
   }
   // Through the start-up scenes onto the city map with the race's record read.
   bool OnTheCityMap() {
-    engine::SceneManager::LoadScene(program::kFirstScene);
-    return StepUntil(
-        [] {
-          for (const char* name : {"ConsentAcceptButton", "AcceptButton", "GuestButton"})
-            if (programtest::Shown(name)) engine::ui::UiDriver::Tap(name);
-          if (programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled)
-            return events::race::RaceEventFirebaseDataHandler::Current().enableFeature;
-          if (programtest::Screen() != StateID::CitySelectionState && programtest::Shown("PlayButton") &&
-              !MenuSystem::isBackDisabled)
-            engine::ui::UiDriver::Tap("PlayButton");
-          return false;
-        },
-        6000);
+    return ProgramOverRestartsTest::OnTheCityMap(
+        [] { return events::race::RaceEventFirebaseDataHandler::Current().enableFeature; });
   }
   events::race::RaceService* Race() { return dynamic_cast<events::race::RaceService*>(&Get<contracts::RaceEvent>()); }
   bool BundleOnTheDevice() {
@@ -488,10 +423,6 @@ class RaceJourneyTest : public ::testing::Test {
     race->bundle().set_LocalBundleVersion(events::race::RaceEventFirebaseDataHandler::Current().bundleVersion);
     race->bundle().TryLoadBundleFromLocal();
     return StepUntil([race] { return race->IsBundleLoaded(); }, 300);
-  }
-  bool Tap(const char* name) {
-    if (!StepUntil([name] { return programtest::Shown(name) && !MenuSystem::isBackDisabled; }, 600)) return false;
-    return engine::ui::UiDriver::Tap(name);
   }
   // A player's finger on the button of that name, where it shows uncovered.
   bool PointerTap(const std::string& name) {
@@ -528,15 +459,6 @@ class RaceJourneyTest : public ::testing::Test {
     for (const auto& racer : round.participantData) fuel += racer.uniqueId != 0 ? racer.score : 0;
     return fuel;
   }
-
-  testing_support::TempFolder data_{"race-journey"};
-  // The machine's clock, moved on by the test.
-  std::shared_ptr<platform::backend::timeservice::Clock> clock_ =
-      std::make_shared<platform::backend::timeservice::Clock>();
-  std::unique_ptr<platform::backend::Backend> server_;
-  std::optional<engine::Engine> engine_;
-  std::unique_ptr<program::Backends> backends_;
-  std::chrono::steady_clock::time_point frameBegan_;
 };
 
 // A player new to the race, at the level that opens it, meets it switched on
@@ -605,9 +527,7 @@ TEST_F(RaceJourneyTest, WonLevelsWinARoundPaidOnceAndTheRacersCatchUpAfterAResta
     EXPECT_NE(contracts::ContractOf(entry), "RaceEvent") << entry;
 
   // The game closed; the back end's clock moves on before the next run.
-  Stop();
-  clock_->SetOffsetSeconds(kAway);
-  Start();
+  RestartLater(kAway);
   ASSERT_TRUE(OnTheCityMap());
   race = Race();
   ASSERT_NE(race, nullptr);

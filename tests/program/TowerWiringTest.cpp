@@ -22,7 +22,6 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -30,6 +29,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUpManager.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
@@ -44,6 +44,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
+#include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerConfig.h"
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerManager.h"
@@ -54,6 +55,7 @@
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/global/Global.h"
 #include "state/reset/UnloadGlobal.h"
@@ -209,12 +211,15 @@ TEST_F(TowerWiringTest, AServedSwitchOpensTheTowerOnTheMapAndTheGamesCallersReac
   EXPECT_EQ(copy.zadudUvAruziraGameData.Find("skilletCollected")->AsInt(), 1);
   EXPECT_EQ(copy.TOFEventId, 1);
 
-  // What still answers from the contract's defaults is the tower's screens and reports alone.
-  const std::set<std::string> unbuilt = {"TowerEvent::AnalyticsReporter", "TowerEvent::TrackTOFLevelAttempt"};
+  // The win's level-attempt report, as the analytics routing reads it through the contract.
+  const contracts::EventAnalyticsSlots* report = Get<contracts::TowerEvent>().AnalyticsReporter();
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->CustomAttrib1, events::tower::NameOf(contracts::TowerAttemptResult::LevelCleared));
+  EXPECT_EQ(report->CustomAttrib4, "1") << "the stage the win counts for";
+
+  // Nothing of the tower answers from the contract's defaults.
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    if (contracts::ContractOf(entry) == "TowerEvent") {
-      EXPECT_TRUE(unbuilt.count(entry)) << entry;
-    }
+    EXPECT_NE(contracts::ContractOf(entry), "TowerEvent") << entry;
 
   UnloadGlobal::ResetAllPlayerPrefData();
   EXPECT_FALSE(events::tower::kGameDataKey.Has());
@@ -299,7 +304,63 @@ TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysIts
   EXPECT_FALSE(ui.IsOpen(TowerScreen::entry));
 
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    EXPECT_NE(entry, "TowerEvent::OpenEntryPopupScreen") << "the queue's entry popup answers from the tower";
+    EXPECT_NE(contracts::ContractOf(entry), "TowerEvent") << entry;
+}
+
+// A street's screen brings the tower's bundle in before it opens: the
+// bundle comes from the back end behind the tower's download popup. When the
+// back end has no bundle, the download popup stays up and the player's back
+// key closes it; the street's screen then opens all the same.
+class TowerStreetScreenTest : public TowerWiringTest {
+ protected:
+  void TearDown() override {
+    TowerWiringTest::TearDown();
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+  }
+  // On the city map with the tower switched on, its bundle not on the
+  // device, and the content served by the test's back end.
+  void SetUp() override {
+    TowerWiringTest::SetUp();
+    Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests(server_->baseUrl());
+    ASSERT_TRUE(OnTheCityMap());
+    PopUpManager::set_IsZadudUvAruziraEntryEnabledForUser(false);
+    tower_ = dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>());
+    ASSERT_NE(tower_, nullptr);
+    ASSERT_FALSE(tower_->IsTOFAssetLoaded());
+    city_ = CitySelectionState::instance();
+    ASSERT_NE(city_, nullptr);
+    ASSERT_TRUE(StepUntil([] { return !MenuSystem::isBackDisabled && programtest::Shown("Play_City1"); }, 300));
+  }
+  bool StreetScreenShown() const { return city_->stats.statScreen && city_->stats.statScreen->activeInHierarchy(); }
+  static bool DownloadPopupOpen() {
+    return events::tower::ui::ZadudUvAruziraUiManager::Instance().IsOpen(events::tower::ui::TowerScreen::downloadPopup);
+  }
+
+  events::tower::TowerService* tower_ = nullptr;
+  CitySelectionState* city_ = nullptr;
+};
+
+TEST_F(TowerStreetScreenTest, TheStreetsScreenOpensOnceTheTowersBundleCameFromTheBackEnd) {
+  const std::string served = data_.path() + "/EventAssets/TOF";
+  std::filesystem::create_directories(served);
+  std::filesystem::copy(engine::Paths::assetsPath() + "/content/EventAssets/TOF", served,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Play_City1"));
+  ASSERT_TRUE(StepUntil([&] { return StreetScreenShown(); }, 900)) << "the street's screen after the download";
+  EXPECT_TRUE(tower_->IsTOFAssetLoaded()) << "the bundle came before the street's screen";
+  EXPECT_FALSE(DownloadPopupOpen());
+}
+
+TEST_F(TowerStreetScreenTest, ABundleThatCannotComeKeepsTheStreetsScreenOnlyUntilTheBackKeyClosesTheDownload) {
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Play_City1"));
+  ASSERT_TRUE(StepUntil([] { return DownloadPopupOpen(); }, 120)) << "the tower's download popup";
+  StepUntil([] { return false; }, 60);
+  EXPECT_TRUE(DownloadPopupOpen()) << "a failed download leaves the popup up";
+  EXPECT_FALSE(StreetScreenShown()) << "the street's screen waits for the bundle";
+  Back();
+  EXPECT_FALSE(DownloadPopupOpen()) << "the back key closes the download first";
+  ASSERT_TRUE(StepUntil([&] { return StreetScreenShown(); }, 60)) << "the street's screen opens without the bundle";
+  EXPECT_FALSE(tower_->IsTOFAssetLoaded());
 }
 
 // The tower announced: a served record whose window is in its announcement

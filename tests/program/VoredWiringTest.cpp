@@ -19,7 +19,10 @@
 // delivery screen's doubling ad, watched through the placeholder ad screen,
 // pays twice only when the back end granted it; and a delivery claimed on
 // its screen is paid exactly once whether the game is killed just before the
-// claim or just after it.
+// claim or just after it; deliveries waiting in a cloud copy come with it to
+// another device and are paid there once; and over runs of the program, an
+// order accepted before the game is closed is prepared while it is closed,
+// delivered on return and paid once.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/adsheet/AdSheet.h"
 #include "app/announcement/ZuzePopupManager.h"
@@ -64,6 +68,7 @@
 #include "program/EventViewsShot.h"
 #include "program/Features.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProgramOverRestarts.h"
 #include "program/ProgramWithBackend.h"
 #include "services/ads/manager/AdManager.h"
 #include "services/ads/revenue/AdRevenue.h"
@@ -127,8 +132,9 @@ bool Open(contracts::VoredEventPopup kind) { return events::vored::ui::VoredEven
 bool CopyTheBundleToTheDevice(events::vored::VoredService& delivery) {
   const std::filesystem::path file = delivery.bundle().LocalBundlePath();
   std::filesystem::create_directories(file.parent_path());
-  std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
-                             file, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(
+      engine::Paths::assetsPath() + "/content/EventAssets/VoredEvent/Android/V_1.0/ziggyeventbundle", file,
+      std::filesystem::copy_options::overwrite_existing);
   delivery.bundle().set_LocalBundleVersion(events::vored::VoredEventFirebaseDataHandler::Current().bundleVersion);
   delivery.bundle().TryLoadBundleFromLocal();
   return delivery.IsBundleLoaded();
@@ -429,6 +435,114 @@ TEST_F(VoredAdWiringTest, TheDeliveryScreensDoublingAdPaysTwiceOnlyOnceTheBackEn
   EXPECT_EQ(GameManagerWallet::TG(), gems + 5);
 }
 
+// The delivery event over runs of the program on one profile, against the
+// local back end whose time service's clock the test moves while the game
+// is closed. The back end's day starts at 10:00 UTC, so the minutes the game
+// stays closed never cross the event's midnight.
+class VoredJourneyTest : public programtest::ProgramOverRestartsTest {
+ protected:
+  VoredJourneyTest() : ProgramOverRestartsTest("vored-journey", "VoredJourney#1") {
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::int64_t toTen = ((10 * 60 * 60 - now % kDay) % kDay + kDay) % kDay;
+    clock_ = std::make_shared<platform::backend::timeservice::Clock>([toTen] {
+      return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                 .count() +
+             toTen;
+    });
+  }
+  void BeforeTheFirstRun(platform::backend::Backend& backend) override {
+    platform::backend::remoteconfig::SetValue(backend.database(), "TRV_VoredEvent", AuthoredRecordSwitchedOn());
+  }
+  // Onto the city map with the served record in, until the player's day runs:
+  // the map's entry evaluates the event again once the session has the
+  // server's time.
+  events::vored::VoredService* TheDayRunsOnTheMap() {
+    if (!OnTheCityMap([] { return events::vored::VoredEventFirebaseDataHandler::Current().enableFeature; })) {
+      ADD_FAILURE() << "no city map with the served record";
+      return nullptr;
+    }
+    auto* delivery = dynamic_cast<events::vored::VoredService*>(&Get<contracts::VoredEvent>());
+    if (!delivery) return nullptr;
+    if (!StepUntil(
+            [&] {
+              if (delivery->manager().IsEventActive()) return true;
+              Get<contracts::VoredEvent>().StartProcess();
+              return false;
+            },
+            3000)) {
+      ADD_FAILURE() << "the day does not run; the server's time known: "
+                    << Get<contracts::Session>().isServerTimeFetched();
+      return nullptr;
+    }
+    return delivery;
+  }
+  bool TapWhenShown(const char* name) {
+    return StepUntil([name] { return programtest::Shown(name); }, 240) && engine::ui::UiDriver::Tap(name);
+  }
+};
+
+// A player accepts an order on the main screen and closes the game while it
+// is being prepared; eleven minutes later on the back end's clock the game
+// opens again: the order was prepared while it was closed, the main screen
+// delivers it, and both its reward and the milestone its smileys fill are
+// paid on their screens, once; a later run pays nothing again. No member of
+// the event answers from the contract's defaults on the way.
+TEST_F(VoredJourneyTest, AnOrderPreparedWhileTheGameIsClosedIsDeliveredOnReturnAndPaidOnce) {
+  contracts::ForgetDefaultsAnswered();
+  programtest::ReturningPastaPlayer(4, 5, 6);
+  Global::set_IsDemoLevelCompleted(true);
+  if (auto zuze = Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::ZuzePopupManager()) zuze->SetZuzePopupShown();
+  events::vored::VoredService* delivery = TheDayRunsOnTheMap();
+  ASSERT_NE(delivery, nullptr);
+  CopyTheBundleToTheDevice(*delivery);
+  ASSERT_TRUE(StepUntil([&] { return delivery->IsBundleLoaded(); }, 300));
+  ASSERT_EQ(Progress().currentState, VoredGamePlayState::OrderReceivedState);
+  ASSERT_TRUE(TapWhenShown("VoredEventIcon")) << "no delivery icon on the city map";
+  ASSERT_TRUE(TapWhenShown("VoredGoButton")) << "the announcement";
+  ASSERT_TRUE(TapWhenShown("VoredInfoOkButton")) << "the info screen";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredPreparedState"); }, 120)) << "the main screen";
+  ASSERT_EQ(Progress().currentState, VoredGamePlayState::PreparationState);
+  const int32_t coins = GameManagerWallet::TC();
+  const int32_t gems = GameManagerWallet::TG();
+
+  // Closed during the preparation; opened again once it is over.
+  RestartLater(11 * 60);
+  delivery = TheDayRunsOnTheMap();
+  ASSERT_NE(delivery, nullptr);
+  EXPECT_EQ(Progress().orderId, 1) << "the same order, not a new day's";
+  EXPECT_EQ(Progress().currentState, VoredGamePlayState::OrderReadyState) << "prepared while the game was closed";
+  EXPECT_EQ(GameManagerWallet::TC(), coins);
+  EXPECT_EQ(GameManagerWallet::TG(), gems);
+
+  // The icon opens the main screen, which delivers the ready order.
+  ASSERT_TRUE(TapWhenShown("VoredEventIcon"));
+  ASSERT_TRUE(StepUntil([] { return Progress().currentState == VoredGamePlayState::AwaitNextOrderState; }, 600))
+      << "the ready order is not delivered";
+  EXPECT_EQ(Progress().currentMileStoneNum, 5) << "delivered in the first minutes: the top smileys";
+  EXPECT_EQ(Progress().pendingRewards.size(), 2u) << "the delivery's reward and the first milestone's";
+  ASSERT_TRUE(StepUntil([] { return Open(contracts::VoredEventPopup::rewardScreen); }, 600));
+  ASSERT_TRUE(TapWhenShown("VoredNotNowButton"));
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "the delivery's reward";
+  ASSERT_TRUE(StepUntil([] { return Open(contracts::VoredEventPopup::milestoneRewardScreen); }, 600))
+      << "the milestone's screen after the bar's fill";
+  ASSERT_TRUE(TapWhenShown("VoredNotNowButton"));
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5) << "the milestone's reward";
+  ASSERT_TRUE(StepUntil([] { return !Open(contracts::VoredEventPopup::milestoneRewardScreen); }, 600));
+  EXPECT_TRUE(Progress().pendingRewards.empty());
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "VoredEvent") << entry;
+
+  // A later run pays nothing again.
+  RestartLater(60);
+  ASSERT_NE(TheDayRunsOnTheMap(), nullptr);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "paid once";
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5);
+  EXPECT_TRUE(Progress().pendingRewards.empty());
+  EXPECT_EQ(Progress().completedMilestone, std::vector<int32_t>{5});
+}
+
 // One run of the program on the profile folder, as Run sets it up, without
 // a back end: the event is locked, but what a delivery left waiting is
 // still settled at the next map entry.
@@ -504,6 +618,37 @@ TEST_F(VoredKillTest, ADeliveryClaimedOnItsScreenIsPaidOnceWhetherTheGameIsKille
     Get<contracts::VoredEvent>().StartProcess();
     EXPECT_EQ(GameManagerWallet::TC(), coinsBefore + 100) << "paid once";
   }
+}
+
+// Two deliveries wait when the cloud copy takes the features' records; this
+// device pays them, then another device restores the copy: the waiting
+// deliveries come with it and are paid there once.
+TEST_F(VoredKillTest, ACloudCopyTakenBeforeAClaimBringsItsWaitingDeliveriesToAnotherDevicePaidOnceThere) {
+  PBGameData copy;
+  {
+    ProgramRun run;
+    auto* delivery = dynamic_cast<events::vored::VoredService*>(&Get<contracts::VoredEvent>());
+    ASSERT_NE(delivery, nullptr);
+    delivery->manager().SetRewardsAndSmiley(4, 3);
+    delivery->manager().SetRewardsAndSmiley(3, 5);
+    ASSERT_EQ(Progress().pendingRewards.size(), 2u);
+    GoogleCloudSave::CaptureFeatureRecords(copy);
+    const int32_t coins = GameManagerWallet::TC();
+    Get<contracts::VoredEvent>().StartProcess();
+    EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "paid on this device";
+  }
+  testing_support::TempFolder otherDevice{"vored-other-device"};
+  Global::ResetForTests();
+  engine::Paths::set_persistentDataPath(otherDevice.path());
+  ProgramRun restored;
+  GoogleCloudSave::RestoreFeatureRecords(copy, copy);
+  ASSERT_EQ(Progress().pendingRewards.size(), 2u) << "the waiting deliveries came with the copy";
+  const int32_t coins = GameManagerWallet::TC();
+  Get<contracts::VoredEvent>().StartProcess();
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200);
+  EXPECT_TRUE(Progress().pendingRewards.empty());
+  Get<contracts::VoredEvent>().StartProcess();
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "paid once";
 }
 
 class VoredViewsShot : public programtest::EventViewsShot<VoredWiringTest> {

@@ -1809,6 +1809,8 @@ TUTORIAL_FIGURES = {
     "Tutorial_TapRipple": draw_tap_ripple,
     "Tutorial_HourGlass": draw_hour_glass,
     "Tutorial_DragHint": draw_drag_hint,
+    # The reward tower's chef beside the cloches is a cook too.
+    "TOF_PizzaGirl": draw_tutorial_girl,
 }
 
 

@@ -89,6 +89,22 @@ class TowerEvent {
     return false;
   }
 
+  // --- The tower's content bundle, as the street screen brings it in ---
+  // The tower switched on and unlocked with its bundle not loaded: starts
+  // the bundle's load from the device's copy or its download behind the
+  // download popup, and answers true. Missing: false, nothing to wait for.
+  virtual bool LoadTOFAssetsForStreetScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  // The bundle the street screen started is still on its way: not loaded,
+  // and the download popup (or its no-connection notice) still showing.
+  // Missing: false.
+  virtual bool IsTOFAssetOnItsWay() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+
   // --- When the player leaves the game ---
   // The tower's state for its live, two-hours-left and reminder
   // notifications. Missing: nothing, and none of them is scheduled.

@@ -6,7 +6,10 @@
 
 #include <functional>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace events::kit {
 
@@ -14,6 +17,9 @@ class EventView : public engine::Behaviour {
  public:
   // Runs each time the popup is closed; the latest opening's (possibly none).
   std::function<void()> onClosePopUp;
+  // With an animator the popup leaves through its "Out" clip
+  // (LeaveThroughExitClip).
+  engine::Ref<engine::Animator> popupAnimator;
 
   virtual bool IsGameobjectActive() const;
   // Keeps onDone as the close callback (replacing an earlier one, also by
@@ -24,10 +30,22 @@ class EventView : public engine::Behaviour {
   // Closes the popup when it is open; true when it closed.
   virtual bool OnBack();
 
+  bool exiting() const { return exiting_; }
+
  protected:
+  // The popup's "Out" clip, then DisablePopup: the back key is held
+  // meanwhile, so neither it nor an event button acts. A clip that never
+  // ends is waited for two seconds at most; a popup gone meanwhile (its
+  // scene unloaded) frees the back key. False, and nothing starts, while the
+  // back key is held or the popup leaves already.
+  bool LeaveThroughExitClip();
   static void PlayTap();
   // The menu HUD of the map under the popup.
   static void EnableMenuHud(bool enable);
+
+ private:
+  static engine::Routine PlayExitAnimation(engine::Ref<EventView> self);
+  bool exiting_ = false;
 };
 
 }  // namespace events::kit

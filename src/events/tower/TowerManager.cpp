@@ -7,6 +7,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelSession.h"
 #include "core/net/LLServerDateTime.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerRun.h"
@@ -15,6 +16,8 @@
 #include "state/global/Global.h"
 
 namespace events::tower {
+
+using Vessik::Core::SignalSystem::SignalManager;
 
 namespace {
 
@@ -496,6 +499,7 @@ void TowerManager::ResetAllEventData() {
   GrantGrandReward();
   SetGameData({});
   SetTimerData({});
+  SignalManager::Me().Fire(TOFLevelPicked{});
 }
 
 int TowerManager::CoinsGemsSpriteIndex(int value, bool isCoins) {

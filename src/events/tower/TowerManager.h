@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/Rewards.h"
@@ -32,6 +33,12 @@
 #include "events/tower/TowerConfig.h"
 
 namespace events::tower {
+
+// Raised on the signal hub when the tower's records are reset for a new
+// week: the golden-skillet marks refresh.
+struct TOFLevelPicked {
+  static constexpr std::string_view StaticTypeName = "TOFLevelPicked";
+};
 
 // --- The saved records ---
 

@@ -58,6 +58,18 @@ void TowerService::LoadTOFAssets() {
   bundle_.LoadEventBundle(false);
 }
 
+bool TowerService::LoadTOFAssetsForStreetScreen() {
+  if (IsTOFAssetLoaded() || !manager_.IsEventEnabled() || !manager_.IsZadudUvAruziraUnlocked()) return false;
+  bundle_.LoadEventBundle(false);
+  return true;
+}
+
+bool TowerService::IsTOFAssetOnItsWay() {
+  if (IsTOFAssetLoaded()) return false;
+  TowerViewsPort* views = TowerViewsPort::Current();
+  return views != nullptr && views->IsDownloadPopupOpen();
+}
+
 void TowerService::RegisterBundlePictures() {
   // The run's screens draw their cloches and dishes by name; the bundle's
   // pictures take those names' places.

@@ -65,6 +65,8 @@ class TowerService : public contracts::TowerEvent {
 
   // --- The tower's content bundle ("tofassetbundle"), its run screens' source ---
   bool IsTOFAssetLoaded() const { return bundle_.bundleData != nullptr; }
+  bool LoadTOFAssetsForStreetScreen() override;
+  bool IsTOFAssetOnItsWay() override;
   // The one request that may download, with the download popup; nothing
   // while the tower is switched off.
   void LoadTOFAssets();

@@ -26,6 +26,8 @@ class TowerViewsPort : public kit::EventViewsPort<TowerViewsPort> {
   virtual void SetDownloadProgress(float progressVal) = 0;
   virtual void CloseDownloadPopup() = 0;
   virtual void OpenNoInternetScreen() = 0;
+  // The download popup (or its no-connection notice) is showing.
+  virtual bool IsDownloadPopupOpen() = 0;
   virtual bool OnBack() = 0;
   // A tower popup other than the download popup is showing.
   virtual bool CheckZadudUvAruziraPopup() = 0;

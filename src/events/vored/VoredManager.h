@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "events/kit/EventAlarm.h"
 #include "events/vored/VoredAnalytics.h"
 #include "events/vored/VoredConfig.h"
@@ -127,6 +128,9 @@ class VoredManager {
   engine::Event<int64_t> stateTimer;
   // A rewarded ad of the event's placement granted by the back end.
   engine::Event<> adRewardGranted;
+  // Where the delivery screen's smiley counter sat, as a point of the main
+  // screen's canvas: the bar's smiley effect starts there. Held only.
+  std::optional<engine::Vector3> smilyPos;
 
  private:
   bool IsOfflineValid() const;

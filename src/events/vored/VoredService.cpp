@@ -1,8 +1,10 @@
 #include "events/vored/VoredService.h"
 
+#include <string>
 #include <utility>
 
 #include "app/popups/PopUpManager.h"
+#include "engine/core/Log.h"
 #include "events/vored/VoredProgress.h"
 #include "events/vored/VoredViewsPort.h"
 #include "services/ads/rewarded/RewardedAds.h"
@@ -17,9 +19,14 @@ VoredService::VoredService(VoredWorld world)
       hooks_({.screenChanged = {},
               .progressWiped = [this] { manager_.OnResetAllPlayerPrefData(); },
               .serverTimeFetched = {}}) {
-  // A bundle just handed over brings the announcement into the queue, which
-  // otherwise gathers it only on the next map entry.
-  bundle_.afterHandOver = [this] { HandToTheQueue(); };
+  // A bundle just handed over brings its food pictures in, and the
+  // announcement into the queue, which otherwise gathers it only on the next
+  // map entry.
+  bundle_.afterHandOver = [this] {
+    const int pictures = bundle_.RegisterPictures();
+    engine::Log::Info("[Vored Event] the event bundle's pictures are in: " + std::to_string(pictures));
+    HandToTheQueue();
+  };
 }
 
 void VoredService::ShowPopup(contracts::VoredEventPopup popup, std::function<void()> onDone) {

@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "events/bundles/EventBundleHandler.h"
 #include "events/hooks/EventRunHooks.h"
+#include "events/vored/VoredDataHandler.h"
 #include "events/vored/VoredManager.h"
 #include "events/vored/VoredNotifications.h"
 
@@ -38,6 +39,9 @@ class VoredService : public contracts::VoredEvent {
   // While the day runs: the automatic screens made and handed to the popup queue.
   void CheckForEventPopup() override;
   bool IsBundleLoaded() const { return bundle_.bundleData != nullptr; }
+  // The picture of a food id, from the bundle's food list (else the
+  // packaged one); empty outside the list.
+  std::string FoodIcon(int index) { return dataHandler_.GetFoodIcon(index, bundle_.bundleData); }
 
   std::optional<std::string> VoredEventProgressionData() override;
   void set_VoredEventProgressionData(const std::string& json) override;
@@ -49,6 +53,7 @@ class VoredService : public contracts::VoredEvent {
   void HandToTheQueue();
 
   events::bundles::EventBundleHandler bundle_;
+  VoredEventDataHandler dataHandler_;
   VoredManager manager_;
   VoredEventNotificationManager notifications_{manager_};
   // Last, so the hooks end before what they call.

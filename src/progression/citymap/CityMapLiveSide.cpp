@@ -435,6 +435,11 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         });
       },
       [&] { return consumed(ShownSelf(stats.levelRewardPopUp.get()), [&] { OnClickCloseHelpPopUp(); }); },
+      // The tower's download popup, which a street's screen opening waits behind.
+      [&] {
+        contracts::TowerEvent& tower = contracts::Get<contracts::TowerEvent>();
+        return consumed(tower.IsTOFAssetOnItsWay(), [&] { tower.OnBack(); });
+      },
       [&] { return consumed(ShownSelf(stats.statScreen.get()), [&] { OnClickHideStatButton(); }); },
       [&] { return consumed(ShownSelf(cityNotUnlockedPopUp.get()), [&] { OnClickCloseCityNotUnlockedPopUp(); }); },
       [&] {

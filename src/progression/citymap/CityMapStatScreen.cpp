@@ -22,6 +22,7 @@
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/TowerEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -58,6 +59,8 @@ void SetAnimator(engine::Animator* animator, bool on) {
 // A street's art comes over the network; a download that never ends must not
 // hold the player on a tapped street. Real seconds, as the network counts them.
 constexpr float kStreetArtWaitSeconds = 30.0f;
+// The longest the street's screen waits for the tower's bundle.
+constexpr float kTowerBundleWaitSeconds = 30.0f;
 // Fetches that fail one after another (the content server is down or answers
 // errors) end the wait at once: the next ones would fail the same way.
 constexpr int kFailedFetchesBeforeGivingUp = 3;
@@ -74,6 +77,16 @@ engine::WaitUntil StreetArtOrTimeOut(int street) {
   const double until = engine::Time::realtimeSinceStartupAsDouble() + kStreetArtWaitSeconds;
   return engine::WaitUntil([street, until] {
     return StreetArtArrived(street) || StreetArtFetchFailed(street) ||
+           engine::Time::realtimeSinceStartupAsDouble() >= until;
+  });
+}
+
+// The tower's bundle is in or no longer on its way (its download popup
+// closed), or the wait for it is over (checked once a frame).
+engine::WaitUntil TowerBundleOrTimeOut() {
+  const double until = engine::Time::realtimeSinceStartupAsDouble() + kTowerBundleWaitSeconds;
+  return engine::WaitUntil([until] {
+    return !contracts::Get<contracts::TowerEvent>().IsTOFAssetOnItsWay() ||
            engine::Time::realtimeSinceStartupAsDouble() >= until;
   });
 }
@@ -208,8 +221,16 @@ engine::Routine CitySelectionState::DisplayStatScreen(int cityID) {
   } else {
     co_yield engine::WaitForEndOfFrame();
   }
-  // The event bundles the next screens need (level replay, tower, race,
-  // delivery) are waited for by those events once they exist.
+  // The tower's bundle, which the street's levels show the tower by: its load
+  // or download started here and waited for while its download popup shows,
+  // for a bounded time, so a bundle that cannot come never keeps the
+  // street's screen shut. The other event bundles the next screens need
+  // (level replay, race, delivery) are waited for by those events.
+  if (contracts::Get<contracts::TowerEvent>().LoadTOFAssetsForStreetScreen()) {
+    CloseDownloadPopups();
+    co_yield engine::WaitForEndOfFrame();
+    co_yield TowerBundleOrTimeOut();
+  }
   FillStatScreen(cityID);
 }
 

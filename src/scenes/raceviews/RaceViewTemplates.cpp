@@ -50,13 +50,7 @@ ui::Button* Continue(ui::Image* panel, V* view, float y) {
 using engine::AnimatedProperty;
 
 // The round popups leave through a short shrink ("Out").
-void LeavesThroughOut(RaceEventView* view) {
-  auto* animator = view->gameObject()->AddComponent<engine::Animator>();
-  animator->set_runtimeAnimatorController(
-      ClipController("RacePopup", "Shown", {{"Out", 0.25f, false, ScaleTracks("Panel", {{0, 1}, {0.25f, 0.8f}}), ""}},
-                     ScaleTracks("Panel", {{0, 1}})));
-  view->popupAnimator = animator;
-}
+void LeavesThroughOut(RaceEventView* view) { view->popupAnimator = ExitShrinkAnimator(view->gameObject()); }
 
 engine::GameObject* BuildAnnouncement() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::announcementScreen), kOverSortingOrder, {760, 520});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/menusystem/StateID.h"
+#include "engine/anim/Skeleton.h"
 #include "events/tower/ui/TowerIcon.h"
 #include "events/tower/ui/TowerRunViews.h"
 #include "events/tower/ui/TowerViews.h"
@@ -168,6 +169,14 @@ engine::GameObject* BuildMainGameplay() {
   engine::Transform* content = T(Node("MainRewardContent", T(won), {220, 120}, {0, 0}));
   view->rewardObjList = {Row(content, "CoinRow", "Icon_Coin", {0, 28}), Row(content, "GemRow", "Icon_Gem", {0, -28})};
   won->gameObject()->SetActive(false);
+
+  // The chef who serves the cloches, idling on her skeleton.
+  ui::Image* chef = Picture("PizzaGirl", T(c.panel), "TOF_PizzaGirl", {140, 140}, {0, 45});
+  auto* skeleton = chef->gameObject()->AddComponent<engine::SkeletonGraphic>();
+  skeleton->skeletonDataAsset = engine::SkeletonDataAssets::Get("TOFPizzaGirl");
+  skeleton->startingAnimation = "Idle";
+  skeleton->startingLoop = true;
+  view->pizzaGirlSkelGraphic = skeleton;
 
   // The four cloches.
   for (int i = 0; i < 4; ++i) {

@@ -284,4 +284,12 @@ std::vector<engine::AnimationTrack> ScaleTracks(const std::string& path,
           Track(path, engine::AnimatedProperty::LocalScaleY, keys)};
 }
 
+engine::Animator* ExitShrinkAnimator(engine::GameObject* root) {
+  auto* animator = root->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(ClipController(
+      root->name() + "Exit", "Shown", {{"Out", 0.25f, false, ScaleTracks("Panel", {{0, 1}, {0.25f, 0.8f}}), ""}},
+      ScaleTracks("Panel", {{0, 1}})));
+  return animator;
+}
+
 }  // namespace viewkit

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -175,5 +176,8 @@ engine::AnimationTrack Track(const std::string& path, engine::AnimatedProperty p
 // Both scale tracks (x and y) of a part through the same keys.
 std::vector<engine::AnimationTrack> ScaleTracks(const std::string& path,
                                                 const std::vector<std::pair<float, float>>& keys);
+// An animator on a popup's root whose "Out" clip shrinks its "Panel" in a
+// quarter second: the events' popups' way out.
+engine::Animator* ExitShrinkAnimator(engine::GameObject* root);
 
 }  // namespace viewkit

@@ -220,6 +220,7 @@ P* BuildNote(engine::Transform* body, const std::string& name, State state, cons
 engine::GameObject* BuildMainScreen() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {900, 700});
   auto* view = c.root->AddComponent<VoredEventMainScreenView>();
+  view->popupAnimator = ExitShrinkAnimator(c.root);
   LocalisedLabel("Title", T(c.panel), "ziggymaintitle", {700, 60}, {0, 310}, Style(34, palette::kText, true));
   engine::GameObject* number = Node("VoredOrderNumber", T(c.panel), {300, 40}, {-280, 260})->gameObject();
   number->AddComponent<VoredEventOrderNumView>()->milestoneNum =
@@ -251,6 +252,7 @@ engine::GameObject* BuildMainScreen() {
 engine::GameObject* BuildAnnouncement() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::announcementScreen), kOverSortingOrder, {760, 480});
   auto* view = c.root->AddComponent<VoredEventAnnouncementView>();
+  view->popupAnimator = ExitShrinkAnimator(c.root);
   LocalisedLabel("Title", T(c.panel), "ziggyannouncetitle", {680, 60}, {0, 180}, Style(36, palette::kText, true));
   Picture("Vored", T(c.panel), "VoredEvent_Vored", {140, 140}, {-240, 40});
   LocalisedLabel("Description", T(c.panel), "ziggyannouncetext", {440, 140}, {90, 50}, Style(24));
@@ -268,6 +270,7 @@ engine::GameObject* BuildAnnouncement() {
 engine::GameObject* BuildInfo() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::infoScreen), kOverSortingOrder, {760, 480});
   auto* view = c.root->AddComponent<VoredEventInfoScreenView>();
+  view->popupAnimator = ExitShrinkAnimator(c.root);
   LocalisedLabel("Title", T(c.panel), "ziggyinfotitle", {680, 60}, {0, 180}, Style(36, palette::kText, true));
   view->info1 = LocalisedLabel("Info1", T(c.panel), "ziggyinfo1", {680, 110}, {0, 80}, Style(24));
   view->info2 = LocalisedLabel("Info2", T(c.panel), "ziggyinfo2", {680, 110}, {0, -40}, Style(24));
@@ -299,6 +302,17 @@ void RewardButtons(VoredEventRewardScreenBase* view, engine::Transform* panel, f
   view->toolTip = streakviews::TooltipBubble("VoredAdTooltip", panel, {360, 90}, {-150, y + 90}, 20);
 }
 
+// A reward screen's claim: its panel pulses ("Claim"), calling `events` by
+// name on the screen as it plays.
+engine::Animator* ClaimAnimator(engine::GameObject* root, std::vector<std::pair<float, std::string>> events = {}) {
+  auto* animator = root->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(ClipController(
+      root->name() + "Claim", "Shown",
+      {{"Claim", 0.3f, false, ScaleTracks("Panel", {{0, 1}, {0.15f, 1.05f}, {0.3f, 1}}), "", std::move(events)}},
+      ScaleTracks("Panel", {{0, 1}})));
+  return animator;
+}
+
 // What both reward screens end with: the row of rewards at `rowY`, the model
 // of a reward, the buttons at `buttonsY` and the close cross.
 void RewardScreenFoot(VoredEventRewardScreenBase* view, const PopupCanvas& c, float rowY, float buttonsY) {
@@ -322,6 +336,8 @@ engine::GameObject* BuildRewardScreen() {
   view->SmilyRewardView = counter;
   view->deliveryInfo = Label("VoredDeliveryInfo", T(c.panel), {620, 60}, {0, 40}, Style(24));
   RewardScreenFoot(view, c, -60, -180);
+  // The claim pulses the panel and lights the smiley counter.
+  view->rewardAnimator = ClaimAnimator(c.root, {{0.0f, "PlayVfx"}});
   c.root->SetActive(false);
   return c.root;
 }
@@ -332,6 +348,7 @@ engine::GameObject* BuildMilestoneRewardScreen() {
   LocalisedLabel("Title", T(c.panel), "ziggymilestonetitle", {640, 60}, {0, 170}, Style(34, palette::kText, true));
   Picture("GiftBox", T(c.panel), "VoredGiftBox_Opened", {110, 110}, {0, 80});
   RewardScreenFoot(view, c, -40, -160);
+  view->rewardAnimator = ClaimAnimator(c.root);
   c.root->SetActive(false);
   return c.root;
 }

@@ -5,6 +5,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundState.h"
+#include "core/signals/SignalManager.h"
 #include "core/storage/Utility.h"
 #include "engine/core/Engine.h"
 #include "engine/text/TimeSpan.h"
@@ -15,6 +16,7 @@
 
 namespace events::tower::ui {
 
+using Vessik::Core::SignalSystem::SignalManager;
 using Vessik::Core::Utilities::Utility;
 
 // --- The icon ---
@@ -144,10 +146,12 @@ std::optional<bool> ZadudUvAruziraIconHandler::EventShows(StateID) const {
 
 void GoldenSkilletUnit::OnEnable() {
   MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &GoldenSkilletUnit::OnStateChanged));
+  SignalManager::Me().SubscribeSignal<TOFLevelPicked>(this, &GoldenSkilletUnit::EnableGoldenSkilletIndicator);
 }
 
 void GoldenSkilletUnit::OnDisable() {
   MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &GoldenSkilletUnit::OnStateChanged));
+  SignalManager::Me().UnsubscribeSignal<TOFLevelPicked>(this, &GoldenSkilletUnit::EnableGoldenSkilletIndicator);
 }
 
 void GoldenSkilletUnit::OnApplicationFocus(bool focused) {

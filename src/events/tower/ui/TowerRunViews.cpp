@@ -11,6 +11,7 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
+#include "core/signals/SignalManager.h"
 #include "core/storage/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -24,7 +25,9 @@
 #include "events/tower/TowerService.h"
 #include "events/tower/ui/ZadudUvAruziraUiManager.h"
 #include "state/global/Global.h"
+#include "ui/hud/IAPHudUIHandler.h"
 
+using Vessik::Core::SignalSystem::SignalManager;
 namespace events::tower::ui {
 
 namespace {
@@ -550,7 +553,15 @@ void TowerRewardPopup::SetRunRewards() {
   rewardsCollectedList_ = tower->CollectRunRewards();
 }
 
-void TowerRewardPopup::OnDisable() { HideRows(rewardText, false); }
+void TowerRewardPopup::OnEnable() {
+  TowerView::OnEnable();
+  SignalManager::Me().Fire(UpdateHudButtonSignal{false});
+}
+
+void TowerRewardPopup::OnDisable() {
+  HideRows(rewardText, false);
+  SignalManager::Me().Fire(UpdateHudButtonSignal{true});
+}
 
 void TowerRewardPopup::OnCloseTap() {
   if (!IsGameobjectActive() || closing_) return;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "contracts/Rewards.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -125,6 +126,8 @@ class MainGameplayScreen : public TowerView {
   // The five tiles in view, in order, and the marker over the current one.
   std::vector<engine::Ref<RewardStage>> stageTransform;
   engine::Ref<engine::ui::RectTransform> levelIndicator;
+  // The chef beside the cloches.
+  engine::Ref<engine::SkeletonGraphic> pizzaGirlSkelGraphic;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -217,12 +220,14 @@ class ExitPopupScreen : public TowerView {
   void ShowForm(bool quit);
 };
 
-// Both reward popups: the run's rows, granted when the data is set.
+// Both reward popups: the run's rows, granted when the data is set. While
+// one shows, the HUD's store buttons are switched off.
 class TowerRewardPopup : public TowerView {
  public:
   // Row 0 coins, row 1 gems: the run's totals.
   std::vector<engine::Ref<RewardTextUnit>> rewardText;
 
+  void OnEnable() override;
   void OnDisable() override;
   void OnCloseTap() override;
   const std::vector<contracts::RewardsData>& rewardsCollectedList() const { return rewardsCollectedList_; }

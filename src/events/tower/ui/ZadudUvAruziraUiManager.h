@@ -78,6 +78,7 @@ class ZadudUvAruziraUiManager final : public TowerViewsPort, public kit::EventPo
   void OpenNoInternetScreen() override;
   void SetDownloadProgress(float progressVal) override;
   void CloseDownloadPopup() override;
+  bool IsDownloadPopupOpen() override { return IsOpen(TowerScreen::downloadPopup); }
 
   void LoadTOFAutoPopupToScene() override;
   std::vector<PopUp*> GetPopupsForTOF() override;

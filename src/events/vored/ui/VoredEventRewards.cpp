@@ -13,8 +13,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/TimeSpan.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
 #include "events/streak/ui/StreakEventUi.h"
@@ -36,6 +38,13 @@ using Utility = Vessik::Core::Utilities::Utility;
 constexpr float kCloseAfterClaimAtMost = 3.0f;
 
 VoredService* DeliveryService() { return dynamic_cast<VoredService*>(&contracts::Get<contracts::VoredEvent>()); }
+
+// The camera a view's canvas draws through: none for an overlay.
+const engine::Camera* CanvasCamera(engine::Component* view) {
+  const auto* canvas = view->GetComponent<engine::ui::Canvas>();
+  if (!canvas || canvas->renderMode() == engine::ui::RenderMode::ScreenSpaceOverlay) return nullptr;
+  return canvas->worldCamera() ? canvas->worldCamera() : engine::Camera::main();
+}
 
 VoredManager* DeliveryManager() {
   VoredService* service = DeliveryService();
@@ -242,7 +251,16 @@ void VoredEventProgressBarView::DisableAllGiftBoxes() {
   for (const auto& box : lstGiftBoxItemPool) Toggle(box, false);
 }
 
-void VoredEventProgressBarView::SetSmilySfx(bool on) { Toggle(smilySfx, on); }
+void VoredEventProgressBarView::SetSmilySfx(bool on) {
+  // Where the delivery screen's counter sat, in the main screen's canvas.
+  VoredManager* manager = DeliveryManager();
+  VoredEventUIView* main = VoredEventUiManager::Instance().GetPopUp(K::mainScreen);
+  engine::GameObject* effect = smilySfx.get();
+  if (on && effect && manager && manager->smilyPos && main) {
+    effect->transform()->set_position(main->transform()->TransformPoint(*manager->smilyPos));
+  }
+  Toggle(smilySfx, on);
+}
 void VoredEventProgressBarView::SetProgressBarSfx(bool on) { Toggle(progressBarSfx, on); }
 
 void VoredEventProgressBarView::OnUpdateTimer(int64_t secondsLeft) {
@@ -320,6 +338,7 @@ void VoredEventSmilyRewardView::PlayVfx() { Toggle(smilyVfx, true); }
 // --- Both reward screens ---
 
 void VoredEventRewardScreenBase::OnEnable() {
+  VoredEventUIView::OnEnable();
   hasClaimed_ = false;
   adAsked_ = false;
   multiplier_ = 1;
@@ -441,6 +460,7 @@ void VoredEventRewardScreenBase::OnCloseButtonClicked() {
 }
 
 void VoredEventRewardScreenBase::ClaimAndClose(bool hideHudAfter) {
+  if (engine::Animator* animator = rewardAnimator.get()) animator->SetTrigger(claimAnim);
   if (VoredManager* manager = DeliveryManager()) manager->ClaimPendingRewards(IsMilestoneScreen(), multiplier_);
   EnableMenuHud(true);
   if (closing_.IsRunning()) StopCoroutine(closing_);
@@ -472,6 +492,27 @@ void VoredEventRewardScreenView::OnEnable() {
   // However it was opened, its close fills the bar.
   onClosePopUp = [] { VoredRewardSignals::UpdateSmily().Invoke(); };
   InitRewards();
+  StoreSmilyPosition();
+}
+
+void VoredEventRewardScreenView::PlayVfx() {
+  if (VoredEventSmilyRewardView* counter = SmilyRewardView.get()) counter->PlayVfx();
+}
+
+void VoredEventRewardScreenView::StoreSmilyPosition() {
+  VoredManager* manager = DeliveryManager();
+  VoredEventSmilyRewardView* counter = SmilyRewardView.get();
+  VoredEventUIView* main = VoredEventUiManager::Instance().GetPopUp(K::mainScreen);
+  if (!manager || !counter || !main) return;
+  auto* canvasRect = main->GetComponent<engine::ui::RectTransform>();
+  if (!canvasRect) return;
+  const engine::Vector2 screen =
+      engine::ui::RectTransformUtility::WorldToScreenPoint(CanvasCamera(this), counter->transform()->position());
+  engine::Vector2 local;
+  if (!engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasRect, screen, CanvasCamera(main),
+                                                                            local))
+    return;
+  manager->smilyPos = engine::Vector3{local.x, local.y, 0.0f};
 }
 
 void VoredEventRewardScreenView::InitRewards() {
@@ -602,6 +643,7 @@ void VoredEventMilestoneRewardScreen::OnVoredAdWatched() {
 // --- The download popup ---
 
 void VoredEventDownloadPopup::OnEnable() {
+  VoredEventUIView::OnEnable();
   ShowPanel(true);
   SetProgress(0.0f);
   EnableMenuHud(false);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "contracts/Rewards.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -168,6 +169,9 @@ class VoredEventRewardScreenBase : public VoredEventUIView {
   std::vector<engine::Ref<VoredEventRewardView>> lstReward;
   engine::Ref<VoredEventRewardView> rewardObj;
   engine::Ref<engine::Transform> rewardParent;
+  // The trigger set on a claim, when the screen has an animator.
+  engine::Ref<engine::Animator> rewardAnimator;
+  std::string claimAnim = "Claim";
 
   void OnEnable() override;
   void OnDisable() override;
@@ -223,6 +227,11 @@ class VoredEventRewardScreenView : public VoredEventRewardScreenBase {
   static std::string GetRewardInfo(int smilyReceived, int timeSpent);
   void OnPressedClaimBtn() override;
   void OnVoredAdWatched() override;
+  // The claim clip's moment: the smiley counter's effect.
+  void PlayVfx();
+  // Keeps where the smiley counter sits in the main screen's canvas for the
+  // bar's smiley effect; nothing without a main screen.
+  void StoreSmilyPosition();
 
  protected:
   bool IsMilestoneScreen() const override { return false; }

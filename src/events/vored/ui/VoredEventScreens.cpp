@@ -1,7 +1,6 @@
 #include "events/vored/ui/VoredEventScreens.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "app/localisation/Localization.h"
@@ -73,13 +72,6 @@ std::string VoredLocalisedText(const std::string& key) { return Localization::Ge
 
 std::string VoredLocalisedText(const std::string& key, int value) {
   return Localization::ReplaceLocalizeWithArabicFix(key, "{x}", std::to_string(value));
-}
-
-std::string VoredFoodIconName(int idx) {
-  if (idx < 0 || idx >= kVoredFoodCatalogueSize) return {};
-  char name[16];
-  std::snprintf(name, sizeof name, "VoredFood_%02d", idx);
-  return name;
 }
 
 // --- The panels ---
@@ -277,7 +269,8 @@ void VoredEventOrderNumView::OnEnable() {
 void VoredEventReceivedOrderView::SetFood(int idx) {
   engine::ui::Image* icon = foodIcon.get();
   if (!icon) return;
-  const std::string name = VoredFoodIconName(idx);
+  VoredService* service = Service();
+  const std::string name = service ? service->FoodIcon(idx) : std::string();
   icon->set_sprite(name.empty() ? nullptr : engine::Sprites::Get(name));
   icon->set_enabled(!name.empty());
 }
@@ -325,6 +318,7 @@ void VoredEventAnimationEventHandler::OnVoredOrderCompleted() {
 // --- The screens ---
 
 void VoredEventMainScreenView::OnEnable() {
+  VoredEventUIView::OnEnable();
   EnableMenuHud(false);
   if (VoredService* service = Service())
     service->manager().stateChanged.Add(
@@ -365,6 +359,7 @@ void VoredEventMainScreenView::OnPressedInfoBtn() {
 }
 
 void VoredEventAnnouncementView::OnEnable() {
+  VoredEventUIView::OnEnable();
   // Whoever opened it, it leads on the same way.
   onClosePopUp = [] { CheckAndTriggerNextPopup(); };
   EnableMenuHud(false);
@@ -400,7 +395,10 @@ void VoredEventAnnouncementView::CheckAndTriggerNextPopup() {
     screens.ShowPopup(K::infoScreen, [] { VoredEventUiManager::Instance().ShowPopup(K::mainScreen, nullptr); });
 }
 
-void VoredEventInfoScreenView::OnEnable() { CheckAndSetInfoScreen(); }
+void VoredEventInfoScreenView::OnEnable() {
+  VoredEventUIView::OnEnable();
+  CheckAndSetInfoScreen();
+}
 
 void VoredEventInfoScreenView::CheckAndSetInfoScreen() {
   VoredEventProgressionData progress = VoredProgress::Progress();

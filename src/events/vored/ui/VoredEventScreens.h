@@ -56,12 +56,6 @@ struct VoredEventSignals {
 std::string VoredLocalisedText(const std::string& key);
 std::string VoredLocalisedText(const std::string& key, int value);
 
-// The food catalogue: a picture per food id the game ships ("VoredFood_00"
-// to "VoredFood_19"); an id outside it has no picture, whatever the served
-// record's maxFoodAvailable asks for.
-inline constexpr int kVoredFoodCatalogueSize = 20;
-std::string VoredFoodIconName(int idx);
-
 // --- The panels of the main screen, one per order step ---
 
 class VoredEventGameplayState : public engine::Behaviour {

@@ -4,9 +4,19 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "events/vored/ui/VoredEventUiManager.h"
 
 namespace events::vored::ui {
+
+void VoredEventUIView::OnEnable() { InitCam(); }
+
+void VoredEventUIView::InitCam() {
+  if (!canvas) canvas = engine::Ref<engine::ui::Canvas>(GetComponent<engine::ui::Canvas>());
+  engine::ui::Canvas* own = canvas.get();
+  if (!own) return;
+  if (engine::Camera* main = engine::Camera::main()) own->set_worldCamera(main);
+}
 
 void VoredEventUIView::DisablePopup() {
   VoredEventUiManager::Instance().RemovePopupFromShown(this);
@@ -18,6 +28,7 @@ void VoredEventUIView::DisablePopup() {
 
 bool VoredEventUIView::OnBack() {
   if (!IsGameobjectActive() || MenuSystem::isBackDisabled) return false;
+  if (popupAnimator) return LeaveThroughExitClip();
   DisablePopup();
   return true;
 }

@@ -7,7 +7,9 @@
 #include "app/popups/PopupTypes.h"
 #include "contracts/Contract.h"
 #include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
 #include "events/vored/VoredService.h"
+#include "events/vored/ui/VoredEventRewards.h"
 
 namespace events::vored::ui {
 
@@ -133,6 +135,8 @@ VoredEventUiManager& VoredEventUiManager::Instance() {
 
 void VoredEventUiManager::InstallForRun() {
   VoredViewsPort::Install([]() -> VoredViewsPort* { return &Instance(); });
+  // The delivery screen's claim clip lights its smiley counter by name.
+  engine::MethodRegistry::Register<VoredEventRewardScreenView>("PlayVfx", &VoredEventRewardScreenView::PlayVfx);
 }
 
 }  // namespace events::vored::ui

@@ -1,10 +1,12 @@
 // The reward tower's HUD icon as the side HUD builds it: its look follows the
 // phase and the player's level, a tap opens the popup that fits (or nothing
 // once the week is over), the dot of a new golden skillet clears on the
-// next tap, and the golden-skillet mark hides on a screen change.
+// next tap, and the golden-skillet mark hides on a screen change, when the
+// tower's records reset for a new week and a second after focus returns.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -185,9 +187,19 @@ TEST_F(TowerIconTest, TheNewSkilletsDotClearsOnTheNextTapAndTheSkilletMarkHidesO
 
   auto* mark = icon_->gameObject()->GetComponent<GoldenSkilletUnit>();
   ASSERT_NE(mark, nullptr);
-  mark->mainObj->SetActive(true);
-  MenuSystem::OnStateChanged(StateID::LevelSelectionState);
-  EXPECT_FALSE(mark->mainObj->activeSelf());
+  const struct {
+    const char* what;
+    std::function<void()> happen;
+  } hides[] = {
+      {"a screen change", [] { MenuSystem::OnStateChanged(StateID::LevelSelectionState); }},
+      {"the tower's records reset for a new week", [this] { service_->manager().ResetAllEventData(); }},
+  };
+  for (const auto& hide : hides) {
+    SCOPED_TRACE(hide.what);
+    mark->mainObj->SetActive(true);
+    hide.happen();
+    EXPECT_FALSE(mark->mainObj->activeSelf());
+  }
   mark->mainObj->SetActive(true);
   mark->OnApplicationFocus(true);
   Step(2);

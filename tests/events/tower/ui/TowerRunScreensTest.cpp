@@ -36,6 +36,7 @@
 #include "events/tower/ui/ZadudUvAruziraUiManager.h"
 #include "scenes/towerviews/TowerViewTemplates.h"
 #include "support/EngineTest.h"
+#include "ui/hud/IAPHudUIHandler.h"
 
 namespace events::tower::ui {
 namespace {
@@ -142,6 +143,10 @@ class TowerRunScreensTest : public testing_support::EngineTest {
     Manager().OnStateChanged();
     ASSERT_TRUE(Manager().IsEventRunning());
     BundleIn();
+    // The HUD's store button beside the coins, which a reward popup switches off.
+    engine::GameObject* hud = engine::GameObject::Create("MenuHUD");
+    storeButton_ = engine::GameObject::Create("CoinPlusButton", hud->transform());
+    hud->AddComponent<IAPHudUIHandler>()->coinPlusButton = storeButton_;
   }
   // The tower's shipped bundle, as a download or the device's file hands it over.
   void BundleIn() {
@@ -191,6 +196,7 @@ class TowerRunScreensTest : public testing_support::EngineTest {
   ZadudUvAruziraFirebaseData config_;
   std::shared_ptr<TowerService> service_;
   MenuSystem* host_ = nullptr;
+  engine::GameObject* storeButton_ = nullptr;
 };
 
 TEST_F(TowerRunScreensTest, ARewardClimbsAStageOnceTheOtherClochesShowedWhatTheyHidAndCloseWaitsForTheNextStage) {
@@ -198,6 +204,8 @@ TEST_F(TowerRunScreensTest, ARewardClimbsAStageOnceTheOtherClochesShowedWhatThey
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(Tiles(screen), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
   ASSERT_EQ(Manager().tofRewardData.size(), 3u) << "the first stage's ids";
+  ASSERT_NE(screen->pizzaGirlSkelGraphic, nullptr);
+  EXPECT_EQ(screen->pizzaGirlSkelGraphic->AnimationName(), "Idle") << "the chef idles beside the cloches";
 
   Lift(2);
   Lift(2);
@@ -297,6 +305,7 @@ TEST_F(TowerRunScreensTest, LeavingPaysWhatWasGatheredOnceAndGivingUpAfterBurntF
   exit->OnQuitTap();
   auto* paid = Ui().GetPopUpAs<QuitRewardPopupScreen>(K::quitReward);
   ASSERT_TRUE(paid && paid->IsGameobjectActive());
+  EXPECT_FALSE(storeButton_->activeSelf()) << "the HUD's store button is off while the rewards show";
   EXPECT_EQ(rewards_->Granted(RewardDataType::Coins, "tof_reward"), coins) << "granted on opening";
   EXPECT_EQ(rewards_->Granted(RewardDataType::Gems, "tof_reward"), gems);
   EXPECT_EQ(paid->rewardsCollectedList().front().trackingValueMetric3, 3) << "tagged with the stage";
@@ -304,6 +313,7 @@ TEST_F(TowerRunScreensTest, LeavingPaysWhatWasGatheredOnceAndGivingUpAfterBurntF
   paid->OnContinueTap();
   Seconds(2.1f);
   EXPECT_FALSE(paid->IsGameobjectActive());
+  EXPECT_TRUE(storeButton_->activeSelf()) << "and back on when they close";
   EXPECT_FALSE(Ui().IsOpen(K::mainGameplay)) << "the popup takes the main screen with it";
   const size_t grants = rewards_->granted.size();
   EXPECT_TRUE(Manager().CollectRunRewards().empty()) << "nothing is paid twice";
@@ -345,6 +355,7 @@ TEST_F(TowerRunScreensTest, TheTopOfTheTowerPaysTheRunAndTheGrandRewardOnOpening
   for (int stage = 0; stage < 5; ++stage) ClimbAStage(stage % 4);
   auto* top = Ui().GetPopUpAs<RewardPopupScreen>(K::reward);
   ASSERT_TRUE(top && top->IsGameobjectActive());
+  EXPECT_FALSE(storeButton_->activeSelf()) << "the HUD's store button is off while the rewards show";
   EXPECT_EQ(Tiles(screen), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(rewards_->Granted(RewardDataType::Coins, "tof_grand_reward"), 1000);
   EXPECT_EQ(rewards_->Granted(RewardDataType::Gems, "tof_grand_reward"), 50);
@@ -355,6 +366,7 @@ TEST_F(TowerRunScreensTest, TheTopOfTheTowerPaysTheRunAndTheGrandRewardOnOpening
   top->OnCollectTap();
   Seconds(2.1f);
   EXPECT_FALSE(Ui().IsOpen(K::mainGameplay));
+  EXPECT_TRUE(storeButton_->activeSelf());
   EXPECT_EQ(rewards_->granted.size(), grants) << "the button only closes";
 }
 

@@ -164,6 +164,8 @@ class VoredEventRewardsTest : public testing_support::EngineTest {
   VoredManager& Manager() { return service_->manager(); }
   static VoredEventUiManager& Ui() { return VoredEventUiManager::Instance(); }
   static bool Open(K kind) { return Ui().IsOpen(kind); }
+  // A screen's exit clip played out.
+  void Exited() { Step(30); }
   static VoredEventProgressBarView* Bar() {
     VoredEventMainScreenView* main = Ui().GetPopUpAs<VoredEventMainScreenView>(K::mainScreen);
     return main ? main->gameObject()->GetComponentInChildren<VoredEventProgressBarView>(true) : nullptr;
@@ -221,6 +223,7 @@ TEST_F(VoredEventRewardsTest, TheBarShowsTheLastSeenCountWithAGiftBoxPerMileston
   // Past the last milestone the count stops at it; reopened, the boxes are
   // the pool's again, not new ones.
   ASSERT_TRUE(service_->OnBack());
+  Exited();
   SetCounts(61, 61);
   const size_t pool = bar->lstGiftBoxItemPool.size();
   Ui().ShowPopup(K::mainScreen, nullptr);
@@ -230,6 +233,7 @@ TEST_F(VoredEventRewardsTest, TheBarShowsTheLastSeenCountWithAGiftBoxPerMileston
 
   // A day without milestones: no boxes, an empty bar.
   ASSERT_TRUE(service_->OnBack());
+  Exited();
   config_.voredEventData.clear();
   Ui().ShowPopup(K::mainScreen, nullptr);
   EXPECT_TRUE(bar->lstGiftBoxItem.empty());
@@ -272,6 +276,40 @@ TEST_F(VoredEventRewardsTest, ClosingTheDeliveryScreenFillsTheBarOnceWithTheBack
   VoredRewardSignals::UpdateSmily().Invoke();
   EXPECT_FALSE(bar->isFilling());
   EXPECT_TRUE(Open(K::milestoneRewardScreen));
+}
+
+// The delivery screen over the main screen: its claim plays the claim clip,
+// which lights the smiley counter, and the bar's fill after the close starts
+// its smiley effect where the counter sat on the screen.
+TEST_F(VoredEventRewardsTest, AClaimLightsTheSmileyCounterAndTheBarsSmileyEffectStartsWhereItSat) {
+  SetCounts(0, 0);
+  Ui().ShowPopup(K::mainScreen, nullptr);
+  Delivered(5, 1);
+  Ui().ShowPopup(K::rewardScreen, nullptr);
+  auto* screen = Ui().GetPopUpAs<VoredEventRewardScreenView>(K::rewardScreen);
+  ASSERT_NE(screen, nullptr);
+  VoredEventSmilyRewardView* counter = screen->SmilyRewardView.get();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_FALSE(counter->smilyVfx.get()->activeSelf()) << "dark until the claim";
+  const engine::Vector2 counterOnScreen =
+      engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, counter->transform()->position());
+
+  screen->OnPressedClaimBtn();
+  Step(3);
+  EXPECT_TRUE(screen->rewardAnimator.get()->GetCurrentAnimatorStateInfo(0).IsName("Claim"));
+  EXPECT_TRUE(counter->smilyVfx.get()->activeSelf()) << "the claim clip lights the counter";
+
+  UntilClosed(K::rewardScreen);
+  ASSERT_FALSE(Open(K::rewardScreen));
+  VoredEventProgressBarView* bar = Bar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isFilling()) << "the close fills the bar";
+  engine::GameObject* effect = bar->smilySfx.get();
+  ASSERT_TRUE(effect->activeSelf());
+  const engine::Vector2 effectOnScreen =
+      engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, effect->transform()->position());
+  EXPECT_NEAR(effectOnScreen.x, counterOnScreen.x, 1.0f);
+  EXPECT_NEAR(effectOnScreen.y, counterOnScreen.y, 1.0f);
 }
 
 TEST_F(VoredEventRewardsTest, AFillCutShortByClosingTheMainScreenGivesTheBackKeyBackAndIsNotReplayed) {

@@ -133,6 +133,8 @@ class VoredEventScreensTest : public testing_support::EngineTest {
     return go.get() != nullptr && go.get()->activeInHierarchy();
   }
   void Minutes(double m) { now_ += static_cast<int64_t>(m * 60); }
+  // A screen's exit clip played out.
+  void Exited() { Step(30); }
 
   static VoredEventAnimationEventHandler* Moments() {
     return engine::GameObject::Create("Vored")->AddComponent<VoredEventAnimationEventHandler>();
@@ -175,6 +177,7 @@ TEST_F(VoredEventScreensTest, OpeningOnANewOrderStartsItsPreparationWithVoredsEn
 
   // Reopened during the same preparation: the idle form at once.
   ASSERT_TRUE(service_->OnBack());
+  Exited();
   Ui().ShowPopup(K::mainScreen, nullptr);
   EXPECT_TRUE(On(prepared->idleEntryState));
   EXPECT_FALSE(On(prepared->animeEntryState));
@@ -232,6 +235,7 @@ TEST_F(VoredEventScreensTest, OpeningOnAReadyOrderDeliversItOnceAndPlaysTheDeliv
   Step(180);
   EXPECT_FALSE(Open(K::rewardScreen));
   ASSERT_TRUE(service_->OnBack());
+  Exited();
   Ui().ShowPopup(K::mainScreen, nullptr);
   EXPECT_TRUE(On(await->idleView));
   EXPECT_FALSE(MenuSystem::isBackDisabled);
@@ -266,6 +270,7 @@ TEST_F(VoredEventScreensTest, AMissedDeliveryShowsTheFailureOnceWithTheOrdersNum
 
   // Reopened after the animation: the countdown, not the failure again.
   ASSERT_TRUE(service_->OnBack());
+  Exited();
   Ui().ShowPopup(K::mainScreen, nullptr);
   EXPECT_TRUE(On(await->idleView));
   EXPECT_FALSE(On(await->failView));
@@ -345,10 +350,8 @@ TEST_F(VoredEventScreensTest, EveryPictureTheScreensAndTheFoodCatalogueNameIsAPa
     for (engine::ui::Image* image : view->gameObject()->GetComponentsInChildren<engine::ui::Image>(true))
       note(image->sprite(), std::string(KindName(kind)) + "/" + image->gameObject()->name());
   }
-  for (int food = 0; food < kVoredFoodCatalogueSize; ++food) {
-    ASSERT_FALSE(VoredFoodIconName(food).empty()) << food;
-    note(engine::Sprites::Get(VoredFoodIconName(food)), "food " + std::to_string(food));
-  }
+  for (const std::string& food : VoredEventLocalResourceHandler::FoodItems())
+    note(engine::Sprites::Get(food), "food " + food);
   std::string list;
   for (const std::string& m : missing) list += "\n  " + m;
   EXPECT_TRUE(missing.empty()) << missing.size() << " pictures have no file:" << list;
@@ -378,21 +381,24 @@ TEST_F(VoredEventScreensTest, TheAnnouncementLeadsToTheInfoOnceThenTheMainScreen
     EXPECT_TRUE(Progress().isAnnouncementPopupShown);
     EXPECT_EQ(announcement->timerTxt.get()->text(), "14h:00m") << "the day's time left";
     way.close(announcement);
+    Exited();
     EXPECT_FALSE(Open(K::announcementScreen));
     ASSERT_TRUE(Open(K::infoScreen)) << "the first time the info screen";
     EXPECT_FALSE(Open(K::mainScreen));
     EXPECT_TRUE(Progress().isInfoPopupShown);
     EXPECT_TRUE(Ui().OnBack());
+    Exited();
     EXPECT_TRUE(Open(K::mainScreen)) << "and the main screen after it";
     EXPECT_TRUE(Ui().OnBack());
+    Exited();
 
     // Seen once: the announcement leads straight to the main screen.
     Ui().ShowPopup(K::announcementScreen, nullptr);
     way.close(announcement);
+    Exited();
     EXPECT_FALSE(Open(K::infoScreen));
     EXPECT_TRUE(Open(K::mainScreen));
-    while (Ui().OnBack()) {
-    }
+    while (Ui().OnBack()) Exited();
   }
 }
 
@@ -405,6 +411,7 @@ TEST_F(VoredEventScreensTest, TheInfoScreenSeenBeforeChangesNoSavedDataAndCloses
   ASSERT_TRUE(Open(K::infoScreen));
   EXPECT_EQ(VoredProgress::ProgressJson(), before);
   EXPECT_TRUE(Ui().OnBack());
+  Exited();
   EXPECT_FALSE(Open(K::infoScreen));
   EXPECT_TRUE(Open(K::mainScreen)) << "it stayed open below";
 }
@@ -509,12 +516,16 @@ TEST_F(VoredEventScreensTest, ATapOpensTheDownloadThenTheAnnouncementThenTheInfo
   EXPECT_EQ(Global::CustomAttrib1, "vored");
   service_->bundle().bundleData = SomeBundle(folder_.path());
   ASSERT_TRUE(Ui().OnBack());
+  Exited();
   EXPECT_TRUE(Open(K::announcementScreen));
   ASSERT_TRUE(Ui().OnBack());
+  Exited();
   EXPECT_TRUE(Open(K::infoScreen));
   ASSERT_TRUE(Ui().OnBack());
+  Exited();
   EXPECT_TRUE(Open(K::mainScreen));
   ASSERT_TRUE(Ui().OnBack());
+  Exited();
 
   // Later taps: the main screen alone.
   hud.icon->OnTapIcon();
@@ -522,6 +533,7 @@ TEST_F(VoredEventScreensTest, ATapOpensTheDownloadThenTheAnnouncementThenTheInfo
   EXPECT_FALSE(Open(K::infoScreen));
   EXPECT_FALSE(Open(K::announcementScreen));
   ASSERT_TRUE(Ui().OnBack());
+  Exited();
 
   // A player who saw the announcement elsewhere (the popup queue) meets
   // the info screen once on the way.
@@ -562,8 +574,8 @@ TEST_F(VoredEventScreensTest, TheFirstTapOpensTheEventFromTheBundlesCopyOnTheDev
 
   // Offline with no bundle yet, the popup says so and stays until closed by hand.
   ASSERT_TRUE(Ui().OnBack());
-  while (Ui().OnBack()) {
-  }
+  Exited();
+  while (Ui().OnBack()) Exited();
   service_->bundle().bundleData = nullptr;
   Ui().ShowPopup(K::downloadPopup, [] { ADD_FAILURE() << "closed by hand, nothing opens after it"; });
   auto* popup = Ui().GetPopUpAs<VoredEventDownloadPopup>(K::downloadPopup);

@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Selectable.h"
@@ -90,6 +91,8 @@ class VoredEventUiTest : public testing_support::EngineTest {
     VoredEventUIView* view = Ui().GetPopUp(kind);
     return view != nullptr && view->IsGameobjectActive();
   }
+  // A screen's exit clip played out.
+  void Exited() { Step(30); }
 
   testing_support::TempFolder folder_{"vored-ui"};
   std::unique_ptr<engine::LogCapture> log_;
@@ -139,9 +142,13 @@ TEST_F(VoredEventUiTest, TheBackKeyClosesOnlyTheScreenOpenedLastAndNoneWhileAnAn
   MenuSystem::isBackDisabled = false;
 
   EXPECT_TRUE(Event().OnBack());
+  EXPECT_TRUE(Open(K::infoScreen)) << "leaving through its exit clip";
+  EXPECT_FALSE(Event().OnBack()) << "the key is held while the exit plays";
+  Exited();
   EXPECT_EQ(closed, (std::vector<std::string>{"info"}));
   EXPECT_TRUE(Open(K::mainScreen)) << "the screen below stays";
   EXPECT_TRUE(Event().OnBack());
+  Exited();
   EXPECT_FALSE(Event().OnBack()) << "nothing open takes the key";
   EXPECT_EQ(closed, (std::vector<std::string>{"info", "main"}));
 }
@@ -153,6 +160,7 @@ TEST_F(VoredEventUiTest, OpeningAnOpenScreenChangesNothingAndItsFirstCloseAction
   Event().ShowPopup(K::mainScreen, [&] { ++second; });
   EXPECT_EQ(Ui().ShownPopups().size(), 1u) << "listed once";
   EXPECT_TRUE(Event().OnBack());
+  Exited();
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
   EXPECT_FALSE(Ui().IsAnyPopupActive());
@@ -175,8 +183,22 @@ TEST_F(VoredEventUiTest, AScreenClosedAnyWayLeavesTheOpenListAndRunsItsActionOnc
   auto* close = main->gameObject()->GetComponentInChildren<engine::ui::Button>();
   ASSERT_NE(close, nullptr);
   close->onClick.Invoke();
+  Exited();
   EXPECT_FALSE(main->IsGameobjectActive());
   EXPECT_FALSE(Ui().IsAnyPopupActive());
+}
+
+TEST_F(VoredEventUiTest, EachScreenDrawsThroughTheScenesMainCameraWhenItOpens) {
+  BundleLoaded();
+  auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  camera->gameObject()->set_tag("MainCamera");
+  for (K kind : {K::mainScreen, K::infoScreen, K::downloadPopup}) {
+    Event().ShowPopup(kind, nullptr);
+    VoredEventUIView* view = Ui().GetPopUp(kind);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->canvas.get(), nullptr) << "its own canvas";
+    EXPECT_EQ(view->canvas.get()->worldCamera(), camera);
+  }
 }
 
 TEST_F(VoredEventUiTest, TheAnnouncementReachesTheQueueHiddenOnceMadeAndANewSceneStartsEmpty) {
