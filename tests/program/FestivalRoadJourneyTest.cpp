@@ -202,15 +202,19 @@ class FestivalRoadJourneyTest : public ::testing::Test {
     return tutorial.IsStepObjectShown(step) ? tutorial.inGameOnBoardingObj(step) : nullptr;
   }
   // The festival's welcome over the main screen, read and tapped away as a
-  // player does when it shows.
+  // player does when it shows: its first page, then the golden key's; the
+  // phase's Play step after them ends on Play's tap.
   void PassTheWelcome() {
-    engine::GameObject* welcome = Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane);
-    if (!welcome) return;
-    Frames(60);  // the lesson's time to read it before a tap may end it
-    if (!Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane)) return;  // it ended by itself meanwhile
-    ASSERT_TRUE(TapOn(Under(welcome, "Dark Screen"))) << "the welcome takes no tap";
-    ASSERT_TRUE(StepUntil([] { return !Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane); }, 30))
-        << "the welcome's tap did not end it";
+    for (InGameBoardingIDs step :
+         {InGameBoardingIDs::caribbeanWelcomeRuvane, InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge}) {
+      engine::GameObject* page = Lesson(step);
+      if (!page) continue;
+      Frames(60);                   // the lesson's time to read it before a tap may end it
+      if (!Lesson(step)) continue;  // it ended by itself meanwhile
+      ASSERT_TRUE(TapOn(Under(page, "Dark Screen"))) << InGameBoarding::ToString(step) << " takes no tap";
+      ASSERT_TRUE(StepUntil([step] { return !Lesson(step); }, 30))
+          << "the tap did not end " << InGameBoarding::ToString(step);
+    }
   }
   void GoToTheLevelMap() {
     PassTheWelcome();
@@ -424,18 +428,46 @@ TEST_F(FestivalRoadJourneyTest, TheFestivalsLessonsHoldTheBackKeyOnlyWhileTheySh
   EXPECT_TRUE(drawnOver(welcome, Views().View(S::mainScreen)->gameObject())) << "the welcome lies under the screen";
   EXPECT_TRUE(MenuSystem::isBackDisabled);
   ShootBothSizes("festival_welcome_lesson");
+  // The guide stands clear of the open phase's Play at both shapes: it
+  // stood over phase 1's Play.
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(3);
+    engine::GameObject* girl = Under(welcome, "Girl");
+    engine::GameObject* play =
+        Under(Views().View(S::mainScreen)->gameObject(), "PhaseCard_1/CardParent/UnlockedState/PlayButton");
+    ASSERT_TRUE(girl && girl->activeInHierarchy()) << "no guide by the welcome";
+    ASSERT_TRUE(play && play->activeInHierarchy());
+    const std::optional<engine::Rect> guideAt = engine::ui::ScreenRectOf(girl);
+    const std::optional<engine::Rect> playAt = engine::ui::ScreenRectOf(play);
+    ASSERT_TRUE(guideAt && playAt);
+    EXPECT_FALSE(guideAt->Overlaps(*playAt)) << "the guide stands over phase 1's Play";
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(3);
   PressBack();
   EXPECT_TRUE(Views().IsOpen(S::mainScreen)) << "the back key closed the screen under its welcome";
   PassTheWelcome();
   EXPECT_FALSE(MenuSystem::isBackDisabled) << "the back key stayed off after the welcome";
-  EXPECT_TRUE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
+  // The phase's Play step follows the golden key's page; the welcome is not
+  // done before it.
+  ASSERT_NE(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "no Play step after the golden key's page";
+  EXPECT_FALSE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
+  ShootBothSizes("festival_play_lesson");
+  // Closed under it, the lesson goes with its screen and comes again.
   PressBack();
-  EXPECT_FALSE(Views().IsOpen(S::mainScreen)) << "the back key does not close the main screen after the welcome";
+  EXPECT_FALSE(Views().IsOpen(S::mainScreen)) << "the back key does not close the main screen under its Play step";
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "the Play step outlived its screen";
+  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
   contracts::Get<contracts::Festival>().OpenMainScreen();
   Frames(2);
-  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane), nullptr) << "the welcome came again";
-
+  ASSERT_NE(Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane), nullptr) << "the unfinished welcome did not come again";
+  // Play's tap ends the lesson, seen once.
   GoToTheLevelMap();
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "Play's tap did not end its step";
+  EXPECT_TRUE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
+  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
   // Level 4 is the first whose objective offers No-Burn to a player new to it.
   const auto openLevelFour = [] {
     fui::ServedFestival()->SelectLevel(0, 4);
