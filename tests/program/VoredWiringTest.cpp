@@ -149,8 +149,8 @@ class VoredWiringTest : public programtest::ProgramWithBackendTest {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     programtest::ReturningPastaPlayer(4, 5, 6);
     Global::set_IsDemoLevelCompleted(true);
-    // A player who has met the Zuze introduction: the popup queue opens it
-    // over whatever the map shows, the event's screens too.
+    // A player who has met the Zuze introduction: the map's entry queues
+    // none.
     if (auto zuze = Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::ZuzePopupManager()) zuze->SetZuzePopupShown();
   }
   void TearDown() override {
