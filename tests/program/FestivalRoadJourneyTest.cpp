@@ -509,6 +509,36 @@ TEST_F(FestivalRoadJourneyTest, TheFestivalsLessonsHoldTheBackKeyOnlyWhileTheySh
   EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
 }
 
+// The welcome's golden key page, as a player reads it: its own text, and a
+// button that opens the pass's purchase popup and ends the page; the popup's
+// close shows the phase's Play step, the welcome not done before Play.
+TEST_F(FestivalRoadJourneyTest, TheWelcomesGoldenKeyPageOpensThePassWhoseCloseShowsThePlayStep) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  OpenTheMainScreenFromTheIcon(false);
+  engine::GameObject* welcome = Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane);
+  ASSERT_NE(welcome, nullptr);
+  Frames(60);
+  ASSERT_TRUE(TapOn(Under(welcome, "Dark Screen")));
+  ASSERT_TRUE(StepUntil([] { return Lesson(InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge) != nullptr; }, 30))
+      << "no golden key page after the welcome";
+  engine::GameObject* page = Lesson(InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge);
+  EXPECT_EQ(Under(page, "Text")->GetComponent<engine::ui::Text>()->text(),
+            Localization::Get("onboardingCaribbeanGoldenKeyAndUnlockedFridge"));
+  ShootBothSizes("festival_golden_key_lesson");
+  Frames(10);
+  ASSERT_TRUE(TapOn(Under(page, "GoldenKeyButton"))) << "the page's golden key takes no tap";
+  Frames(2);
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge), nullptr) << "the page outlived its tap";
+  EXPECT_TRUE(Views().IsOpen(S::goldenKeyPurchase)) << "the golden key opened no purchase popup";
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "the Play step came over the popup";
+  PressBack();
+  EXPECT_FALSE(Views().IsOpen(S::goldenKeyPurchase)) << "the back key did not close the purchase popup";
+  EXPECT_TRUE(Views().IsOpen(S::mainScreen));
+  EXPECT_NE(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "the popup's close did not show the Play step";
+  EXPECT_FALSE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
+}
+
 // On a tall window the menu HUD stacks its counters under the top edge and
 // keeps its quests by the bottom: the level map's fridge gauge and Play stay
 // clear of every part of it. While a festival popup that spends or pays is

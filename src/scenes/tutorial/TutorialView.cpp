@@ -592,7 +592,21 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     }
     // The text is the message's own child (the tutorial looks it up there),
     // laid over the box.
-    Panel("Message Box", T(message), {620, 150}, {120, -230}, palette::kPanel);
+    ui::Image* box = Panel("Message Box", T(message), {620, 150}, {120, -230}, palette::kPanel);
+    // The golden key's page offers the key itself over its box: the purchase
+    // popup opens and the page ends; the popup's close or purchase shows the
+    // phase's Play step.
+    if (id == InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge) {
+      ui::Button* goldenKey =
+          TextButton("GoldenKeyButton", T(box), "RVF_MainMenu_GetKey", {440, 64}, {0, 113}, palette::kOrange, 28);
+      goldenKey->onClick.AddListener([ref = engine::Ref<GameObject>(message)] {
+        GameObject* m = ref.get();
+        OnBoarding* tutorial = m ? m->GetComponentInParent<OnBoarding>() : nullptr;
+        if (!tutorial) return;
+        tutorial->OpenGoldenKeyDuringOnboarding();
+        tutorial->TappedOnGoldenKeyPurchaseBtn();
+      });
+    }
     LabelStyle style;
     style.fontSize = 28;
     // The first customer's message takes its sentence from code (the demo has
