@@ -64,6 +64,9 @@ class Tutorial {
   virtual void DisplayInGameOnBoarding(InGameBoardingIDs id) { TARVELLO_DEFAULT_ANSWER(); }
   // Ends a step, records it done and may chain to the next one.
   virtual void HideInGameOnBoarding(InGameBoardingIDs id) { TARVELLO_DEFAULT_ANSWER(); }
+  // The festival phase's Play was tapped while the welcome's last step
+  // (`caribbeanTapOnPlay`) shows: the step ends and the welcome is done.
+  virtual void TappedOnPlayBtn() { TARVELLO_DEFAULT_ANSWER(); }
   // Shows the step after `delay` seconds; the caller starts the routine.
   virtual engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs id, float delay) {
     TARVELLO_DEFAULT_ANSWER();

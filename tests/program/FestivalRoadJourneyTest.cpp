@@ -202,15 +202,19 @@ class FestivalRoadJourneyTest : public ::testing::Test {
     return tutorial.IsStepObjectShown(step) ? tutorial.inGameOnBoardingObj(step) : nullptr;
   }
   // The festival's welcome over the main screen, read and tapped away as a
-  // player does when it shows.
+  // player does when it shows: its first page, then the golden key's; the
+  // phase's Play step after them ends on Play's tap.
   void PassTheWelcome() {
-    engine::GameObject* welcome = Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane);
-    if (!welcome) return;
-    Frames(60);  // the lesson's time to read it before a tap may end it
-    if (!Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane)) return;  // it ended by itself meanwhile
-    ASSERT_TRUE(TapOn(Under(welcome, "Dark Screen"))) << "the welcome takes no tap";
-    ASSERT_TRUE(StepUntil([] { return !Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane); }, 30))
-        << "the welcome's tap did not end it";
+    for (InGameBoardingIDs step :
+         {InGameBoardingIDs::caribbeanWelcomeRuvane, InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge}) {
+      engine::GameObject* page = Lesson(step);
+      if (!page) continue;
+      Frames(60);                   // the lesson's time to read it before a tap may end it
+      if (!Lesson(step)) continue;  // it ended by itself meanwhile
+      ASSERT_TRUE(TapOn(Under(page, "Dark Screen"))) << InGameBoarding::ToString(step) << " takes no tap";
+      ASSERT_TRUE(StepUntil([step] { return !Lesson(step); }, 30))
+          << "the tap did not end " << InGameBoarding::ToString(step);
+    }
   }
   void GoToTheLevelMap() {
     PassTheWelcome();
@@ -424,18 +428,46 @@ TEST_F(FestivalRoadJourneyTest, TheFestivalsLessonsHoldTheBackKeyOnlyWhileTheySh
   EXPECT_TRUE(drawnOver(welcome, Views().View(S::mainScreen)->gameObject())) << "the welcome lies under the screen";
   EXPECT_TRUE(MenuSystem::isBackDisabled);
   ShootBothSizes("festival_welcome_lesson");
+  // The guide stands clear of the open phase's Play at both shapes: it
+  // stood over phase 1's Play.
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(3);
+    engine::GameObject* girl = Under(welcome, "Girl");
+    engine::GameObject* play =
+        Under(Views().View(S::mainScreen)->gameObject(), "PhaseCard_1/CardParent/UnlockedState/PlayButton");
+    ASSERT_TRUE(girl && girl->activeInHierarchy()) << "no guide by the welcome";
+    ASSERT_TRUE(play && play->activeInHierarchy());
+    const std::optional<engine::Rect> guideAt = engine::ui::ScreenRectOf(girl);
+    const std::optional<engine::Rect> playAt = engine::ui::ScreenRectOf(play);
+    ASSERT_TRUE(guideAt && playAt);
+    EXPECT_FALSE(guideAt->Overlaps(*playAt)) << "the guide stands over phase 1's Play";
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(3);
   PressBack();
   EXPECT_TRUE(Views().IsOpen(S::mainScreen)) << "the back key closed the screen under its welcome";
   PassTheWelcome();
   EXPECT_FALSE(MenuSystem::isBackDisabled) << "the back key stayed off after the welcome";
-  EXPECT_TRUE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
+  // The phase's Play step follows the golden key's page; the welcome is not
+  // done before it.
+  ASSERT_NE(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "no Play step after the golden key's page";
+  EXPECT_FALSE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
+  ShootBothSizes("festival_play_lesson");
+  // Closed under it, the lesson goes with its screen and comes again.
   PressBack();
-  EXPECT_FALSE(Views().IsOpen(S::mainScreen)) << "the back key does not close the main screen after the welcome";
+  EXPECT_FALSE(Views().IsOpen(S::mainScreen)) << "the back key does not close the main screen under its Play step";
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "the Play step outlived its screen";
+  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
   contracts::Get<contracts::Festival>().OpenMainScreen();
   Frames(2);
-  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane), nullptr) << "the welcome came again";
-
+  ASSERT_NE(Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane), nullptr) << "the unfinished welcome did not come again";
+  // Play's tap ends the lesson, seen once.
   GoToTheLevelMap();
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "Play's tap did not end its step";
+  EXPECT_TRUE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
+  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
   // Level 4 is the first whose objective offers No-Burn to a player new to it.
   const auto openLevelFour = [] {
     fui::ServedFestival()->SelectLevel(0, 4);
@@ -475,6 +507,36 @@ TEST_F(FestivalRoadJourneyTest, TheFestivalsLessonsHoldTheBackKeyOnlyWhileTheySh
   EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanNoBurn), nullptr) << "the lesson outlived its popup";
   EXPECT_FALSE(MenuSystem::isBackDisabled) << "the back key stayed off with the popup gone";
   EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
+}
+
+// The welcome's golden key page, as a player reads it: its own text, and a
+// button that opens the pass's purchase popup and ends the page; the popup's
+// close shows the phase's Play step, the welcome not done before Play.
+TEST_F(FestivalRoadJourneyTest, TheWelcomesGoldenKeyPageOpensThePassWhoseCloseShowsThePlayStep) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  OpenTheMainScreenFromTheIcon(false);
+  engine::GameObject* welcome = Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane);
+  ASSERT_NE(welcome, nullptr);
+  Frames(60);
+  ASSERT_TRUE(TapOn(Under(welcome, "Dark Screen")));
+  ASSERT_TRUE(StepUntil([] { return Lesson(InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge) != nullptr; }, 30))
+      << "no golden key page after the welcome";
+  engine::GameObject* page = Lesson(InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge);
+  EXPECT_EQ(Under(page, "Text")->GetComponent<engine::ui::Text>()->text(),
+            Localization::Get("onboardingCaribbeanGoldenKeyAndUnlockedFridge"));
+  ShootBothSizes("festival_golden_key_lesson");
+  Frames(10);
+  ASSERT_TRUE(TapOn(Under(page, "GoldenKeyButton"))) << "the page's golden key takes no tap";
+  Frames(2);
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge), nullptr) << "the page outlived its tap";
+  EXPECT_TRUE(Views().IsOpen(S::goldenKeyPurchase)) << "the golden key opened no purchase popup";
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "the Play step came over the popup";
+  PressBack();
+  EXPECT_FALSE(Views().IsOpen(S::goldenKeyPurchase)) << "the back key did not close the purchase popup";
+  EXPECT_TRUE(Views().IsOpen(S::mainScreen));
+  EXPECT_NE(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "the popup's close did not show the Play step";
+  EXPECT_FALSE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
 }
 
 // On a tall window the menu HUD stacks its counters under the top edge and

@@ -216,6 +216,8 @@ const Absent kAbsent[] = {
     {"LTDPopupHandler", Why::kOnDemand, "the limited-time deal's popup, made the first time its HUD icon or the popup queue opens it while a deal runs"},
     {"Tarvello.Pitch.HudSlotKeeper", Why::kOnDemand, "keeps the pitch's offer button in the HUD's slot, made with the pitch's views the first time its offer shows"},
     {"Tarvello.LimitedTime.DealRoomFitter", Why::kOnDemand, "lays out the limited-time deal's popup, made with it the first time it opens"},
+    {"Corvane.Tarvello.StreakEvent.StreakMainRoomFitter", Why::kOnDemand, "lays out the streak's main screen for a short window, made with it from its template when it is first shown (the walk's remote record keeps the streak off)"},
+    {"Tarvello.PartyBus.BusRoomFitter", Why::kOnDemand, "lays out the party bus screen for a small window, made with the bus screen's views the first time the bus screen shows, which the walk does not open"},
     {"Tarvello.Exterior.DecorRoomFitter", Why::kOnDemand, "lays out the exterior upgrade screen, made with it the first time it opens, which the journey does not open (the main menu's screens test and the exterior journeys meet it)"},
     {"Tarvello.StarterPack.StarterPackRoomFitter", Why::kOnDemand, "lays out a starter-pack popup, made with it from the art bundle the back end serves once an offer's window is live (StarterPackPopupHandler.cpp); the walk's back end does not answer, so no popup is made"},
     {"PiggyBankUI", Why::kOnDemand, "the piggy bank's icon, popup and effects, made the first time the bank shows on a map, its popup opens or a won level drops gems in, once the bank is unlocked"},

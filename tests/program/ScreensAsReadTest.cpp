@@ -161,7 +161,7 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
           programtest::CutOrCoveredTexts(root, {static_cast<float>(width), static_cast<float>(height)});
       EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut or covered:" << programtest::Listed(cut);
       for (const char* button : buttons) EXPECT_TRUE(Find(button)) << button << " is covered or off the screen";
-      if (LaidOutForSmallWindows(root, height)) {
+      if (LaidOutForSmallWindows(root)) {
         std::string small;
         for (const readable::ShownText& t : readable::ShownTexts())
           if (Within(t.text->gameObject(), root) && t.pixels > 0 &&
@@ -200,12 +200,10 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   }
 
   // The screens laid out for the small windows, whose texts a player reads
-  // at 12 pixels or more at both shapes. The streak's ladder has no layout
-  // for a phone's short landscape yet: its panel is taller than the window.
-  static bool LaidOutForSmallWindows(engine::GameObject* root, int height) {
+  // at 12 pixels or more at both shapes.
+  static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    if (top->name() == "StreakEventMainScreen(Clone)") return height >= 600;
     for (const char* name : {"StoreScreen",
                              "AdSheet",
                              "Canvas_LevelResult",
@@ -227,6 +225,7 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
                              "Canvas_Consent",
                              "Canvas_StatScreen",
                              "Canvas_CarnivalCookOff",
+                             "StreakEventMainScreen(Clone)",
                              "StreakEventInfo(Clone)",
                              "StreakEventMilestoneComplete(Clone)",
                              "StreakEventStreakLost(Clone)",
@@ -850,7 +849,9 @@ TEST_P(ScreensAsReadWithAnEvent, TheMapEnteredAtALaterStreetShowsTheFirstStreetW
 // (0.47), the popups' reward amounts read at 8 to 9 pixels and their lines
 // at 11; the ladder, 1160 units wide, wrote its step rewards at 10 pixels
 // at 600x800 and its two-reward bubbles at 11 even at 1280x720, and the
-// milestone popup's amounts read 11 pixels at 700x320.
+// milestone popup's amounts read 11 pixels at 700x320. On a phone's short
+// landscape the ladder's tall panel was drawn at about 0.5, its two-reward
+// amounts at 9 pixels.
 TEST_P(ScreensAsReadWithAnEvent, TheStreaksScreensShowNoRawIdAndNothingCut) {
   ASSERT_TRUE(ReachTheMenus());
   Open(StateID::CitySelectionState);

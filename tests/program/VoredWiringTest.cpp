@@ -40,6 +40,9 @@
 #include "app/adsheet/AdSheet.h"
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/localisation/Localization.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
+#include "app/popups/PopupTypes.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
@@ -152,8 +155,8 @@ class VoredWiringTest : public programtest::ProgramWithBackendTest {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     programtest::ReturningPastaPlayer(4, 5, 6);
     Global::set_IsDemoLevelCompleted(true);
-    // A player who has met the Zuze introduction: the popup queue opens it
-    // over whatever the map shows, the event's screens too.
+    // A player who has met the Zuze introduction: the map's entry queues
+    // none.
     if (auto zuze = Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::ZuzePopupManager()) zuze->SetZuzePopupShown();
   }
   void TearDown() override {
@@ -339,6 +342,46 @@ TEST_F(VoredWiringTest, TheHudIconOpensTheMainScreenWhereAnOrderIsPreparedDelive
   Get<contracts::VoredEvent>().StartProcess();
   EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "nothing is paid twice";
   EXPECT_EQ(GameManagerWallet::TG(), gems + 5);
+}
+
+// The delivery event's main screen open on the city map, the queue's turn
+// comes for an automatic popup: nothing opens over the screen, whose back key
+// stays its own; closed, the popup shows. Zuze's introduction opened over the
+// event's screens and took the back key first.
+TEST_F(VoredWiringTest, AnAutomaticPopupWaitsWhileTheDeliveryScreenShows) {
+  events::vored::VoredService* delivery = nullptr;
+  ASSERT_NO_FATAL_FAILURE(delivery = TheDayRunsOnTheMap());
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*delivery));
+  ASSERT_TRUE(TapWhenShown("VoredEventIcon")) << "no delivery icon on the city map";
+  ASSERT_TRUE(TapWhenShown("VoredGoButton")) << "the announcement";
+  ASSERT_TRUE(TapWhenShown("VoredInfoOkButton")) << "the info screen";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredPreparedState") && !MenuSystem::isBackDisabled; }, 300))
+      << "the main screen";
+  ASSERT_TRUE(Open(contracts::VoredEventPopup::mainScreen));
+
+  // Zuze's introduction raised and the queue asked to gather, as its feature does.
+  PopUpManager* queue = PopUpManager::Instance();
+  ASSERT_NE(queue, nullptr);
+  PopUpManager::set_IsZuzePopupEnableForUser(true);
+  queue->ReadDetailsForcefully();
+  const auto queued = [queue] {
+    for (const engine::Ref<PopUp>& entry : queue->autoPopupList)
+      if (entry && entry->popUpName == PopupItemList::ZuzePopupIntro) return true;
+    return false;
+  };
+  ASSERT_TRUE(queued()) << "the introduction did not join the queue";
+  EXPECT_FALSE(StepUntil([] { return programtest::Shown("ZuzePopup"); }, 300))
+      << "Zuze opened over the delivery screen";
+  EXPECT_TRUE(Open(contracts::VoredEventPopup::mainScreen));
+
+  // The back key closes the delivery screen, not a popup over it; then the
+  // introduction's turn comes.
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  StepUntil([] { return false; }, 1);
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  EXPECT_TRUE(StepUntil([] { return !Open(contracts::VoredEventPopup::mainScreen); }, 120))
+      << "the back key did not close the delivery screen";
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("ZuzePopup"); }, 600)) << "Zuze's introduction never showed";
 }
 
 // The ads module on the local back end with the placeholder ad screen: a

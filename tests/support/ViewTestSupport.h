@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "state/global/Global.h"
@@ -136,6 +139,29 @@ inline std::string PathOf(const engine::GameObject* go) {
   for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())
     path = t->gameObject()->name() + "/" + path;
   return path;
+}
+
+// The shown texts below `root` a player reads under 12 screen pixels, one
+// line each with its path and size: its smallest run's font size, scaled as
+// the canvas and the parents draw its box. Empty when every one reads.
+inline std::string TextsUnder12Pixels(engine::GameObject* root) {
+  std::string small;
+  for (engine::ui::Text* text : root->GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (!text->enabled() || text->text().empty()) continue;
+    const std::optional<engine::Rect> on = engine::ui::ScreenRectOf(text->gameObject());
+    const float units = text->rectTransform()->rect().height;
+    const engine::ui::TextLayout layout = text->ComputeLayout();
+    if (!on || !(units > 0) || !(layout.pixelsPerUnit > 0)) continue;
+    float smallest = 0;
+    for (const engine::ui::TextLine& line : layout.lines)
+      for (const engine::ui::TextSegment& segment : line.segments) {
+        const float px = static_cast<float>(segment.pixelSize) * on->height / (units * layout.pixelsPerUnit);
+        smallest = smallest > 0 ? std::min(smallest, px) : px;
+      }
+    if (smallest > 0 && smallest < 11.75f)
+      small += "\n  " + PathOf(text->gameObject()) + " at " + std::to_string(smallest) + " px: '" + text->text() + "'";
+  }
+  return small;
 }
 
 // Each localised label below `under` (the loaded scenes' roots when none),

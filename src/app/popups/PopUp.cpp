@@ -176,7 +176,7 @@ void PopUp::AutoPopUpShow(PopupItemList popupName) {
   if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return;
   MenuSystem* host = MenuSystem::instance();
   if (host && host->currentStateID == StateID::InGameState) return;
-  if (manager->isAnyPopupActive) return;
+  if (manager->isAnyPopupActive || QueueHold::AnyShown()) return;
   if (!IsShowConsecutive &&
       ((popupLocation == PopupLocation::CityMapfromResultOrSettings && cityMapFromResultOrSettingsDisplayed) ||
        (popupLocation == PopupLocation::LevelSelectionScreenFromCityMap && levelSelectionFromCityMapDisplayedPopup))) {

@@ -79,3 +79,25 @@ class PopUp : public engine::Behaviour {
     Subscription& operator=(const Subscription&) { return *this; }
   } listening_;
 };
+
+// A screen the automatic queue waits for while it shows, though it is no
+// popup of the queue's own: an event's screens (its ladder, its run, its
+// deliveries), which an automatic popup would open over, taking the back key
+// from them. Counted while enabled on a shown object.
+class QueueHold : public engine::Behaviour {
+  TRV_COMPONENT(QueueHold, "QueueHold")
+
+ public:
+  // Some hold is shown: the queue gives no turn.
+  static bool AnyShown() { return shown_ > 0; }
+
+  void OnEnable() override { ++shown_; }
+  void OnDisable() override {
+    if (shown_ > 0) --shown_;
+  }
+
+  static void ResetForTests() { shown_ = 0; }
+
+ private:
+  static inline int shown_ = 0;
+};

@@ -332,7 +332,8 @@ PopUp* PopUpManager::Head() const {
 }
 
 engine::Routine PopUpManager::ShowNextPopUp() {
-  const std::function<bool()> noPopupActive = [this] { return !isAnyPopupActive; };
+  // No popup open, and no event screen the queue waits for.
+  const std::function<bool()> noPopupActive = [this] { return !isAnyPopupActive && !QueueHold::AnyShown(); };
   co_yield engine::WaitUntil(noPopupActive);
   // The curtain: nothing may open over it. While the cloud transition runs the
   // screen host holds its busy flag; the curtain object, where the scene has
@@ -496,6 +497,7 @@ void PopUpManager::OnApplicationQuit() { Unregister(); }
 
 void PopUpManager::ResetForTests() {
   _instance = nullptr;
+  QueueHold::ResetForTests();
   _currentState = PopupState::Splash;
   _previousState = PopupState::Splash;
   onPopupStateChanged.Clear();

@@ -14,6 +14,10 @@ PopUp* QueueEntryOf(engine::GameObject* popup, PopupItemList kind) {
   return entry;
 }
 
+void HoldsTheQueueWhileShown(engine::GameObject* screen) {
+  if (screen && !screen->GetComponent<QueueHold>()) screen->AddComponent<QueueHold>();
+}
+
 void LogNotMade(std::string_view eventTitle, const std::string& why) {
   engine::Log::Error("Error : " + std::string(eventTitle) + " popup is not assigned properly (" + why + ")");
 }

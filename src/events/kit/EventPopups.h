@@ -37,6 +37,10 @@ namespace events::kit {
 // hidden, so the entry does not count as an open popup.
 PopUp* QueueEntryOf(engine::GameObject* popup, PopupItemList kind);
 
+// The popup queue waits while the event's screen shows (QueueHold), so no
+// automatic popup opens over it.
+void HoldsTheQueueWhileShown(engine::GameObject* screen);
+
 // "Error : <Event> popup is not assigned properly (<why>)" in the log.
 void LogNotMade(std::string_view eventTitle, const std::string& why);
 
@@ -111,6 +115,7 @@ class EventPopups {
     }
     // Hidden until shown, whatever the template's root was.
     go->SetActive(false);
+    HoldsTheQueueWhileShown(go);
     made_[kind] = view;
     return view;
   }

@@ -1355,9 +1355,9 @@ void OnBoarding::EndStep(int id) {
       // golden key's step after it holds nothing, so the key is the
       // player's again.
       if (backHeldBy_ == InGameBoardingIDs::caribbeanWelcomeRuvane) MenuSystem::isBackDisabled = false;
-      // Its follow-ups (the golden key and the phase's Play) have no
-      // messages in this build, so nothing after this ends the lesson: the
-      // welcome is the player's lesson, seen once.
+      // Its follow-ups (the golden key and the phase's Play) end the
+      // lesson; a tutorial without their messages has nothing after this,
+      // and the welcome is the player's lesson, seen once.
       if (!StepObject(static_cast<int>(InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge)))
         Global::set_CaribbeanWelcomeRuvaneOnboardingDone(true);
       break;

@@ -228,7 +228,7 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void TappedOnGoldenKeyBlackScreen();
   void TappedOnGoldenKeyPurchaseBtn();
   void OpenGoldenKeyDuringOnboarding();
-  void TappedOnPlayBtn();
+  void TappedOnPlayBtn() override;
   void TappedOnFestivalBeginsBlackScreen();
   void TappedOnCompleteAllLevelBlackScreen();
   void TappedOnEarnKeyRewardsBlackScreen();

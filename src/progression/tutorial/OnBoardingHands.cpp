@@ -1464,6 +1464,12 @@ GameObject* LevelMapKitchenButton() { return Found("LevelSelectScreen/UpgradeBut
 GameObject* LevelTwo() { return Found("Level_2/Button"); }
 GameObject* Trophy() { return Found("QuestsButton"); }
 GameObject* MissionsTab() { return Found("Tab_Missions/Unselected"); }
+// The festival main screen's Play of the phase open to play: the first shown
+// in its row of phase cards.
+GameObject* FestivalPhasePlay() {
+  return Under(Found("PhaseRow"), "PlayButton",
+               [](GameObject* go) { return go->transform()->parent()->gameObject()->name() == "UnlockedState"; });
+}
 GameObject* Claim() {
   GameObject* claim = contracts::Get<contracts::Achievements>().achievementClaimButton(0);
   return engine::ShownInHierarchy(claim) ? claim : nullptr;
@@ -1561,6 +1567,23 @@ constexpr NamedObject kNamedObjects[] = {
     {68, Hint::Tap, MissionsTab, None, {}, kEveryStreet},
     {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}, kEveryStreet},
     {264, Hint::Tap, ResultRetry, None, {"RetryButton", "HomeButton", "NextButton"}, kEveryStreet},
+    // The festival's welcome over its main screen: its first two pages keep
+    // the open phase's Play in sight, the last points at it.
+    {418,
+     Hint::Wait,
+     None,
+     None,
+     {"PhaseCard_1/CardParent/UnlockedState/PlayButton", "PhaseCard_2/CardParent/UnlockedState/PlayButton",
+      "PhaseCard_3/CardParent/UnlockedState/PlayButton"},
+     kEveryStreet},
+    {419,
+     Hint::Wait,
+     None,
+     None,
+     {"PhaseCard_1/CardParent/UnlockedState/PlayButton", "PhaseCard_2/CardParent/UnlockedState/PlayButton",
+      "PhaseCard_3/CardParent/UnlockedState/PlayButton"},
+     kEveryStreet},
+    {420, Hint::Tap, FestivalPhasePlay, None, {}, kEveryStreet},
     {261, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {262, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {263, Hint::Tap, LevelTwo, None, {}, kEveryStreet},
@@ -2272,9 +2295,13 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
   }
   GameObject* hand = handTapObject.get();
   GameObject* dragHolder = dragAnimator ? engine::ParentOf(dragAnimator->gameObject()) : nullptr;
-  // The hints go on the screen canvas the messages are drawn on, last.
+  // The hints go on the screen canvas the messages are drawn on, last; on
+  // the message itself where it is drawn above screens over the tutorial's
+  // canvas (the festival's main screen), which would hide them.
   Canvas* messages = message->GetComponentInParent<Canvas>(true);
-  Transform* screen = messages ? messages->rootCanvas()->transform() : transform();
+  Transform* screen = !messages                     ? transform()
+                      : messages->overrideSorting() ? messages->transform()
+                                                    : messages->rootCanvas()->transform();
 
   std::vector<engine::Rect> keepFree;  // in screen pixels
   const unsigned standing = CustomersStanding(aimed_.customers, aimed_.counter);

@@ -1,5 +1,6 @@
 #include "scenes/festivalscreens/FestivalScreenTemplates.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -286,22 +287,37 @@ rvf::LevelCard* LevelCard(Transform* parent, int level) {
 // The level map on a window where the menu HUD takes its tall shape (a
 // portrait window): the HUD's stacked counters stand over the top bar's
 // gauge and its quests over the bottom bar, so both bars move in to the
-// edges of the level row, clear of the HUD on any such window.
+// edges of the level row, clear of the HUD on any such window. The map is
+// drawn there at kPortraitFloor at the least, the row as wide as the window
+// and the bottom row's buttons closer together: shrunk to the desktop's
+// width, a 600x800 window drew its cards' captions and the fridge's name at
+// 8 to 9 pixels.
+constexpr float kPortraitFloor = 0.7f;
+constexpr Vector2 kLevelRow{1280, 430};
+struct BottomRow {
+  float back, quickPlay, offer;
+};
+constexpr BottomRow kBottomRowWide{-580, 40, 430};
+constexpr BottomRow kBottomRowTall{-370, -140, 230};
+
 class LevelMapShapeFitter : public viewkit::RoomFitter<bool> {
   TRV_COMPONENT(LevelMapShapeFitter, "Corvane.Tarvello.RuvaneFestival.Ui.LevelMapShapeFitter")
  public:
-  engine::Ref<ui::RectTransform> gauge, bottomBar;
+  engine::Ref<ui::RectTransform> gauge, bottomBar, row, back, quickPlay, getKey, claimAll;
 
  protected:
   std::optional<bool> Measure(ui::CanvasScaler& s) override {
     const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-    if (!(screen.x > 0) || !(screen.y > 0)) return std::nullopt;
-    // The room the menu HUD has, at the scale it is drawn at.
-    const float hudScale = HUDScaleFor(s.ComputeScaleFactor(screen));
+    const Vector2 reference = s.referenceResolution;
+    if (!(screen.x > 0) || !(screen.y > 0) || !(reference.x > 0) || !(reference.y > 0)) return std::nullopt;
+    // The room the menu HUD has, at the scale it is drawn at: from the
+    // factor the canvas takes without the portrait floor, as the HUD's own.
+    const float hudScale = HUDScaleFor(std::min(screen.x / reference.x, screen.y / reference.y));
     if (!(hudScale > 0)) return std::nullopt;
     return HUDShapeFor({screen.x / hudScale, screen.y / hudScale}) == HUDShape::Tall;
   }
   void LayOut(const bool& tall) override {
+    if (ui::CanvasScaler* s = ScalerToRead()) s->smallestScaleFactor = tall ? kPortraitFloor : 0.0f;
     if (ui::RectTransform* g = gauge.get()) {
       g->set_anchorMin(tall ? Vector2{0.5f, 0.5f} : kTopEdge);
       g->set_anchorMax(g->anchorMin());
@@ -313,6 +329,18 @@ class LevelMapShapeFitter : public viewkit::RoomFitter<bool> {
       b->set_pivot(tall ? Vector2{0.5f, 1} : kBottomEdge);
       b->set_anchoredPosition(tall ? kBottomUnderTheRow : kBottomOnTheEdge);
     }
+    // The row spans the window's width on a tall window, the desktop's otherwise.
+    if (ui::RectTransform* r = row.get()) {
+      r->set_anchorMin({tall ? 0.0f : 0.5f, 0.5f});
+      r->set_anchorMax({tall ? 1.0f : 0.5f, 0.5f});
+      r->set_sizeDelta({tall ? 0.0f : kLevelRow.x, kLevelRow.y});
+    }
+    const BottomRow& at = tall ? kBottomRowTall : kBottomRowWide;
+    for (const auto& [button, x] : {std::pair{back.get(), at.back},
+                                    {quickPlay.get(), at.quickPlay},
+                                    {getKey.get(), at.offer},
+                                    {claimAll.get(), at.offer}})
+      if (button) button->set_anchoredPosition({x, 0});
   }
 };
 
@@ -348,28 +376,35 @@ GameObject* BuildLevelSelectionScreen() {
 
   ui::RectTransform* content = nullptr;
   const float width = kLevelStep * events::festival::kEventTotalLevel + 40;
-  screen->levelScrollRect = HorizontalRow("LevelRow", T(canvas), {1280, 430}, {0, -45}, width, &content);
+  screen->levelScrollRect = HorizontalRow("LevelRow", T(canvas), kLevelRow, {0, -45}, width, &content);
   for (int level = 0; level < events::festival::kEventTotalLevel; ++level)
     screen->levelCards.emplace_back(LevelCard(T(content), level));
 
   ui::RectTransform* bottom = Node("BottomBar", T(canvas), {1280, 90}, kBottomOnTheEdge, kBottomEdge);
-  screen->closeButton = PictureButton("BackButton", T(bottom), "Close_X", {80, 80}, {-580, 0});
-  ui::Button* quick = TextButton("QuickPlayButton", T(bottom), "play", {260, 80}, {40, 0}, palette::kGreen, 32);
+  screen->closeButton = PictureButton("BackButton", T(bottom), "Close_X", {80, 80}, {kBottomRowWide.back, 0});
+  ui::Button* quick =
+      TextButton("QuickPlayButton", T(bottom), "play", {260, 80}, {kBottomRowWide.quickPlay, 0}, palette::kGreen, 32);
   screen->quickPlayBtn = quick->gameObject();
   // The level quick play starts, under the button's word.
   screen->quickPlayLevelText = Label("QuickPlayLevel", T(quick), {80, 30}, {90, -24}, Style(22, palette::kText, true));
   // The pass's offer and claim-all never show together (claim-all needs the
   // pass): they share the place on the right.
-  screen->getKeyBtn =
-      TextButton("GetKeyButton", T(bottom), "RVF_MainMenu_GetKey", {320, 76}, {430, 0}, palette::kOrange, 26)
-          ->gameObject();
+  screen->getKeyBtn = TextButton("GetKeyButton", T(bottom), "RVF_MainMenu_GetKey", {320, 76}, {kBottomRowWide.offer, 0},
+                                 palette::kOrange, 26)
+                          ->gameObject();
   screen->claimAllBtn =
-      TextButton("ClaimAllButton", T(bottom), "claimAll", {320, 76}, {430, 0}, palette::kGreen, 28)->gameObject();
+      TextButton("ClaimAllButton", T(bottom), "claimAll", {320, 76}, {kBottomRowWide.offer, 0}, palette::kGreen, 28)
+          ->gameObject();
   BalanceBar(T(canvas));
   auto* fitter = root->AddComponent<LevelMapShapeFitter>();
   fitter->scaler = scaler;
   fitter->gauge = gauge;
   fitter->bottomBar = bottom;
+  fitter->row = ui::RectTransform::Of(screen->levelScrollRect->gameObject());
+  fitter->back = ui::RectTransform::Of(screen->closeButton->gameObject());
+  fitter->quickPlay = ui::RectTransform::Of(quick->gameObject());
+  fitter->getKey = ui::RectTransform::Of(screen->getKeyBtn.get());
+  fitter->claimAll = ui::RectTransform::Of(screen->claimAllBtn.get());
   root->SetActive(false);
   return root;
 }

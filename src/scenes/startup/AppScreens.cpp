@@ -44,7 +44,7 @@ SlotMachineHud BuildSlotMachineHud(Transform* root) {
   h.xpBar = Panel("XpFill", T(track), {250, 30}, {}, palette::kGreen);
   h.xpBar->set_type(ui::Image::Type::Filled);
   h.xpBar->set_fillMethod(ui::Image::FillMethod::Horizontal);
-  h.xpProgress = Label("XpProgress", T(track), {240, 30}, {}, Style(18, palette::kText, true));
+  h.xpProgress = Label("XpProgress", T(track), {240, 30}, {}, Style(20, palette::kText, true));
   ui::Image* star = Picture("XpStar", T(xp), "Icon_XP", {72, 72}, {-140, 8});
   h.xpLevel = Label("Level", T(Badge("Badge", T(star), {46, 34})), {46, 34}, {}, Style(26, palette::kText, true));
   struct Balance {

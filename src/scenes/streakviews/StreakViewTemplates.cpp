@@ -1,6 +1,8 @@
 #include "scenes/streakviews/StreakViewTemplates.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +10,7 @@
 
 #include "app/localisation/UiLocalize.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "events/streak/ui/StreakEventClaimPopups.h"
@@ -19,6 +22,7 @@
 #include "events/streak/ui/StreakEventUi.h"
 #include "events/streak/ui/StreakEventUiManager.h"
 #include "events/streak/ui/StreakEventWinTrail.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -163,11 +167,74 @@ StreakEventZuzeAnimationHandler* BuildZuze(engine::Transform* parent, engine::Ve
   return zuze;
 }
 
+// The main screen's panel as made, and the wider, shorter one of a window too
+// short to hold it at the popups' readable floor (a phone's short landscape).
+constexpr engine::Vector2 kMainPanel{780, 620};
+constexpr engine::Vector2 kShortMainPanel{900, 410};
+
+// Lays the main screen out for the window each time its size changes: as
+// made where the panel shows whole at the popups' floor (0.7), else the
+// shorter panel with the title and timer in one row over the ladder and the
+// description beside Play under it. Held to the tall panel, a 700x320 window
+// drew it at about 0.5, its two-reward amounts at 9 px.
+class StreakMainRoomFitter : public viewkit::RoomFitter<bool> {
+  TRV_COMPONENT(StreakMainRoomFitter, "Corvane.Tarvello.StreakEvent.StreakMainRoomFitter")
+ public:
+  engine::Ref<RectTransform> panel;
+
+ protected:
+  // Whether the window is too short for the tall panel at the floor.
+  std::optional<bool> Measure(ui::CanvasScaler& s) override {
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height())};
+    if (!(screen.x > 0) || !(screen.y > 0)) return std::nullopt;
+    const engine::Vector2 whole = kMainPanel + engine::Vector2{2 * kPopupMargin, 2 * kPopupMargin};
+    const engine::Vector2 reference = s.referenceResolution;
+    const float base = std::min(screen.x / reference.x, screen.y / reference.y);
+    const bool holdsAtFloor = screen.x >= whole.x * kPopupSmallestScaleFactor - 0.5f &&
+                              screen.y >= whole.y * kPopupSmallestScaleFactor - 0.5f;
+    return !holdsAtFloor && base < kPopupSmallestScaleFactor;
+  }
+  void LayOut(const bool& short_) override {
+    RectTransform* p = panel.get();
+    if (!p) return;
+    auto part = [p](const char* name) -> RectTransform* {
+      engine::Transform* t = p->transform()->Find(name);
+      return t ? RectTransform::Of(t->gameObject()) : nullptr;
+    };
+    const engine::Vector2 size = short_ ? kShortMainPanel : kMainPanel;
+    if (ui::CanvasScaler* s = ScalerToRead())
+      s->floorKeepsWhole = size + engine::Vector2{2 * kPopupMargin, 2 * kPopupMargin};
+    PlaceRect(p, size, {});
+    PlaceRect(part("StreakMainCloseButton"), {64, 64}, {size.x / 2 - 18, size.y / 2 - 18});
+    if (short_) {
+      PlaceRect(part("StreakInfoButton"), {56, 56}, {-410, 172});
+      PlaceRect(part("Title"), {380, 50}, {-170, 172});
+      PlaceRect(part("TimerIcon"), {36, 36}, {90, 172});
+      PlaceRect(part("Timer"), {160, 40}, {190, 172});
+      PlaceRect(part("Ladder"), {720, 300}, {0, 10});
+      PlaceRect(part("Description"), {540, 64}, {-170, -162});
+      PlaceRect(part("StreakMainPlayButton"), {280, 76}, {280, -162});
+      PlaceRect(part("Tooltip"), {540, 72}, {-170, -162});
+    } else {
+      PlaceRect(part("StreakInfoButton"), {56, 56}, {-340, 262});
+      PlaceRect(part("Title"), {520, 60}, {0, 264});
+      PlaceRect(part("TimerIcon"), {36, 36}, {-70, 210});
+      PlaceRect(part("Timer"), {160, 40}, {30, 210});
+      PlaceRect(part("Ladder"), {720, 300}, {0, 30});
+      PlaceRect(part("Description"), {720, 64}, {0, -170});
+      PlaceRect(part("StreakMainPlayButton"), {280, 76}, {0, -250});
+      PlaceRect(part("Tooltip"), {620, 80}, {0, -165});
+    }
+  }
+};
+
 // The panel is narrow enough for a portrait window to draw it at the popups'
 // readable floor (0.7); the ladder shows four steps and scrolls for the rest.
 // At 1160 units wide a 600x800 window drew it at 0.5, its amounts at 10 px.
+// A window too short for it takes the short panel (StreakMainRoomFitter).
 engine::GameObject* BuildMainScreen() {
-  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {780, 620});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, kMainPanel);
   auto* view = c.root->AddComponent<StreakEventMainScreen>();
   LocalisedLabel("Title", T(c.panel), "streakMainTitle", {520, 60}, {0, 264}, Style(36, palette::kText, true));
   Picture("TimerIcon", T(c.panel), "Icon_Clock", {36, 36}, {-70, 210});
@@ -224,6 +291,9 @@ engine::GameObject* BuildMainScreen() {
   view->btnPlay = play;
   // The bubble over Play that says why there is nothing to play.
   view->streakEventTooltip = TooltipBubble("Tooltip", T(c.panel), {620, 80}, {0, -165}, 22);
+  auto* fitter = c.root->AddComponent<StreakMainRoomFitter>();
+  fitter->scaler = c.root->GetComponent<ui::CanvasScaler>();
+  fitter->panel = c.panel->rectTransform();
   c.root->SetActive(false);
   return c.root;
 }

@@ -427,10 +427,12 @@ constexpr StepText kStepTexts[] = {
     // The popcorn street's lime popcorn with pretzels (level 1), the food freezer (level 5), strawberry popcorn
     // with chocolate ganache (level 15) and the menthe ice cream (level 18).
     // The festival truck's jukebox, its No-Burn booster on the objective popup and its welcome on the main
-    // screen.
+    // screen, with the golden key and the phase's Play after it.
     {416, "onboardingCaribbeanJukeBox"},
     {417, "onboardingCaribbeanNoBurn"},
     {418, "onboardingCaribbeanWelcomeRuvane"},
+    {419, "onboardingCaribbeanGoldenKeyAndUnlockedFridge"},
+    {420, "onboardingCaribbeanTapOnPlay"},
     {425, "onboardingPopcornLv1FirstCustomer"},
     {426, "onboardingPopcornTapOnPopcornMaker"},
     {427, "onboardingPopcornDragPopcornToBowl"},
@@ -549,7 +551,8 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     // claim button, the level map's kitchen and decor buttons, the decor
     // lesson's decoration, its price and its install for gems, the quests
     // screen's opener, a quest's go and claim buttons, the milestone's
-    // claim), so their dark screen lets that tap through.
+    // claim, the festival phase's Play), so their dark screen lets that tap
+    // through.
     const bool endsBeneath =
         id == InGameBoardingIDs::tapOnTheUpgradeBtn || id == InGameBoardingIDs::achievementTapOnMissionBtn ||
         id == InGameBoardingIDs::achievementClaimBtn || id == InGameBoardingIDs::missionTapHereMsg1 ||
@@ -560,7 +563,7 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
         id == InGameBoardingIDs::dailyQuestClaimEnable || id == InGameBoardingIDs::dailyQuestClaim ||
         id == InGameBoardingIDs::dailyQuestProgressRewardClaimOpen ||
         id == InGameBoardingIDs::dailyQuestProgressRewardClaim ||
-        id == InGameBoardingIDs::dailyQuestGrandRewardClaimOpen;
+        id == InGameBoardingIDs::dailyQuestGrandRewardClaimOpen || id == InGameBoardingIDs::caribbeanTapOnPlay;
     const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
                              !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));
@@ -569,18 +572,41 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
       dark->set_raycastTarget(false);
     }
     auto* button = dark->gameObject()->AddComponent<ui::Button>();
-    button->onClick.AddListener([] {
-      if (MainMenuState* menu = MainMenuState::instance()) {
-        menu->OnTapOnBoarding();
-      } else {
-        // A street scene has no main menu; the tap is the player's all the
-        // same, or a step that waits for it would hold the level for good.
-        Global::isTapped = true;
-      }
-    });
+    // The golden key's page ends on its own handler, which shows the
+    // phase's Play after it.
+    if (id == InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge) {
+      button->onClick.AddListener([ref = engine::Ref<GameObject>(message)] {
+        if (GameObject* m = ref.get())
+          if (OnBoarding* tutorial = m->GetComponentInParent<OnBoarding>()) tutorial->TappedOnGoldenKeyBlackScreen();
+      });
+    } else {
+      button->onClick.AddListener([] {
+        if (MainMenuState* menu = MainMenuState::instance()) {
+          menu->OnTapOnBoarding();
+        } else {
+          // A street scene has no main menu; the tap is the player's all the
+          // same, or a step that waits for it would hold the level for good.
+          Global::isTapped = true;
+        }
+      });
+    }
     // The text is the message's own child (the tutorial looks it up there),
     // laid over the box.
-    Panel("Message Box", T(message), {620, 150}, {120, -230}, palette::kPanel);
+    ui::Image* box = Panel("Message Box", T(message), {620, 150}, {120, -230}, palette::kPanel);
+    // The golden key's page offers the key itself over its box: the purchase
+    // popup opens and the page ends; the popup's close or purchase shows the
+    // phase's Play step.
+    if (id == InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge) {
+      ui::Button* goldenKey =
+          TextButton("GoldenKeyButton", T(box), "RVF_MainMenu_GetKey", {440, 64}, {0, 113}, palette::kOrange, 28);
+      goldenKey->onClick.AddListener([ref = engine::Ref<GameObject>(message)] {
+        GameObject* m = ref.get();
+        OnBoarding* tutorial = m ? m->GetComponentInParent<OnBoarding>() : nullptr;
+        if (!tutorial) return;
+        tutorial->OpenGoldenKeyDuringOnboarding();
+        tutorial->TappedOnGoldenKeyPurchaseBtn();
+      });
+    }
     LabelStyle style;
     style.fontSize = 28;
     // The first customer's message takes its sentence from code (the demo has
@@ -596,7 +622,8 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     Node("Tapping_Hand_Left", T(message), {10, 10}, {-80, 0});
     Node("Tapping_Hand_Left (1)", T(message), {10, 10}, {-200, 60});
   }
-  if (id == InGameBoardingIDs::caribbeanNoBurn || id == InGameBoardingIDs::caribbeanWelcomeRuvane) {
+  if (id == InGameBoardingIDs::caribbeanNoBurn || id == InGameBoardingIDs::caribbeanWelcomeRuvane ||
+      id == InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge || id == InGameBoardingIDs::caribbeanTapOnPlay) {
     auto* canvas = message->AddComponent<ui::Canvas>();
     canvas->set_overrideSorting(true);
     canvas->set_sortingLayerName("CanvasLayer");

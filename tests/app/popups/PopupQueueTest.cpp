@@ -178,6 +178,29 @@ TEST_F(PopupTest, TurnWaitsWhileAPopupIsOpenAndWhileTheCurtainIsClosed) {
   EXPECT_TRUE(Queue().empty());
 }
 
+// An event's screen is no popup of the queue's, yet the queue's turn waits
+// while it shows: the Zuze introduction opened over the streak's ladder and
+// took the back key from it.
+TEST_F(PopupTest, TurnWaitsWhileAnEventScreenShows) {
+  Details(K::ZuzePopupIntro, L::ButtonClick, 1, true);
+  Entry(K::ZuzePopupIntro);
+  PopUpManager::set_IsZuzePopupEnableForUser(true);
+  engine::GameObject* screen = engine::GameObject::Create("EventScreen");
+  screen->SetActive(false);
+  screen->AddComponent<QueueHold>();
+  screen->SetActive(true);
+  InitAndSettle();
+  EXPECT_FALSE(manager->isAnyPopupActive) << "the screen is no popup of the queue's";
+  EXPECT_TRUE(journal.calls.empty()) << "a popup opened over the event's screen";
+  EXPECT_EQ(Queue(), std::vector<K>{K::ZuzePopupIntro});
+
+  screen->SetActive(false);
+  Settle();
+  EXPECT_EQ(journal.calls, std::vector<std::string>{"zuze.EnableZuzePopup"});
+  EXPECT_TRUE(Queue().empty());
+  EXPECT_FALSE(QueueHold::AnyShown());
+}
+
 TEST_F(PopupTest, TurnWaitsForAScreenHost) {
   Details(K::ZuzePopupIntro, L::ButtonClick, 1, true);
   Entry(K::ZuzePopupIntro);

@@ -282,6 +282,11 @@ TEST_P(FestivalScreensViewTest, TheLevelMapShowsTheNextLevelWithTheTruckAndItsRe
   ExpectButtonsClear(
       map, {"BottomBar/BackButton", "BottomBar/GetKeyButton", "BottomBar/QuickPlayButton", "BottomBar/ClaimAllButton"});
   if (hasFont()) {
+    // Read on a phone too: shrunk to the desktop's width, a portrait window
+    // drew the cards' captions and the fridge's name at 8 to 9 pixels.
+    EXPECT_TRUE(Shown(map, "LevelCard_9/BlueReward/Free") && Shown(map, "FridgeGauge/FridgeTitle"));
+    const std::string small = viewtest::TextsUnder12Pixels(map);
+    EXPECT_TRUE(small.empty()) << "texts under 12 pixels:" << small;
     EXPECT_GT(viewtest::ExpectLocalisedLabelsFitInEveryLanguage(map), 10);
   }
   Capture("RvfLevelMap");

@@ -110,8 +110,13 @@ class PartyBusSceneTest : public viewtest::ViewTest, public ::testing::WithParam
     CoinToGemConverter::capLimit = CoinToGemConverter::kDefaultCapLimit;
   }
 
+  // The state shot, its texts read at 12 pixels or more.
   void Shoot(const std::string& name) {
     Step(3);
+    if (hasFont()) {
+      const std::string small = viewtest::TextsUnder12Pixels(screen_->slotMachineUI->transform()->root()->gameObject());
+      EXPECT_TRUE(small.empty()) << name << ", texts under 12 pixels:" << small;
+    }
     const std::string path = folder_ + "/" + name + "_" + GetParam().name + ".png";
     engine::Image image;
     EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
@@ -225,7 +230,8 @@ TEST_P(PartyBusSceneTest, TheBusScreenShowsEachStateWithItsButtonsOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PartyBusSceneTest,
-                         ::testing::Values(Shape{"desktop", 1280, 720}, Shape{"phone", 600, 800}),
+                         ::testing::Values(Shape{"desktop", 1280, 720}, Shape{"phone", 600, 800},
+                                           Shape{"shortphone", 700, 320}),
                          [](const ::testing::TestParamInfo<Shape>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "contracts/Contract.h"
 #include "contracts/MainMenu.h"
 #include "contracts/StreetIds.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -235,7 +236,19 @@ void EventPhase::SetUi(const events::festival::PhaseCardView& card) {
   }
 }
 
+namespace {
+
+// The welcome's step of that id shows over the main screen.
+bool WelcomeStepShows(contracts::Tutorial& tutorial, InGameBoardingIDs id) {
+  return tutorial.currentBoardingID() == id && tutorial.IsStepObjectShown(id);
+}
+
+}  // namespace
+
 void EventPhase::OnClickPlay() {
+  // The welcome's last step points at Play: the tap ends it.
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (WelcomeStepShows(tutorial, InGameBoardingIDs::caribbeanTapOnPlay)) tutorial.TappedOnPlayBtn();
   const FestivalScreenFacts facts = Facts();
   const ScreenTap tap = FestivalMainScreenModel::PlayTapped(facts, PhaseID, contracts::kFestivalStreet);
   if (tap.action != ScreenAction::OpenLevelMap) {
@@ -287,6 +300,12 @@ void MainScreen::OnDisable() {
   Unlisten(fridgeInfoButton, engine::Delegate<>::Bind(this, &MainScreen::OnFridgeInfoButtonTap));
   if (events::festival::FestivalService* festival = ServedFestival())
     festival->clock().phaseUpdated.Remove(engine::Delegate<>::Bind(this, &MainScreen::OnPhaseUpdated));
+  // Closed under the welcome's later steps (the back key, the event's end):
+  // the step goes with it, the welcome not done, so it comes again.
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  for (InGameBoardingIDs step :
+       {InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge, InGameBoardingIDs::caribbeanTapOnPlay})
+    if (WelcomeStepShows(tutorial, step)) tutorial.HideInGameOnBoarding(step);
 }
 
 void MainScreen::SetPhases() {
