@@ -5,9 +5,10 @@
 // of event levels, the tips, customers and coins rows, the earning-bonus row,
 // the holiday offer button, the missions button and the three result buttons
 // under their animated holder), the space street's reward screen and the
-// rate-us popups with their manager, all built hidden. BuildResultView returns a plain record of pointers under the
-// names LevelResultState uses; WireLevelResultState hands them to the
-// component and binds the buttons to its operations.
+// rate-us popups with their manager, all built hidden. BuildResultView
+// returns a plain record of pointers under the names LevelResultState uses;
+// WireLevelResultState hands them to the component and binds the buttons to
+// its operations.
 //
 // The views carry no game logic: the result screen writes the status, the
 // counts and the stars; static captions localise themselves (UiLocalize).
