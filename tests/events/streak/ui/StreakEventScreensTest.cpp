@@ -212,6 +212,28 @@ TEST_F(StreakEventScreensTest, AWinToARewardedStepFillsItWithTheBackKeyBlockedTh
   EXPECT_EQ(progress.streakStatus, StreakStatus::None) << "reopened, the ladder stands still";
 }
 
+TEST_F(StreakEventScreensTest, TheCharactersSparklesShowAsItsStackGrowsAndGoSoonAfter) {
+  SaveStreak(3, 2, StreakStatus::Won);
+  StreakEventMainScreen* screen = OpenTheMainScreen();
+  ASSERT_NE(screen, nullptr);
+  StreakEventZuzeAnimationHandler* zuze = screen->streakEventSlider->zuzeAnimHandler.get();
+  ASSERT_NE(zuze, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return zuze->lastTrigger() == "Idle_Plate4"; }));
+  ASSERT_TRUE(zuze->particleLeftPlatesAdding && zuze->particleRightPlatesAdding);
+  EXPECT_TRUE(zuze->particleLeftPlatesAdding->activeSelf() && zuze->particleRightPlatesAdding->activeSelf())
+      << "four plates came without their sparkles";
+  // Once the replay has handed over, they go within a moment.
+  ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(K::rewardedMilestoneReached); }));
+  EXPECT_TRUE(StepUntil(
+      [&] { return !zuze->particleLeftPlatesAdding->activeSelf() && !zuze->particleRightPlatesAdding->activeSelf(); },
+      45))
+      << "the sparkles stayed on";
+  // A stack of two is the start: no sparkles.
+  zuze->prevPlatesCount = PlatesCount::None;
+  zuze->PlayIdleAnimationWithPlates(PlatesCount::Two);
+  EXPECT_FALSE(zuze->particleLeftPlatesAdding->activeSelf());
+}
+
 TEST_F(StreakEventScreensTest, ALossEmptiesTheStepsInRedAndTheLostPopupWaitsForTheDroppedPlates) {
   SaveStreak(0, 4, StreakStatus::Lost);
   StreakEventMainScreen* screen = OpenTheMainScreen();
