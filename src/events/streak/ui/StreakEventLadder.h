@@ -194,6 +194,9 @@ class StreakEventSlider : public engine::Behaviour {
   StreakEventSliderLevel* Step(int index) const;
 
  private:
+  // The developer panel's replays (developer builds only).
+  friend class StreakLadderDevHooks;
+
   engine::Routine Init();
   engine::Routine DisplayGoals();
   void StartAutoScroll(bool left);
