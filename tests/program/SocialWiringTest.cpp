@@ -9,8 +9,8 @@
 // paid once. Escape closes each screen. Every screen is shot on a wide and a
 // tall screen ($TARVELLO_SCREENSHOT_DIR keeps the shots).
 //
-// The result screen's rate-us popups, against the same back end with its
-// rate switch on: the A/B value served for rate-us picks the flow. With "1"
+// The result screen's rate-us popups, against the same back end, with the
+// server's rate switch on: the A/B value served for rate-us picks the flow. With "1"
 // a won fifth level of the first street opens the stars popup over the
 // result; two stars lead to the feedback mail (which names the player by the
 // one id), five to the thank-you whose button opens the store page; Escape
@@ -53,6 +53,7 @@
 #include "services/social/SocialKeys.h"
 #include "services/social/community/Community.h"
 #include "services/social/rating/RateUsConfig.h"
+#include "services/social/rating/ResultRateUs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -303,11 +304,6 @@ TEST_F(SocialWiringTest, TheCommunityIconShowsOnTheCityMapOnceServedAndItsTapOpe
 class ResultRateUsWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
   ResultRateUsWiringTest() : WithPlayerTaps("result-rate-us", "ResultRateUs#1") {}
-  platform::backend::ModuleSettings BackendModuleSettings() const override {
-    platform::backend::ModuleSettings settings;
-    settings.rateSwitch = true;
-    return settings;
-  }
   // The back end serves the game's values with the rate-us A/B value `served`.
   void Serve(const std::string& served) {
     const std::string file = "RemoteConfig/RemoteConfigValues.json";
@@ -332,6 +328,8 @@ class ResultRateUsWiringTest : public programtest::WithPlayerTaps<programtest::P
     Global::set_F_RMC_AB_Value_TRV_RateUs_Feature(served);
     engine::Application::SetUrlOpener(links_);
     SettingScript::supportMailAddress = "support@tarvello.example";
+    // The time service's rate switch, as a back end that sends "android_rate" sets it.
+    Global::isRateEnabledFromServer = true;
   }
   void SetUp() override {}
   void TearDown() override {
@@ -357,11 +355,8 @@ class ResultRateUsWiringTest : public programtest::WithPlayerTaps<programtest::P
         << "the result screen did not come";
   }
   bool Assigned(contracts::RateUsVariantNew variant) {
-    return StepUntil(
-        [variant] {
-          return Global::isRateEnabledFromServer && contracts::Get<contracts::Analytics>().rateUsVariant() == variant;
-        },
-        3000, kFrame, true);
+    return StepUntil([variant] { return contracts::Get<contracts::Analytics>().rateUsVariant() == variant; }, 3000,
+                     kFrame, true);
   }
 
   std::shared_ptr<engine::RecordingUrlOpener> links_ = std::make_shared<engine::RecordingUrlOpener>();
@@ -371,7 +366,10 @@ TEST_F(ResultRateUsWiringTest, WithTheServedStarsFlowAWonFifthLevelOpensTheStars
   StartAs("1");
   ASSERT_TRUE(ReachTheMenus());
   ASSERT_TRUE(Assigned(contracts::RateUsVariantNew::var_rate_us_no_reward))
-      << "the served A/B value and the rate switch did not pick the result screen's flow";
+      << "the served A/B value and the rate switch did not pick the result screen's flow: switch "
+      << Global::isRateEnabledFromServer << ", variant "
+      << static_cast<int>(contracts::Get<contracts::Analytics>().rateUsVariant()) << ", served \""
+      << Global::F_RMC_AB_Value_TRV_RateUs_Feature() << "\"";
   WinLevelFive();
   contracts::Social& social = contracts::Get<contracts::Social>();
   ASSERT_TRUE(StepUntil([] { return Shown("RateUsStarsPopup"); }, 600, kFrame, true))
@@ -425,6 +423,23 @@ TEST_F(ResultRateUsWiringTest, WithTheServedStarsFlowAWonFifthLevelOpensTheStars
   EXPECT_FALSE(Shown("RateUsRewardPopup")) << "Escape did not close the thank-you";
   EXPECT_TRUE(autoplay::ResultScreenUp());
   EXPECT_EQ(Global::RateUsSkipButtonClicked(), 1) << "closing the thank-you counted as a skip";
+
+  // Each next popup once more: Escape leaves the mail offer, the thank-you's button opens the store page.
+  social::rating::RateusManager* manager = social::rating::RateusManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  manager->OpenEmailPopup();
+  Frames(2);
+  ASSERT_TRUE(Shown("RateUsEmailPopup"));
+  Back();
+  EXPECT_FALSE(Shown("RateUsEmailPopup")) << "Escape did not close the mail offer";
+  EXPECT_TRUE(autoplay::ResultScreenUp());
+  manager->OpenRewardPopup();
+  Frames(2);
+  Tap("RateButton");
+  Frames(5);
+  EXPECT_FALSE(Shown("RateUsRewardPopup"));
+  ASSERT_EQ(links_->opened.size(), 2u);
+  EXPECT_EQ(links_->opened[1], "https://play.google.com/store/apps/details?id=com.corvane.tarvello");
 }
 
 TEST_F(ResultRateUsWiringTest, WithTheServedOldFlowTheResultScreenOpensNoStars) {

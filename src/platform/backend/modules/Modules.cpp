@@ -24,13 +24,12 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
   // once there is one, and so do the ads' server switches.
   auto storeFilesVersion = std::make_shared<storefiles::LiveVersion>();
   auto published = [storeFilesVersion, ads = settings.ads, pitchOffer = settings.pitchOfferSwitch,
-                    pitchStarterPack = settings.pitchStarterPackSwitch, rate = settings.rateSwitch] {
+                    pitchStarterPack = settings.pitchStarterPackSwitch] {
     std::map<std::string, std::string> keys;
     keys.emplace("android_ad_enabled", ads.adsEnabled ? "True" : "False");
     keys.emplace("android_offerwall_enabled", ads.offerWallEnabled ? "True" : "False");
     if (pitchOffer) keys.emplace("android_offer", "True");
     if (pitchStarterPack) keys.emplace("android_starterpack", "True");
-    if (rate) keys.emplace("android_rate", "True");
     // The daily-quest configuration served under
     // "Game+Config+Sheets/DailyQuest/V_<version>/DailyQuestServerData.txt".
     keys.emplace("DailyQuestVersion_v3", kDailyQuestConfigVersion);

@@ -34,10 +34,6 @@ struct ModuleSettings {
   // as "True" only when turned on; the game reads a missing one as off.
   bool pitchOfferSwitch = false;
   bool pitchStarterPackSwitch = false;
-  // The time service's rate switch "android_rate" (the result screen's
-  // rate-us popup of the A/B variants other than the old flow), sent as
-  // "True" only when turned on.
-  bool rateSwitch = false;
   // The remote configuration serves the starter pack's and the deal's
   // windows moved into the clock's week (remoteconfig/OfferWindows.h), as
   // live operations would keep them in front of a player on any date. Off,
