@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "contracts/Defaults.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
 namespace contracts {
@@ -118,6 +119,14 @@ class Ads {
   virtual bool IsRewardedAdAvailable(AdPlacement placement) {
     TARVELLO_DEFAULT_ANSWER();
     return false;
+  }
+  // Raised each time a rewarded ad becomes ready to show (the ads module's
+  // rewarded-ad-loaded event), for screens whose watch button changes look
+  // with it; they ask IsRewardedAdAvailable for their placement. Null
+  // without an ad feature: then no ad ever becomes ready.
+  virtual engine::Event<>* RewardedAdReady() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
   }
   // Plays a rewarded ad on the placement; onClosed is told whether it played
   // to its end, and only then is a reward due. Without an ad feature no ad

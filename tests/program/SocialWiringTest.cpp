@@ -8,6 +8,14 @@
 // from the popup queue, its join opens the invite link, and its reward is
 // paid once. Escape closes each screen. Every screen is shot on a wide and a
 // tall screen ($TARVELLO_SCREENSHOT_DIR keeps the shots).
+//
+// The result screen's rate-us popups, against the same back end, with the
+// server's rate switch on: the A/B value served for rate-us picks the flow. With "1"
+// a won fifth level of the first street opens the stars popup over the
+// result; two stars lead to the feedback mail (which names the player by the
+// one id), five to the thank-you whose button opens the store page; Escape
+// closes each, the first close counting as a skip, and the result screen
+// stays. With "0" the result screen opens none of them.
 
 #include <gtest/gtest.h>
 
@@ -22,14 +30,22 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "app/settings/SettingScript.h"
+#include "autoplay/LevelRun.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Social.h"
 #include "core/rest/BackendSession.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiDriver.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "platform/backend/Database.h"
 #include "platform/review/InAppReview.h"
 #include "program/PlayerTaps.h"
@@ -37,6 +53,7 @@
 #include "services/social/SocialKeys.h"
 #include "services/social/community/Community.h"
 #include "services/social/rating/RateUsConfig.h"
+#include "services/social/rating/ResultRateUs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -282,6 +299,158 @@ TEST_F(SocialWiringTest, TheCommunityIconShowsOnTheCityMapOnceServedAndItsTapOpe
   EXPECT_FALSE(Shown("DiscordPopup")) << "Escape did not close the community popup";
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
   EXPECT_TRUE(Shown("CommunityIcon")) << "the icon went with the popup it opened";
+}
+
+class ResultRateUsWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
+ protected:
+  ResultRateUsWiringTest() : WithPlayerTaps("result-rate-us", "ResultRateUs#1") {}
+  // The back end serves the game's values with the rate-us A/B value `served`.
+  void Serve(const std::string& served) {
+    const std::string file = "RemoteConfig/RemoteConfigValues.json";
+    std::ifstream in(engine::Paths::assetsPath() + "/content/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string values = text.str();
+    const std::string authored = R"("TRV_RateUs_Feature": "0")";
+    const std::size_t at = values.find(authored);
+    ASSERT_NE(at, std::string::npos) << "the packaged values no longer hold the rate-us A/B value";
+    values.replace(at, authored.size(), R"("TRV_RateUs_Feature": ")" + served + "\"");
+    std::filesystem::create_directories(data_.path() + "/RemoteConfig");
+    std::ofstream(data_.path() + "/" + file) << values;
+  }
+  // The player won four levels of the first street; its fifth is open. The
+  // value was served on an earlier run too, so this run's assignment reads it.
+  void StartAs(const std::string& served) {
+    Serve(served);
+    ProgramWithBackendTest::SetUp();
+    programtest::ReturningPastaPlayer(4, 5, 6);
+    Global::set_IsDemoLevelCompleted(true);
+    Global::set_F_RMC_AB_Value_TRV_RateUs_Feature(served);
+    engine::Application::SetUrlOpener(links_);
+    SettingScript::supportMailAddress = "support@tarvello.example";
+    // The time service's rate switch, as a back end that sends "android_rate" sets it.
+    Global::isRateEnabledFromServer = true;
+  }
+  void SetUp() override {}
+  void TearDown() override {
+    engine::Application::SetUrlOpener(nullptr);
+    ProgramWithBackendTest::TearDown();
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(2);
+  }
+  // Level 5 of the pasta street, won with every star as its time runs out.
+  void WinLevelFive() {
+    autoplay::PrepareLevel({false, 5});
+    engine::SceneManager::LoadScene("City1");
+    ASSERT_TRUE(StepUntil([] { return GameManager::canGoInside && GameManager::instance(); }, 400, kFrame, true))
+        << "play did not start on City1";
+    Frames(4);
+    LevelEarnings::OfThisRun().SetOutright(LevelData::levelTarget[2] + 50);
+    LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+    ASSERT_TRUE(StepUntil([] { return autoplay::ResultScreenUp(); }, 600, kFrame, true))
+        << "the result screen did not come";
+  }
+  bool Assigned(contracts::RateUsVariantNew variant) {
+    return StepUntil([variant] { return contracts::Get<contracts::Analytics>().rateUsVariant() == variant; }, 3000,
+                     kFrame, true);
+  }
+
+  std::shared_ptr<engine::RecordingUrlOpener> links_ = std::make_shared<engine::RecordingUrlOpener>();
+};
+
+TEST_F(ResultRateUsWiringTest, WithTheServedStarsFlowAWonFifthLevelOpensTheStarsAndEachNextPopupClosesOnEscape) {
+  StartAs("1");
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Assigned(contracts::RateUsVariantNew::var_rate_us_no_reward))
+      << "the served A/B value and the rate switch did not pick the result screen's flow: switch "
+      << Global::isRateEnabledFromServer << ", variant "
+      << static_cast<int>(contracts::Get<contracts::Analytics>().rateUsVariant()) << ", served \""
+      << Global::F_RMC_AB_Value_TRV_RateUs_Feature() << "\"";
+  WinLevelFive();
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  ASSERT_TRUE(StepUntil([] { return Shown("RateUsStarsPopup"); }, 600, kFrame, true))
+      << "the result screen did not open the stars popup";
+  EXPECT_TRUE(social.IsRateUsPopupShown());
+  streetshots::Shots shots("result-rate-us");
+  ShootBothSizes(shots, "stars", {"Star1", "Star5", "LaterButton"});
+  EXPECT_FALSE(Find("SubmitButton")) << "the submit can be tapped before a star is lit";
+
+  // Escape skips: the popup goes, the result screen stays.
+  Back();
+  EXPECT_FALSE(Shown("RateUsStarsPopup"));
+  EXPECT_FALSE(social.IsRateUsPopupShown());
+  EXPECT_EQ(Global::RateUsSkipButtonClicked(), 1);
+  EXPECT_TRUE(autoplay::ResultScreenUp()) << "the back key left the result screen with the popup";
+
+  // The next day: two stars lead to the feedback mail, which names the player alone.
+  social::kUpdatedRateUsPopupShownTime.SetString("");
+  social.OpenRateUsPopup();
+  Frames(2);
+  ASSERT_TRUE(Shown("RateUsStarsPopup"));
+  Tap("Star2");
+  Frames(10);
+  Tap("SubmitButton");
+  ASSERT_TRUE(Shown("RateUsEmailPopup"));
+  EXPECT_TRUE(Global::IsUpdatedRateUsSelectedStarOnce());
+  ShootBothSizes(shots, "mail", {"SendMailButton"});
+  Tap("SendMailButton");
+  EXPECT_FALSE(Shown("RateUsEmailPopup"));
+  ASSERT_EQ(links_->opened.size(), 1u);
+  const std::string& mail = links_->opened[0];
+  EXPECT_EQ(mail.rfind("mailto:support@tarvello.example?subject=Tarvello%20Feedback&body=", 0), 0u) << mail;
+  const std::string player = BackendSession::PlayerId(server_->baseUrl());
+  ASSERT_FALSE(player.empty());
+  EXPECT_NE(mail.find("User%20ID%3A%20" + player), std::string::npos) << "the mail does not name the player";
+  EXPECT_NE(mail.find("Tracker%20ID%3A%20%0A"), std::string::npos) << "the mail carries the device's id";
+
+  // Five stars (a player the offers are open to again): the thank-you, whose button opens the store page.
+  Global::set_IsUpdatedRateUsSelectedStarOnce(false);
+  Global::set_RateUsSkipButtonClicked(0);
+  social::kUpdatedRateUsPopupShownTime.SetString("");
+  social.OpenRateUsPopup();
+  Frames(2);
+  Tap("Star5");
+  Frames(10);
+  Tap("SubmitButton");
+  ASSERT_TRUE(Shown("RateUsRewardPopup"));
+  EXPECT_TRUE(social.IsRateUsPopupShown());
+  ShootBothSizes(shots, "thanks", {"RateButton"});
+  Back();
+  EXPECT_FALSE(Shown("RateUsRewardPopup")) << "Escape did not close the thank-you";
+  EXPECT_TRUE(autoplay::ResultScreenUp());
+  EXPECT_EQ(Global::RateUsSkipButtonClicked(), 1) << "closing the thank-you counted as a skip";
+
+  // Each next popup once more: Escape leaves the mail offer, the thank-you's button opens the store page.
+  social::rating::RateusManager* manager = social::rating::RateusManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  manager->OpenEmailPopup();
+  Frames(2);
+  ASSERT_TRUE(Shown("RateUsEmailPopup"));
+  Back();
+  EXPECT_FALSE(Shown("RateUsEmailPopup")) << "Escape did not close the mail offer";
+  EXPECT_TRUE(autoplay::ResultScreenUp());
+  manager->OpenRewardPopup();
+  Frames(2);
+  Tap("RateButton");
+  Frames(5);
+  EXPECT_FALSE(Shown("RateUsRewardPopup"));
+  ASSERT_EQ(links_->opened.size(), 2u);
+  EXPECT_EQ(links_->opened[1], "https://play.google.com/store/apps/details?id=com.corvane.tarvello");
+}
+
+TEST_F(ResultRateUsWiringTest, WithTheServedOldFlowTheResultScreenOpensNoStars) {
+  StartAs("0");
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Assigned(contracts::RateUsVariantNew::var_rate_us_old_flow));
+  WinLevelFive();
+  Frames(200);
+  EXPECT_FALSE(Shown("RateUsStarsPopup")) << "the old flow opened the result screen's stars";
+  EXPECT_FALSE(contracts::Get<contracts::Social>().IsRateUsPopupShown());
+  EXPECT_EQ(social::kUpdatedRateUsPopupShownTime.GetString(), "");
 }
 
 }  // namespace

@@ -228,8 +228,11 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   // --- Support mail --------------------------------------------------------------------
   // The resource "MailText" with its placeholders filled; a missing value
   // becomes an empty text. Values are put in as they are, never read again
-  // as placeholders.
-  static std::string SupportMailBody();
+  // as placeholders. The rate-us feedback mail names the player by the one
+  // id alone: the device's, the social network's, the game services' and the
+  // push ids stay empty in it.
+  enum class MailIds { All, PlayerIdOnly };
+  static std::string SupportMailBody(MailIds ids = MailIds::All);
   // Composes the support mail and hands it to the platform.
   void SendSupportMail();
 

@@ -112,7 +112,7 @@ engine::Routine SettingScript::SocialButtonAfterDelay(int index) {
   CorrectFacebookIcon();
 }
 
-std::string SettingScript::SupportMailBody() {
+std::string SettingScript::SupportMailBody(MailIds ids) {
   std::optional<std::string> text = engine::Resources::LoadText(MailText);
   if (!text) {
     engine::Log::Warning("The support mail's text \"MailText\" is missing; the mail goes without a body");
@@ -125,15 +125,16 @@ std::string SettingScript::SupportMailBody() {
   contracts::Social& facebook = contracts::Get<contracts::Social>();
   contracts::CloudSave& accounts = contracts::Get<contracts::CloudSave>();
 
+  const bool allIds = ids == MailIds::All;
   std::vector<Placeholder> placeholders = {
       {"ReplaceTime", now.ToString()},
       {"ReplaceGameVersion", gameVersion},
       {"ReplacePlatform", engine::SystemInfo::operatingSystem()},
       {"ReplaceDevice", engine::SystemInfo::deviceModel()},
-      {"ReplaceUIID", TrackerId()},
-      {"ReplaceFBID", facebook.userId()},
-      {"ReplaceGoogleID", accounts.localUserId()},
-      {"ReplaceFCMRegisterationID", contracts::Get<contracts::Analytics>().pushMessageToken()},
+      {"ReplaceUIID", allIds ? TrackerId() : std::string()},
+      {"ReplaceFBID", allIds ? facebook.userId() : std::string()},
+      {"ReplaceGoogleID", allIds ? accounts.localUserId() : std::string()},
+      {"ReplaceFCMRegisterationID", allIds ? contracts::Get<contracts::Analytics>().pushMessageToken() : std::string()},
       {"ReplaceUserID", accounts.PlayfabID()},
   };
   // The best contact times count from the session records saved just now.

@@ -17,6 +17,7 @@
 #include "progression/results/LevelResultState.h"
 #include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/social/rating/ResultRateUs.h"
 #include "ui/animevents/AnimationEvents.h"
 
 namespace resultscene {
@@ -309,6 +310,64 @@ void BuildSpaceStreetReward(ResultView& v, Transform* root) {
   v.city15ClaimButton = TextButton("ClaimButton", p, "claim", {240, 76}, {0, -120}, palette::kGreen, 32);
 }
 
+// The rate-us popups of the A/B variants other than the old flow, over the
+// result: five stars to choose (the submit greyed until one is lit), then a
+// thank-you with the store button for five stars, or the feedback mail for
+// fewer. All hidden; the manager opens them.
+void BuildRateUs(ResultView& v, Transform* root) {
+  using social::rating::RateusManager;
+  auto* manager = Node("RateusManager", root, {1, 1})->gameObject()->AddComponent<RateusManager>();
+  v.rateUs = manager;
+  const engine::SpritePtr holder = StarSprite("Result_StarHolder", {62, 70, 92}, {40, 45, 62});
+  const engine::SpritePtr lit = StarSprite("Result_StarLit", {255, 206, 56}, {214, 128, 20});
+  const LabelStyle title = Style(34, ui::TextAnchor::MiddleCenter, true);
+  const LabelStyle text = Style(24, ui::TextAnchor::MiddleCenter);
+
+  Popup stars = MakePopup("RateUsStarsPopup", root, {680, 440});
+  Transform* p = T(stars.panel);
+  LocalisedLabel("Title", p, "rateUsTitle", {600, 56}, {0, 165}, title);
+  LocalisedLabel("Text", p, "rateUsText", {600, 70}, {0, 100}, text);
+  for (int i = 0; i < 5; ++i) {
+    ui::Image* slot = Sprite("Star" + std::to_string(i + 1), p, holder, {84, 84}, {-200.0f + 100 * i, 5});
+    auto* button = slot->gameObject()->AddComponent<ui::Button>();
+    button->set_targetGraphic(slot);
+    button->onClick.AddPersistentListener(manager, &RateusManager::SelectStars, i);
+    ui::Image* on = Sprite("Lit", T(slot), lit, {84, 84});
+    on->set_raycastTarget(false);
+    on->gameObject()->SetActive(false);
+    manager->selectedStarsImageList.emplace_back(on->gameObject());
+  }
+  ui::Button* submit = TextButton("SubmitButton", p, "rateUsSubmit", {240, 72}, {-135, -140}, palette::kGreen);
+  ui::Button* disabled = TextButton("SubmitDisabled", p, "rateUsSubmit", {240, 72}, {-135, -140}, palette::kGrey);
+  ui::Button* later = TextButton("LaterButton", p, "later", {240, 72}, {135, -140}, palette::kGrey);
+  submit->onClick.AddPersistentListener(manager, &RateusManager::OnSubmitButtonTap);
+  later->onClick.AddPersistentListener(manager, &RateusManager::OnSkipButtonTap);
+  CloseCross(stars.panel)->onClick.AddPersistentListener(manager, &RateusManager::OnCloseButtonTap);
+  manager->btnSubmitDisabled = disabled->gameObject();
+  manager->rateUsPopup = stars.root;
+
+  Popup thanks = MakePopup("RateUsRewardPopup", root, {640, 400});
+  Transform* r = T(thanks.panel);
+  LocalisedLabel("Title", r, "rateUsThanksTitle", {560, 56}, {0, 140}, title);
+  LocalisedLabel("Text", r, "rateUsThanksText", {560, 80}, {0, 60}, text);
+  manager->txtRewardDesc = Label("RewardDesc", r, {560, 50}, {0, -20}, text);
+  TextButton("RateButton", r, "rateNow", {260, 72}, {0, -125}, palette::kGreen)
+      ->onClick.AddPersistentListener(manager, &RateusManager::OnRateButtonTap);
+  CloseCross(thanks.panel)->onClick.AddPersistentListener(manager, &RateusManager::OnCloseButtonTap);
+  manager->rateUsRewardPopup = thanks.root;
+
+  Popup mail = MakePopup("RateUsEmailPopup", root, {640, 400});
+  Transform* m = T(mail.panel);
+  LocalisedLabel("Title", m, "rateUsMailTitle", {560, 56}, {0, 140}, title);
+  LocalisedLabel("Text", m, "rateUsMailText", {560, 110}, {0, 40}, text);
+  TextButton("SendMailButton", m, "rateUsSendMail", {300, 72}, {0, -125}, palette::kGreen)
+      ->onClick.AddPersistentListener(manager, &RateusManager::SendFeedBack);
+  CloseCross(mail.panel)->onClick.AddPersistentListener(manager, &RateusManager::OnCloseButtonTap);
+  manager->rateUsEmailpopup = mail.root;
+
+  for (GameObject* popup : {stars.root, thanks.root, mail.root}) popup->SetActive(false);
+}
+
 // Lays the panel out for the window's room, at its making and each time the
 // window's size changes it: the panel as it is built wherever it fits the
 // window's height drawn at the readable scale, the compact one where it does
@@ -422,6 +481,7 @@ ResultView BuildResultView() {
   v.resultScreenParent->SetActive(false);
 
   BuildSpaceStreetReward(v, root);
+  BuildRateUs(v, root);
 
   auto* fitter = v.canvas->gameObject()->AddComponent<ResultRoomFitter>();
   fitter->scaler = v.canvasScaler;
@@ -493,6 +553,7 @@ void WireLevelResultState(const ResultView& v, LevelResultState& s) {
   s.bonusStatusLabel = v.bonusStatusLabel;
   s.tipsEarnedLable = v.tipsEarnedLable;
   s.customersServedLable = v.customersServedLable;
+  if (v.rateUs) v.rateUs->menuHUD = s.menuHUD;
 
   v.retryButton->onClick.AddPersistentListener(&s, &LevelResultState::Retry);
   v.nextButton->onClick.AddPersistentListener(&s, &LevelResultState::ExitInGame);

@@ -4,10 +4,11 @@
 // big star holders each holding its lit star and its burst, the ticket holder
 // of event levels, the tips, customers and coins rows, the earning-bonus row,
 // the holiday offer button, the missions button and the three result buttons
-// under their animated holder) and the space street's reward screen, all
-// built hidden. BuildResultView returns a plain record of pointers under the
-// names LevelResultState uses; WireLevelResultState hands them to the
-// component and binds the buttons to its operations.
+// under their animated holder), the space street's reward screen and the
+// rate-us popups with their manager, all built hidden. BuildResultView
+// returns a plain record of pointers under the names LevelResultState uses;
+// WireLevelResultState hands them to the component and binds the buttons to
+// its operations.
 //
 // The views carry no game logic: the result screen writes the status, the
 // counts and the stars; static captions localise themselves (UiLocalize).
@@ -29,6 +30,9 @@
 #include "engine/ui/Text.h"
 
 class LevelResultState;
+namespace social::rating {
+class RateusManager;
+}
 
 namespace resultscene {
 
@@ -100,6 +104,9 @@ struct ResultView {
   // The space street's reward screen (hidden) and its claim button.
   engine::GameObject* city15RewardScreen = nullptr;
   engine::ui::Button* city15ClaimButton = nullptr;
+
+  // The rate-us popups' manager (stars, thank-you, feedback mail; hidden).
+  social::rating::RateusManager* rateUs = nullptr;
 
   // The pictures the result swaps in.
   engine::SpritePtr levelRibbenRed;

@@ -137,6 +137,13 @@ StreakEventZuzeAnimationHandler* BuildZuze(engine::Transform* parent, engine::Ve
   for (int i = 0; i < 3; ++i)
     Panel("Shard", T(dropped), {36, 10}, {-50.0f + 50.0f * static_cast<float>(i), 0}, palette::kText);
   zuze->droppedPlates = Hidden(dropped->gameObject());
+  // The sparkles either side of a growing stack.
+  for (const float side : {-1.0f, 1.0f}) {
+    ui::Image* sparkle =
+        Panel(side < 0 ? "PlatesAddingLeft" : "PlatesAddingRight", T(root), {28, 28}, {66 * side, 96}, palette::kLink);
+    sparkle->set_raycastTarget(false);
+    (side < 0 ? zuze->particleLeftPlatesAdding : zuze->particleRightPlatesAdding) = Hidden(sparkle->gameObject());
+  }
   // The figure bobs while it holds its plates and tips over when they drop.
   using engine::AnimatedProperty;
   const auto bob = [](const char* trigger) {

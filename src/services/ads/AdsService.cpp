@@ -38,6 +38,7 @@ void AdsService::set_itemSelectedForExterior(int item) { manager::set_itemSelect
 bool AdsService::IsRewardedAdAvailable(contracts::AdPlacement placement) {
   return rewarded::IsRewardedAdAvailable(placement);
 }
+engine::Event<>* AdsService::RewardedAdReady() { return &rewarded::RewardedAdReady(); }
 void AdsService::ShowRewardedAd(contracts::AdPlacement placement, std::function<void(bool playedToEnd)> onClosed) {
   rewarded::ShowRewardedAd(placement, std::move(onClosed));
 }

@@ -32,6 +32,7 @@ class AdsService final : public contracts::Ads {
   int itemSelectedForExterior() override;
   void set_itemSelectedForExterior(int item) override;
   bool IsRewardedAdAvailable(contracts::AdPlacement placement) override;
+  engine::Event<>* RewardedAdReady() override;
   void ShowRewardedAd(contracts::AdPlacement placement, std::function<void(bool playedToEnd)> onClosed) override;
   int reducePercentForExteriorUpgradeSpeedup() override;
   engine::GameObject* adEnabledButtton() override;

@@ -1,7 +1,6 @@
 #include "services/social/SocialService.h"
 
 #include "contracts/Contract.h"
-#include "contracts/Session.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "services/social/SocialKeys.h"
@@ -28,20 +27,26 @@ void SocialService::InstallForRun() {
 
 // --- Rate-us --------------------------------------------------------------------------------
 
-// The result screen's stars, reward and mail popups belong to the A/B
-// variants other than the old flow, which this build's assignment never
-// picks: none of them is made, so none is shown.
-bool SocialService::IsRateUsPopupShown() { return false; }
+// The result screen's stars, thank-you and mail popups (the A/B variants
+// other than the old flow), in the result screen's scene.
+bool SocialService::IsRateUsPopupShown() {
+  const rating::RateusManager* manager = rating::RateusManager::Instance();
+  return manager && manager->IsAnyPopupShown();
+}
 
 bool SocialService::RateUsOnBack() { return rating::RateUsPersistent::Me().OnBack(); }
 
 void SocialService::OpenRateUsPopup() {
-  const engine::DateTime now = contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
-  if (!rating::ResultRateUs::MayOpen(now)) return;
-  engine::Log::Warning("[Rate Us] the result screen's stars popup is not part of this build; nothing opens");
+  if (rating::RateusManager* manager = rating::RateusManager::Instance()) {
+    manager->OpenRateUsPopup();
+  } else {
+    engine::Log::Warning("[Rate Us] this screen has no result rate-us popup; nothing opens");
+  }
 }
 
-void SocialService::OnSkipButtonTap() {}
+void SocialService::OnSkipButtonTap() {
+  if (rating::RateusManager* manager = rating::RateusManager::Instance()) manager->OnSkipButtonTap();
+}
 
 contracts::RateUsFirebaseData SocialService::rateUsFirebaseData() {
   const auto handler = RateUsFirebaseDataHandler::Current();

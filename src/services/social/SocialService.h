@@ -1,7 +1,7 @@
 #pragma once
 // The one object serving contracts::Social for the run. What it answers now:
 // rate-us (its remote record and level count, the main screens' popup and
-// feedback form through their holder, the result screen's daily gate), the
+// feedback form through their holder, the result screen's stars popup), the
 // platform's in-app review, and the community popup (its record, the
 // player's progress and its cloud slot, the holder of its two views). The
 // social network's log-in, friends and referral, customer support and the

@@ -125,7 +125,7 @@ TEST_F(StreakDebugPageTest, ApplyEditsOnlyWhatWasEnteredAndTheResetStartsEventOn
 TEST_F(StreakDebugPageTest, EveryButtonOfTheStreakPageStaysInsideIt) {
   Tap("StreakTab");
   Step();
-  EXPECT_EQ(devtoolstest::ExpectButtonsInside(v_, v_.streakPage), 5);
+  EXPECT_EQ(devtoolstest::ExpectButtonsInside(v_, v_.streakPage), 8);
 
   // A shot of the page for a person to look at ($TARVELLO_SCREENSHOT_DIR keeps it).
   const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");

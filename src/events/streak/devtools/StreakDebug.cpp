@@ -6,6 +6,7 @@
 #include "engine/text/TimeSpan.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
+#include "events/streak/devtools/StreakLadderDevHooks.h"
 
 namespace events::streak {
 
@@ -72,6 +73,23 @@ void StreakDebugHandler::ResetAutoPopUpData() {
 
 void StreakDebugHandler::ToggleLoadResource() {
   if (StreakManager* manager = Manager()) manager->canLoadFromResource = !manager->canLoadFromResource;
+}
+
+namespace {
+
+// The steps field as a step number; 0 when it holds none.
+int TypedStep(const engine::Ref<engine::ui::InputField>& field) {
+  return field ? kit::Decimal(field->text()).value_or(0) : 0;
+}
+
+}  // namespace
+
+void StreakDebugHandler::GoToMilestone() { ui::StreakLadderDevHooks::btnGoToMilestone(TypedStep(milestoneNum)); }
+void StreakDebugHandler::TriggerWinAnimation() {
+  ui::StreakLadderDevHooks::btnTriggerWinAnimation(TypedStep(milestoneNum));
+}
+void StreakDebugHandler::TriggerLostAnimation() {
+  ui::StreakLadderDevHooks::btnTriggerLostAnimation(TypedStep(milestoneNum));
 }
 
 }  // namespace events::streak

@@ -3,7 +3,8 @@
 // event's state, the server clock, the event's start and the time left, and
 // the saved steps and status, which a tester edits and applies; resets of
 // the progress, of the icon's introduction and of the automatic popup, and
-// the switch that loads the streak's screens from the app's resources.
+// the switch that loads the streak's screens from the app's resources, and
+// the ladder's replays on demand.
 // Everything it saves goes through the progress record, cloud copy included.
 // Its library exists only in the builds that carry the developer tools.
 
@@ -41,6 +42,11 @@ class StreakDebugHandler : public kit::EventDevPage {
   void ResetOnBoarding();
   void ResetAutoPopUpData();
   void ToggleLoadResource();
+  // The ladder's replays on the open main screen, at the step typed in the
+  // steps field (StreakLadderDevHooks.h).
+  void GoToMilestone();
+  void TriggerWinAnimation();
+  void TriggerLostAnimation();
 
  protected:
   void OnOpened() override;

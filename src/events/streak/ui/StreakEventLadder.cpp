@@ -126,6 +126,10 @@ void StreakEventZuzeAnimationHandler::OnDisable() {
   prevPlatesCount = PlatesCount::None;
   if (dropRoutine_) StopCoroutine(dropRoutine_);
   dropRoutine_ = {};
+  if (platesEffect_) StopCoroutine(platesEffect_);
+  platesEffect_ = {};
+  SetActive(particleLeftPlatesAdding, false);
+  SetActive(particleRightPlatesAdding, false);
 }
 
 void StreakEventZuzeAnimationHandler::OnUpdatePlateAnimation(int stepNumber) {
@@ -152,6 +156,24 @@ void StreakEventZuzeAnimationHandler::PlayIdleAnimationWithPlates(PlatesCount pl
   Trigger(kIdle[static_cast<int>(plates)]);
   ShowStack(static_cast<int>(plates), false);
   prevPlatesCount = plates;
+  if (plates != PlatesCount::Two) PlayPlatesAdding();
+}
+
+void StreakEventZuzeAnimationHandler::PlayPlatesAdding() {
+  for (const engine::Ref<engine::GameObject>& sparkle : {particleLeftPlatesAdding, particleRightPlatesAdding}) {
+    // Shown again from its start when a stack follows another quickly.
+    SetActive(sparkle, false);
+    SetActive(sparkle, true);
+  }
+  if (platesEffect_) StopCoroutine(platesEffect_);
+  platesEffect_ = isActiveAndEnabled() ? StartCoroutine(PlatesAddingEnds()) : engine::Coroutine{};
+}
+
+engine::Routine StreakEventZuzeAnimationHandler::PlatesAddingEnds() {
+  co_yield engine::WaitForSecondsRealtime(platesEffectSeconds);
+  platesEffect_ = {};
+  SetActive(particleLeftPlatesAdding, false);
+  SetActive(particleRightPlatesAdding, false);
 }
 
 void StreakEventZuzeAnimationHandler::PlayDropAnimationWithPlates(PlatesCount plates) {

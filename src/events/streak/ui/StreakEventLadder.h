@@ -98,6 +98,11 @@ class StreakEventZuzeAnimationHandler : public engine::Behaviour {
   // The stacks of two, four and six plates, and the dropped plates.
   std::vector<engine::Ref<engine::GameObject>> plateStacks;
   engine::Ref<engine::GameObject> droppedPlates;
+  // The sparkles either side of the stack as plates are added (a stack of
+  // four or six), shown for platesEffectSeconds of real time.
+  engine::Ref<engine::GameObject> particleLeftPlatesAdding;
+  engine::Ref<engine::GameObject> particleRightPlatesAdding;
+  float platesEffectSeconds = 0.5f;
   engine::Ref<StreakEventSlider> streakEventSlider;
   // How long a drop without an animator lasts before it reports its end (real seconds).
   float dropSeconds = 0.8f;
@@ -120,7 +125,10 @@ class StreakEventZuzeAnimationHandler : public engine::Behaviour {
   void ShowStack(int stack, bool dropped);
   void Trigger(const char* name);
   engine::Routine DropEnds();
+  void PlayPlatesAdding();
+  engine::Routine PlatesAddingEnds();
   engine::Coroutine dropRoutine_;
+  engine::Coroutine platesEffect_;
   std::string lastTrigger_;
 };
 
@@ -186,6 +194,9 @@ class StreakEventSlider : public engine::Behaviour {
   StreakEventSliderLevel* Step(int index) const;
 
  private:
+  // The developer panel's replays (developer builds only).
+  friend class StreakLadderDevHooks;
+
   engine::Routine Init();
   engine::Routine DisplayGoals();
   void StartAutoScroll(bool left);

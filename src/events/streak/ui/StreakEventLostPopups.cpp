@@ -36,6 +36,8 @@ void SetNumber(engine::ui::Text* label, int value) {
 void StreakEventStreakLost::OnEnable() {
   if (StreakManager* manager = Manager())
     manager->onWatchedAdRestore.Add(engine::Delegate<>::Bind(this, &StreakEventStreakLost::OnWatchAdsRestored));
+  if (engine::Event<>* ready = contracts::Get<contracts::Ads>().RewardedAdReady())
+    ready->Add(engine::Delegate<>::Bind(this, &StreakEventStreakLost::RewardedVideoAdReadyEvent));
   isButtonTapped_ = false;
   if (StreakEventTooltip* tooltip = streakEventTooltip.get()) tooltip->gameObject()->SetActive(false);
   SetAdButton();
@@ -44,6 +46,13 @@ void StreakEventStreakLost::OnEnable() {
 void StreakEventStreakLost::OnDisable() {
   if (StreakManager* manager = Manager())
     manager->onWatchedAdRestore.Remove(engine::Delegate<>::Bind(this, &StreakEventStreakLost::OnWatchAdsRestored));
+  if (engine::Event<>* ready = contracts::Get<contracts::Ads>().RewardedAdReady())
+    ready->Remove(engine::Delegate<>::Bind(this, &StreakEventStreakLost::RewardedVideoAdReadyEvent));
+}
+
+void StreakEventStreakLost::RewardedVideoAdReadyEvent() {
+  engine::Log::Info("[Ads] Ad Loaded Event Callback received in Streak Event");
+  SetAdButton();
 }
 
 bool StreakEventStreakLost::AdsLeft() {

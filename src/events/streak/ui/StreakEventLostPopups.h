@@ -39,6 +39,8 @@ class StreakEventStreakLost : public StreakEventUi {
   static bool AdsLeft();
   bool AdButtonActive() const { return adButtonActive_; }
   void SetAdButton();
+  // The ads' rewarded-ad-ready event while the popup is open: the button's look follows.
+  void RewardedVideoAdReadyEvent();
   void OnWatchButtonTap();
   void OnCloseButtonTap();
   void OnWatchAdsRestored();

@@ -344,17 +344,20 @@ void VoredEventRewardScreenBase::OnEnable() {
   multiplier_ = 1;
   if (VoredManager* manager = DeliveryManager())
     manager->adRewardGranted.Add(engine::Delegate<>::Bind(this, &VoredEventRewardScreenBase::AdGranted));
+  if (engine::Event<>* ready = contracts::Get<contracts::Ads>().RewardedAdReady())
+    ready->Add(engine::Delegate<>::Bind(this, &VoredEventRewardScreenBase::RewardedVideoAdReadyEvent));
   if (streak::ui::StreakEventTooltip* tip = toolTip.get()) tip->gameObject()->SetActive(false);
 }
 
 void VoredEventRewardScreenBase::OnDisable() {
   if (VoredManager* manager = DeliveryManager())
     manager->adRewardGranted.Remove(engine::Delegate<>::Bind(this, &VoredEventRewardScreenBase::AdGranted));
+  if (engine::Event<>* ready = contracts::Get<contracts::Ads>().RewardedAdReady())
+    ready->Remove(engine::Delegate<>::Bind(this, &VoredEventRewardScreenBase::RewardedVideoAdReadyEvent));
   // Paid already; a flight cut short must not keep the back key blocked.
   if (closing_.IsRunning()) MenuSystem::isBackDisabled = false;
   closing_ = {};
   notNow_ = {};
-  adCheck_ = {};
 }
 
 void VoredEventRewardScreenBase::CreateRewards(int multiplier) {
@@ -399,15 +402,12 @@ void VoredEventRewardScreenBase::SetButtonUI() {
     self->ShowNotNowButton();
   }(this));
   SetGreyButtonState();
-  // An ad that becomes ready (or goes) while the screen is open: the grey
-  // cover follows it, checked once a second.
-  if (adCheck_.IsRunning()) StopCoroutine(adCheck_);
-  adCheck_ = StartCoroutine([](VoredEventRewardScreenBase* self) -> engine::Routine {
-    for (;;) {
-      co_yield engine::WaitForSeconds(1.0f);
-      self->SetGreyButtonState();
-    }
-  }(this));
+}
+
+// An ad that becomes ready while the screen is open lifts the grey cover.
+void VoredEventRewardScreenBase::RewardedVideoAdReadyEvent() {
+  engine::Log::Info("[Ads] Ad Loaded Event Callback received in Vored Event");
+  SetGreyButtonState();
 }
 
 bool VoredEventRewardScreenBase::CanShowAd() {

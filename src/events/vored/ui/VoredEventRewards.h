@@ -180,6 +180,8 @@ class VoredEventRewardScreenBase : public VoredEventUIView {
   void SetButtonUI();
   static bool CanShowAd();
   void SetGreyButtonState();
+  // The ads' rewarded-ad-ready event while the screen is open.
+  void RewardedVideoAdReadyEvent();
   void ShowNotNowButton();
   void OnWatchAdButtonClicked();
   void OnNotNowClicked();
@@ -211,7 +213,6 @@ class VoredEventRewardScreenBase : public VoredEventUIView {
   void AdGranted();
   engine::Routine CloseAfterFlight(bool hideHudAfter);
   engine::Coroutine notNow_;
-  engine::Coroutine adCheck_;
 };
 
 class VoredEventRewardScreenView : public VoredEventRewardScreenBase {

@@ -336,6 +336,8 @@ void RunFlow(AdPlacement placement, std::function<void(bool)> onClosed, FlowCont
 
 // ------------------------------------------------------------------ the module's events
 
+void OnLoaded(const AdBaseInfo&) { RewardedAdReady().Invoke(); }
+
 void OnShown(const AdBaseInfo& ad) {
   engine::Log::Info("[Ads] [AdManager] OnRewardAdShown " + Json(ad));
   if (!ad.impressionId.empty()) ShowingOf(ad);
@@ -467,12 +469,13 @@ void OnClosed(const AdBaseInfo& ad) {
 
 void Unsubscribe() {
   Run& run = State();
-  if (run.front && run.tokens.size() == 5) {
+  if (run.front && run.tokens.size() == 6) {
     run.front->RewardAdShownEvent.Remove(run.tokens[0]);
     run.front->RewardAdClickedEvent.Remove(run.tokens[1]);
     run.front->RewardAdDisplayFailedEvent.Remove(run.tokens[2]);
     run.front->RewardAdRewardGivenEvent.Remove(run.tokens[3]);
     run.front->RewardAdClosedEvent.Remove(run.tokens[4]);
+    run.front->RewardAdLoadedEvent.Remove(run.tokens[5]);
   }
   run.tokens.clear();
   run.front = nullptr;
@@ -489,6 +492,7 @@ void Subscribe(system::AdsSystemManager* front) {
       front->RewardAdDisplayFailedEvent.Add(&OnDisplayFailed),
       front->RewardAdRewardGivenEvent.Add(&OnRewardGiven),
       front->RewardAdClosedEvent.Add(&OnClosed),
+      front->RewardAdLoadedEvent.Add(&OnLoaded),
   };
 }
 
@@ -502,6 +506,11 @@ void Start(AdPlacement placement, std::function<void(bool)> onClosed = nullptr) 
 system::AdsSystemManager* FrontInUse() {
   Run& run = State();
   return run.testFront ? run.testFront : system::Front();
+}
+
+engine::Event<>& RewardedAdReady() {
+  static engine::Event<> ready;
+  return ready;
 }
 
 bool IsRewardedAdAvailable(AdPlacement placement) {

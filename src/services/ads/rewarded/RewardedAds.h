@@ -24,6 +24,7 @@
 #include <string>
 
 #include "contracts/Ads.h"
+#include "engine/core/Event.h"
 #include "services/ads/claims/RewardClaims.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ namespace ads::rewarded {
 
 // The contract's rewarded members (contracts::Ads), in its order.
 bool IsRewardedAdAvailable(contracts::AdPlacement placement);
+// Raised when the ads module reports a rewarded ad loaded, whichever
+// placement asked for it. Its listeners outlive a run's front: each front
+// in use relays to it.
+engine::Event<>& RewardedAdReady();
 // Runs the placement's show flow; onClosed is told true once the ad's reward
 // has been granted by the back end and paid, false when the flow ends without
 // a reward (offline, no ad ready, the ad failed, was closed early, or the

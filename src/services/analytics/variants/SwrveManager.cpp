@@ -101,7 +101,12 @@ void SwrveManager::CheckAnyABTestingEnabled() {
   _isStarCollectEventOn = true;
   Global::set_IsResturantOfferEnabledFromSwrve(true);
   Global::set_TRV_Feature_Enabled(Global::F_RMC_AB_Value_TRV_PartyBus_Casino_Feature() == "1" ? 1 : 0);
-  rateUsVariant = contracts::RateUsVariantNew::var_rate_us_old_flow;
+  // The rate-us flow is the served A/B value ("1" the result screen's stars
+  // without a reward, "2" with one); anything else keeps the main screens' popup.
+  const std::string rateUs = Global::F_RMC_AB_Value_TRV_RateUs_Feature();
+  rateUsVariant = rateUs == "1"   ? contracts::RateUsVariantNew::var_rate_us_no_reward
+                  : rateUs == "2" ? contracts::RateUsVariantNew::var_rate_us_with_reward
+                                  : contracts::RateUsVariantNew::var_rate_us_old_flow;
   xpRebalancingVariant = XpRebalancingVariant::variant_b;
   Global::dailyEarningsFactorFromSwrve = 0.0f;
   engine::Log::Info(std::string(kTag) + " A/B values assigned for this run");

@@ -35,6 +35,9 @@
 #include "events/streak/ui/StreakEventMainScreen.h"
 #include "events/streak/ui/StreakEventUiManager.h"
 #include "events/streak/ui/StreakEventWinTrail.h"
+#if defined(TARVELLO_DEV_TOOLS)
+#include "events/streak/devtools/StreakLadderDevHooks.h"
+#endif
 #include "scenes/streakviews/StreakViewTemplates.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
@@ -211,6 +214,57 @@ TEST_F(StreakEventScreensTest, AWinToARewardedStepFillsItWithTheBackKeyBlockedTh
   EXPECT_EQ(progress.prevMilestoneNum, 3);
   EXPECT_EQ(progress.streakStatus, StreakStatus::None) << "reopened, the ladder stands still";
 }
+
+TEST_F(StreakEventScreensTest, TheCharactersSparklesShowAsItsStackGrowsAndGoSoonAfter) {
+  SaveStreak(3, 2, StreakStatus::Won);
+  StreakEventMainScreen* screen = OpenTheMainScreen();
+  ASSERT_NE(screen, nullptr);
+  StreakEventZuzeAnimationHandler* zuze = screen->streakEventSlider->zuzeAnimHandler.get();
+  ASSERT_NE(zuze, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return zuze->lastTrigger() == "Idle_Plate4"; }));
+  ASSERT_TRUE(zuze->particleLeftPlatesAdding && zuze->particleRightPlatesAdding);
+  EXPECT_TRUE(zuze->particleLeftPlatesAdding->activeSelf() && zuze->particleRightPlatesAdding->activeSelf())
+      << "four plates came without their sparkles";
+  // Once the replay has handed over, they go within a moment.
+  ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(K::rewardedMilestoneReached); }));
+  EXPECT_TRUE(StepUntil(
+      [&] { return !zuze->particleLeftPlatesAdding->activeSelf() && !zuze->particleRightPlatesAdding->activeSelf(); },
+      45))
+      << "the sparkles stayed on";
+  // A stack of two is the start: no sparkles.
+  zuze->prevPlatesCount = PlatesCount::None;
+  zuze->PlayIdleAnimationWithPlates(PlatesCount::Two);
+  EXPECT_FALSE(zuze->particleLeftPlatesAdding->activeSelf());
+}
+
+#if defined(TARVELLO_DEV_TOOLS)
+// The developer panel's replays act only on the open ladder; a replayed win
+// gives the back key back and leaves the saved streak as it was.
+TEST_F(StreakEventScreensTest, TheDevelopersReplaysActOnTheOpenLadderAndAReplayedWinLeavesNoLock) {
+  EXPECT_FALSE(StreakLadderDevHooks::btnTriggerWinAnimation(3)) << "a replay without the main screen";
+  SaveStreak(5, 5, StreakStatus::None);
+  StreakEventMainScreen* screen = OpenTheMainScreen();
+  ASSERT_NE(screen, nullptr);
+  StreakEventSlider* ladder = screen->streakEventSlider.get();
+  ASSERT_TRUE(StepUntil([&] { return ladder->StepCount() == 10 && !ladder->locked(); }));
+  EXPECT_FALSE(StreakLadderDevHooks::btnTriggerWinAnimation(0)) << "step 0 names no step";
+
+  ASSERT_TRUE(StreakLadderDevHooks::btnTriggerWinAnimation(3));
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  EXPECT_FALSE(StreakLadderDevHooks::btnTriggerLostAnimation(3)) << "a second replay over the first";
+  ASSERT_TRUE(StepUntil([&] { return !ladder->locked(); })) << "the replayed win kept the ladder locked";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_FALSE(Ui().IsOpen(K::rewardedMilestoneReached));
+  EXPECT_EQ(StreakProgress::Progress().milestoneNum, 5);
+  EXPECT_EQ(StreakProgress::Progress().prevMilestoneNum, 5);
+  EXPECT_TRUE(StreakLadderDevHooks::btnGoToMilestone(10));
+
+  // A replayed loss is the real one: it ends on the lost popup.
+  ASSERT_TRUE(StreakLadderDevHooks::btnTriggerLostAnimation(5));
+  ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(K::LostStreakEvent); }));
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+}
+#endif
 
 TEST_F(StreakEventScreensTest, ALossEmptiesTheStepsInRedAndTheLostPopupWaitsForTheDroppedPlates) {
   SaveStreak(0, 4, StreakStatus::Lost);

@@ -46,6 +46,8 @@ struct SilentCloud : contracts::CloudSave {
 struct ScriptedAds : contracts::Ads {
   bool ready = true;
   std::vector<std::function<void(bool)>> showings;
+  engine::Event<> readyEvent;
+  engine::Event<>* RewardedAdReady() override { return &readyEvent; }
   bool IsRewardedAdAvailable(contracts::AdPlacement placement) override {
     return ready && placement == contracts::AdPlacement::Streak_Event_Restore;
   }
@@ -239,6 +241,18 @@ TEST_F(StreakEventUiTest, TheAdButtonOffersAnAdOnlyWhileAdsAreLeftOnlineAndReady
     lost->OnCloseButtonTap();
     ASSERT_TRUE(Ui().OnBack()) << row.what;
   }
+}
+
+TEST_F(StreakEventUiTest, AnAdThatBecomesReadyWhileTheLostPopupIsOpenMakesItsButtonActive) {
+  ads_->ready = false;
+  StreakEventStreakLost* lost = OpenTheLoss(2);
+  ASSERT_NE(lost, nullptr);
+  EXPECT_FALSE(lost->AdButtonActive());
+  ads_->ready = true;
+  ads_->readyEvent.Invoke();
+  EXPECT_TRUE(lost->AdButtonActive()) << "the ready ad left the button inactive";
+  lost->OnWatchButtonTap();
+  EXPECT_EQ(ads_->showings.size(), 1u);
 }
 
 TEST_F(StreakEventUiTest, AGrantedAdBringsTheStreakBackAndTheRestoredPopupActsOnce) {

@@ -84,6 +84,8 @@ struct TestClock : Utilities::IServerDateTime {
 struct Ads : contracts::Ads {
   bool ready = true;
   std::vector<std::function<void(bool)>> shows;
+  engine::Event<> readyEvent;
+  engine::Event<>* RewardedAdReady() override { return &readyEvent; }
   bool IsRewardedAdAvailable(contracts::AdPlacement placement) override {
     return ready && placement == contracts::AdPlacement::Vored;
   }
@@ -439,7 +441,7 @@ TEST_F(VoredEventRewardsTest, TheDoublingAdPaysTwiceOnlyOnceTheBackEndGrantedItA
   EXPECT_EQ(Progress().milestoneRewardToGive, "ms_b");
 }
 
-TEST_F(VoredEventRewardsTest, WithoutAnAdTheButtonIsGreyAndSaysSoAndWithTheOfferOffOnlyTheClaimShows) {
+TEST_F(VoredEventRewardsTest, WithoutAnAdTheButtonIsGreyUntilOneIsReadyAndWithTheOfferOffOnlyTheClaimShows) {
   Delivered(5, 1);
   ads_->ready = false;
   Ui().ShowPopup(K::rewardScreen, nullptr);
@@ -450,7 +452,14 @@ TEST_F(VoredEventRewardsTest, WithoutAnAdTheButtonIsGreyAndSaysSoAndWithTheOffer
   EXPECT_TRUE(ads_->shows.empty());
   EXPECT_TRUE(screen->toolTip.get()->gameObject()->activeSelf());
   EXPECT_EQ(screen->toolTip.get()->shownKey(), kVoredNoAdTooltip);
+  // An ad that becomes ready while the screen is open lifts the cover at once.
+  ads_->ready = true;
+  ads_->readyEvent.Invoke();
+  EXPECT_FALSE(screen->btnGreyImage.get()->activeSelf()) << "the ready ad left the button grey";
   screen->DisablePopup();
+  ads_->ready = false;
+  ads_->readyEvent.Invoke();  // a closed screen no longer listens
+  EXPECT_FALSE(screen->btnGreyImage.get()->activeSelf());
 
   // The offer switched off: the template's claim button alone, paying once.
   config_.enableWatchAdFeature = false;

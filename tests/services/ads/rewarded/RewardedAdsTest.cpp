@@ -263,6 +263,20 @@ TEST_F(RewardedAdsTest, EachPlacementPaysItsOwnRewardOnceGranted) {
 
 // The free spin's combo is the engine's seeded draw: the same seed spins the
 // same combo, so a seeded run repeats.
+// Screens whose watch button follows an ad's readiness hear of each rewarded
+// ad the module loads, through the front in use.
+TEST_F(RewardedAdsTest, EachRewardedAdTheModuleLoadsIsAnnouncedAsReady) {
+  int heard = 0;
+  engine::Delegate<> listener([&heard] { ++heard; });
+  rw::RewardedAdReady().Add(listener);
+  front.RewardAdLoadedEvent.Raise(Ad(AdPlacement::Streak_Event_Restore, "imp-1"));
+  front.RewardAdLoadedEvent.Raise(Ad(AdPlacement::Vored, "imp-2"));
+  EXPECT_EQ(heard, 2);
+  front.InterstitialAdLoadedEvent.Raise(Ad(AdPlacement::Default, "imp-3"));
+  EXPECT_EQ(heard, 2) << "an interstitial was announced as a rewarded ad";
+  rw::RewardedAdReady().Remove(listener);
+}
+
 TEST_F(RewardedAdsTest, TheFreeSpinsComboRepeatsFromTheSameSeed) {
   front.ready.insert(Name(AdPlacement::Free_Spin));
   auto spinFromSeed = [this](int seed, const std::string& impression) {

@@ -119,6 +119,25 @@ TEST_F(SwrveManagerTest, TheRunStartsOnTheInitialValuesAndTheFirstCallAssignsThe
   EXPECT_EQ(bus->capLimit, std::optional<int>(60));
 }
 
+// The rate-us flow follows the served A/B value; an unknown or absent one
+// keeps the main screens' popup.
+TEST_F(SwrveManagerTest, TheRateUsFlowIsTheServedABValueAndAnUnknownOneKeepsTheOldFlow) {
+  const std::vector<std::pair<std::string, contracts::RateUsVariantNew>> cases = {
+      {"0", contracts::RateUsVariantNew::var_rate_us_old_flow},
+      {"1", contracts::RateUsVariantNew::var_rate_us_no_reward},
+      {"2", contracts::RateUsVariantNew::var_rate_us_with_reward},
+      {"3", contracts::RateUsVariantNew::var_rate_us_old_flow},
+      {"", contracts::RateUsVariantNew::var_rate_us_old_flow},
+  };
+  for (const auto& [served, variant] : cases) {
+    SCOPED_TRACE("served \"" + served + "\"");
+    Global::set_F_RMC_AB_Value_TRV_RateUs_Feature(served);
+    SwrveManager s;
+    s.CheckAnyABTestingEnabled();
+    EXPECT_EQ(s.rateUsVariant, variant);
+  }
+}
+
 TEST_F(SwrveManagerTest, ASecondAssignmentInTheRunChangesNothingThatWasWrittenSince) {
   SwrveManager& s = swrve();
   s.CheckAnyABTestingEnabled();
