@@ -9,6 +9,7 @@
 // manager, the ticket packs and the screens extend these objects when they
 // come; until then their members answer from the contracts' defaults.
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -94,6 +95,36 @@ class SuperChefService : public contracts::SuperChef {
   // --- Milestones ---
   void CheckForReward();
 
+  // --- The screens' members, answered by the installed SuperChefViewsPort
+  // (SuperChefScreenCalls.cpp); without one nothing shows ---
+  void TapOnGetStart() override;
+  engine::GameObject* superChefIcon() override;
+  bool ticketCollectForSuperChef() override { return ticketCollectForSuperChef_; }
+  void set_ticketCollectForSuperChef(bool value) override { ticketCollectForSuperChef_ = value; }
+  void set_vedazaPartyClickable(bool value) override;
+  void UpdateTimeInHUD(const std::string& text) override;
+  void PlayVedazaPastryAnimation(bool play) override;
+  engine::Animator* inGame_HeartBreakAnim() override;
+  void PlayCustomerBlastParticle(engine::Transform* target) override;
+  void EnableMinusLikesAnim() override;
+  void DisableVedazaPartyBuyPopUp() override;
+  void SetLevelRestartPopUp() override;
+  void SetGotoMainMenuPopUp() override;
+  void set_tapped(bool value) override;
+  engine::GameObject* ExtraLifePurchasePopUp() override;
+  void ShowLevelResultScreen(bool fromRetry) override;
+  void ShowNormalLevelTicketPopUp() override;
+  bool IsPopUpShown(contracts::ChefEventPopUp popup) override;
+  void DisablePopUp(contracts::ChefEventPopUp popup) override;
+  void ResetLevelStartPopUpOnMapEnter() override;
+  // The pause stays refused for 0.2 s of real time: the back press that
+  // closed a popup must not open the pause screen too.
+  void HoldPauseBriefly();
+  // The mode a level-start or restart button chose (0 to 2 for 1x to 3x).
+  void SetModeType(int mode) { modeType_ = std::clamp(mode, 0, 2); }
+  // e_superChefNoBurnPowerUp: the no-burn switch of the level-start popup.
+  bool superChefNoBurnPowerUpOn = false;
+
   bool localCheck = false;
   bool serverCheck = false;
   bool eventRunning = false;
@@ -116,6 +147,8 @@ class SuperChefService : public contracts::SuperChef {
   int modeType_ = 0;
   bool shoudShowPause_ = true;
   std::shared_ptr<Utilities::Scheduler::TimerInstance> timer_;
+  std::shared_ptr<Utilities::Scheduler::TimerInstance> pauseHold_;
+  bool ticketCollectForSuperChef_ = false;
 };
 
 class PelbinEventService : public contracts::PelbinEvent {};
