@@ -21,6 +21,7 @@
 #include "scenes/towerviews/TowerViewTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "scenes/voredviews/VoredViewTemplates.h"
+#include "scenes/chefviews/ChefViewTemplates.h"
 #include "ui/hud/EnableDisableIcons.h"
 #include "ui/sidehud/HUDOfferSlots.h"
 #include "ui/sidehud/HUDScrollContent.h"
@@ -183,6 +184,8 @@ SideHudView BuildSideHud(Transform* hud) {
   voredviews::BuildVoredHudIcon(left.content, hud, kIconSize);
   // --- The reward tower's icon (HUD id 5) and its handler ---
   towerviews::BuildTowerHudIcon(left.content, hud, kIconSize);
+  // --- The weekly chef challenge's icon (HUD id 3), shown by its screens ---
+  chefviews::BuildSuperChefHudIcon(left.content, kIconSize);
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

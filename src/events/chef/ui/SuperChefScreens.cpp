@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "events/chef/ui/SuperChefUIHandler.h"
 #include "state/global/Global.h"
 
@@ -17,12 +18,20 @@ engine::Ref<engine::GameObject>& IconRef() {
   static engine::Ref<engine::GameObject> icon;
   return icon;
 }
+engine::Ref<engine::ui::Text>& IconTimerRef() {
+  static engine::Ref<engine::ui::Text> timer;
+  return timer;
+}
 
 }  // namespace
 
-void SuperChefScreens::SetIcon(engine::GameObject* icon) {
+void SuperChefScreens::SetIcon(engine::GameObject* icon, engine::ui::Text* timer) {
   IconRef() = icon;
-  if (SuperChefUIHandler* handler = Made()) handler->superChefIcon = icon;
+  IconTimerRef() = timer;
+  if (SuperChefUIHandler* handler = Made()) {
+    handler->superChefIcon = icon;
+    handler->CityMapScreenSuperChefTimerText = timer;
+  }
 }
 
 SuperChefUIHandler* SuperChefScreens::Made() { return SuperChefUIHandler::Instance(); }
@@ -39,6 +48,7 @@ SuperChefUIHandler* SuperChefScreens::Handler() {
     return nullptr;
   }
   if (engine::IsAlive(IconRef().get())) handler->superChefIcon = IconRef().get();
+  if (engine::IsAlive(IconTimerRef().get())) handler->CityMapScreenSuperChefTimerText = IconTimerRef().get();
   // In the level the HUD shows and hides with the level's chef HUD.
   engine::GameObject* chefHud = contracts::Get<contracts::LevelScreen>().superChefInGameHUD();
   if (engine::IsAlive(chefHud) && engine::IsAlive(handler->levelHud.get())) {
@@ -61,6 +71,7 @@ void SuperChefScreens::StartOnBoarding() {
 }
 
 void SuperChefScreens::ShowTimeRemaining(const std::string& text) {
+  if (engine::IsAlive(IconTimerRef().get())) IconTimerRef()->set_text(text);
   if (SuperChefUIHandler* handler = Made()) handler->ShowTimeRemaining(text);
 }
 

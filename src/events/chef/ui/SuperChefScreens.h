@@ -13,7 +13,10 @@
 
 namespace engine {
 class GameObject;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 namespace events::chef::ui {
 
@@ -58,7 +61,7 @@ class SuperChefScreens final : public SuperChefViewsPort {
   static SuperChefUIHandler* Made();
 
   // The city map's icon, from the side HUD's layout; it dies with its scene.
-  static void SetIcon(engine::GameObject* icon);
+  static void SetIcon(engine::GameObject* icon, engine::ui::Text* timer);
 
   static SuperChefScreens& Instance();
   static void InstallForRun();
