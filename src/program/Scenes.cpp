@@ -61,7 +61,8 @@ void RegisterScenes() {
   voredviews::RegisterVoredViewTemplates();
   // The reward tower's built-in popups, which ZadudUvAruziraUiManager makes in any scene that opens one.
   towerviews::RegisterTowerViewTemplates();
-  // The weekly chef challenge's popups, result and level HUD, which SuperChefScreens makes in any scene that needs them.
+  // The weekly chef challenge's popups, result and level HUD, which SuperChefScreens makes in any scene that needs
+  // them.
   chefviews::RegisterChefViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;

@@ -122,6 +122,8 @@ class SuperChefService : public contracts::SuperChef {
   void HoldPauseBriefly();
   // The mode a level-start or restart button chose (0 to 2 for 1x to 3x).
   void SetModeType(int mode) { modeType_ = std::clamp(mode, 0, 2); }
+  // The event data this start read; null when it did not read.
+  const SuperChefClass* EventData() const { return world_.eventData ? world_.eventData() : nullptr; }
   // e_superChefNoBurnPowerUp: the no-burn switch of the level-start popup.
   bool superChefNoBurnPowerUpOn = false;
 

@@ -41,7 +41,11 @@ struct Built {
 Built PopupOf(engine::GameObject* root, H* handler, const std::string& name, int order, Vector2 size, int close) {
   PopupCanvas canvas = MakePopupCanvas(name, order, size);
   canvas.root->transform()->SetParent(T(root), false);
-  if (close >= 0) CloseCross(canvas.panel)->onClick.AddPersistentListener(handler, &H::ClosePopUp, close);
+  if (close >= 0) {
+    ui::Button* cross = CloseCross(canvas.panel);
+    cross->onClick.AddPersistentListener(handler, &H::ClosePopUp, close);
+    cross->gameObject()->set_name(name + "CloseButton");
+  }
   canvas.root->SetActive(false);
   return {canvas.root, canvas.panel};
 }
@@ -62,17 +66,18 @@ ui::Text* Counter(const std::string& name, engine::Transform* parent, const std:
   return Label(name, T(plate), {110, 48}, {25, 0}, Style(28, palette::kText, true));
 }
 
-std::vector<TextRef> ModeButtons(engine::Transform* parent, H* handler, float y,
+std::vector<TextRef> ModeButtons(engine::Transform* parent, H* handler, float y, const std::string& prefix,
                                  std::vector<engine::GameObject*>* buttons = nullptr,
                                  void (H::*one)() = &H::PlayOneX_Button, void (H::*two)() = &H::PlayTwoX_Button,
                                  void (H::*three)() = &H::PlayThreeX_Button) {
   std::vector<TextRef> prices;
   const char* labels[] = {"1x", "2x", "3x"};
+  const char* names[] = {"1XButton", "2XButton", "3XButton"};
   void (H::*calls[])() = {one, two, three};
   const engine::Color colors[] = {palette::kGreen, palette::kBlue, palette::kOrange};
   for (int k = 0; k < 3; ++k) {
     const float x = buttons ? 0.0f : -230.0f + 230.0f * static_cast<float>(k);
-    ui::Image* plate = Panel(std::string(labels[k]) + "Mode", parent, {200, 150}, {x, y}, colors[k]);
+    ui::Image* plate = Panel(prefix + names[k], parent, {200, 150}, {x, y}, colors[k]);
     auto* button = plate->gameObject()->AddComponent<ui::Button>();
     button->onClick.AddPersistentListener(handler, calls[k]);
     // The price first (the restart buttons' first child carries it).
@@ -92,7 +97,7 @@ void BuildInfo(engine::GameObject* root, H* h) {
   Picture("Like", T(b.panel), "Icon_FreeFacebookLike", {90, 90}, {-300, 40});
   Picture("Gem", T(b.panel), "Icon_Gem", {90, 90}, {300, 40});
   LocalisedLabel("Text", T(b.panel), "superChefInfoText", {480, 180}, {0, 30}, Style(26));
-  TextButton("OkButton", T(b.panel), "ok", {240, 70}, {0, -160}, palette::kGreen)
+  TextButton("superChefInfoOkButton", T(b.panel), "ok", {240, 70}, {0, -160}, palette::kGreen)
       ->onClick.AddPersistentListener(h, &H::ClosePopUp, 4);
   h->superChefInfoPopUp = b.root;
 }
@@ -101,9 +106,10 @@ void BuildMain(engine::GameObject* root, H* h) {
   Built b = PopupOf(root, h, "SuperChefMainPopup", kPopupOrder, {900, 560}, 0);
   engine::Transform* p = T(b.panel);
   Title(b.panel, "superChefTitle", 235);
-  h->superChefMainCityNameText = Label("CityName", p, {560, 44}, {0, 180}, Style(30, palette::kLink, true));
+  h->superChefMainCityNameText =
+      Label("superChefMainCityNameText", p, {560, 44}, {0, 180}, Style(30, palette::kLink, true));
   Picture("Clock", p, "Icon_Clock", {40, 40}, {-110, 130});
-  h->superChefMainTimerText = Label("Timer", p, {200, 40}, {10, 130}, Style(28));
+  h->superChefMainTimerText = Label("superChefMainTimerText", p, {200, 40}, {10, 130}, Style(28));
   // The milestone bar: its dots, its fill and the figures.
   ui::Image* track = Panel("LikesBar", p, {620, 40}, {0, 50}, palette::kTrack);
   ui::Image* fill = Panel("Fill", T(track), {620, 40}, {0, 0}, palette::kGreen);
@@ -111,17 +117,18 @@ void BuildMain(engine::GameObject* root, H* h) {
   fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
   fill->set_fillAmount(0);
   h->superChefLikesProgressBarImage = fill;
-  h->superChefNextRewardInText = Label("LikesProgress", T(track), {300, 36}, {0, 0}, Style(24, palette::kText, true));
+  h->superChefNextRewardInText =
+      Label("superChefNextRewardInText", T(track), {300, 36}, {0, 0}, Style(24, palette::kText, true));
   Picture("Like", p, "Icon_FreeFacebookLike", {56, 56}, {-350, 50});
   h->superChefNextRewardGemsText = Label("NextReward", p, {260, 44}, {-150, -10}, Style(26, palette::kGem, true));
   h->superChefGemsRewardText = Label("GemsEarned", p, {260, 70}, {170, -20}, Style(24, palette::kGem));
   Picture("Gem", p, "Icon_Gem", {48, 48}, {-300, -10});
   h->superChefMainTotalTicketsCountText = Counter("Tickets", p, "GoldTicket", {-300, -110});
-  TextButton("TicketButton", p, "superChefBuyTickets", {260, 64}, {-40, -110}, palette::kBlue, 22)
+  TextButton("superChefMainTicketAdButton", p, "superChefBuyTickets", {260, 64}, {-40, -110}, palette::kBlue, 22)
       ->onClick.AddPersistentListener(h, &H::TapOnTicketsBuyButton);
-  PictureButton("InfoButton", p, "Icon_Info", {64, 64}, {380, -110})->onClick.AddPersistentListener(h,
-                                                                                                   &H::TapOnInfoButton);
-  TextButton("PlayButton", p, "play", {280, 80}, {0, -205}, palette::kGreen, 32)
+  PictureButton("superChefMainInfoButton", p, "Icon_Info", {64, 64}, {380, -110})
+      ->onClick.AddPersistentListener(h, &H::TapOnInfoButton);
+  TextButton("superChefMainPlayButton", p, "play", {280, 80}, {0, -205}, palette::kGreen, 32)
       ->onClick.AddPersistentListener(h, &H::TapOnGOTOLevelSelectionButton);
   h->superChefMainPopup = b.root;
 }
@@ -131,23 +138,25 @@ void BuildLevelStart(engine::GameObject* root, H* h) {
   engine::Transform* p = T(b.panel);
   Title(b.panel, "superChefChooseMode", 225);
   for (int n = 0; n < 3; ++n) {
-    ui::Image* dot = Picture("MilestoneDot" + std::to_string(n + 1), p, "Icon_Gem", {40, 40}, {-50.0f + 50.0f * n, 175});
+    ui::Image* dot =
+        Picture("MilestoneDot" + std::to_string(n + 1), p, "Icon_Gem", {40, 40}, {-50.0f + 50.0f * n, 175});
     dot->set_enabled(false);
     h->superChefLevelStartGreenDotImage.emplace_back(dot);
   }
-  std::vector<TextRef> prices = ModeButtons(p, h, 55);
+  std::vector<TextRef> prices = ModeButtons(p, h, 55, "superChefLevelStartPopUp");
   h->superChefLevelStartPopUp1XButtonTicketText = prices[0];
   h->superChefLevelStartPopUp2XButtonTicketText = prices[1];
   h->superChefLevelStartPopUp3XButtonTicketText = prices[2];
   // The no-burn switch; its dark cover while it is off.
-  ui::Image* noBurn = Panel("NoBurnButton", p, {300, 80}, {-180, -120}, palette::kPanelLight);
+  ui::Image* noBurn =
+      Panel("superChefLevelStartPopUpNoBurnPowerUpButton", p, {300, 80}, {-180, -120}, palette::kPanelLight);
   noBurn->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &H::SetBurningPowerUp);
   Picture("NoBurnIcon", T(noBurn), "NoBurn_Off", {60, 60}, {-105, 0});
   LocalisedLabel("NoBurnLabel", T(noBurn), "superChefNoBurn", {200, 60}, {30, 0}, Style(26, palette::kText, true));
   h->superChefLevelStartPopUpNoBurnPowerUpOffPanel =
       Panel("NoBurnOff", T(noBurn), {300, 80}, {0, 0}, {0, 0, 0, 0.45f})->gameObject();
   h->superChefLevelStartTotalTicketsCountText = Counter("Tickets", p, "GoldTicket", {150, -120});
-  PictureButton("TicketButton", p, "Refill_Plus", {56, 56}, {270, -120})
+  PictureButton("superChefLevelStartPopUpTicketButton", p, "Refill_Plus", {56, 56}, {270, -120})
       ->onClick.AddPersistentListener(h, &H::TapOnTicketsBuyButton);
   h->superChefLevelStartPopUp = b.root;
 }
@@ -185,25 +194,27 @@ void BuildEnd(engine::GameObject* root, H* h) {
 void BuildResult(engine::GameObject* root, H* h) {
   Built b = PopupOf(root, h, "SuperChef_ResultScreen", kPopupOrder, {900, 600}, -1);
   engine::Transform* p = T(b.panel);
-  h->superChef_LevelCleared =
-      LocalisedLabel("Cleared", p, "superChefLevelCleared", {700, 60}, {0, 250}, Style(38, palette::kGreen, true))
-          ->gameObject();
+  h->superChef_LevelCleared = LocalisedLabel("superChef_LevelCleared", p, "superChefLevelCleared", {700, 60}, {0, 250},
+                                             Style(38, palette::kGreen, true))
+                                  ->gameObject();
   h->superChef_LevelFailed =
-      LocalisedLabel("Failed", p, "levelFailed", {700, 60}, {0, 250}, Style(38, palette::kRed, true))->gameObject();
+      LocalisedLabel("superChef_LevelFailed", p, "levelFailed", {700, 60}, {0, 250}, Style(38, palette::kRed, true))
+          ->gameObject();
   const struct {
     const char* key;
+    const char* name;
     TextRef* value;
     float y;
-  } rows[] = {{"superChefLikes", &h->superChef_LikesCollectedText, 175},
-              {"superChefBonus", &h->superChef_BonusValueText, 125},
-              {"superChefTotal", &h->superChef_TotalLikesCollectedText, 75},
-              {"superChefCustomersServed", &h->superChef_CustomersServedText, 25}};
+  } rows[] = {{"superChefLikes", "superChef_LikesCollectedText", &h->superChef_LikesCollectedText, 175},
+              {"superChefBonus", "superChef_BonusValueText", &h->superChef_BonusValueText, 125},
+              {"superChefTotal", "superChef_TotalLikesCollectedText", &h->superChef_TotalLikesCollectedText, 75},
+              {"superChefCustomersServed", "superChef_CustomersServedText", &h->superChef_CustomersServedText, 25}};
   for (const auto& row : rows) {
     LocalisedLabel(std::string(row.key) + "Label", p, row.key, {360, 44}, {-170, row.y},
                    LabelStyle{26, ui::TextAnchor::MiddleLeft});
-    *row.value = Value(std::string(row.key) + "Value", p, {170, row.y});
+    *row.value = Value(row.name, p, {170, row.y});
   }
-  h->superChef_BonusXText = Value("BonusX", p, {320, 125}, 30, palette::kLink, {100, 44});
+  h->superChef_BonusXText = Value("superChef_BonusXText", p, {320, 125}, 30, palette::kLink, {100, 44});
   ui::Image* track = Panel("LikesBar", p, {620, 40}, {0, -55}, palette::kTrack);
   ui::Image* fill = Panel("Fill", T(track), {620, 40}, {0, 0}, palette::kGreen);
   fill->set_type(ui::Image::Type::Filled);
@@ -211,9 +222,10 @@ void BuildResult(engine::GameObject* root, H* h) {
   fill->set_fillAmount(0);
   h->superChef_LevelResultFillImg = fill;
   h->superChef_TotalLikesCollectedMilestone =
-      Label("LikesProgress", T(track), {300, 36}, {0, 0}, Style(24, palette::kText, true));
+      Label("superChef_TotalLikesCollectedMilestone", T(track), {300, 36}, {0, 0}, Style(24, palette::kText, true));
   for (int n = 0; n < 3; ++n) {
-    ui::Image* dot = Picture("MilestoneDot" + std::to_string(n + 1), p, "Icon_Gem", {40, 40}, {-50.0f + 50.0f * n, -105});
+    ui::Image* dot =
+        Picture("MilestoneDot" + std::to_string(n + 1), p, "Icon_Gem", {40, 40}, {-50.0f + 50.0f * n, -105});
     dot->set_enabled(false);
     h->superChef_LevelResultGreenDotImage.emplace_back(dot);
   }
@@ -229,9 +241,9 @@ void BuildResult(engine::GameObject* root, H* h) {
     grey->gameObject()->SetActive(false);
     *off = grey->gameObject();
   };
-  pair("NextButton", "superChefNext", 150, &H::SuperChefLevelResultNextButton, &h->superchef_NextBtn_Enable,
+  pair("superchef_NextBtn", "superChefNext", 150, &H::SuperChefLevelResultNextButton, &h->superchef_NextBtn_Enable,
        &h->superchef_NextBtn_Disable);
-  pair("HomeButton", "superChefHome", -150, &H::SuperChefLevelResultHomeButton, &h->superChef_HomeBtn_Enable,
+  pair("superChef_HomeBtn", "superChefHome", -150, &H::SuperChefLevelResultHomeButton, &h->superChef_HomeBtn_Enable,
        &h->superChef_HomeBtn_Disable);
   h->superChef_ResultScreen = b.root;
 }
@@ -255,7 +267,7 @@ void BuildExtraLife(engine::GameObject* root, H* h) {
   h->extraLife_Count = Value("LifeCount", p, {20, 20}, 40, palette::kText, {140, 56});
   h->extraLife_LikesCount = Counter("Likes", p, "Icon_FreeFacebookLike", {-200, -70});
   h->extraLife_TicketsCount = Counter("Tickets", p, "GoldTicket", {200, -70});
-  ui::Image* buy = Panel("BuyButton", p, {280, 80}, {0, -170}, palette::kGreen);
+  ui::Image* buy = Panel("superChef_ExtraLifeBuyButton", p, {280, 80}, {0, -170}, palette::kGreen);
   buy->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &H::RefillExtraLife);
   Picture("Ticket", T(buy), "GoldTicket", {48, 48}, {-70, 0});
   h->extraLife_TicketCost = Label("Price", T(buy), {140, 60}, {30, 0}, Style(32, palette::kText, true));
@@ -267,7 +279,8 @@ void BuildRestart(engine::GameObject* root, H* h) {
   engine::Transform* p = T(b.panel);
   Title(b.panel, "superChefRestartTitle", 165, 640);
   std::vector<engine::GameObject*> buttons;
-  ModeButtons(p, h, 10, &buttons, &H::LevelRestartWith1x, &H::LevelRestartWith2x, &H::LevelRestartWith3x);
+  ModeButtons(p, h, 10, "superChef_LevelRestartPopUp_", &buttons, &H::LevelRestartWith1x, &H::LevelRestartWith2x,
+              &H::LevelRestartWith3x);
   h->superChef_LevelRestartPopUp_1xButton = buttons[0];
   h->superChef_LevelRestartPopUp_2xButton = buttons[1];
   h->superChef_LevelRestartPopUp_3xButton = buttons[2];
@@ -293,17 +306,17 @@ void BuildLevelHud(engine::GameObject* root, H* h) {
   engine::Transform* t = T(hud);
   ui::RectTransform* strip = Node("Strip", t, {760, 64}, {0, -96}, {0.5f, 1});
   engine::Transform* s = T(strip);
-  h->inGame_LevelTimer = Counter("Timer", s, "Icon_Clock", {-285, 0});
-  h->inGame_LifeCount = Counter("Lives", s, "LikeHeart", {-95, 0});
-  h->inGame_Likes = Counter("Likes", s, "Icon_FreeFacebookLike", {95, 0});
-  h->inGame_Tickets = Counter("Tickets", s, "GoldTicket", {285, 0});
+  h->inGame_LevelTimer = Counter("inGame_LevelTimer", s, "Icon_Clock", {-285, 0});
+  h->inGame_LifeCount = Counter("inGame_LifeCount", s, "LikeHeart", {-95, 0});
+  h->inGame_Likes = Counter("inGame_Likes", s, "Icon_FreeFacebookLike", {95, 0});
+  h->inGame_Tickets = Counter("inGame_Tickets", s, "GoldTicket", {285, 0});
   // The lost heart's flash and the thrown item's "-" over their counters.
   h->inGame_HeartBreak = Hidden(Picture("HeartBreak", s, "LikeHeart", {70, 70}, {-150, -60})->gameObject());
   h->inGame_minusLikes =
       Hidden(Label("MinusLikes", s, {80, 44}, {95, -60}, Style(32, palette::kRed, true), "-")->gameObject());
 
-  ui::Button* pastry = PictureButton("SuperChef_VedazaPastryHUDButton", t, "SuperChef_TastyPastry", {110, 110},
-                                     {80, 120}, {0, 0});
+  ui::Button* pastry =
+      PictureButton("SuperChef_VedazaPastryHUDButton", t, "SuperChef_TastyPastry", {110, 110}, {80, 120}, {0, 0});
   pastry->onClick.AddPersistentListener(h, &H::OnVedazaPastryButtonClick);
   h->SuperChef_VedazaPastryHUDButton = pastry->gameObject();
   ui::Image* count = Badge("TP_CountObject", T(pastry), {56, 36}, {36, -42});
@@ -318,7 +331,7 @@ void BuildLevelHud(engine::GameObject* root, H* h) {
   ui::Image* refill = Panel("TP_Refill_Popup", t, {360, 200}, {150, 80}, palette::kPanel, {0, 0});
   engine::Transform* r = T(refill);
   LocalisedLabel("Text", r, "superChefTastyPastry", {330, 90}, {0, 45}, Style(22));
-  ui::Image* buy = Panel("BuyButton", r, {220, 64}, {0, -50}, palette::kGreen);
+  ui::Image* buy = Panel("TP_RefillBuyButton", r, {220, 64}, {0, -50}, palette::kGreen);
   buy->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &H::RefillVedazaPastry);
   Picture("Ticket", T(buy), "GoldTicket", {40, 40}, {-60, 0});
   h->vedazaPastryRefillPriceText = Label("Price", T(buy), {120, 50}, {20, 0}, Style(28, palette::kText, true));
@@ -347,9 +360,7 @@ engine::GameObject* BuildSuperChefUI() {
 
 }  // namespace
 
-void RegisterChefViewTemplates() {
-  RegisterTemplateOnce(events::chef::ui::kSuperChefUITemplate, &BuildSuperChefUI);
-}
+void RegisterChefViewTemplates() { RegisterTemplateOnce(events::chef::ui::kSuperChefUITemplate, &BuildSuperChefUI); }
 
 void BuildSuperChefHudIcon(engine::Transform* column, float iconSize) {
   ui::Button* button =
@@ -361,6 +372,10 @@ void BuildSuperChefHudIcon(engine::Transform* column, float iconSize) {
   ui::Text* timer = Label("SuperChefIconTimer", T(icon), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
   icon->SetActive(false);
   events::chef::ui::SuperChefScreens::SetIcon(icon, timer);
+  // The screens are built with the HUD's scene, so the popup queue finds
+  // their entries when the scene loads.
+  engine::GameObject* screens = BuildSuperChefUI();
+  if (auto* handler = screens->GetComponent<SuperChefUIHandler>()) events::chef::ui::SuperChefScreens::Adopt(*handler);
 }
 
 }  // namespace chefviews

@@ -1,5 +1,7 @@
 #include "events/chef/ui/SuperChefScreens.h"
 
+#include "app/popups/PopUpManager.h"
+#include "app/popups/PopupTypes.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelScreen.h"
 #include "engine/core/Engine.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "events/chef/ui/SuperChefUIHandler.h"
+#include "events/kit/EventPopups.h"
 #include "state/global/Global.h"
 
 namespace events::chef::ui {
@@ -36,31 +39,53 @@ void SuperChefScreens::SetIcon(engine::GameObject* icon, engine::ui::Text* timer
 
 SuperChefUIHandler* SuperChefScreens::Made() { return SuperChefUIHandler::Instance(); }
 
-SuperChefUIHandler* SuperChefScreens::Handler() {
-  if (SuperChefUIHandler* handler = Made()) return handler;
-  engine::Engine& engine = engine::Engine::Current();
-  if (!engine.PrefabTemplate(kSuperChefUITemplate)) return nullptr;
-  engine::GameObject* go = engine::Instantiate(kSuperChefUITemplate);
-  SuperChefUIHandler* handler = go ? go->GetComponent<SuperChefUIHandler>() : nullptr;
-  if (!handler) {
-    engine::Log::Error("[SuperChef] the screens' template made no handler");
-    if (go) engine::Destroy(go);
-    return nullptr;
-  }
-  if (engine::IsAlive(IconRef().get())) handler->superChefIcon = IconRef().get();
-  if (engine::IsAlive(IconTimerRef().get())) handler->CityMapScreenSuperChefTimerText = IconTimerRef().get();
-  // In the level the HUD shows and hides with the level's chef HUD.
+namespace {
+
+// In the level the HUD shows and hides with the level's chef HUD: it joins
+// it once the level screen is there.
+void AttachLevelHud(SuperChefUIHandler& handler) {
+  engine::GameObject* hud = handler.levelHud.get();
+  if (!engine::IsAlive(hud) || hud->transform()->parent() != handler.transform()) return;
   engine::GameObject* chefHud = contracts::Get<contracts::LevelScreen>().superChefInGameHUD();
-  if (engine::IsAlive(chefHud) && engine::IsAlive(handler->levelHud.get())) {
-    handler->levelHud->transform()->SetParent(chefHud->transform(), false);
-    handler->levelHud->SetActive(true);
+  if (!engine::IsAlive(chefHud)) return;
+  hud->transform()->SetParent(chefHud->transform(), false);
+  hud->SetActive(true);
+}
+
+}  // namespace
+
+void SuperChefScreens::Adopt(SuperChefUIHandler& handler) {
+  if (engine::IsAlive(IconRef().get())) handler.superChefIcon = IconRef().get();
+  if (engine::IsAlive(IconTimerRef().get())) handler.CityMapScreenSuperChefTimerText = IconTimerRef().get();
+  // The automatic popup queue opens the main popup (through TapOnGetStart)
+  // and the end popup by these entries, gathered when the scene loads.
+  kit::QueueEntryOf(handler.superChefMainPopup.get(), PopupItemList::SuperChef);
+  kit::QueueEntryOf(handler.superChefEndPopUp.get(), PopupItemList::SuperChefEnd);
+}
+
+SuperChefUIHandler* SuperChefScreens::Handler() {
+  SuperChefUIHandler* handler = Made();
+  if (!handler) {
+    engine::Engine& engine = engine::Engine::Current();
+    if (!engine.PrefabTemplate(kSuperChefUITemplate)) return nullptr;
+    engine::GameObject* go = engine::Instantiate(kSuperChefUITemplate);
+    handler = go ? go->GetComponent<SuperChefUIHandler>() : nullptr;
+    if (!handler) {
+      engine::Log::Error("[SuperChef] the screens' template made no handler");
+      if (go) engine::Destroy(go);
+      return nullptr;
+    }
+    Adopt(*handler);
   }
+  AttachLevelHud(*handler);
   return handler;
 }
 
 void SuperChefScreens::ShowIcon(bool shown) {
   if (engine::IsAlive(IconRef().get())) IconRef()->SetActive(shown);
-  if (SuperChefUIHandler* handler = Made()) handler->ShowIcon(shown);
+  // A run shown on the map has its popups ready for the queue.
+  SuperChefUIHandler* handler = shown ? Handler() : Made();
+  if (handler) handler->ShowIcon(shown);
 }
 
 // The icon's lesson waits for the popups to clear; until the tutorial's step

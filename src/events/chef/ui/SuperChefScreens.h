@@ -62,6 +62,8 @@ class SuperChefScreens final : public SuperChefViewsPort {
 
   // The city map's icon, from the side HUD's layout; it dies with its scene.
   static void SetIcon(engine::GameObject* icon, engine::ui::Text* timer);
+  // A handler built with its scene takes the icon and its queue entries.
+  static void Adopt(SuperChefUIHandler& handler);
 
   static SuperChefScreens& Instance();
   static void InstallForRun();

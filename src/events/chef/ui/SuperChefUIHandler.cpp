@@ -8,8 +8,8 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
-#include "app/popups/PopUpManager.h"
 #include "app/pause/PauseMenuState.h"
+#include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "app/shells/SuperChefUIState.h"
 #include "app/sound/SoundManager.h"
@@ -20,12 +20,12 @@
 #include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
 #include "contracts/events/SuperChef.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -90,8 +90,8 @@ void ChangeScreen(StateID id, bool fromBack) {
 }
 
 const SuperChefClass* EventData() {
-  std::shared_ptr<SuperChefDataHandler> data = SuperChefDataHandler::Current();
-  return data && data->SuperChefEventData() ? &*data->SuperChefEventData() : nullptr;
+  auto* service = dynamic_cast<SuperChefService*>(&contracts::Get<contracts::SuperChef>());
+  return service ? service->EventData() : nullptr;
 }
 
 // The three milestones' requirements and gems; zeros without event data.
@@ -149,7 +149,10 @@ SuperChefUIHandler* SuperChefUIHandler::Instance() {
 }
 
 void SuperChefUIHandler::Awake() {
-  if (Instance() && Instance() != this) {
+  // A second handler in the same scene goes; the next scene's replaces the
+  // one of the scene that is being left.
+  SuperChefUIHandler* current = Instance();
+  if (current && current != this && current->gameObject()->scene() == gameObject()->scene()) {
     engine::Destroy(gameObject());
     return;
   }
@@ -202,8 +205,8 @@ void SuperChefUIHandler::SetCityImageOnSuperChefMainPopUp() {
 
 std::string SuperChefUIHandler::CityNameKey(int street) {
   static const std::array<const char*, 17> kKeys = {
-      "pasta",     "pizza",     "texMex",       "bakers",    "sandwich", "oriental", "bbq",  "breakfast", "waffle",
-      "icecream",  "bubbletea", "fishAndChips", "bratwurst", "tapas",    "space",    "ramen", "taco"};
+      "pasta",    "pizza",     "texMex",       "bakers",    "sandwich", "oriental", "bbq",   "breakfast", "waffle",
+      "icecream", "bubbletea", "fishAndChips", "bratwurst", "tapas",    "space",    "ramen", "taco"};
   if (street >= 0 && street < static_cast<int>(kKeys.size())) return kKeys[static_cast<size_t>(street)];
   return "space";
 }
@@ -519,7 +522,8 @@ void SuperChefUIHandler::SuperChefLevelResultHomeButton() {
 void SuperChefUIHandler::ShowNormalLevelTicketPopUp() {
   const std::vector<int>& stars = Global::starsAchievedPerLevel;
   if (stars.size() > 8 && stars[8] >= 1) {
-    SetText(superChef_NormalLevelTicketPopUp_TicketCount, "x" + std::to_string(Global::ticketsEarnedPlayingNormalLevels));
+    SetText(superChef_NormalLevelTicketPopUp_TicketCount,
+            "x" + std::to_string(Global::ticketsEarnedPlayingNormalLevels));
     Show(superChef_NormalLevelTicketPopUp, true);
   }
   CloudSave();
@@ -644,8 +648,7 @@ engine::Routine SuperChefUIHandler::StandStill() {
 void SuperChefUIHandler::PlayVedazaPastryAnimation(bool isPlay) {
   if (isPlay && Shown(SuperChef_VedazaPastryPurchasePopUp)) return;
   if (!engine::IsAlive(SuperChef_VedazaPastryHUDButton.get())) return;
-  if (auto* animator = SuperChef_VedazaPastryHUDButton->GetComponent<engine::Animator>())
-    animator->set_enabled(isPlay);
+  if (auto* animator = SuperChef_VedazaPastryHUDButton->GetComponent<engine::Animator>()) animator->set_enabled(isPlay);
   if (!isPlay) SuperChef_VedazaPastryHUDButton->transform()->set_localScale({1, 1, 1});
 }
 

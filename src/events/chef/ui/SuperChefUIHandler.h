@@ -182,8 +182,7 @@ class SuperChefUIHandler : public engine::Behaviour {
     int dotsLit = 0;
     float fill = 0.0f;
   };
-  static MilestoneTexts MilestoneTextsFor(int running, int64_t likes, const int64_t required[3],
-                                          const int64_t gems[3]);
+  static MilestoneTexts MilestoneTextsFor(int running, int64_t likes, const int64_t required[3], const int64_t gems[3]);
 
  private:
   void PlayMode(int k);
