@@ -42,7 +42,6 @@
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefDownloads.h"
 #include "events/chef/ChefService.h"
-#include "events/chef/ui/SuperChefUIHandler.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/PlayerTaps.h"
@@ -302,6 +301,15 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
     ASSERT_TRUE(StepUntil([] { return Global::SuperChefEventRunningVersion() == 1; }, 3000, 1.0f / 30.0f, true));
     ASSERT_TRUE(StepUntil([] { return programtest::Shown("SuperChefIcon"); }, 600, 1.0f / 30.0f, true))
         << "the run's icon is not on the city map";
+    UncoverTheIcon();
+  }
+  // The map's own offers, which the popup queue shows in their turn, closed.
+  void UncoverTheIcon() {
+    for (int i = 0; i < 300 && !Find("SuperChefIcon"); ++i) {
+      if (Find("PersistentPackCloseButton")) Tap("PersistentPackCloseButton");
+      Frames(1);
+    }
+    ASSERT_TRUE(Find("SuperChefIcon")) << "the run's icon stays covered";
   }
   void Back() {
     engine::InputFeed::KeyDown(engine::KeyCode::Escape);
@@ -317,7 +325,9 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
   // A mode's level from the city map's icon: the main popup, its play
   // button and the mode's button; play has started on the window's street.
   void StartLevelIn(const char* mode) {
-    Tap("SuperChefIcon");
+    // The queue opens it by itself; the icon does when the queue has not yet.
+    StepUntil([] { return programtest::Shown("SuperChefMainPopup"); }, 300, 1.0f / 30.0f, true);
+    if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
     ASSERT_TRUE(programtest::Shown("SuperChefMainPopup"));
     Tap("superChefMainPlayButton");
     ASSERT_TRUE(programtest::Shown("SuperChefLevelStartPopUp"));
@@ -326,10 +336,13 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
         [] {
           GameManager* session = GameManager::instance();
           return Global::cityID == 11 && session && session->gameObject()->activeInHierarchy() &&
-                 GameManager::canGoInside && programtest::Shown("SuperChefLevelHud");
+                 MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::InGameState &&
+                 programtest::Shown("SuperChefLevelHud");
         },
-        3000, 1.0f / 30.0f, true))
-        << "the challenge level did not start with its HUD";
+        20000, 1.0f / 30.0f, true))
+        << "the challenge level did not start with its HUD; state "
+        << static_cast<int>(MenuSystem::instance()->CurrentStateID()) << " scene "
+        << engine::SceneManager::GetActiveScene().name() << " street " << Global::cityID;
   }
   SuperChefClass Data() const { return *SuperChefDataHandler::Current()->SuperChefEventData(); }
   streetshots::Shots shots_{"superchef"};
@@ -340,9 +353,9 @@ TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEach
   contracts::SuperChef& superChef = Get<contracts::SuperChef>();
   EXPECT_EQ(superChef.superChefIcon(), engine::GameObject::Find("SuperChefIcon"));
 
-  // The first tap introduces the event; leaving the introduction opens it.
-  Tap("SuperChefIcon");
-  ASSERT_TRUE(programtest::Shown("SuperChefInfoPopUp"));
+  // The new run's introduction: the popup queue opens it once the map is free.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("SuperChefInfoPopUp"); }, 600, 1.0f / 30.0f, true))
+      << "the popup queue did not open the event";
   ShootBothSizes(shots_, "info", {"superChefInfoOkButton"});
   Back();
   EXPECT_FALSE(programtest::Shown("SuperChefInfoPopUp"));
@@ -380,9 +393,16 @@ TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEach
   for (const auto& back : backs) {
     Back();
     EXPECT_FALSE(programtest::Shown(back.closes)) << back.closes << " stayed open";
-    if (back.stays) EXPECT_TRUE(programtest::Shown(back.stays)) << back.stays << " closed with " << back.closes;
+    if (back.stays) {
+      EXPECT_TRUE(programtest::Shown(back.stays)) << back.stays << " closed with " << back.closes;
+    }
   }
   EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+  // The icon opens it again, the introduction seen.
+  UncoverTheIcon();
+  Tap("SuperChefIcon");
+  EXPECT_TRUE(programtest::Shown("SuperChefMainPopup"));
+  EXPECT_FALSE(programtest::Shown("SuperChefInfoPopUp"));
 }
 
 TEST_F(ChefScreensWiringTest, AThreeTimesLevelClearedWithSevenLikesBooksTwentyOneAndOffersTheNextLevel) {

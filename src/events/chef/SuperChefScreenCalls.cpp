@@ -67,6 +67,8 @@ void SuperChefService::set_tapped(bool value) {
 }
 
 engine::GameObject* SuperChefService::ExtraLifePurchasePopUp() {
+  // Without the event there is no mode whose offer could be up.
+  if (!HasMaster()) return nullptr;
   SuperChefViewsPort* screens = InstalledScreens();
   return screens ? screens->ExtraLifePurchasePopUp() : nullptr;
 }
