@@ -300,7 +300,7 @@ void BuildQuit(engine::GameObject* root, H* h) {
 
 // The level's HUD: a strip under the level's top bar with the clock, lives,
 // likes and tickets, and the Tasty Pastry button at the left edge with its
-// refill popup beside it.
+// refill popup beside it, over the street's sky and clear of the counter.
 void BuildLevelHud(engine::GameObject* root, H* h) {
   ui::RectTransform* hud = Fill("SuperChefLevelHud", T(root));
   engine::Transform* t = T(hud);
@@ -316,7 +316,7 @@ void BuildLevelHud(engine::GameObject* root, H* h) {
       Hidden(Label("MinusLikes", s, {80, 44}, {95, -60}, Style(32, palette::kRed, true), "-")->gameObject());
 
   ui::Button* pastry =
-      PictureButton("SuperChef_VedazaPastryHUDButton", t, "SuperChef_TastyPastry", {110, 110}, {80, 120}, {0, 0});
+      PictureButton("SuperChef_VedazaPastryHUDButton", t, "SuperChef_TastyPastry", {110, 110}, {30, -200}, {0, 1});
   pastry->onClick.AddPersistentListener(h, &H::OnVedazaPastryButtonClick);
   h->SuperChef_VedazaPastryHUDButton = pastry->gameObject();
   ui::Image* count = Badge("TP_CountObject", T(pastry), {56, 36}, {36, -42});
@@ -328,7 +328,7 @@ void BuildLevelHud(engine::GameObject* root, H* h) {
 
   // Its refill: a small panel beside the button ("TP_Refill_Popup": a tap on
   // it is not a tap on the kitchen).
-  ui::Image* refill = Panel("TP_Refill_Popup", t, {360, 200}, {150, 80}, palette::kPanel, {0, 0});
+  ui::Image* refill = Panel("TP_Refill_Popup", t, {360, 200}, {160, -180}, palette::kPanel, {0, 1});
   engine::Transform* r = T(refill);
   LocalisedLabel("Text", r, "superChefTastyPastry", {330, 90}, {0, 45}, Style(22));
   ui::Image* buy = Panel("TP_RefillBuyButton", r, {220, 64}, {0, -50}, palette::kGreen);
