@@ -587,8 +587,7 @@ void SuperChefUIHandler::RefillExtraLife() {
   MoveLevelClock(static_cast<float>(iExtraLifeIncreaseInTimer));
   CloudSave();
   Global::set_SuperChefTastyPastryCount(Global::SuperChefTastyPastryCount() + 1);
-  // The free booster goes on the spot, whatever the clock's click flag says.
-  vedazaPartyClickable = true;
+  // The booster it gives goes on the spot (while the clock runs).
   OnVedazaPastryButtonClick();
   SetTickets(Tickets() - iExtraLifeTicketCost);
   if (SuperChefService* service = Service()) service->RefillStrikeSystemAfterPurchase(iExtraLifeRefillValue);

@@ -198,11 +198,16 @@ TEST_F(SuperChefScreensTest, AModeTakesItsPriceOnlyWhenHeldAndASecondTapTakesNot
       {"3x one ticket short", &H::PlayThreeX_Button, false, 29, -1, 0},
       {"2x with the no-burn booster, exactly", &H::PlayTwoX_Button, true, 25, 0, 1},
       {"2x with the no-burn booster, short of its cost", &H::PlayTwoX_Button, true, 24, -1, 0},
+      // The pause screen's restart in a mode takes its price the same way.
+      {"a 3x restart with exactly its price", &H::LevelRestartWith3x, false, 30, 0, 2},
+      {"a 2x restart one ticket short", &H::LevelRestartWith2x, false, 19, -1, 0},
   };
   for (const auto& c : cases) {
     handler_->ResetLevelStartPopUpOnMapEnter();
     handler_->superChefTicketBuyingPopUp->SetActive(false);
     Global::isSuperChefGameMode = false;
+    Global::set_superChefLevelNo(1);
+    service_->SetModeType(0);
     if (c.noBurn) handler_->SetBurningPowerUp();
     EXPECT_EQ(Global::isNoBurnBoosterOn, c.noBurn) << c.label;
     Global::set_SuperChefEventTicketsCollected(c.tickets);
@@ -214,8 +219,10 @@ TEST_F(SuperChefScreensTest, AModeTakesItsPriceOnlyWhenHeldAndASecondTapTakesNot
     } else {
       EXPECT_EQ(Global::SuperChefEventTicketsCollected(), c.left) << c.label;
       EXPECT_EQ(service_->modeType(), c.mode) << c.label;
-      EXPECT_EQ(Global::superChefLevelNo(), c.mode + 1) << c.label;
-      EXPECT_TRUE(Global::isSuperChefGameMode) << c.label;
+      if (c.button != &H::LevelRestartWith3x) {
+        EXPECT_EQ(Global::superChefLevelNo(), c.mode + 1) << c.label;
+        EXPECT_TRUE(Global::isSuperChefGameMode) << c.label;
+      }
       Global::set_SuperChefEventTicketsCollected(100);
       (handler_->*c.button)();
       EXPECT_EQ(Global::SuperChefEventTicketsCollected(), 100) << c.label << ": the second tap paid again";
@@ -257,6 +264,39 @@ TEST_F(SuperChefScreensTest, TheResultBooksTheLevelsLikesTimesTheModeAndALostLev
     EXPECT_EQ(Global::SuperChefEventLikesCollected(), c.booked) << c.mode;
     EXPECT_EQ(Shown(handler_->superChef_LevelFailed), c.livesRanOut) << c.mode;
     EXPECT_FALSE(handler_->vedazaPartyClickable) << "the booster stops reacting under the result";
+  }
+}
+
+TEST_F(SuperChefScreensTest, TheExtraLifeGivesLivesAndAFreePastryForItsTicketsOrOpensTheTicketPanel) {
+  contracts::SuperChef& event = contracts::Get<contracts::SuperChef>();
+  const struct {
+    int tickets;
+    bool bought;
+  } cases[] = {{10, true}, {9, false}};
+  for (const auto& c : cases) {
+    event.ResetStrikeSystem();
+    event.set_vedazaPartyClickable(true);  // the level's clock runs
+    for (int i = 0; i < data_.MaxStrike; ++i) event.onCustomerMovedWithoutGivingLikes();
+    ASSERT_TRUE(event.IsPopUpShown(Popup::ExtraLifePurchase)) << c.tickets;
+    Global::set_SuperChefEventTicketsCollected(c.tickets);
+    Global::set_SuperChefTastyPastryCount(2);
+    Global::isVedazaPastryEnabled = false;
+    handler_->superChefTicketBuyingPopUp->SetActive(false);
+    handler_->RefillExtraLife();
+    if (c.bought) {
+      EXPECT_EQ(Global::SuperChefEventTicketsCollected(), 0);
+      EXPECT_EQ(service_->iLivesAvalaibleForSuperChefLevel, 3);
+      EXPECT_EQ(Text(handler_->inGame_LifeCount), "3");
+      EXPECT_EQ(Global::SuperChefTastyPastryCount(), 2) << "the pastry it gives goes on the spot";
+      EXPECT_TRUE(Global::isVedazaPastryEnabled);
+      EXPECT_FALSE(event.IsPopUpShown(Popup::ExtraLifePurchase));
+    } else {
+      EXPECT_EQ(Global::SuperChefEventTicketsCollected(), 9) << "nothing is paid";
+      EXPECT_EQ(service_->iLivesAvalaibleForSuperChefLevel, 0);
+      EXPECT_TRUE(Shown(handler_->superChefTicketBuyingPopUp));
+      EXPECT_TRUE(event.IsPopUpShown(Popup::ExtraLifePurchase)) << "the offer stays under the ticket panel";
+      event.DisablePopUp(Popup::ExtraLifePurchase);
+    }
   }
 }
 
