@@ -19,6 +19,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
+#include "contracts/Offers.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -454,6 +455,7 @@ void SuperChefUIHandler::ShowLevelResultScreen(bool isFailed) {
     status = "Playing_Level_Lost";
   } else {
     engine::Log::Error("Level Cleared :::: ");
+    contracts::Get<contracts::Offers>().AddGemsToPiggyBank(3);
     Show(superChef_LevelCleared, true);
     Show(superChef_LevelFailed, false);
     if (!audioPlayed) {
