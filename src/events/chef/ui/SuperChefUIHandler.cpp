@@ -382,12 +382,27 @@ void SuperChefUIHandler::PlayMode(int k) {
   SetTickets(Tickets() - price);
   tapped = true;
   if (SuperChefService* service = Service()) service->SetModeType(k);
-  Global::item_cost_coin = 0;
-  Global::item_cost_gem = 0;
-  contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::n_item_purchase);
+  SendFirebasevents(Global::isNoBurnBoosterOn);
   Global::set_superChefLevelNo(k + 1);
   SuperChefStartLevel();
   CloudSave();
+}
+
+// The purchase's analytics: the tickets, and the no-burn booster bought with them.
+void SuperChefUIHandler::SendFirebasevents(bool noBurn) {
+  contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
+  auto send = [&analytics](Global::ItemPurchaseType type, const char* name) {
+    Global::item_cost_coin = 0;
+    Global::item_cost_gem = 0;
+    analytics.CheckSunktypeforItemPurchase();
+    Global::Sunktype = std::string("Superchef Tickets");
+    Global::itemPurchaseType = type;
+    Global::item_name = std::string(name);
+    Global::item_upgrade_level = 0;
+    analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_item_purchase);
+  };
+  send(Global::ItemPurchaseType::Tickets, "superchef_tickets");
+  if (noBurn) send(Global::ItemPurchaseType::Booster, "no_burn_booster");
 }
 
 void SuperChefUIHandler::SuperChefStartLevel() {

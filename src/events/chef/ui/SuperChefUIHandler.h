@@ -188,6 +188,7 @@ class SuperChefUIHandler : public engine::Behaviour {
   void PlayMode(int k);
   void LevelRestartWith(int k);
   void SuperChefStartLevel();
+  void SendFirebasevents(bool noBurn);
   void SetCityImageOnSuperChefMainPopUp();
   void UpdateUI();
   void UpdateVedazaPastryCountInHUD();
