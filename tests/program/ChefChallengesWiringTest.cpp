@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -299,17 +300,18 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
     ASSERT_TRUE(StepUntil([] { return Global::SuperChefEventRunningVersion() == 1; }, 3000, 1.0f / 30.0f, true));
-    ASSERT_TRUE(StepUntil([] { return programtest::Shown("SuperChefIcon"); }, 600, 1.0f / 30.0f, true))
-        << "the run's icon is not on the city map";
-    UncoverTheIcon();
   }
-  // The map's own offers, which the popup queue shows in their turn, closed.
-  void UncoverTheIcon() {
-    for (int i = 0; i < 300 && !Find("SuperChefIcon"); ++i) {
+  // Frames until `shown` holds, the map's own offers (which the popup queue
+  // shows in their turn) closed on the way.
+  bool UntilShown(const std::function<bool()>& shown) {
+    for (int i = 0; i < 600 && !shown(); ++i) {
       if (Find("PersistentPackCloseButton")) Tap("PersistentPackCloseButton");
       Frames(1);
     }
-    ASSERT_TRUE(Find("SuperChefIcon")) << "the run's icon stays covered";
+    return shown();
+  }
+  bool IconTappable() {
+    return UntilShown([this] { return Find("SuperChefIcon") != nullptr; });
   }
   void Back() {
     engine::InputFeed::KeyDown(engine::KeyCode::Escape);
@@ -325,9 +327,12 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
   // A mode's level from the city map's icon: the main popup, its play
   // button and the mode's button; play has started on the window's street.
   void StartLevelIn(const char* mode) {
-    // The queue opens it by itself; the icon does when the queue has not yet.
-    StepUntil([] { return programtest::Shown("SuperChefMainPopup"); }, 300, 1.0f / 30.0f, true);
-    if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
+    // The queue opens it in its turn; the icon does when the queue has not
+    // yet (tapped again when an offer of the queue came over it first).
+    for (int attempt = 0; attempt < 5 && !programtest::Shown("SuperChefMainPopup"); ++attempt) {
+      UntilShown([this] { return programtest::Shown("SuperChefMainPopup") || Find("SuperChefIcon"); });
+      if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
+    }
     ASSERT_TRUE(programtest::Shown("SuperChefMainPopup"));
     Tap("superChefMainPlayButton");
     ASSERT_TRUE(programtest::Shown("SuperChefLevelStartPopUp"));
@@ -351,10 +356,9 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
 TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEachInTurn) {
   OpenTheRun();
   contracts::SuperChef& superChef = Get<contracts::SuperChef>();
-  EXPECT_EQ(superChef.superChefIcon(), engine::GameObject::Find("SuperChefIcon"));
 
-  // The new run's introduction: the popup queue opens it once the map is free.
-  ASSERT_TRUE(StepUntil([] { return programtest::Shown("SuperChefInfoPopUp"); }, 600, 1.0f / 30.0f, true))
+  // The new run's introduction: the popup queue opens it in its turn.
+  ASSERT_TRUE(UntilShown([] { return programtest::Shown("SuperChefInfoPopUp"); }))
       << "the popup queue did not open the event";
   ShootBothSizes(shots_, "info", {"superChefInfoOkButton"});
   Back();
@@ -398,16 +402,19 @@ TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEach
     }
   }
   EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
-  // The icon opens it again, the introduction seen.
-  UncoverTheIcon();
+  // The icon, shown once the map is free, opens it again, the introduction seen.
+  ASSERT_TRUE(IconTappable()) << "the run's icon is not on the city map";
+  EXPECT_TRUE(Global::SuperChefBoardingDone());
+  EXPECT_EQ(superChef.superChefIcon(), engine::GameObject::Find("SuperChefIcon"));
   Tap("SuperChefIcon");
   EXPECT_TRUE(programtest::Shown("SuperChefMainPopup"));
   EXPECT_FALSE(programtest::Shown("SuperChefInfoPopUp"));
 }
 
 TEST_F(ChefScreensWiringTest, AThreeTimesLevelClearedWithSevenLikesBooksTwentyOneAndOffersTheNextLevel) {
-  OpenTheRun();
   Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
   const SuperChefClass data = Data();
   Global::set_SuperChefEventTicketsCollected(data.TicketCost3x);
   StartLevelIn("superChefLevelStartPopUp3XButton");
@@ -457,8 +464,9 @@ TEST_F(ChefScreensWiringTest, AThreeTimesLevelClearedWithSevenLikesBooksTwentyOn
 }
 
 TEST_F(ChefScreensWiringTest, TheLastLifeOffersAnExtraLifeAndDecliningItLosesTheLevelWithoutItsLikes) {
-  OpenTheRun();
   Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
   StartLevelIn("superChefLevelStartPopUp1XButton");
   contracts::SuperChef& superChef = Get<contracts::SuperChef>();
   Global::SuperChefLikesCollectedInLevel = 5;

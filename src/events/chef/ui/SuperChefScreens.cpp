@@ -88,11 +88,8 @@ void SuperChefScreens::ShowIcon(bool shown) {
   if (handler) handler->ShowIcon(shown);
 }
 
-// The icon's lesson waits for the popups to clear; until the tutorial's step
-// exists the icon shows at once.
 void SuperChefScreens::StartOnBoarding() {
-  ShowIcon(true);
-  Global::set_SuperChefBoardingDone(true);
+  if (SuperChefUIHandler* handler = Handler()) handler->StartSuperChefOnBoarding();
 }
 
 void SuperChefScreens::ShowTimeRemaining(const std::string& text) {

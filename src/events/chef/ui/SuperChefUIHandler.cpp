@@ -35,6 +35,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultState.h"
+#include "progression/tutorial/OnBoarding.h"
 #include "state/global/Global.h"
 
 namespace events::chef::ui {
@@ -191,7 +192,44 @@ void SuperChefUIHandler::TapOnGetStart() {
     if (SuperChefService* service = Service()) service->CheckForReward();
     PlayTap();
   } else {
+    if (OnBoarding* tutorial = OnBoarding::instance()) {
+      tutorial->TappedOnSuperChefButtonForOnBoarding();
+    } else {
+      Global::set_SuperChefBoardingDone(true);
+    }
     TapOnInfoButton();
+  }
+}
+
+void SuperChefUIHandler::StartSuperChefOnBoarding() {
+  if (onBoardingWaits_ || !gameObject()->activeInHierarchy()) return;
+  onBoardingWaits_ = true;
+  StartCoroutine("SuperChefOnBoarding", OnBoardingRoutine());
+}
+
+engine::Routine SuperChefUIHandler::OnBoardingRoutine() {
+  const std::function<bool()> busy = [] {
+    PopUpManager* queue = PopUpManager::Instance();
+    OnBoarding* tutorial = OnBoarding::instance();
+    return (queue && queue->isAnyPopupActive) || (tutorial && tutorial->onBoardingPlaying());
+  };
+  co_yield engine::WaitForSeconds(0.3f);
+  co_yield nullptr;
+  while (busy()) co_yield engine::WaitForSeconds(1.3f);
+  co_yield nullptr;
+  if (busy()) {
+    onBoardingWaits_ = false;
+    StartSuperChefOnBoarding();
+    co_return;
+  }
+  onBoardingWaits_ = false;
+  ShowIcon(true);
+  // The event opened in the meantime (the queue's popup) has taught it already.
+  if (Global::SuperChefBoardingDone()) co_return;
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::superchef_ftue_start);
+  if (OnBoarding* tutorial = OnBoarding::instance()) {
+    tutorial->superChefIconObject = superChefIcon.get();
+    tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::superChefIntro);
   }
 }
 

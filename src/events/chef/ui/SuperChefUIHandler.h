@@ -135,6 +135,9 @@ class SuperChefUIHandler : public engine::Behaviour {
   bool IsPopUpShown(contracts::ChefEventPopUp popup) const;
   void DisablePopUp(contracts::ChefEventPopUp popup);
   void ResetLevelStartPopUpOnMapEnter();
+  // The first run's introduction: once no popup and no lesson is up, the
+  // icon and its lesson. Asked again while it waits, it starts no second wait.
+  void StartSuperChefOnBoarding();
 
   // --- In the level ---
   void UpdateTimeInHUD(const std::string& timeVal);
@@ -199,6 +202,8 @@ class SuperChefUIHandler : public engine::Behaviour {
   SuperChefService* Service() const;
   engine::Routine FillLikesCollected(float target);
   engine::Routine StandStill();
+  engine::Routine OnBoardingRoutine();
+  bool onBoardingWaits_ = false;
 };
 
 }  // namespace events::chef::ui
