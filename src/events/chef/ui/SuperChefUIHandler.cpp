@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultState.h"
@@ -141,6 +142,33 @@ int HighestMilestoneCollected() {
 void MoveLevelClock(float seconds) {
   if (CustomerHandler* customers = CustomerHandler::instance())
     customers->startTime = std::max(0.0f, customers->startTime + seconds);
+}
+
+// The Tasty Pastry's gift to the customers standing at the counter: their
+// patience full again. One still walking in or already leaving keeps its own.
+void RefillStandingCustomersPatience() {
+  CustomerHandler* handler = CustomerHandler::instance();
+  if (!handler) return;
+  for (const engine::Ref<engine::GameObject>& slot : handler->Customers) {
+    engine::GameObject* go = slot.get();
+    auto* customer = engine::IsAlive(go) ? go->GetComponent<MoveCustomer>() : nullptr;
+    if (!customer || customer->isComing || customer->isGoing || customer->customerDetail.empty() ||
+        !customer->customerDetail[0])
+      continue;
+    customer->set_customerMood(CustomerMoods::WALK);
+    customer->increaseBy = 1.0f;
+    const int n = customer->customerNumber;
+    if (n >= 0 && n < static_cast<int>(handler->customerDetailsForTotal.size()) &&
+        handler->customerDetailsForTotal[static_cast<size_t>(n)])
+      customer->customerDetail[0]->waitingTime = handler->customerDetailsForTotal[static_cast<size_t>(n)]->waitingTime;
+    if (engine::Transform* bar = customer->waitingBar.get()) {
+      engine::Vector3 scale = bar->localScale();
+      scale.y = 1.0f;
+      bar->set_localScale(scale);
+    }
+    if (engine::GameObject* like = customer->LikeObjForSuperChef.get())
+      if (auto* animator = like->GetComponent<engine::Animator>()) animator->Rebind();
+  }
 }
 
 }  // namespace
@@ -691,6 +719,7 @@ void SuperChefUIHandler::OnVedazaPastryButtonClick() {
   PlayTap();
   StopCoroutine("StandStill");
   StartCoroutine("StandStill", StandStill());
+  RefillStandingCustomersPatience();
 }
 
 engine::Routine SuperChefUIHandler::StandStill() {

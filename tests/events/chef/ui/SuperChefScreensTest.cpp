@@ -20,6 +20,9 @@
 #include "events/chef/ChefService.h"
 #include "events/chef/ui/SuperChefScreens.h"
 #include "events/chef/ui/SuperChefUIHandler.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerDetail.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
 #include "scenes/chefviews/ChefViewTemplates.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
@@ -298,6 +301,57 @@ TEST_F(SuperChefScreensTest, TheExtraLifeGivesLivesAndAFreePastryForItsTicketsOr
       event.DisablePopUp(Popup::ExtraLifePurchase);
     }
   }
+}
+
+TEST_F(SuperChefScreensTest, ATastyPastryStillsPatienceAndFillsItForCustomersAtTheCounterOnly) {
+  auto* handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
+  const struct {
+    const char* label;
+    bool coming, going;
+    float refilled;  // the bar's height after the use
+  } cases[] = {{"standing at the counter", false, false, 1.0f},
+               {"still walking in", true, false, 0.2f},
+               {"leaving", false, true, 0.2f}};
+  std::vector<MoveCustomer*> customers;
+  for (int n = 0; n < 3; ++n) {
+    engine::GameObject* go = engine::GameObject::Create("Customer" + std::to_string(n));
+    auto* customer = go->AddComponent<MoveCustomer>();
+    customer->customerNumber = n;
+    customer->isComing = cases[n].coming;
+    customer->isGoing = cases[n].going;
+    engine::GameObject* bar = engine::GameObject::Create("Bar", go->transform());
+    bar->transform()->set_localScale({1, 0.2f, 1});
+    customer->waitingBar = bar->transform();
+    auto live = std::make_shared<CustomerDetail>(n, 1, std::vector<int>{1}, true, true, false, false, 2.0f, 0, 0, 0,
+                                                 false, 0, 0, false, false, 0, false);
+    customer->customerDetail = {live};
+    handler->Customers.emplace_back(go);
+    handler->customerDetailsForTotal.push_back(std::make_shared<CustomerDetail>(
+        n, 1, std::vector<int>{1}, true, true, false, false, 10.0f, 0, 0, 0, false, 0, 0, false, false, 0, false));
+    customers.push_back(customer);
+  }
+  Global::set_SuperChefTastyPastryCount(1);
+  handler_->vedazaPartyClickable = true;
+  handler_->OnVedazaPastryButtonClick();
+  EXPECT_EQ(Global::SuperChefTastyPastryCount(), 0);
+  EXPECT_TRUE(Global::isVedazaPastryEnabled);
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_FLOAT_EQ(customers[static_cast<size_t>(n)]->waitingBar->localScale().y, cases[n].refilled) << cases[n].label;
+    EXPECT_FLOAT_EQ(customers[static_cast<size_t>(n)]->customerDetail[0]->waitingTime,
+                    cases[n].refilled == 1.0f ? 10.0f : 2.0f)
+        << cases[n].label;
+  }
+  // The stillness ends after its five seconds of game time.
+  engine().Step(4.0f);
+  EXPECT_TRUE(Global::isVedazaPastryEnabled);
+  engine().Step(1.5f);
+  EXPECT_FALSE(Global::isVedazaPastryEnabled);
+  // Once the clock shows 00:00 the button takes no taps.
+  Global::set_SuperChefTastyPastryCount(1);
+  handler_->UpdateTimeInHUD("00:00");
+  handler_->OnVedazaPastryButtonClick();
+  EXPECT_EQ(Global::SuperChefTastyPastryCount(), 1);
+  CustomerHandler::ResetForTests();
 }
 
 }  // namespace
