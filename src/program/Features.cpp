@@ -43,6 +43,7 @@
 #include "events/bundles/EventBundleHandler.h"
 #include "events/chef/ChefKeys.h"
 #include "events/chef/ChefService.h"
+#include "events/chef/ui/SuperChefScreens.h"
 #include "events/festival/FestivalBackKey.h"
 #include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalPurchases.h"
@@ -306,10 +307,11 @@ FeatureList BuildFeatureList() {
   // ----- events and their masters -----
   // The chef challenges (Rerov Iviz and its twin Pelbin): the remote switch, the event-data and
   // level-data files read at start and kept at their versions, the weekly challenge's rules
-  // (its run on the window's street, lives, likes, tickets, milestones and end), the bakery
-  // twin's (its season from the same record, ten milestones, calendar and cookbook), the ticket
-  // packs (the store's "event tickets" receiver) and the booster's effects. The screens extend
-  // the two objects; until then their members answer from the contracts' defaults.
+  // (its run on the window's street, lives, likes, tickets, milestones and end) with its screens
+  // (SuperChefScreens), the bakery twin's (its season from the same record, ten milestones,
+  // calendar and cookbook), the ticket packs (the store's "event tickets" receiver) and the
+  // booster's effects. The bakery twin's screens are not built; its screen members answer from
+  // the contract's defaults.
   m.push_back(Module("chef challenges")
                   .AnswersPartOf<contracts::SuperChef>(kRun)
                   .AnswersPartOf<contracts::PelbinEvent>(kRun)
@@ -318,7 +320,10 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("SuperChefLevelDataDownloadHandler")
                   .TakesRemoteConfig("SuperChefEventDataDownloadHandler")
                   .SavesKeys(events::chef::kChefKeys)
-                  .Installs(&events::chef::InstallChefChallengesForRun));
+                  .Installs([](engine::Engine& e) {
+                    events::chef::InstallChefChallengesForRun(e);
+                    events::chef::ui::SuperChefScreens::InstallForRun();
+                  }));
   // The race: its remote record and bot file, the player's rounds and their cloud slot, its phases
   // on the server's clock, the level result's fuel, the simulated racers and the round rewards,
   // and its popups (RaceEventUIManager).

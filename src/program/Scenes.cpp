@@ -6,6 +6,7 @@
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "scenes/chefviews/ChefViewTemplates.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/festivalpopups/FestivalPopupTemplates.h"
 #include "scenes/festivalscreens/FestivalScreenTemplates.h"
@@ -63,6 +64,9 @@ void RegisterScenes() {
   towerviews::RegisterTowerViewTemplates();
   // Level replay's announcements and postcard-piece screen, which LevelReplayabilityUiManager makes.
   levelreplayviews::RegisterLevelReplayViewTemplates();
+  // The weekly chef challenge's popups, result and level HUD, which SuperChefScreens makes in any scene that needs
+  // them.
+  chefviews::RegisterChefViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;
   // the art of most comes with their content bundles.

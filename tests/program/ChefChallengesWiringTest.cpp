@@ -5,7 +5,10 @@
 // brings both data files to the versions it names through the one sync path,
 // and the event opens for a player past the unlock level. A fetched file that
 // does not read whole never replaces the copy, and the version held stays.
-// With the event on, the city map's check opens a run on the window's street.
+// With the event on, the city map's check opens a run on the window's street,
+// and the player meets its screens: the icon, the info and main popups, the
+// level start with its prices, the ticket panel, a level with the event's
+// HUD, the extra-life offer and the result, each left by the back key.
 // The same served record switching the bakery twin on for a season that
 // began 15 days ago opens, at the city map's check, the third week's run on
 // street 3 from the twin's shipped numbers, paying through the reward
@@ -18,12 +21,14 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
@@ -38,6 +43,8 @@
 #include "core/remoteconfig/DataDependencies.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
@@ -46,7 +53,9 @@
 #include "events/chef/ChefDownloads.h"
 #include "events/chef/ChefKeys.h"
 #include "events/chef/ChefService.h"
+#include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "services/session/SessionHandler.h"
@@ -54,11 +63,13 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/FileContents.h"
+#include "support/StreetShots.h"
 
 namespace {
 
 using contracts::Get;
 using Corvane::Tarvello::Dependepncy::DataDependencies;
+using events::chef::SuperChefClass;
 using events::chef::SuperChefDataHandler;
 
 class ChefChallengesWiringTest : public programtest::ProgramInProcessTest {
@@ -361,6 +372,217 @@ TEST_F(PelbinSeasonWiringTest, TheCityMapsCheckOpensTheWeeksRunOnTheBakeryStreet
   const int tickets = Global::PelbinEventTicketsCollected();
   pelbin.IncreaseTicketsForLevelsCleared(Global::pelbinTicketsEarnedPlayingNormalLevels);
   EXPECT_EQ(Global::PelbinEventTicketsCollected(), tickets + 3);
+}
+
+// The weekly run opened as above, played through its screens by a player's
+// taps and back key, shot at a desktop's and a phone's shape.
+class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWiringTest> {
+ protected:
+  void OpenTheRun() {
+    programtest::ReturningPastaPlayer(6, 7, 11);
+    ASSERT_TRUE(ReachTheMenus());
+    contracts::SuperChef& superChef = Get<contracts::SuperChef>();
+    ASSERT_TRUE(StepUntil([&superChef] { return superChef.IsEventActivated(); }, 3000, 1.0f / 30.0f, true));
+    const engine::DateTime now = Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
+    const int64_t start = Global::ConvertToTimestamp(now) - 3600;
+    Global::set_SuperChefEventStartTimestamp(static_cast<int32_t>(start));
+    Global::set_SuperChefEventEndTimestamp(static_cast<int32_t>(start + 3 * 24 * 3600));
+    Global::set_superChefVersionFromServer(1);
+    Global::set_superChefCityIndex(1);
+    Global::citiesUnlocked[11] = true;
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+    ASSERT_TRUE(StepUntil([] { return Global::SuperChefEventRunningVersion() == 1; }, 3000, 1.0f / 30.0f, true));
+  }
+  // Frames until `shown` holds, the map's own offers (which the popup queue
+  // shows in their turn) closed on the way.
+  bool UntilShown(const std::function<bool()>& shown) {
+    for (int i = 0; i < 600 && !shown(); ++i) {
+      if (Find("PersistentPackCloseButton")) Tap("PersistentPackCloseButton");
+      Frames(1);
+    }
+    return shown();
+  }
+  bool IconTappable() {
+    return UntilShown([this] { return Find("SuperChefIcon") != nullptr; });
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(2);
+  }
+  static std::string TextOf(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string("<no " + std::string(name) + ">");
+  }
+  // A mode's level from the city map's icon: the main popup, its play
+  // button and the mode's button; play has started on the window's street.
+  void StartLevelIn(const char* mode) {
+    // The queue opens it in its turn; the icon does when the queue has not
+    // yet (tapped again when an offer of the queue came over it first).
+    for (int attempt = 0; attempt < 5 && !programtest::Shown("SuperChefMainPopup"); ++attempt) {
+      UntilShown([this] { return programtest::Shown("SuperChefMainPopup") || Find("SuperChefIcon"); });
+      if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
+    }
+    ASSERT_TRUE(programtest::Shown("SuperChefMainPopup"));
+    Tap("superChefMainPlayButton");
+    ASSERT_TRUE(programtest::Shown("SuperChefLevelStartPopUp"));
+    Tap(mode);
+    ASSERT_TRUE(StepUntil(
+        [] {
+          GameManager* session = GameManager::instance();
+          return Global::cityID == 11 && session && session->gameObject()->activeInHierarchy() &&
+                 MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::InGameState &&
+                 programtest::Shown("SuperChefLevelHud");
+        },
+        20000, 1.0f / 30.0f, true))
+        << "the challenge level did not start with its HUD; state "
+        << static_cast<int>(MenuSystem::instance()->CurrentStateID()) << " scene "
+        << engine::SceneManager::GetActiveScene().name() << " street " << Global::cityID;
+  }
+  SuperChefClass Data() const { return *SuperChefDataHandler::Current()->SuperChefEventData(); }
+  streetshots::Shots shots_{"superchef"};
+};
+
+TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEachInTurn) {
+  OpenTheRun();
+  contracts::SuperChef& superChef = Get<contracts::SuperChef>();
+
+  // The new run's introduction: the popup queue opens it in its turn.
+  ASSERT_TRUE(UntilShown([] { return programtest::Shown("SuperChefInfoPopUp"); }))
+      << "the popup queue did not open the event";
+  ShootBothSizes(shots_, "info", {"superChefInfoOkButton"});
+  Back();
+  EXPECT_FALSE(programtest::Shown("SuperChefInfoPopUp"));
+  EXPECT_TRUE(Global::SuperChefGetStartedClicked());
+  ASSERT_TRUE(programtest::Shown("SuperChefMainPopup")) << "the introduction's close opens the event";
+  EXPECT_EQ(TextOf("superChefMainCityNameText"), Localization::Get("fishAndChips"));
+  const SuperChefClass data = Data();
+  EXPECT_EQ(TextOf("superChefNextRewardInText"), "0/" + std::to_string(data.SuperChef_Varient[0].LikesRequired));
+  ShootBothSizes(shots_, "main",
+                 {"superChefMainPlayButton", "superChefMainTicketAdButton", "superChefMainInfoButton",
+                  "SuperChefMainPopupCloseButton"});
+
+  Tap("superChefMainPlayButton");
+  ASSERT_TRUE(programtest::Shown("SuperChefLevelStartPopUp"));
+  EXPECT_TRUE(superChef.IsPopUpShown(contracts::ChefEventPopUp::LevelStart));
+  ShootBothSizes(shots_, "level-start",
+                 {"superChefLevelStartPopUp1XButton", "superChefLevelStartPopUp2XButton",
+                  "superChefLevelStartPopUp3XButton", "superChefLevelStartPopUpNoBurnPowerUpButton"});
+
+  // One ticket short of 3x: the ticket panel opens and nothing is paid.
+  Global::set_SuperChefEventTicketsCollected(data.TicketCost3x - 1);
+  Tap("superChefLevelStartPopUp3XButton");
+  ASSERT_TRUE(programtest::Shown("SuperChefTicketBuyingPopUp"));
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected(), data.TicketCost3x - 1);
+  EXPECT_FALSE(Global::isSuperChefGameMode);
+  ShootBothSizes(shots_, "tickets", {"SuperChefTicketBuyingPopUpCloseButton"});
+
+  // The back key closes the top one each time, down to the map.
+  const struct {
+    const char* closes;
+    const char* stays;
+  } backs[] = {{"SuperChefTicketBuyingPopUp", "SuperChefLevelStartPopUp"},
+               {"SuperChefLevelStartPopUp", "SuperChefMainPopup"},
+               {"SuperChefMainPopup", nullptr}};
+  for (const auto& back : backs) {
+    Back();
+    EXPECT_FALSE(programtest::Shown(back.closes)) << back.closes << " stayed open";
+    if (back.stays) {
+      EXPECT_TRUE(programtest::Shown(back.stays)) << back.stays << " closed with " << back.closes;
+    }
+  }
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+  // The icon, shown once the map is free, opens it again, the introduction seen.
+  ASSERT_TRUE(IconTappable()) << "the run's icon is not on the city map";
+  EXPECT_TRUE(Global::SuperChefBoardingDone());
+  EXPECT_EQ(superChef.superChefIcon(), engine::GameObject::Find("SuperChefIcon"));
+  Tap("SuperChefIcon");
+  EXPECT_TRUE(programtest::Shown("SuperChefMainPopup"));
+  EXPECT_FALSE(programtest::Shown("SuperChefInfoPopUp"));
+}
+
+TEST_F(ChefScreensWiringTest, AThreeTimesLevelClearedWithSevenLikesBooksTwentyOneAndOffersTheNextLevel) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
+  const SuperChefClass data = Data();
+  Global::set_SuperChefEventTicketsCollected(data.TicketCost3x);
+  StartLevelIn("superChefLevelStartPopUp3XButton");
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected(), 0) << "the price was exactly the tickets held";
+  EXPECT_EQ(Global::superChefLevelNo(), 3);
+  EXPECT_EQ(TextOf("inGame_LifeCount"), std::to_string(data.MaxStrike));
+  EXPECT_EQ(TextOf("inGame_Tickets"), "0");
+  ShootBothSizes(shots_, "level-hud", {"SuperChef_VedazaPastryHUDButton"});
+
+  // The Tasty Pastry: one used, the customers' patience stands still.
+  const int pastries = Global::SuperChefTastyPastryCount();
+  Tap("SuperChef_VedazaPastryHUDButton");
+  EXPECT_EQ(Global::SuperChefTastyPastryCount(), pastries - 1);
+  EXPECT_TRUE(Global::isVedazaPastryEnabled);
+
+  Global::SuperChefLikesCollectedInLevel = 7;
+  const int64_t runLikes = Global::SuperChefEventLikesCollected();
+  GameManager::instance()->ShowResultSreen(0);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("SuperChef_ResultScreen"); }, 600, 1.0f / 30.0f, true))
+      << "the level's end did not reach the event's result";
+  EXPECT_EQ(Global::SuperChefEventLikesCollected(), runLikes + 21);
+  const struct {
+    const char* text;
+    const char* shows;
+  } figures[] = {{"superChef_LikesCollectedText", "7"},
+                 {"superChef_BonusXText", "3x"},
+                 {"superChef_BonusValueText", "14"},
+                 {"superChef_TotalLikesCollectedText", "21"}};
+  for (const auto& figure : figures) EXPECT_EQ(TextOf(figure.text), figure.shows) << figure.text;
+  EXPECT_TRUE(programtest::Shown("superChef_LevelCleared"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("superchef_NextBtn"); }, 600, 1.0f / 30.0f, true))
+      << "the result's buttons stay greyed after the bar filled";
+  ShootBothSizes(shots_, "result", {"superchef_NextBtn", "superChef_HomeBtn"});
+
+  // Next opens the level start over the result; the back key closes it,
+  // then leaves the result for the map.
+  Tap("superchef_NextBtn");
+  ASSERT_TRUE(programtest::Shown("SuperChefLevelStartPopUp"));
+  Back();
+  EXPECT_FALSE(programtest::Shown("SuperChefLevelStartPopUp"));
+  EXPECT_TRUE(programtest::Shown("SuperChef_ResultScreen"));
+  Back();
+  ASSERT_TRUE(StepUntil(
+      [] { return MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::CitySelectionState; },
+      3000, 1.0f / 30.0f, true))
+      << "the result's back key did not lead home";
+}
+
+TEST_F(ChefScreensWiringTest, TheLastLifeOffersAnExtraLifeAndDecliningItLosesTheLevelWithoutItsLikes) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
+  StartLevelIn("superChefLevelStartPopUp1XButton");
+  contracts::SuperChef& superChef = Get<contracts::SuperChef>();
+  Global::SuperChefLikesCollectedInLevel = 5;
+  const int64_t runLikes = Global::SuperChefEventLikesCollected();
+  for (int i = 0; i < Data().MaxStrike; ++i) superChef.onCustomerMovedWithoutGivingLikes();
+  Frames(2);
+  ASSERT_TRUE(programtest::Shown("SuperChef_ExtraLifePurchasePopUp"));
+  EXPECT_EQ(superChef.ExtraLifePurchasePopUp(), engine::GameObject::Find("SuperChef_ExtraLifePurchasePopUp"));
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::SuperChefUIState);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level stands still under the offer";
+  ShootBothSizes(shots_, "extra-life", {"superChef_ExtraLifeBuyButton", "SuperChef_ExtraLifePurchasePopUpCloseButton"});
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("SuperChef_ExtraLifePurchasePopUp"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("SuperChef_ResultScreen"); }, 600, 1.0f / 30.0f, true))
+      << "declining the extra life did not end the level";
+  EXPECT_TRUE(programtest::Shown("superChef_LevelFailed"));
+  EXPECT_EQ(TextOf("superChef_TotalLikesCollectedText"), "0");
+  EXPECT_EQ(Global::SuperChefEventLikesCollected(), runLikes) << "a lost level adds no likes";
+  Back();
+  ASSERT_TRUE(StepUntil(
+      [] { return MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::CitySelectionState; },
+      3000, 1.0f / 30.0f, true));
 }
 
 }  // namespace

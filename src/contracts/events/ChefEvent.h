@@ -28,6 +28,9 @@ enum class ChefEventPopUp {
   End = 3,
   Info = 4,
   ExtraLifePurchase = 5,
+  LevelQuit = 6,
+  LevelRestart = 7,
+  NormalLevelTicket = 8,
   NoInternet = 9,
 };
 

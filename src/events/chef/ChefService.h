@@ -13,6 +13,7 @@
 // own members extend these objects when they come; until then they answer
 // from the contracts' defaults.
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -108,9 +109,38 @@ class SuperChefService : public contracts::SuperChef {
 
   // The level screen's booster effects, set by the screen that holds them.
   engine::Ref<ChefParticleHandler> superchefparticlehandler;
-  void PlayCustomerBlastParticle(engine::Transform* target) override {
-    if (ChefParticleHandler* particles = superchefparticlehandler.get()) particles->PlayCustomerBlastParticle(target);
-  }
+
+  // --- The screens' members, answered by the installed SuperChefViewsPort
+  // (SuperChefScreenCalls.cpp); without one nothing shows ---
+  void TapOnGetStart() override;
+  engine::GameObject* superChefIcon() override;
+  bool ticketCollectForSuperChef() override { return ticketCollectForSuperChef_; }
+  void set_ticketCollectForSuperChef(bool value) override { ticketCollectForSuperChef_ = value; }
+  void set_vedazaPartyClickable(bool value) override;
+  void UpdateTimeInHUD(const std::string& text) override;
+  void PlayVedazaPastryAnimation(bool play) override;
+  engine::Animator* inGame_HeartBreakAnim() override;
+  void PlayCustomerBlastParticle(engine::Transform* target) override;
+  void EnableMinusLikesAnim() override;
+  void DisableVedazaPartyBuyPopUp() override;
+  void SetLevelRestartPopUp() override;
+  void SetGotoMainMenuPopUp() override;
+  void set_tapped(bool value) override;
+  engine::GameObject* ExtraLifePurchasePopUp() override;
+  void ShowLevelResultScreen(bool fromRetry) override;
+  void ShowNormalLevelTicketPopUp() override;
+  bool IsPopUpShown(contracts::ChefEventPopUp popup) override;
+  void DisablePopUp(contracts::ChefEventPopUp popup) override;
+  void ResetLevelStartPopUpOnMapEnter() override;
+  // The pause stays refused for 0.2 s of real time: the back press that
+  // closed a popup must not open the pause screen too.
+  void HoldPauseBriefly();
+  // The mode a level-start or restart button chose (0 to 2 for 1x to 3x).
+  void SetModeType(int mode) { modeType_ = std::clamp(mode, 0, 2); }
+  // The event data this start read; null when it did not read.
+  const SuperChefClass* EventData() const { return world_.eventData ? world_.eventData() : nullptr; }
+  // e_superChefNoBurnPowerUp: the no-burn switch of the level-start popup.
+  bool superChefNoBurnPowerUpOn = false;
 
   bool localCheck = false;
   bool serverCheck = false;
@@ -134,6 +164,8 @@ class SuperChefService : public contracts::SuperChef {
   int modeType_ = 0;
   bool shoudShowPause_ = true;
   std::shared_ptr<Utilities::Scheduler::TimerInstance> timer_;
+  std::shared_ptr<Utilities::Scheduler::TimerInstance> pauseHold_;
+  bool ticketCollectForSuperChef_ = false;
 };
 
 struct PelbinEventClass;

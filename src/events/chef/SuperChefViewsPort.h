@@ -8,7 +8,14 @@
 
 #include <string>
 
+#include "contracts/events/ChefEvent.h"
 #include "events/kit/EventViewsPort.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace events::chef {
 
@@ -33,6 +40,37 @@ class SuperChefViewsPort : public kit::EventViewsPort<SuperChefViewsPort> {
   virtual void UpdateMilestones(int milestone, int gems) = 0;
   // The end popup with the run's likes and the gems its milestones paid.
   virtual void ShowEndPopUp(int likes, int gems) = 0;
+
+  // --- What the rest of the game asks of the screens ---
+  // Nothing shown and nothing open while a port leaves them as they are.
+  // Opens the event: the main popup, or the info popup on first use.
+  virtual void TapOnGetStart() {}
+  // The city map's icon; null where the scene has none.
+  virtual engine::GameObject* SuperChefIcon() { return nullptr; }
+  // The level's clock text, likes and tickets on the mode's HUD.
+  virtual void UpdateTimeInHUD(const std::string& /*text*/) {}
+  // The Tasty Pastry button reacts to taps.
+  virtual void SetVedazaPartyClickable(bool /*value*/) {}
+  // The Tasty Pastry button's attention animation.
+  virtual void PlayVedazaPastryAnimation(bool /*play*/) {}
+  virtual engine::Animator* HeartBreakAnim() { return nullptr; }
+  virtual void PlayCustomerBlastParticle(engine::Transform* /*target*/) {}
+  virtual void EnableMinusLikesAnim() {}
+  virtual void DisableVedazaPartyBuyPopUp() {}
+  // The pause screen's restart and quit confirmations.
+  virtual void SetLevelRestartPopUp() {}
+  virtual void SetGotoMainMenuPopUp() {}
+  // A mode or restart button already took its tickets.
+  virtual void SetTapped(bool /*value*/) {}
+  virtual engine::GameObject* ExtraLifePurchasePopUp() { return nullptr; }
+  // The level's own result: books its likes times the mode.
+  virtual void ShowLevelResultScreen(bool /*isFailed*/) {}
+  // Tickets earned on an ordinary level.
+  virtual void ShowNormalLevelTicketPopUp() {}
+  virtual bool IsPopUpShown(contracts::ChefEventPopUp /*popup*/) { return false; }
+  // Closes the popup of that number with its follow-up.
+  virtual void DisablePopUp(contracts::ChefEventPopUp /*popup*/) {}
+  virtual void ResetLevelStartPopUpOnMapEnter() {}
 };
 
 }  // namespace events::chef

@@ -217,6 +217,13 @@ void LevelSelection::OnEnter() {
     contracts::Get<contracts::Quests>().EnableQuestPanelInput();
   }
 
+  // A chef challenge's level was chosen by its mode on the event's popup:
+  // the map goes straight on to the street, the music fading as for any
+  // level (the curtain waits for it).
+  if (Global::isSuperChefGameMode != Global::isPelbinEventGameMode) {
+    StartLevel(true, true);
+    return;
+  }
   ShowTrack(street);
   PlayOwedSeasonalFireworks();
   EnterPrompts(street);

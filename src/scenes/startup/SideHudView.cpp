@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "scenes/chefviews/ChefViewTemplates.h"
 #include "scenes/festivalhud/FestivalHudView.h"
 #include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
@@ -186,6 +187,8 @@ SideHudView BuildSideHud(Transform* hud) {
   towerviews::BuildTowerHudIcon(left.content, hud, kIconSize);
   // --- Level replay's icon (HUD id 107) and its handler ---
   levelreplayviews::BuildLevelReplayHudIcon(left.content, hud, kIconSize);
+  // --- The weekly chef challenge's icon (HUD id 3), shown by its screens ---
+  chefviews::BuildSuperChefHudIcon(left.content, kIconSize);
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

@@ -11,6 +11,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/settings/SettingScript.h"
+#include "app/shells/SuperChefUIState.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
 #include "contracts/Contract.h"
@@ -406,6 +407,9 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   // The missions, achievements and quests screen, opened from the level and its result.
   s_.host->states.emplace_back(achievementsscene::AddAchievementsScreen(
       s_.host->gameObject(), achievementsscene::kStreetSortingOrder, ScreenObjects::MadeWhenFirstOpened));
+  // The chef challenge's screen state (14), current while its extra-life
+  // offer, its ticket panel or the level's result is over the level.
+  s_.host->states.emplace_back(s_.host->gameObject()->AddComponent<SuperChefUIState>());
   // A mission claimed over the level flies its reward to the HUD's coin
   // counter, where the level's coins land; the level HUD has no experience
   // counter, so the experience lands there too.
