@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Recorder.h"
+#include "engine/core/FindEach.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -65,6 +66,37 @@ TEST_F(HierarchyTest, ASearchByNameFindsTheFirstShownNamesake) {
   EXPECT_EQ(GameObject::Find("Coin"), top);
   top->SetActive(false);
   EXPECT_EQ(GameObject::Find("Coin"), nullptr);
+}
+
+// Several searches made in one walk answer each as its own search would, as
+// objects are hidden one after another: the walk must neither stop at the
+// first answer nor keep going past a branch Find would skip.
+TEST_F(HierarchyTest, SearchesMadeTogetherAnswerAsEachAlone) {
+  auto* left = GameObject::Create("Left");
+  auto* hidden = GameObject::Create("Hidden", left->transform());
+  GameObject::Create("Coin", hidden->transform());
+  hidden->SetActive(false);
+  auto* shelf = GameObject::Create("Shelf", left->transform());
+  GameObject::Create("Coin", shelf->transform());
+  auto* right = GameObject::Create("Right");
+  auto* later = GameObject::Create("Coin", right->transform());
+  auto* tray = GameObject::Create("Tray", right->transform());
+  auto* top = GameObject::Create("Coin", tray->transform());
+
+  const std::vector<std::string_view> paths = {"Coin",  "Tray/Coin", "Right/Coin", "/Right",           "Missing",
+                                               "/Coin", "Coin",      "Shelf/Coin", "/Left/Shelf/Coin", "Hidden/Coin"};
+  const std::vector<std::pair<const char*, GameObject*>> hides = {{"all shown", nullptr},
+                                                                  {"the first root hidden", left},
+                                                                  {"a later namesake hidden", later},
+                                                                  {"a branch hidden", tray},
+                                                                  {"the last root hidden", right}};
+  for (const auto& [what, hide] : hides) {
+    SCOPED_TRACE(what);
+    if (hide) hide->SetActive(false);
+    std::vector<GameObject*> together(paths.size(), top);
+    FindEach(paths, together);
+    for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(together[i], GameObject::Find(paths[i])) << paths[i];
+  }
 }
 
 TEST_F(HierarchyTest, SiblingIndexMovesWithinTheParent) {
