@@ -112,6 +112,44 @@ TEST_F(HierarchyTest, SiblingIndexMovesWithinTheParent) {
   EXPECT_EQ(b->transform()->GetSiblingIndex(), 2);
 }
 
+// A point is carried through turned and unturned levels alike: each level
+// scales, turns (when it is turned) and moves it, and the inverse walks back.
+TEST_F(HierarchyTest, PointsGoThroughTurnedAndUnturnedLevelsAndBack) {
+  auto* root = GameObject::Create("Root");
+  root->transform()->set_localPosition({10, 0, 0});
+  root->transform()->set_localScale({2, 2, 1});
+  auto* turned = GameObject::Create("Turned", root->transform());
+  turned->transform()->set_localPosition({1, 0, 0});
+  turned->transform()->set_localEulerAngles({0, 0, 90});
+  auto* flipped = GameObject::Create("Flipped", turned->transform());
+  flipped->transform()->set_localRotation({1, 0, 0, 0});  // half a turn about x: w is 0
+  auto* leaf = GameObject::Create("Leaf", flipped->transform());
+  leaf->transform()->set_localPosition({0, 3, 0});
+  leaf->transform()->set_localScale({1, 0.5f, 1});
+
+  struct Case {
+    Transform* level;
+    Vector3 local, world;
+  } cases[] = {
+      {root->transform(), {1, 1, 0}, {12, 2, 0}},
+      {turned->transform(), {1, 0, 0}, {12, 2, 0}},
+      {flipped->transform(), {1, 2, 3}, {10 + 2 * (1 + 2), 2 * 1, -3}},
+      {leaf->transform(), {2, 2, 0}, {10 + 2 * (1 + 4), 2 * 2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level->gameObject()->name());
+    const Vector3 world = c.level->TransformPoint(c.local);
+    EXPECT_NEAR(world.x, c.world.x, 1e-4);
+    EXPECT_NEAR(world.y, c.world.y, 1e-4);
+    EXPECT_NEAR(world.z, c.world.z, 1e-4);
+    const Vector3 back = c.level->InverseTransformPoint(world);
+    EXPECT_NEAR(back.x, c.local.x, 1e-4);
+    EXPECT_NEAR(back.y, c.local.y, 1e-4);
+    EXPECT_NEAR(back.z, c.local.z, 1e-4);
+  }
+  EXPECT_EQ(root->transform()->TransformPoint({1, 1, 0}), Vector3(12, 2, 0)) << "unturned levels are exact";
+}
+
 TEST_F(HierarchyTest, ReparentKeepsWorldPoseOrLocalValues) {
   auto* parent = GameObject::Create("Parent");
   parent->transform()->set_position({10, 0, 0});
