@@ -128,7 +128,24 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::set_position(Vector3 p) { set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+// The turns from the root down, folded in that order; an unturned level
+// (most of them) changes nothing and is skipped.
+Quaternion Transform::rotation() const {
+  constexpr int kKept = 32;
+  const Transform* chain[kKept];
+  int n = 0;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (n == kKept) return parent_->rotation() * localRotation_;  // deeper than any scene of the game
+    chain[n++] = t;
+  }
+  Quaternion turned = chain[n - 1]->localRotation_;
+  for (int i = n - 2; i >= 0; --i) {
+    const Quaternion& next = chain[i]->localRotation_;
+    if (Unturned(next)) continue;
+    turned = Unturned(turned) ? next : turned * next;
+  }
+  return turned;
+}
 
 void Transform::set_rotation(Quaternion q) {
   set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);

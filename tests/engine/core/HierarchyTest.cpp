@@ -148,6 +148,17 @@ TEST_F(HierarchyTest, PointsGoThroughTurnedAndUnturnedLevelsAndBack) {
     EXPECT_NEAR(back.z, c.local.z, 1e-4);
   }
   EXPECT_EQ(root->transform()->TransformPoint({1, 1, 0}), Vector3(12, 2, 0)) << "unturned levels are exact";
+  EXPECT_TRUE(leaf->transform()->rotation() == Quaternion::Euler(0, 0, 90) * Quaternion(1, 0, 0, 0));
+
+  // A chain deeper than the turns' walk keeps on its stack: forty levels,
+  // every other one turned a tenth of a right angle.
+  Transform* deep = root->transform();
+  for (int i = 0; i < 40; ++i) {
+    deep = GameObject::Create("Level" + std::to_string(i), deep)->transform();
+    if (i % 2 == 0) deep->set_localEulerAngles({0, 0, 9});
+  }
+  EXPECT_NEAR(deep->rotation().eulerAngles().z, 180, 1e-2);
+  EXPECT_NEAR(deep->TransformPoint({1, 0, 0}).x, 10 - 2, 1e-3) << "half a turn about z from the root's middle";
 }
 
 TEST_F(HierarchyTest, ReparentKeepsWorldPoseOrLocalValues) {
