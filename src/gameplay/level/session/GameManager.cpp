@@ -74,8 +74,11 @@ int HeartsCollected() {
   return festival.heartsCollected();
 }
 
+// Compared before it is copied into the label: the clock's text stands for a
+// second of frames.
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-  if (label) label->set_text(text);
+  engine::ui::Text* shown = label.get();
+  if (shown && shown->text() != text) shown->set_text(text);
 }
 
 // A count the HUD shows every frame: written only when it reads otherwise.
