@@ -25,7 +25,7 @@ constexpr int kLevels = 5;
 // (first launch, session, segment, remote configuration), which are
 // committed while the level number already reads 1, and its lesson's twenty
 // steps, each a key of its own. Every achievement's progress is one row.
-constexpr int kMostRowsPerLevel = 83;
+constexpr int kMostRowsPerLevel = 82;
 
 // Rows per key, by the level being played when they were committed
 // (Global::levelNumber, which the level map sets before the level's scene
@@ -65,7 +65,7 @@ class LevelPreferenceRows : public programtest::ThrowawayProfileTest, public ::t
 };
 
 // A new player's first level writes the most: the launch's first keys, the
-// lessons' steps and every lifetime counter's first value (at most 83 rows,
+// lessons' steps and every lifetime counter's first value (at most 82 rows,
 // on the pizza street); levels 2 to 5 write at most 62. Each level's rows are
 // recorded as rows_level_<n>.
 TEST_P(LevelPreferenceRows, NoLevelOfTheProgramsBotRunWritesMoreRowsThanItsLimit) {

@@ -327,6 +327,24 @@ void Animator::CrossFade(int stateHashName, float, int layer, float normalizedTi
   PlayByHash(stateHashName, layer, normalizedTimeOffset);
 }
 
+namespace {
+
+// AnimatorNameHash of "Layer.State", hashed along the two names without
+// joining them (a creature's look asks every frame it walks).
+int FullPathHash(std::string_view layer, std::string_view state) {
+  uint32_t h = 2166136261u;
+  auto add = [&h](unsigned char c) {
+    h ^= c;
+    h *= 16777619u;
+  };
+  for (unsigned char c : layer) add(c);
+  add('.');
+  for (unsigned char c : state) add(c);
+  return static_cast<int>(h);
+}
+
+}  // namespace
+
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
   AnimatorStateInfo info;
   if (!controller_ || layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size())) return info;
@@ -339,7 +357,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
   info.layerName = layer.name;
   info.tag = st.tag;
   info.shortNameHash = st.nameHash();
-  info.fullPathHash = AnimatorNameHash(layer.name + "." + st.name);
+  info.fullPathHash = FullPathHash(layer.name, st.name);
   info.tagHash = AnimatorNameHash(st.tag);
   info.normalizedTime = ls.time;
   info.length = Length(st.clip);

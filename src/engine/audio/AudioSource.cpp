@@ -234,8 +234,7 @@ void AudioSource::OnDestroy() {
 // ---------------------------------------------------------------------------
 // For the service
 
-void AudioSource::Advance(double dt) {
-  if (paused_ || (!playing_ && oneShots_.empty())) return;
+void AudioSource::AdvanceSounds(double dt) {
   double step = dt * Rate();
   if (playing_) {
     double length = main_.clip ? main_.clip->length() : 0;

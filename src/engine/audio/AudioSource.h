@@ -70,13 +70,17 @@ class AudioSource : public Behaviour {
   void OnDestroy() override;
 
   // For the audio service, while its listener plays: moves every sound on
-  // by dt seconds of real time.
-  void Advance(double dt);
+  // by dt seconds of real time. Most sources of a scene sound nothing at a
+  // given frame: those return before the call.
+  void Advance(double dt) {
+    if (!paused_ && (playing_ || !oneShots_.empty())) AdvanceSounds(dt);
+  }
   // Re-sends changed gains (after a mixer group or the listener changed).
   void SyncVolumes();
   void OnListenerPauseChanged(bool paused);
 
  private:
+  void AdvanceSounds(double dt);
   struct Sound {
     AudioClipPtr clip;
     double position = 0;

@@ -753,21 +753,32 @@ void Engine::DestroyNow(Object* o) {
       return true;
     });
     for (GameObject* g : subtree) g->pendingDestroy_ = true;
-    // OnDisable for what was running, then OnDestroy for what woke.
-    for (GameObject* g : subtree)
+    // OnDisable for what was running, then OnDestroy for what woke. Each
+    // object's list is copied (a callback may add or remove components) only
+    // when it holds a behaviour to call: most objects of a scene hold none.
+    auto running = [](const std::shared_ptr<Component>& c) {
+      const Behaviour* b = c->AsBehaviour();
+      return b && b->enableState_;
+    };
+    auto behaviour = [](const std::shared_ptr<Component>& c) { return c->AsBehaviour() != nullptr; };
+    for (GameObject* g : subtree) {
+      if (std::none_of(g->components_.begin(), g->components_.end(), running)) continue;
       for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
         if (auto* b = c->AsBehaviour(); b && b->enableState_) {
           b->enableState_ = false;
           impl_->SetLive(b, false);
           Guarded(b, [&] { b->OnDisable(); });
         }
-    for (GameObject* g : subtree)
+    }
+    for (GameObject* g : subtree) {
+      if (std::none_of(g->components_.begin(), g->components_.end(), behaviour)) continue;
       for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
         if (auto* b = c->AsBehaviour()) {
           StopAllRoutines(b);
           CancelInvokes(b, {}, true);
           if (b->awoken_ && c->alive()) Guarded(b, [&] { b->OnDestroy(); });
         }
+    }
     NoteActivityChange();
     for (GameObject* g : subtree) {
       g->destroyed_ = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FindEach.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/UiMarks.h"
@@ -139,8 +140,9 @@ static bool matchesPath(GameObject* g, const std::vector<std::string_view>& part
   return !rooted || cur->parentObject() == nullptr;
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) {
-  bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
+// A name or path "A/B/C" split at its slashes; a leading "/" roots it.
+static std::vector<std::string_view> PathParts(std::string_view nameOrPath, bool& rooted) {
+  rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
   if (rooted) nameOrPath.remove_prefix(1);
   std::vector<std::string_view> parts;
   size_t start = 0;
@@ -150,6 +152,12 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
+  return parts;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  bool rooted = false;
+  const std::vector<std::string_view> parts = PathParts(nameOrPath, rooted);
   // Walked in place, in AllSceneObjects' order, and left at the first match:
   // the lessons and screens ask for names that are not shown at every turn.
   GameObject* found = nullptr;
@@ -164,6 +172,36 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
       if (found) return found;
     }
   return nullptr;
+}
+
+void FindEach(std::span<const std::string_view> paths, std::span<GameObject*> found) {
+  struct Search {
+    std::vector<std::string_view> parts;
+    bool rooted = false;
+  };
+  std::vector<Search> searches(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) {
+    searches[i].parts = PathParts(paths[i], searches[i].rooted);
+    found[i] = nullptr;
+  }
+  // The same walk as Find's, so each search keeps the first match Find
+  // would meet; it ends once every search has its answer.
+  size_t open = paths.size();
+  for (Scene* s : Engine::Current().loadedScenes()) {
+    for (GameObject* root : s->GetRootGameObjects()) {
+      root->WalkDepthFirst(false, [&](const GameObject& g) {
+        auto* candidate = const_cast<GameObject*>(&g);
+        for (size_t i = 0; i < searches.size(); ++i)
+          if (!found[i] && g.name() == searches[i].parts.back() &&
+              matchesPath(candidate, searches[i].parts, searches[i].rooted)) {
+            found[i] = candidate;
+            --open;
+          }
+        return open > 0;
+      });
+      if (open == 0) return;
+    }
+  }
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

@@ -107,14 +107,19 @@ void Transform::set_localScale(Vector3 s) {
   touch();
 }
 
+// Most transforms of a 2D scene are not turned: their points skip the
+// rotation's call (which gives them back as they are) at every level.
+static bool Unturned(const Quaternion& q) { return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1; }
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = localRotation_ * Vector3::Scale(local, localScale_) + localPosition_;
+  const Vector3 scaled = Vector3::Scale(local, localScale_);
+  Vector3 p = (Unturned(localRotation_) ? scaled : localRotation_ * scaled) + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  p = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+  p = Unturned(localRotation_) ? p - localPosition_ : Quaternion::Inverse(localRotation_) * (p - localPosition_);
   auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
   return {safeDiv(p.x, localScale_.x), safeDiv(p.y, localScale_.y), safeDiv(p.z, localScale_.z)};
 }
@@ -123,7 +128,24 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::set_position(Vector3 p) { set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+// The turns from the root down, folded in that order; an unturned level
+// (most of them) changes nothing and is skipped.
+Quaternion Transform::rotation() const {
+  constexpr int kKept = 32;
+  const Transform* chain[kKept];
+  int n = 0;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (n == kKept) return parent_->rotation() * localRotation_;  // deeper than any scene of the game
+    chain[n++] = t;
+  }
+  Quaternion turned = chain[n - 1]->localRotation_;
+  for (int i = n - 2; i >= 0; --i) {
+    const Quaternion& next = chain[i]->localRotation_;
+    if (Unturned(next)) continue;
+    turned = Unturned(turned) ? next : turned * next;
+  }
+  return turned;
+}
 
 void Transform::set_rotation(Quaternion q) {
   set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);

@@ -71,6 +71,14 @@ void DeliverWorldTouch(InputState& s) {
   const bool downNow = s.down;
   const bool held = s.held;
   const bool released = !downNow && !held && (Holds(s.pressed[0]) || Holds(s.pressed[1]));
+  // The finger is up and holds nothing: no message goes out. Whatever a
+  // press left behind (an object gone since) is let go as the loop below
+  // would have let it go.
+  if (!downNow && !held && !released) {
+    for (Pressed& pressed : s.pressed)
+      if (pressed.target || pressed.camera) pressed = {};
+    return;
+  }
   Pressed hits[2];
   // Nothing reads the hits on other frames (no enter/over messages here).
   if (downNow || released) HitsUnderPointer(s.position, hits);

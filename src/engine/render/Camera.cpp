@@ -56,10 +56,18 @@ void Camera::OnDestroy() {
     std::erase_if(r->cameras, [this](const Ref<Camera>& c) { return !c || c.get() == this; });
 }
 
+// The first of LiveCameras' order that is tagged, found without listing and
+// sorting them: the lessons and the bot ask at every look.
 Camera* Camera::main() {
-  for (Camera* c : LiveCameras())
-    if (c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  CameraRegistry* r = CurrentCameraRegistry(false);
+  if (!r) return nullptr;
+  Camera* first = nullptr;
+  for (const Ref<Camera>& ref : r->cameras) {
+    Camera* c = ref.get();
+    if (!c || !c->isActiveAndEnabled() || c->pendingDestroy() || !c->CompareTag("MainCamera")) continue;
+    if (!first || c->GetInstanceID() < first->GetInstanceID()) first = c;
+  }
+  return first;
 }
 
 std::vector<Camera*> Camera::allCameras() { return LiveCameras(); }

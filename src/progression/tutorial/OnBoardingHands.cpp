@@ -24,6 +24,7 @@
 #include "contracts/kitchens/PizzaKitchen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FindEach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -1959,6 +1960,10 @@ constexpr std::array<const char*, 6> kLevelHudParts = {"EarnedCoins", kProgressB
 // that has the player buy or claim something leaves in sight, so the player
 // sees the price go from the wallet.
 constexpr std::array<const char*, 3> kMenuHudParts = {"MenuHUD/XPBar", "MenuHUD/CoinCounter", "MenuHUD/GemCounter"};
+// Both, the level's first.
+constexpr std::array<std::string_view, kLevelHudParts.size() + kMenuHudParts.size()> kHudParts = {
+    kLevelHudParts[0], kLevelHudParts[1], kLevelHudParts[2], kLevelHudParts[3], kLevelHudParts[4],
+    kLevelHudParts[5], kMenuHudParts[0],  kMenuHudParts[1],  kMenuHudParts[2]};
 
 // Where the kitchen's stations show, in screen pixels: every piece a player
 // can touch (its collider on), whichever step is showing, and the machines
@@ -2112,14 +2117,16 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
     return rects;
   };
   std::vector<engine::Rect> hud, customers, stations, bar, hudButBar;
-  auto addHud = [&](const char* part) {
+  // Both HUDs' parts are looked for in one walk of the scenes: on any one
+  // screen most of them are not there.
+  std::array<GameObject*, kHudParts.size()> hudParts{};
+  engine::FindEach(kHudParts, hudParts);
+  for (size_t i = 0; i < kHudParts.size(); ++i) {
     engine::Rect r;
-    if (!ScreenRect(Found(part), r)) return;
+    if (!engine::ShownInHierarchy(hudParts[i]) || !ScreenRect(hudParts[i], r)) continue;
     hud.push_back(OnPlane(plane, r));
-    (std::string_view(part) == kProgressBar ? bar : hudButBar).push_back(hud.back());
-  };
-  for (const char* part : kLevelHudParts) addHud(part);
-  for (const char* part : kMenuHudParts) addHud(part);
+    (kHudParts[i] == kProgressBar ? bar : hudButBar).push_back(hud.back());
+  }
   for (const engine::Rect& r : CustomersAndOrders()) customers.push_back(OnPlane(plane, r));
   for (const engine::Rect& r : KitchenStations()) stations.push_back(OnPlane(plane, r));
   const std::vector<engine::Rect> freeOfHud = with(free, hud), freeOfCustomers = with(freeOfHud, customers),

@@ -70,6 +70,22 @@ class AnimatorTest : public AnimTest {
   AnimatorControllerPtr controller;
 };
 
+// A state's hashes are those of its names: the short name, "Layer.State"
+// and the tag, as a script compares them with StringToHash.
+TEST_F(AnimatorTest, AStatesHashesAreThoseOfItsShortAndFullNames) {
+  Animator* a = MakeAnimator();
+  for (const char* state : {"Idle", "Walk", "Ticking"}) {
+    SCOPED_TRACE(state);
+    a->Play(state, 0, 0.0f);
+    Step(1, kDt);
+    const engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(info.shortNameHash, Animator::StringToHash(state));
+    EXPECT_EQ(info.fullPathHash, Animator::StringToHash(std::string("Base Layer.") + state));
+    EXPECT_NE(info.fullPathHash, info.shortNameHash);
+    EXPECT_EQ(info.tagHash, Animator::StringToHash(""));
+  }
+}
+
 TEST_F(AnimatorTest, ATriggerWaitsUntilATransitionConsumesItOnce) {
   Animator* a = MakeAnimator();
   EXPECT_EQ(State(a), "Idle") << "the entry state shows before the first evaluation";

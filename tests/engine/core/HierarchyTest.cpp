@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Recorder.h"
+#include "engine/core/FindEach.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -67,6 +68,37 @@ TEST_F(HierarchyTest, ASearchByNameFindsTheFirstShownNamesake) {
   EXPECT_EQ(GameObject::Find("Coin"), nullptr);
 }
 
+// Several searches made in one walk answer each as its own search would, as
+// objects are hidden one after another: the walk must neither stop at the
+// first answer nor keep going past a branch Find would skip.
+TEST_F(HierarchyTest, SearchesMadeTogetherAnswerAsEachAlone) {
+  auto* left = GameObject::Create("Left");
+  auto* hidden = GameObject::Create("Hidden", left->transform());
+  GameObject::Create("Coin", hidden->transform());
+  hidden->SetActive(false);
+  auto* shelf = GameObject::Create("Shelf", left->transform());
+  GameObject::Create("Coin", shelf->transform());
+  auto* right = GameObject::Create("Right");
+  auto* later = GameObject::Create("Coin", right->transform());
+  auto* tray = GameObject::Create("Tray", right->transform());
+  auto* top = GameObject::Create("Coin", tray->transform());
+
+  const std::vector<std::string_view> paths = {"Coin",  "Tray/Coin", "Right/Coin", "/Right",           "Missing",
+                                               "/Coin", "Coin",      "Shelf/Coin", "/Left/Shelf/Coin", "Hidden/Coin"};
+  const std::vector<std::pair<const char*, GameObject*>> hides = {{"all shown", nullptr},
+                                                                  {"the first root hidden", left},
+                                                                  {"a later namesake hidden", later},
+                                                                  {"a branch hidden", tray},
+                                                                  {"the last root hidden", right}};
+  for (const auto& [what, hide] : hides) {
+    SCOPED_TRACE(what);
+    if (hide) hide->SetActive(false);
+    std::vector<GameObject*> together(paths.size(), top);
+    FindEach(paths, together);
+    for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(together[i], GameObject::Find(paths[i])) << paths[i];
+  }
+}
+
 TEST_F(HierarchyTest, SiblingIndexMovesWithinTheParent) {
   auto* p = GameObject::Create("P");
   auto* a = GameObject::Create("A", p->transform());
@@ -78,6 +110,55 @@ TEST_F(HierarchyTest, SiblingIndexMovesWithinTheParent) {
   EXPECT_EQ(p->transform()->GetChild(2)->gameObject(), a);
   b->transform()->SetSiblingIndex(99);
   EXPECT_EQ(b->transform()->GetSiblingIndex(), 2);
+}
+
+// A point is carried through turned and unturned levels alike: each level
+// scales, turns (when it is turned) and moves it, and the inverse walks back.
+TEST_F(HierarchyTest, PointsGoThroughTurnedAndUnturnedLevelsAndBack) {
+  auto* root = GameObject::Create("Root");
+  root->transform()->set_localPosition({10, 0, 0});
+  root->transform()->set_localScale({2, 2, 1});
+  auto* turned = GameObject::Create("Turned", root->transform());
+  turned->transform()->set_localPosition({1, 0, 0});
+  turned->transform()->set_localEulerAngles({0, 0, 90});
+  auto* flipped = GameObject::Create("Flipped", turned->transform());
+  flipped->transform()->set_localRotation({1, 0, 0, 0});  // half a turn about x: w is 0
+  auto* leaf = GameObject::Create("Leaf", flipped->transform());
+  leaf->transform()->set_localPosition({0, 3, 0});
+  leaf->transform()->set_localScale({1, 0.5f, 1});
+
+  struct Case {
+    Transform* level;
+    Vector3 local, world;
+  } cases[] = {
+      {root->transform(), {1, 1, 0}, {12, 2, 0}},
+      {turned->transform(), {1, 0, 0}, {12, 2, 0}},
+      {flipped->transform(), {1, 2, 3}, {10 + 2 * (1 + 2), 2 * 1, -3}},
+      {leaf->transform(), {2, 2, 0}, {10 + 2 * (1 + 4), 2 * 2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level->gameObject()->name());
+    const Vector3 world = c.level->TransformPoint(c.local);
+    EXPECT_NEAR(world.x, c.world.x, 1e-4);
+    EXPECT_NEAR(world.y, c.world.y, 1e-4);
+    EXPECT_NEAR(world.z, c.world.z, 1e-4);
+    const Vector3 back = c.level->InverseTransformPoint(world);
+    EXPECT_NEAR(back.x, c.local.x, 1e-4);
+    EXPECT_NEAR(back.y, c.local.y, 1e-4);
+    EXPECT_NEAR(back.z, c.local.z, 1e-4);
+  }
+  EXPECT_EQ(root->transform()->TransformPoint({1, 1, 0}), Vector3(12, 2, 0)) << "unturned levels are exact";
+  EXPECT_TRUE(leaf->transform()->rotation() == Quaternion::Euler(0, 0, 90) * Quaternion(1, 0, 0, 0));
+
+  // A chain deeper than the turns' walk keeps on its stack: forty levels,
+  // every other one turned a tenth of a right angle.
+  Transform* deep = root->transform();
+  for (int i = 0; i < 40; ++i) {
+    deep = GameObject::Create("Level" + std::to_string(i), deep)->transform();
+    if (i % 2 == 0) deep->set_localEulerAngles({0, 0, 9});
+  }
+  EXPECT_NEAR(deep->rotation().eulerAngles().z, 180, 1e-2);
+  EXPECT_NEAR(deep->TransformPoint({1, 0, 0}).x, 10 - 2, 1e-3) << "half a turn about z from the root's middle";
 }
 
 TEST_F(HierarchyTest, ReparentKeepsWorldPoseOrLocalValues) {

@@ -91,6 +91,22 @@ TEST_F(CameraTest, MainIsTheFirstCreatedEnabledActiveCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{untagged}));
 }
 
+// The order is the cameras' making, not their waking: a camera made on a
+// hidden object wakes (and enrols) after a later one, and is still the main
+// one once shown.
+TEST_F(CameraTest, MainFollowsTheOrderCamerasWereMadeInWhateverOrderTheyWoke) {
+  engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+  hidden->SetActive(false);
+  engine::GameObject* earlyObject = engine::GameObject::Create("Early", hidden->transform());
+  earlyObject->set_tag("MainCamera");
+  auto* early = earlyObject->AddComponent<Camera>();
+  Camera* later = MakeCamera(0, 0, 5, "Later");
+  EXPECT_EQ(Camera::main(), later);
+  hidden->SetActive(true);
+  EXPECT_EQ(Camera::main(), early);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{early, later}));
+}
+
 TEST_F(CameraTest, CopiedCameraCountsAsItsOwnCamera) {
   Camera* original = MakeCamera();
   engine::GameObject* copy = engine::Instantiate(original->gameObject());

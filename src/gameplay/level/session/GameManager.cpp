@@ -1,7 +1,9 @@
 #include "gameplay/level/session/GameManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
@@ -72,8 +74,21 @@ int HeartsCollected() {
   return festival.heartsCollected();
 }
 
+// Compared before it is copied into the label: the clock's text stands for a
+// second of frames.
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-  if (label) label->set_text(text);
+  engine::ui::Text* shown = label.get();
+  if (shown && shown->text() != text) shown->set_text(text);
+}
+
+// A count the HUD shows every frame: written only when it reads otherwise.
+void SetNumber(const engine::Ref<engine::ui::Text>& label, int value) {
+  engine::ui::Text* text = label.get();
+  if (!text) return;
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const std::string_view shown(digits, static_cast<size_t>(end - digits));
+  if (text->text() != shown) text->set_text(std::string(shown));
 }
 
 // The level clock's "mm:ss", formatted again only when its second changes.
@@ -244,7 +259,7 @@ void GameManager::GameManagerUpdate() {
 
   const int went = CountCustomersGone();
   totalCustomerRemaining = std::max(totalCustomerRemaining, 0);
-  SetText(totalCustomerRemainingLabel, std::to_string(totalCustomerRemaining));
+  SetNumber(totalCustomerRemainingLabel, totalCustomerRemaining);
 
   if (coinsLost > 0) {
     Global::tipEarnedInCurrentLevel = std::max(Global::tipEarnedInCurrentLevel - coinsLost, 0);
@@ -264,7 +279,7 @@ void GameManager::GameManagerUpdate() {
     const int hearts = HeartsCollected();
     if (preHeartCollected != hearts) UpdateHearts(hearts);
   }
-  SetText(currentEarnLabel, std::to_string(IsFestivalStreet() ? HeartsCollected() : coinsCollected));
+  SetNumber(currentEarnLabel, IsFestivalStreet() ? HeartsCollected() : coinsCollected);
   customersWentForShowResult = went;
 
   const bool allGone = customers.HasCustomers() && went == customers.customerDetailsCount();

@@ -118,8 +118,9 @@ void TapMechanicsFirebaseDataHandler::SetTapMechanicsData(std::string_view json)
     data_ = *parsed;
     DataKey().SetString(engine::ToJson(data_));
     ValueKey().SetInt(data_.tapMechanics ? 1 : 0);
+    // Both keys go out with the frame's commit; a Save here would also write
+    // the counters the level keeps waiting for its result.
     PersistTapMechanicsToFile("RC apply");
-    engine::PlayerPrefs::Save();
     engine::Log::Info("[TapMechanics] Remote config applied | tapMechanics=" + Flag(data_.tapMechanics) +
                       " | city0=" + std::to_string(data_.city0) + " | city1=" + std::to_string(data_.city1));
   } catch (const std::exception& e) {
@@ -149,8 +150,7 @@ void TapMechanicsFirebaseDataHandler::EnsurePersistentCacheSynced(const std::str
   if (!jsonDrift && ValueKey().Has() && ValueKey().GetInt(INT_MIN) == live) return;
   ValueKey().SetInt(live);
   DataKey().SetString(liveJson);
-  PersistTapMechanicsToFile(reason);
-  engine::PlayerPrefs::Save();
+  PersistTapMechanicsToFile(reason);  // the keys go out with the frame's commit
   engine::Log::Info("[TapMechanics] Cache sync (" + reason + ") | persistedParent=" + std::to_string(live) +
                     " | jsonDrift=" + Flag(jsonDrift));
 }

@@ -136,6 +136,23 @@ TEST_F(StarsTest, ResettingTheLabelClearsTheWholeDisplay) {
   EXPECT_EQ(manager->totalCustomerRemainingLabel->text(), "");
 }
 
+// The HUD's counts follow the level at every frame, also after something
+// else wrote over them.
+TEST_F(StarsTest, TheHudsCountsComeBackOverWhateverWasWrittenOnThem) {
+  Earn(184);
+  Step(1, kFrame);
+  const std::string customersLeft = manager->totalCustomerRemainingLabel->text();
+  ASSERT_FALSE(customersLeft.empty());
+  EXPECT_EQ(manager->currentEarnLabel->text(), "184");
+  manager->ResetCoinLabel();
+  manager->totalCustomerRemainingLabel->set_text("x");
+  Step(1, kFrame);
+  EXPECT_EQ(manager->currentEarnLabel->text(), "184");
+  EXPECT_EQ(manager->totalCustomerRemainingLabel->text(), customersLeft);
+  Earn(1207);
+  EXPECT_EQ(manager->currentEarnLabel->text(), "1207");
+}
+
 class FestivalTest : public SessionTest {
  protected:
   void SetUp() override {
