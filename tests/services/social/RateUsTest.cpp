@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "contracts/Sound.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/system/Application.h"
 #include "services/social/SocialKeys.h"
 #include "services/social/SocialTestKit.h"
 #include "services/social/community/Community.h"
@@ -317,6 +321,49 @@ TEST_F(RateUsTest, TheFeedbackTextIsCutOnACharacterBoundaryBeforeItIsSent) {
   EXPECT_EQ(social::rating::BoundedFeedbackText("abcdefghijkl", 10), "abcdefghij");
   // "é" is two bytes: a cut at 5 would split the third one.
   EXPECT_EQ(social::rating::BoundedFeedbackText("ééé", 5), "éé");
+}
+
+// The effect source plays until the test lets it stop.
+class HeldTapSound : public contracts::Sound {
+ public:
+  void PlayButtonTap() override { playing = true; }
+  bool IsEffectPlaying() override { return playing; }
+  bool playing = false;
+};
+
+TEST_F(RateUsTest, ThePopupsButtonsAnswerOnceTheirTapIsHeardOutAndATapMeanwhileIsNoSecondAnswer) {
+  auto sound = std::make_shared<HeldTapSound>();
+  engine().SetService<contracts::Sound>(sound);
+  auto links = std::make_shared<engine::RecordingUrlOpener>();
+  engine::Application::SetUrlOpener(links);
+  auto* popup = engine::GameObject::Create("RateUsPopup")->AddComponent<social::rating::RateUsState>();
+
+  sound->playing = true;  // the tap of the button still sounds
+  popup->Rateus_btn();
+  popup->Rateus_btn();
+  popup->MaybeLater_btn();
+  Step(5);
+  EXPECT_TRUE(links->opened.empty()) << "the store page opened under the tap's sound";
+  EXPECT_FALSE(Global::IsNewRatingPopUpShown());
+
+  sound->playing = false;
+  Step(2);
+  ASSERT_EQ(links->opened.size(), 1u) << "one rate-now tap opens the store page once";
+  EXPECT_EQ(links->opened[0], popup->gameLink);
+  EXPECT_TRUE(Global::IsNewRatingPopUpShown());
+  const auto submits = std::count_if(analytics->pairs.begin(), analytics->pairs.end(),
+                                     [](const auto& pair) { return pair.size() == 2 && pair[0] == "RateUs_Submit"; });
+  EXPECT_EQ(submits, 1) << "the taps while the first one sounded were answers too";
+
+  // A tap sound that never ends holds the answer at most a second.
+  sound->playing = true;
+  Global::set_IsNewRatingPopUpShown(false);
+  popup->Rateus_btn();
+  Step(30);
+  EXPECT_EQ(links->opened.size(), 1u);
+  Step(40);
+  EXPECT_EQ(links->opened.size(), 2u) << "a sound that never stops held the popup";
+  engine::Application::ResetForTests();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
-#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "contracts/ScreenHost.h"
@@ -12,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
+#include "services/social/TapSound.h"
 #include "services/social/community/Community.h"
 
 namespace social::community {
@@ -20,10 +20,6 @@ namespace {
 engine::Ref<DiscordPopupUIHandler>& Registered() {
   static engine::Ref<DiscordPopupUIHandler> holder;
   return holder;
-}
-
-void PlayTap() {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
 
 void EnableMainMenuHud(bool enable) {
@@ -79,12 +75,12 @@ void DiscordPoupupView::SetPopupState() {
 }
 
 void DiscordPoupupView::OnClose() {
-  PlayTap();
+  PlayTapSound();
   OnBack();
 }
 
 void DiscordPoupupView::OnPressJoin() {
-  PlayTap();
+  PlayTapSound();
   DiscordPopupManager::SetUserAttempted();
   OnBack();
   const std::string link = DiscordPopupManager::InviteLink();
@@ -124,7 +120,7 @@ void DiscordRewardView::SetRewardData() {
 void DiscordRewardView::OnTapClaim() {
   if (isRewardClaimed) return;
   isRewardClaimed = true;
-  PlayTap();
+  PlayTapSound();
   // The grant was made as the view opened; the button only closes it.
   DisablePopup();
 }
@@ -186,7 +182,7 @@ void DiscordPopupIcon::OnScreenChanged(StateID screen) {
 }
 
 void DiscordPopupIcon::OnPressDiscord() {
-  PlayTap();
+  PlayTapSound();
   if (DiscordPopupUIHandler* holder = DiscordPopupUIHandler::Instance()) holder->EnableDiscordPopup();
 }
 

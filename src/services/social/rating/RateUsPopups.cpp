@@ -10,15 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 #include "services/analytics/firebase/FirebaseHandlers.h"
+#include "services/social/TapSound.h"
 #include "services/social/rating/RateUsConfig.h"
 #include "state/global/Global.h"
 
 namespace social::rating {
 namespace {
-
-void PlayTap() {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
-}
 
 void SendRateUsAnalytics(const std::string& name, const std::string& value) {
   contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::RateUs, 0, 0, {},
@@ -40,35 +37,63 @@ std::string BoundedFeedbackText(const std::string& text, std::size_t limit) {
 // --- The popup -------------------------------------------------------------------------------
 
 void RateUsState::Rateus_btn() {
-  PlayTap();
+  if (waiting_) return;
+  PlayTapSound();
   SendRateUsAnalytics("RateUs_Submit", "Yes");
   const std::shared_ptr<RateUsFirebaseDataHandler> config = RateUsFirebaseDataHandler::Current();
   gameLink = config ? config->StoreLink() : std::string();
+  Run(RateUs(gameLink));
+}
+
+engine::Routine RateUsState::RateUs(std::string link) {
+  co_yield TapSoundHeard();
+  waiting_ = false;
   if (MainMenuState* menu = MainMenuState::instance()) menu->DisableRateUsPopup();
-  if (gameLink.empty()) {
+  if (link.empty()) {
     // The offers end only once the player reached a store page.
     engine::Log::Warning("[Rate Us] the record names no store page for this store; nothing is opened");
-    return;
+    co_return;
   }
-  if (!engine::Application::OpenURL(gameLink)) {
+  if (!engine::Application::OpenURL(link)) {
     engine::Log::Warning("[Rate Us] the store page could not be opened");
-    return;
+    co_return;
   }
   Global::set_IsNewRatingPopUpShown(true);
 }
 
 void RateUsState::MaybeLater_btn() {
-  PlayTap();
+  if (waiting_) return;
+  PlayTapSound();
+  Run(MaybeLater());
+}
+
+engine::Routine RateUsState::MaybeLater() {
+  co_yield TapSoundHeard();
+  waiting_ = false;
   if (MainMenuState* menu = MainMenuState::instance()) menu->DisableRateUsPopup();
 }
 
 void RateUsState::OnCloseButtonClicked() {
-  PlayTap();
+  if (waiting_) return;
+  PlayTapSound();
   SendRateUsAnalytics("RateUs_Submit", "No");
+  Run(OnClickCloseButton());
+}
+
+engine::Routine RateUsState::OnClickCloseButton() {
+  co_yield TapSoundHeard();
+  waiting_ = false;
   MainMenuState* menu = MainMenuState::instance();
-  if (!menu) return;
+  if (!menu) co_return;
   menu->DisableRateUsPopupAlone();
   if (feedBackPopUp) feedBackPopUp->SetActive(true);
+}
+
+void RateUsState::Run(engine::Routine routine) {
+  // One button's answer at a time: a second tap while the first one's sound
+  // plays out is not a second answer.
+  waiting_ = true;
+  StartCoroutine(std::move(routine));
 }
 
 // --- The feedback form ----------------------------------------------------------------------------
@@ -88,8 +113,15 @@ std::string FeedbackPopUpHandler::GetFeedbackText() {
 }
 
 void FeedbackPopUpHandler::OnFeedbackSubmitButtonClicked() {
-  PlayTap();
+  if (waiting_) return;
+  PlayTapSound();
   SendRateUsAnalytics("Feedback_Submit", "Yes");
+  Run(OnSubmitFeedbackButton());
+}
+
+engine::Routine FeedbackPopUpHandler::OnSubmitFeedbackButton() {
+  if (SoundManager::instance()) co_yield TapSoundHeard();
+  waiting_ = false;
   RateUsFeedbackData record;
   record.playFabID = contracts::Get<contracts::CloudSave>().PlayfabID();
   record.feedBack = BoundedFeedbackText(GetFeedbackText());
@@ -103,9 +135,21 @@ void FeedbackPopUpHandler::OnFeedbackSubmitButtonClicked() {
 }
 
 void FeedbackPopUpHandler::OnFeedbackCloseButtonClicked() {
-  PlayTap();
+  if (waiting_) return;
+  PlayTapSound();
   SendRateUsAnalytics("Feedback_Submit", "No");
+  Run(OnClickCloseButton());
+}
+
+engine::Routine FeedbackPopUpHandler::OnClickCloseButton() {
+  if (SoundManager::instance()) co_yield TapSoundHeard();
+  waiting_ = false;
   DisableFeedBackPopup();
+}
+
+void FeedbackPopUpHandler::Run(engine::Routine routine) {
+  waiting_ = true;
+  StartCoroutine(std::move(routine));
 }
 
 void FeedbackPopUpHandler::DisableFeedBackPopup() {

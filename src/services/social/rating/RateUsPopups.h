@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/InputField.h"
 
 namespace social::rating {
@@ -28,10 +29,18 @@ class RateUsState : public engine::Behaviour {
   std::string gameLink;
   engine::Ref<engine::GameObject> feedBackPopUp;
 
+  // Each button plays the tap, then answers once the tap is heard out.
   void Rateus_btn();
   void MaybeLater_btn();
   // The close cross and the back key: the form follows.
   void OnCloseButtonClicked();
+
+ private:
+  engine::Routine RateUs(std::string link);
+  engine::Routine MaybeLater();
+  engine::Routine OnClickCloseButton();
+  void Run(engine::Routine routine);
+  bool waiting_ = false;
 };
 
 class FeedbackPopUpHandler : public engine::Behaviour {
@@ -49,6 +58,11 @@ class FeedbackPopUpHandler : public engine::Behaviour {
 
  private:
   void ResolveFeedbackInput();
+  // Without a sound manager the form answers on the next frame.
+  engine::Routine OnSubmitFeedbackButton();
+  engine::Routine OnClickCloseButton();
+  void Run(engine::Routine routine);
+  bool waiting_ = false;
 };
 
 // Where the two popups are, for the back key (RateUsPersistent).

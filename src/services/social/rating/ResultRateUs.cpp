@@ -5,19 +5,17 @@
 
 #include "app/localisation/Localization.h"
 #include "app/settings/SettingScript.h"
-#include "app/sound/SoundManager.h"
 #include "app/wipe/MailTo.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
-#include "contracts/Sound.h"
 #include "contracts/TextTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "services/social/SocialKeys.h"
 #include "services/social/SocialSettings.h"
+#include "services/social/TapSound.h"
 #include "state/global/Global.h"
 
 namespace social::rating {
@@ -25,24 +23,11 @@ namespace {
 
 constexpr std::string_view kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr std::string_view kMailSubject = "Tarvello Feedback";
-// A tap's sound is heard out before the popup changes, but never waited on longer.
-constexpr float kTapSoundWaitSeconds = 1.0f;
 constexpr float kStarStepSeconds = 0.1f;
 
 engine::Ref<RateusManager>& Registered() {
   static engine::Ref<RateusManager> manager;
   return manager;
-}
-
-void PlayResultTap() {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
-}
-
-engine::WaitUntil TapSoundHeard() {
-  const float until = engine::Time::realtimeSinceStartup() + kTapSoundWaitSeconds;
-  return engine::WaitUntil([until] {
-    return !contracts::Get<contracts::Sound>().IsEffectPlaying() || engine::Time::realtimeSinceStartup() >= until;
-  });
 }
 
 bool IsUp(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
@@ -145,12 +130,12 @@ void RateusManager::CloseAll(bool hideFirst) {
 }
 
 void RateusManager::OnCloseButtonTap() {
-  PlayResultTap();
+  PlayTapSound();
   CloseAll(/*hideFirst=*/false);
 }
 
 void RateusManager::OnSkipButtonTap() {
-  PlayResultTap();
+  PlayTapSound();
   CloseAll(/*hideFirst=*/true);
 }
 
@@ -159,7 +144,7 @@ void RateusManager::OnSubmitButtonTap() {
   // before that (the bot, a key) submits nothing.
   const int stars = StarsShown();
   if (stars == 0) return;
-  PlayResultTap();
+  PlayTapSound();
   Global::set_IsUpdatedRateUsSelectedStarOnce(true);
   OnCloseButtonTap();
   Global::starsGiven = stars;
