@@ -45,4 +45,29 @@ std::optional<Window> NextCarnivalWindow(std::span<const contracts::EventDay> ta
   return Window{day, end};
 }
 
+std::optional<StarHaulChoice> NextStarHaulWindow(std::span<const contracts::EventDay> table, engine::DateTime now,
+                                                 engine::DateTime storedStart, engine::DateTime storedEnd,
+                                                 std::optional<engine::DateTime> completed) {
+  if (table.empty()) return std::nullopt;
+  engine::DateTime day = storedStart;
+  if (storedEnd <= now) {
+    const double behind = (now - storedEnd).TotalDays();
+    const int weeks = static_cast<int>(behind / 7) + 1;
+    day = day.AddDays(7 * weeks);
+  }
+  // A stored window far from now (none yet, or a clock put back) starts the
+  // search a week back from today.
+  if (day > now.AddDays(7) || day < now.AddDays(-7)) day = now.AddDays(-7);
+  for (int steps = 0; steps < kMaxCandidateDays; ++steps, day = day.AddDays(1)) {
+    const contracts::EventDay* entry = EntryFor(table, day.DayOfWeek());
+    if (!entry || entry->eventRuntimeInHours <= 0) continue;
+    const engine::DateTime start = OpenAt(day, *entry);
+    const engine::DateTime end = start.AddHours(entry->eventRuntimeInHours);
+    if (end <= now) continue;
+    if (completed && start.Date() <= completed->Date()) continue;
+    return StarHaulChoice{{start, end}, *entry};
+  }
+  return std::nullopt;
+}
+
 }  // namespace liveops::eventwindows

@@ -34,4 +34,17 @@ struct Window {
 std::optional<Window> NextCarnivalWindow(std::span<const contracts::EventDay> table, engine::DateTime now,
                                          bool& skipOnce);
 
+// The star haul's window at now: the stored window moved on by whole weeks
+// until its end is ahead, then the first day from its start day on whose
+// entry's run has not ended and that lies after the day of the last completed
+// run (`completed`, 0 for none). Nothing when the table names no usable
+// window within kMaxCandidateDays.
+struct StarHaulChoice {
+  Window window;
+  contracts::EventDay entry;
+};
+std::optional<StarHaulChoice> NextStarHaulWindow(std::span<const contracts::EventDay> table, engine::DateTime now,
+                                                 engine::DateTime storedStart, engine::DateTime storedEnd,
+                                                 std::optional<engine::DateTime> completed);
+
 }  // namespace liveops::eventwindows
