@@ -8,8 +8,8 @@
 
 namespace events::starjar {
 
-inline constexpr SavedKey kStarsKey{"EventStarsCollected"};
-inline constexpr SavedKey kGemsKey{"EventGemsCollected"};
+inline constexpr SavedKey kEventStarsKey{"EventStarsCollected"};
+inline constexpr SavedKey kEventGemsKey{"EventGemsCollected"};
 inline constexpr SavedKey kMilestone1Key{"Milestone1RewardCollected"};
 inline constexpr SavedKey kMilestone2Key{"Milestone2RewardCollected"};
 inline constexpr SavedKey kMilestone3Key{"Milestone3RewardCollected"};
@@ -41,7 +41,7 @@ inline constexpr SavedKey kDataVersionKey{"StarHaulDataVersion", SavedKeyScope::
 inline constexpr SavedKey kRemoteCopyKey{"StarHaulFirebaseData", SavedKeyScope::DeviceOnly};
 
 inline constexpr SavedKey kStarJarKeyList[] = {
-    kStarsKey,        kGemsKey,          kMilestone1Key,        kMilestone2Key,    kMilestone3Key,
+    kEventStarsKey,   kEventGemsKey,     kMilestone1Key,        kMilestone2Key,    kMilestone3Key,
     kTimerEndedKey,   kEndPopupShownKey, kAddAnimationShownKey, kLastCollectedKey, kStartTimeKey,
     kEndTimeKey,      kRunEndKey,        kCompletedTimeKey,     kRunCounterKey,    kRunCounterSavedKey,
     kCurrentRunKey,   kParticipatedKey,  kValidationStartKey,   kServerStartKey,   kServerEndKey,

@@ -36,8 +36,8 @@ StarJarService::StarJarService(std::function<int64_t()> now, std::function<std::
 
 bool StarJarService::enableFeature() { return StarHaulFirebaseDataHandler::Current().enableFeature; }
 
-int StarJarService::EventStarsCollected() const { return kStarsKey.GetInt(0); }
-int StarJarService::EventGemsCollected() const { return kGemsKey.GetInt(0); }
+int StarJarService::EventStarsCollected() const { return kEventStarsKey.GetInt(0); }
+int StarJarService::EventGemsCollected() const { return kEventGemsKey.GetInt(0); }
 
 bool StarJarService::MilestoneRewardCollected(int milestone) {
   if (milestone < 1 || milestone > 3) return false;
@@ -80,7 +80,7 @@ void StarJarService::set_savedProgress(const contracts::StarCollectProgress& p) 
   kEndTimeKey.SetInt(0);
   kCurrentRunKey.SetInt(std::max(0, p.CurrenctStarCollectEventVersionNum));
   kCurrentAssetKey.SetInt(std::max(0, p.CurrenctStarCollectAssetVersionNum));
-  kGemsKey.SetInt(std::max(0, p.EventGemsCollected));
+  kEventGemsKey.SetInt(std::max(0, p.EventGemsCollected));
   kMilestone1Key.SetFlag(p.Milestone1RewardCollected);
   kMilestone2Key.SetFlag(p.Milestone2RewardCollected);
   kMilestone3Key.SetFlag(p.Milestone3RewardCollected);
@@ -91,7 +91,7 @@ void StarJarService::set_savedProgress(const contracts::StarCollectProgress& p) 
 void StarJarService::set_EventStarsCollected(int value) {
   value = std::max(0, value);
   if (milestones_) value = std::min(value, (*milestones_)[2].starsRequired);
-  kStarsKey.SetInt(value);
+  kEventStarsKey.SetInt(value);
 }
 
 int StarJarService::TempTotalStarsCollected() { return kPendingTotalKey.GetInt(0); }
@@ -209,8 +209,8 @@ void StarJarService::ResetAllVariables() {
   kRunEndKey.SetInt(0);
   timerStarted_ = false;
   kTimerEndedKey.SetFlag(false);
-  kStarsKey.SetInt(0);
-  kGemsKey.SetInt(0);
+  kEventStarsKey.SetInt(0);
+  kEventGemsKey.SetInt(0);
   kMilestone1Key.SetFlag(false);
   kMilestone2Key.SetFlag(false);
   kMilestone3Key.SetFlag(false);
@@ -227,7 +227,7 @@ void StarJarService::ClaimMileStoneReward() {
   // milestone unpaid and claimable, after it paid and marked.
   engine::HoldPreferenceCommits();
   MilestoneKey(n).SetFlag(true);
-  kGemsKey.SetInt(EventGemsCollected() + gems);
+  kEventGemsKey.SetInt(EventGemsCollected() + gems);
   contracts::RewardsData reward;
   reward.rewardType = contracts::RewardDataType::Gems;
   reward.rewardValue = gems;

@@ -46,18 +46,20 @@ std::optional<Window> NextCarnivalWindow(std::span<const contracts::EventDay> ta
 }
 
 std::optional<StarHaulChoice> NextStarHaulWindow(std::span<const contracts::EventDay> table, engine::DateTime now,
-                                                 engine::DateTime storedStart, engine::DateTime storedEnd,
+                                                 std::optional<Window> stored,
                                                  std::optional<engine::DateTime> completed) {
   if (table.empty()) return std::nullopt;
-  engine::DateTime day = storedStart;
-  if (storedEnd <= now) {
-    const double behind = (now - storedEnd).TotalDays();
-    const int weeks = static_cast<int>(behind / 7) + 1;
-    day = day.AddDays(7 * weeks);
+  engine::DateTime day = now.AddDays(-7);
+  if (stored) {
+    day = stored->start;
+    if (stored->end <= now) {
+      const int weeks = static_cast<int>((now - stored->end).TotalDays() / 7) + 1;
+      day = day.AddDays(7 * weeks);
+    }
+    // A stored window later than a week on (a clock put back) starts the
+    // search a week back from now.
+    if (day > now.AddDays(7)) day = now.AddDays(-7);
   }
-  // A stored window far from now (none yet, or a clock put back) starts the
-  // search a week back from today.
-  if (day > now.AddDays(7) || day < now.AddDays(-7)) day = now.AddDays(-7);
   for (int steps = 0; steps < kMaxCandidateDays; ++steps, day = day.AddDays(1)) {
     const contracts::EventDay* entry = EntryFor(table, day.DayOfWeek());
     if (!entry || entry->eventRuntimeInHours <= 0) continue;

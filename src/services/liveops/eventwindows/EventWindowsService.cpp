@@ -149,8 +149,9 @@ void EventWindowsService::CheckStarHaulDate() {
   if (!stored) return;
   std::optional<DateTime> completed;
   if (stored->completed != 0) completed = FromStamp(stored->completed);
-  const std::optional<StarHaulChoice> choice =
-      NextStarHaulWindow(table, Now(), FromStamp(stored->start), FromStamp(stored->end), completed);
+  std::optional<Window> held;
+  if (stored->start != 0 && stored->end != 0) held = Window{FromStamp(stored->start), FromStamp(stored->end)};
+  const std::optional<StarHaulChoice> choice = NextStarHaulWindow(table, Now(), held, completed);
   if (!choice) {
     engine::Log::Error("[EventWindows] the star haul table gives no window within " +
                        std::to_string(kMaxCandidateDays) + " days; the window stays");
