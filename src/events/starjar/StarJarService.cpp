@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
@@ -256,12 +258,28 @@ void StarJarService::OnEventEndScreenCloseButtonTapped() {
   CheckTriggerCondition();
 }
 
-void StarJarService::CheckStateForButtonDisplay() { EndWhenTimeIsOver(now_()); }
+void StarJarService::CheckStateForButtonDisplay() {
+  EndWhenTimeIsOver(now_());
+  const MenuSystem* host = MenuSystem::instance();
+  const bool onResult = host && host->CurrentStateID() == StateID::LevelResultState;
+  const bool show = onResult && timerStarted_ && enableFeature();
+  if (show || resultJar_) engine::SetShown(jarObjectLevelResult(), show);
+}
+
+engine::GameObject* StarJarService::jarObjectLevelResult() {
+  if (!resultJar_) {
+    resultJar_ = engine::GameObject::Create("StarJarLevelResult");
+    resultJar_->SetActive(false);
+  }
+  return resultJar_.get();
+}
 
 std::vector<contracts::EventDay> StarJarService::starHaulEventData() {
   const StarHaulFirebaseData record = StarHaulFirebaseDataHandler::Current();
   std::vector<contracts::EventDay> out;
   if (!record.enableFeature) return out;
+  if (record.eventData.empty())
+    engine::Log::Warning("[StarHaul] the record is switched on but names no weekday; no run is scheduled");
   for (const EventData& d : record.eventData)
     out.push_back({d.eventActiveDay, d.startHour, d.startMins, d.eventRuntimeInHours, d.themeId});
   return out;

@@ -18,6 +18,7 @@
 
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "events/starjar/StarJarConfig.h"
 
 namespace events::starjar {
@@ -42,7 +43,12 @@ class StarJarService : public contracts::StarCollectEvent {
   int TempTotalStarsCollected() override;
   void set_TempTotalStarsCollected(int value) override;
   void set_EventStarsCollected(int value) override;
+  // Ends a run whose time is over, and shows the result screen's jar exactly
+  // on the result screen while a run is open.
   void CheckStateForButtonDisplay() override;
+  // The result screen's jar (in the scene of the screen that asks; a scene
+  // change takes it away and the next ask makes it again).
+  engine::GameObject* jarObjectLevelResult() override;
   void AssignValuesAsPerDataDownloaded() override;
   void OpenEventEndPopup() override;
   void ClaimMileStoneReward() override;
@@ -81,6 +87,7 @@ class StarJarService : public contracts::StarCollectEvent {
   std::function<int64_t()> now_;
   std::function<std::optional<Milestones>()> load_;
   std::optional<Milestones> milestones_;
+  engine::Ref<engine::GameObject> resultJar_;
   bool timerStarted_ = false;
   bool gemForStarCollect_ = false;
 };
