@@ -1,5 +1,5 @@
 // The star jar in the running program. Registered, it is served by its one
-// object; with the authored record (switched off) every caller that branches
+// object; with the authored record (switched off, as shipped) every caller that branches
 // on it finds it off: no run, no milestone claimed, no gem flight, no jar on
 // the result screen, and the event windows compute no window. A record that
 // switches it on with a weekday entry reaches the jar's handler through the
@@ -8,15 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/Paths.h"
 #include "events/starjar/StarJarConfig.h"
 #include "events/starjar/StarJarService.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 
 namespace {
@@ -32,7 +37,17 @@ class StarJarWiringTest : public ::testing::Test {
 TEST_F(StarJarWiringTest, WithTheAuthoredRecordTheJarIsServedAndOff) {
   ASSERT_TRUE(contracts::Served<contracts::StarCollectEvent>());
   contracts::StarCollectEvent& jar = Get<contracts::StarCollectEvent>();
-  Get<contracts::StarCollectEvent>().InitializeDependencies();
+  jar.InitializeDependencies();
+  // The authored value, as the remote configuration serves it.
+  std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
+  const nlohmann::json authored = nlohmann::json::parse(values.value("TRV_StarHaul", std::string()), nullptr, false);
+  ASSERT_TRUE(authored.contains("experimentData"));
+  std::dynamic_pointer_cast<events::starjar::StarHaulFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::StarHaulFirebaseDataHandler>())
+      ->ReceiveRemoteData(authored["experimentData"].dump());
   const struct {
     const char* what;
     bool answer;

@@ -263,10 +263,14 @@ void StarJarService::CheckStateForButtonDisplay() {
   const MenuSystem* host = MenuSystem::instance();
   const bool onResult = host && host->CurrentStateID() == StateID::LevelResultState;
   const bool show = onResult && timerStarted_ && enableFeature();
-  if (show || resultJar_) engine::SetShown(jarObjectLevelResult(), show);
+  if (show)
+    engine::SetShown(jarObjectLevelResult(), true);
+  else if (resultJar_)
+    engine::SetShown(resultJar_.get(), false);
 }
 
 engine::GameObject* StarJarService::jarObjectLevelResult() {
+  if (!enableFeature()) return nullptr;
   if (!resultJar_) {
     resultJar_ = engine::GameObject::Create("StarJarLevelResult");
     resultJar_->SetActive(false);

@@ -47,7 +47,7 @@ class StarJarService : public contracts::StarCollectEvent {
   // on the result screen while a run is open.
   void CheckStateForButtonDisplay() override;
   // The result screen's jar (in the scene of the screen that asks; a scene
-  // change takes it away and the next ask makes it again).
+  // change takes it away and the next ask makes it again); none while off.
   engine::GameObject* jarObjectLevelResult() override;
   void AssignValuesAsPerDataDownloaded() override;
   void OpenEventEndPopup() override;
