@@ -12,6 +12,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceHolds.h"
+#include "engine/system/Application.h"
 #include "events/starjar/StarJarKeys.h"
 #include "state/global/Global.h"
 
@@ -137,6 +138,10 @@ void StarJarService::ScheduleCheck() {
   const bool changed = serverStart != 0 && kValidationStartKey.GetInt(0) != serverStart;
   const int counter = kRunCounterKey.GetInt(0);
   EndWhenTimeIsOver(now);
+  // Offline no run starts or ends and no schedule change is taken in; an
+  // open run keeps counting on the server clock.
+  if (!timerStarted_ && engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
+    return;
   if (!changed) {
     if (kTimerEndedKey.GetFlag() && kParticipatedKey.GetInt(-1) == counter) {
       DisableEvent();

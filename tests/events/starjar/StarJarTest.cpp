@@ -14,6 +14,7 @@
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
 #include "events/starjar/StarJarConfig.h"
 #include "events/starjar/StarJarKeys.h"
 #include "events/starjar/StarJarService.h"
@@ -40,6 +41,7 @@ class StarJarTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine().SetService<contracts::Rewards>(rewards_);
     StarHaulFirebaseDataHandler::Register();
     auto handler = std::dynamic_pointer_cast<StarHaulFirebaseDataHandler>(
@@ -162,12 +164,29 @@ TEST_F(StarJarTest, ARunKeepsItsOwnEndWhenTheWindowMovesAndThenTheNewWindowOpens
   EXPECT_EQ(jar_->EventStarsCollected(), 0);
 }
 
+TEST_F(StarJarTest, OfflineNoRunStartsButAnOpenRunKeepsCountingToItsEnd) {
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  OpenWindow(kStart, 48);
+  EXPECT_FALSE(jar_->IsStarCollectEventTimerStarted());
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  jar_->CheckTriggerCondition();
+  ASSERT_TRUE(jar_->IsStarCollectEventTimerStarted());
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  jar_->InstantiateStarsForAnim(1);
+  EXPECT_EQ(jar_->EventStarsCollected(), 1);
+  now_ = kStart + 48 * kHour;
+  jar_->CheckTriggerCondition();
+  EXPECT_FALSE(jar_->IsStarCollectEventTimerStarted()) << "the run's end comes offline too";
+}
+
 TEST_F(StarJarTest, SwitchedOffTheJarStartsNothing) {
   std::dynamic_pointer_cast<StarHaulFirebaseDataHandler>(::DependencyResolver::Resolve<::StarHaulFirebaseDataHandler>())
       ->ReceiveRemoteData(R"({"enableFeature":false,"eventData":[{"eventActiveDay":1,"eventRuntimeInHours":48}]})");
   EXPECT_TRUE(jar_->starHaulEventData().empty()) << "no window is computed while off";
   OpenWindow(kStart, 48);
   EXPECT_FALSE(jar_->IsStarCollectEventTimerStarted());
+  EXPECT_EQ(jar_->jarObjectLevelResult(), nullptr) << "no jar on the result screen while off";
 }
 
 }  // namespace
