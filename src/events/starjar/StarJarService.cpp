@@ -179,7 +179,9 @@ void StarJarService::StartOrResume(int64_t now) {
   // A run saved as open (its start set and not over) resumes after a restart.
   const bool resuming = kStartTimeKey.GetInt(0) == serverStart && !kTimerEndedKey.GetFlag();
   if (!resuming) {
-    if (kTimerEndedKey.GetFlag()) ResetAllVariables();
+    // What an earlier run left (ended, or of another window) does not carry over.
+    const int heldStart = kStartTimeKey.GetInt(0);
+    if (kTimerEndedKey.GetFlag() || (heldStart != 0 && heldStart != serverStart)) ResetAllVariables();
     if (serverEnd - now <= 0) return;
     kStartTimeKey.SetInt(serverStart);
     const int hours = kDurationKey.GetInt(-1);

@@ -164,6 +164,21 @@ TEST_F(StarJarTest, ARunKeepsItsOwnEndWhenTheWindowMovesAndThenTheNewWindowOpens
   EXPECT_EQ(jar_->EventStarsCollected(), 0);
 }
 
+TEST_F(StarJarTest, NextWeeksWindowOpensAFreshRunThoughTheEndPopupWasNotClosed) {
+  OpenWindow(kStart, 48);
+  jar_->InstantiateStarsForAnim(3);
+  jar_->ClaimMileStoneReward();
+  now_ = kStart + 50 * kHour;
+  jar_->CheckTriggerCondition();
+  ASSERT_FALSE(jar_->IsStarCollectEventTimerStarted());
+
+  now_ = kStart + 7 * 24 * kHour + kHour;
+  OpenWindow(kStart + 7 * 24 * kHour, 48);
+  ASSERT_TRUE(jar_->IsStarCollectEventTimerStarted());
+  EXPECT_EQ(jar_->EventStarsCollected(), 0) << "last week's stars stay with last week's run";
+  EXPECT_FALSE(jar_->MilestoneRewardCollected(1)) << "and so do its claims";
+}
+
 TEST_F(StarJarTest, OfflineNoRunStartsButAnOpenRunKeepsCountingToItsEnd) {
   engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
   OpenWindow(kStart, 48);
