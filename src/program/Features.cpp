@@ -55,6 +55,8 @@
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceService.h"
 #include "events/race/ui/RaceEventUIManager.h"
+#include "events/starjar/StarJarKeys.h"
+#include "events/starjar/StarJarService.h"
 #include "events/streak/StreakKeys.h"
 #include "events/streak/StreakService.h"
 #include "events/streak/ui/StreakEventUiManager.h"
@@ -357,7 +359,14 @@ FeatureList BuildFeatureList() {
                     events::streak::InstallStreakForRun(e);
                     events::streak::ui::StreakEventUiManager::InstallForRun();
                   }));
-  notBuilt.push_back(NotBuiltYet<contracts::StarCollectEvent>());
+  // The star jar: its remote record with the weekday entries, the milestone file, the run on the
+  // window the event windows hand in, the stars newly won going into the jar and the milestones'
+  // gems paid once each.
+  m.push_back(Module("star jar")
+                  .Answers<contracts::StarCollectEvent>(kRun)
+                  .TakesRemoteConfig("StarHaulFirebaseDataHandler")
+                  .SavesKeys(events::starjar::kStarJarKeys)
+                  .Installs([](engine::Engine& e) { events::starjar::InstallStarJarForRun(e); }));
   // The delivery event: its remote record, the player's day and its cloud slot, its states
   // evaluated on the maps, the orders on the server's clock, the smileys and milestone rewards,
   // the reminder left on leaving the game, and its screens (VoredEventUiManager).

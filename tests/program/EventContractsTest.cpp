@@ -31,11 +31,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
       {"seasonal event running", Get<contracts::SeasonalEvent>().isSeasonalEventRunning(), false},
       {"seasonal event participated", Get<contracts::SeasonalEvent>().EventParticipated(), false},
       {"seasonal event conflicts with the carnival", Get<contracts::SeasonalEvent>().isConflictsWithChallenge(), false},
-      {"star collect switched on", Get<contracts::StarCollectEvent>().isStarCollectEventOn(), false},
-      {"star haul enabled", Get<contracts::StarCollectEvent>().enableFeature(), false},
-      {"star haul timer started", Get<contracts::StarCollectEvent>().IsStarCollectEventTimerStarted(), false},
-      {"star haul milestone 1 collected", Get<contracts::StarCollectEvent>().MilestoneRewardCollected(1), false},
-      {"star gem on the next flight", Get<contracts::StarCollectEvent>().gemForStarCollect(), false},
       {"festival popup up", Get<contracts::Festival>().IsPauseMenuRVFPopUpActive(), false},
       {"festival takes the back key", Get<contracts::Festival>().OnBack(), false},
       {"festival juke-box booster", Get<contracts::Festival>().jukeBoxBooster(), false},
@@ -59,13 +54,12 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
   };
   for (const auto& row : counts) EXPECT_EQ(row.answer, row.expected) << row.what;
 
-  EXPECT_EQ(Get<contracts::StarCollectEvent>().jarObjectLevelResult(), nullptr);
   EXPECT_EQ(Get<contracts::SeasonalEvent>().spriteDictForEvent("Ticket"), nullptr);
 }
 
 TEST_F(EventContractsTest, TheEventsNotBuiltAnswerThroughStandIns) {
-  EXPECT_FALSE(contracts::Served<contracts::StarCollectEvent>());
-  // The chef challenges' rows are their wiring test's (ChefChallengesWiringTest).
+  // The chef challenges' rows are their wiring test's (ChefChallengesWiringTest),
+  // the star jar's StarJarWiringTest's.
   EXPECT_TRUE(contracts::Served<contracts::SuperChef>());
   // The festival truck's catalogue serves the festival's tables; the event
   // itself (its clock, lives and screens) still answers as off, above. Its

@@ -5,10 +5,13 @@
 // jar and StarEventAnim's flight). Missing: switched off, no timer, no
 // milestone, no screen.
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "contracts/Defaults.h"
+#include "contracts/events/EventWindows.h"
 #include "engine/core/GameObject.h"
 
 namespace contracts {
@@ -27,6 +30,17 @@ struct StarCollectProgress {
   bool Milestone2RewardCollected = false;
   bool Milestone3RewardCollected = false;
   int StarCollectEventCompletedTime = 0;
+};
+
+// The star haul's window as the schedule keeps it: the weekly working
+// window (Unix seconds, moved on by whole weeks), the start of the last run
+// whose third milestone was paid (the schedule starts no run on that day or
+// before), and whether a run is open and not over (its window then stays).
+struct StarHaulWindow {
+  int64_t start = 0;
+  int64_t end = 0;
+  int64_t completed = 0;
+  bool runOpen = false;
 };
 
 class StarCollectEvent {
@@ -133,6 +147,20 @@ class StarCollectEvent {
   // StarEventAnim.Instance: the stars flying into the jar.
   virtual void DestroyAllStars() { TARVELLO_DEFAULT_ANSWER(); }
   virtual void InstantiateStarsForAnim(int stars) { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The schedule (the event windows' star haul steps) ---
+  // The weekday entries while the event is switched on; none otherwise.
+  virtual std::vector<EventDay> starHaulEventData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  virtual std::optional<StarHaulWindow> starHaulWindow() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  // The window the schedule chose, the run length and the entry's sprite
+  // theme (below 1: the theme stays).
+  virtual void SetStarHaulWindow(const StarHaulWindow& window, int hours, int themeId) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // StarHaulDependency.Initialize.

@@ -45,4 +45,31 @@ std::optional<Window> NextCarnivalWindow(std::span<const contracts::EventDay> ta
   return Window{day, end};
 }
 
+std::optional<StarHaulChoice> NextStarHaulWindow(std::span<const contracts::EventDay> table, engine::DateTime now,
+                                                 std::optional<Window> stored,
+                                                 std::optional<engine::DateTime> completed) {
+  if (table.empty()) return std::nullopt;
+  engine::DateTime day = now.AddDays(-7);
+  if (stored) {
+    day = stored->start;
+    if (stored->end <= now) {
+      const int weeks = static_cast<int>((now - stored->end).TotalDays() / 7) + 1;
+      day = day.AddDays(7 * weeks);
+    }
+    // A stored window later than a week on (a clock put back) starts the
+    // search a week back from now.
+    if (day > now.AddDays(7)) day = now.AddDays(-7);
+  }
+  for (int steps = 0; steps < kMaxCandidateDays; ++steps, day = day.AddDays(1)) {
+    const contracts::EventDay* entry = EntryFor(table, day.DayOfWeek());
+    if (!entry || entry->eventRuntimeInHours <= 0) continue;
+    const engine::DateTime start = OpenAt(day, *entry);
+    const engine::DateTime end = start.AddHours(entry->eventRuntimeInHours);
+    if (end <= now) continue;
+    if (completed && start.Date() <= completed->Date()) continue;
+    return StarHaulChoice{{start, end}, *entry};
+  }
+  return std::nullopt;
+}
+
 }  // namespace liveops::eventwindows

@@ -34,4 +34,18 @@ struct Window {
 std::optional<Window> NextCarnivalWindow(std::span<const contracts::EventDay> table, engine::DateTime now,
                                          bool& skipOnce);
 
+// The star haul's window at now: the stored window (none before the first)
+// moved on by whole weeks until its end is ahead, then the first day from its
+// start day on whose entry's run has not ended and that lies after the day of
+// the last completed run (none before the first). Without a stored window the
+// search starts a week back from now. Nothing when the table names no usable
+// window within kMaxCandidateDays.
+struct StarHaulChoice {
+  Window window;
+  contracts::EventDay entry;
+};
+std::optional<StarHaulChoice> NextStarHaulWindow(std::span<const contracts::EventDay> table, engine::DateTime now,
+                                                 std::optional<Window> stored,
+                                                 std::optional<engine::DateTime> completed);
+
 }  // namespace liveops::eventwindows

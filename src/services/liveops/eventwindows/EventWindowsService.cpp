@@ -8,6 +8,7 @@
 #include "contracts/Contract.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/CarnivalSwitch.h"
+#include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Engine.h"
@@ -135,9 +136,31 @@ void EventWindowsService::CheckAndSetNextEventActiveDay() {
 }
 
 void EventWindowsService::CheckStarHaulAndSuperChefWindows() {
-  // The star haul's steps need its table and timer, which come with its
-  // feature; while it is off they change nothing.
+  CheckStarHaulDate();
   CheckSuperchefDate();
+}
+
+void EventWindowsService::CheckStarHaulDate() {
+  contracts::StarCollectEvent& jar = contracts::Get<contracts::StarCollectEvent>();
+  // Switched off, the table is empty and no window is computed.
+  const std::vector<contracts::EventDay> table = jar.starHaulEventData();
+  if (table.empty()) return;
+  const std::optional<contracts::StarHaulWindow> stored = jar.starHaulWindow();
+  if (!stored) return;
+  std::optional<DateTime> completed;
+  if (stored->completed != 0) completed = FromStamp(stored->completed);
+  std::optional<Window> held;
+  if (stored->start != 0 && stored->end != 0) held = Window{FromStamp(stored->start), FromStamp(stored->end)};
+  const std::optional<StarHaulChoice> choice = NextStarHaulWindow(table, Now(), held, completed);
+  if (!choice) {
+    engine::Log::Error("[EventWindows] the star haul table gives no window within " +
+                       std::to_string(kMaxCandidateDays) + " days; the window stays");
+    return;
+  }
+  contracts::StarHaulWindow next = *stored;
+  next.start = Global::ConvertToTimestamp(choice->window.start);
+  next.end = Global::ConvertToTimestamp(choice->window.end);
+  jar.SetStarHaulWindow(next, choice->entry.eventRuntimeInHours, choice->entry.themeId);
 }
 
 void EventWindowsService::CheckSuperchefDate() {

@@ -26,6 +26,8 @@ class EventWindowsService final : public contracts::EventWindows {
 
   // The carnival window from the table (CheckAndSetNextEventActiveDay).
   void CheckAndSetNextEventActiveDay();
+  // The star haul's window from its weekday entries, handed to the event.
+  void CheckStarHaulDate();
   // The super-chef dates, moved on by whole weeks.
   void CheckSuperchefDate();
 };

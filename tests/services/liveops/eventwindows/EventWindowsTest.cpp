@@ -79,6 +79,45 @@ TEST(CarnivalWindowSearch, FindsTheEarliestWindowThatHasNotEnded) {
   }
 }
 
+TEST(StarHaulWindowSearch, MovesTheHeldWindowOnAndSkipsTheCompletedDay) {
+  using liveops::eventwindows::NextStarHaulWindow;
+  using liveops::eventwindows::Window;
+  const Window lastWeeks{{2026, 3, 3, 10, 0, 0}, {2026, 3, 5, 10, 0, 0}};
+  const struct {
+    const char* name;
+    std::vector<contracts::EventDay> table;
+    std::optional<Window> held;
+    std::optional<DateTime> completed;
+    DateTime start;
+  } cases[] = {
+      {"no window held yet: the one running now", kTuesdayOnly, std::nullopt, std::nullopt, {2026, 3, 10, 10, 0, 0}},
+      {"last week's window moves on by a week", kTuesdayOnly, lastWeeks, std::nullopt, {2026, 3, 10, 10, 0, 0}},
+      {"the day of the completed run is passed over",
+       kTuesdayOnly,
+       std::nullopt,
+       DateTime(2026, 3, 10, 10, 0, 0),
+       {2026, 3, 17, 10, 0, 0}},
+      {"two entries for one weekday: the first",
+       {{2, 10, 0, 48, 0}, {2, 12, 0, 5, 0}},
+       lastWeeks,
+       std::nullopt,
+       {2026, 3, 10, 10, 0, 0}},
+      {"an entry that runs no time opens nothing",
+       {{2, 10, 0, 0, 0}, {4, 8, 0, 6, 0}},
+       std::nullopt,
+       std::nullopt,
+       {2026, 3, 12, 8, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto choice = NextStarHaulWindow(c.table, kWednesday, c.held, c.completed);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->window.start, c.start);
+    EXPECT_GT(choice->window.end, kWednesday);
+  }
+  EXPECT_FALSE(NextStarHaulWindow({}, kWednesday, std::nullopt, std::nullopt)) << "switched off: no table, no window";
+}
+
 TEST(CarnivalWindowSearch, ATableWithoutAUsableWeekdayEndsTheSearch) {
   const struct {
     const char* name;

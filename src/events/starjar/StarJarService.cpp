@@ -1,0 +1,318 @@
+#include "events/starjar/StarJarService.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Rewards.h"
+#include "core/net/LLServerDateTime.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PreferenceHolds.h"
+#include "engine/system/Application.h"
+#include "events/starjar/StarJarKeys.h"
+#include "state/global/Global.h"
+
+namespace events::starjar {
+
+namespace {
+
+constexpr int kStarsPerLevel = 3;
+constexpr const char* kMilestoneSource = "Vira Vozo Milestone Reward";
+
+const SavedKey& MilestoneKey(int milestone) {
+  return milestone == 1 ? kMilestone1Key : milestone == 2 ? kMilestone2Key : kMilestone3Key;
+}
+
+void SaveToCloud() { contracts::Get<contracts::CloudSave>().SaveAllDataToCloud(); }
+
+}  // namespace
+
+StarJarService::StarJarService(std::function<int64_t()> now, std::function<std::optional<Milestones>()> load)
+    : now_(std::move(now)), load_(std::move(load)) {
+  if (!now_) now_ = [] { return LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds(); };
+  if (!load_) load_ = &LoadMilestones;
+}
+
+bool StarJarService::enableFeature() { return StarHaulFirebaseDataHandler::Current().enableFeature; }
+
+int StarJarService::EventStarsCollected() const { return kEventStarsKey.GetInt(0); }
+int StarJarService::EventGemsCollected() const { return kEventGemsKey.GetInt(0); }
+
+bool StarJarService::MilestoneRewardCollected(int milestone) {
+  if (milestone < 1 || milestone > 3) return false;
+  return MilestoneKey(milestone).GetFlag();
+}
+
+int StarJarService::MilestoneToClaim() const {
+  if (!milestones_) return 0;
+  const int stars = EventStarsCollected();
+  for (int n = 1; n <= 3; ++n) {
+    if (MilestoneKey(n).GetFlag()) continue;
+    return stars >= (*milestones_)[n - 1].starsRequired ? n : 0;
+  }
+  return 0;
+}
+
+bool StarJarService::EndPopupDue() const { return kTimerEndedKey.GetFlag() && !kEndPopupShownKey.GetFlag(); }
+
+std::optional<contracts::StarCollectProgress> StarJarService::savedProgress() {
+  contracts::StarCollectProgress p;
+  p.IsStarCollectEventTimerStarted = timerStarted_;
+  p.IsStarCollectEventTimerEnded = kTimerEndedKey.GetFlag();
+  p.StarCollectEventStartTime = kStartTimeKey.GetInt(0);
+  p.StarCollectEventEndTime = kEndTimeKey.GetInt(0);
+  p.EventStarsCollected = EventStarsCollected();
+  p.CurrenctStarCollectEventVersionNum = kCurrentRunKey.GetInt(0);
+  p.CurrenctStarCollectAssetVersionNum = kCurrentAssetKey.GetInt(0);
+  p.EventGemsCollected = EventGemsCollected();
+  p.Milestone1RewardCollected = kMilestone1Key.GetFlag();
+  p.Milestone2RewardCollected = kMilestone2Key.GetFlag();
+  p.Milestone3RewardCollected = kMilestone3Key.GetFlag();
+  p.StarCollectEventCompletedTime = kCompletedTimeKey.GetInt(0);
+  return p;
+}
+
+void StarJarService::set_savedProgress(const contracts::StarCollectProgress& p) {
+  timerStarted_ = p.IsStarCollectEventTimerStarted;
+  kTimerEndedKey.SetFlag(p.IsStarCollectEventTimerEnded);
+  kStartTimeKey.SetInt(std::max(0, p.StarCollectEventStartTime));
+  kEndTimeKey.SetInt(0);
+  kCurrentRunKey.SetInt(std::max(0, p.CurrenctStarCollectEventVersionNum));
+  kCurrentAssetKey.SetInt(std::max(0, p.CurrenctStarCollectAssetVersionNum));
+  kEventGemsKey.SetInt(std::max(0, p.EventGemsCollected));
+  kMilestone1Key.SetFlag(p.Milestone1RewardCollected);
+  kMilestone2Key.SetFlag(p.Milestone2RewardCollected);
+  kMilestone3Key.SetFlag(p.Milestone3RewardCollected);
+  kCompletedTimeKey.SetInt(std::max(0, p.StarCollectEventCompletedTime));
+  set_EventStarsCollected(p.EventStarsCollected);
+}
+
+void StarJarService::set_EventStarsCollected(int value) {
+  value = std::max(0, value);
+  if (milestones_) value = std::min(value, (*milestones_)[2].starsRequired);
+  kEventStarsKey.SetInt(value);
+}
+
+int StarJarService::TempTotalStarsCollected() { return kPendingTotalKey.GetInt(0); }
+void StarJarService::set_TempTotalStarsCollected(int value) { kPendingTotalKey.SetInt(std::max(0, value)); }
+
+void StarJarService::AddStars(int stars) {
+  if (!timerStarted_ || stars <= 0) return;
+  set_EventStarsCollected(EventStarsCollected() + stars);
+}
+
+void StarJarService::InstantiateStarsForAnim(int stars) {
+  stars = std::clamp(stars, 0, kStarsPerLevel);
+  if (stars == 0) return;
+  kLastCollectedKey.SetInt(stars);
+  kAddAnimationShownKey.SetFlag(false);
+  // The stars land at once; the total the maps adopt is the jar's count
+  // afterwards, so adopting it again counts nothing twice.
+  AddStars(stars);
+  set_TempTotalStarsCollected(EventStarsCollected());
+}
+
+void StarJarService::AssignValuesAsPerDataDownloaded() {
+  milestones_ = load_();
+  if (milestones_) set_EventStarsCollected(EventStarsCollected());
+}
+
+void StarJarService::CheckTriggerCondition() {
+  if (!enableFeature()) return;
+  if (kRunCounterSavedKey.GetInt(-1) != kRunCounterKey.GetInt(0)) {
+    AssignValuesAsPerDataDownloaded();
+    kRunCounterSavedKey.SetInt(kRunCounterKey.GetInt(0));
+  }
+  if (!milestones_) AssignValuesAsPerDataDownloaded();
+  ScheduleCheck();
+}
+
+void StarJarService::ScheduleCheck() {
+  const int64_t now = now_();
+  const int serverStart = kServerStartKey.GetInt(0);
+  if (kValidationStartKey.GetInt(0) == 0) kValidationStartKey.SetInt(serverStart);
+  const bool changed = serverStart != 0 && kValidationStartKey.GetInt(0) != serverStart;
+  const int counter = kRunCounterKey.GetInt(0);
+  EndWhenTimeIsOver(now);
+  // Offline no run starts or ends and no schedule change is taken in; an
+  // open run keeps counting on the server clock.
+  if (!timerStarted_ && engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
+    return;
+  if (!changed) {
+    if (kTimerEndedKey.GetFlag() && kParticipatedKey.GetInt(-1) == counter) {
+      DisableEvent();
+      return;
+    }
+  } else if (timerStarted_ && !kTimerEndedKey.GetFlag() && !kEndPopupShownKey.GetFlag()) {
+    // The open run keeps its own end; the new window counts once it is over.
+    engine::Log::Info("[StarHaul] RC schedule changed during active run; the run keeps its own end.");
+  } else {
+    engine::Log::Info("[StarHaul] RC schedule changed; adopting new window without end popup.");
+    kValidationStartKey.SetInt(serverStart);
+    kEndPopupShownKey.SetFlag(false);
+    kTimerEndedKey.SetFlag(false);
+    if (kParticipatedKey.GetInt(-1) == counter) kParticipatedKey.SetInt(-1);
+  }
+  StartOrResume(now);
+}
+
+void StarJarService::StartOrResume(int64_t now) {
+  if (!milestones_) return;
+  const int serverStart = kServerStartKey.GetInt(0);
+  const int serverEnd = kServerEndKey.GetInt(0);
+  if (timerStarted_) return;
+  if (serverStart == 0 || serverEnd == 0) return;
+  const int counter = kRunCounterKey.GetInt(0);
+  if (kParticipatedKey.GetInt(-1) != -1 && kParticipatedKey.GetInt(-1) == counter) return;
+  if (now < serverStart) return;
+  if (kValidationStartKey.GetInt(0) != serverStart) {
+    // The window moved while no run was open: the run state of the old one goes.
+    if (kStartTimeKey.GetInt(0) != 0 && kStartTimeKey.GetInt(0) != serverStart) ResetAllVariables();
+    kEndPopupShownKey.SetFlag(false);
+    kValidationStartKey.SetInt(serverStart);
+  }
+  if (EndPopupDue()) return;
+  // A run saved as open (its start set and not over) resumes after a restart.
+  const bool resuming = kStartTimeKey.GetInt(0) == serverStart && !kTimerEndedKey.GetFlag();
+  if (!resuming) {
+    // What an earlier run left (ended, or of another window) does not carry over.
+    const int heldStart = kStartTimeKey.GetInt(0);
+    if (kTimerEndedKey.GetFlag() || (heldStart != 0 && heldStart != serverStart)) ResetAllVariables();
+    if (serverEnd - now <= 0) return;
+    kStartTimeKey.SetInt(serverStart);
+    const int hours = kDurationKey.GetInt(-1);
+    kRunEndKey.SetInt(hours > 0 ? static_cast<int>(serverStart + int64_t{hours} * 3600) : serverEnd);
+  }
+  if (kCurrentRunKey.GetInt(0) != counter) Global::set_IsStarHaulStartedFirebaseAnalytics(true);
+  kCurrentRunKey.SetInt(counter);
+  kTimerEndedKey.SetFlag(false);
+  kEndTimeKey.SetInt(0);
+  timerStarted_ = true;
+  SaveToCloud();
+}
+
+void StarJarService::EndWhenTimeIsOver(int64_t now) {
+  if (!timerStarted_) return;
+  const int runEnd = kRunEndKey.GetInt(0);
+  if (runEnd == 0 || now < runEnd) return;
+  timerStarted_ = false;
+  kTimerEndedKey.SetFlag(true);
+  kEndTimeKey.SetInt(0);
+  SaveToCloud();
+}
+
+void StarJarService::DisableEvent() {
+  timerStarted_ = false;
+  kTimerEndedKey.SetFlag(true);
+  kParticipatedKey.SetInt(kCurrentRunKey.GetInt(0));
+  SaveToCloud();
+}
+
+void StarJarService::ResetAllVariables() {
+  kStartTimeKey.SetInt(0);
+  kEndTimeKey.SetInt(0);
+  kRunEndKey.SetInt(0);
+  timerStarted_ = false;
+  kTimerEndedKey.SetFlag(false);
+  kEventStarsKey.SetInt(0);
+  kEventGemsKey.SetInt(0);
+  kMilestone1Key.SetFlag(false);
+  kMilestone2Key.SetFlag(false);
+  kMilestone3Key.SetFlag(false);
+  SaveToCloud();
+}
+
+void StarJarService::ClaimMileStoneReward() {
+  const int n = MilestoneToClaim();
+  if (n == 0 || !milestones_) return;
+  const int gems = static_cast<int>((*milestones_)[n - 1].gems);
+  kLastCollectedKey.SetInt(0);
+  kAddAnimationShownKey.SetFlag(true);
+  // The flag and the gems are one commit: a kill before it leaves the
+  // milestone unpaid and claimable, after it paid and marked.
+  engine::HoldPreferenceCommits();
+  MilestoneKey(n).SetFlag(true);
+  kEventGemsKey.SetInt(EventGemsCollected() + gems);
+  contracts::RewardsData reward;
+  reward.rewardType = contracts::RewardDataType::Gems;
+  reward.rewardValue = gems;
+  reward.rewardID = "star_haul_milestone_" + std::to_string(n);
+  reward.analyticsSource = kMilestoneSource;
+  reward.trackingValue = kMilestoneSource;
+  reward.trackingValueMetric3 = n;
+  gemForStarCollect_ = true;
+  contracts::Get<contracts::Rewards>().GiveRewards(std::vector<contracts::RewardsData>{reward}, false,
+                                                   engine::Vector3{}, true, 1);
+  engine::ReleasePreferenceCommits();
+  engine::Log::Info("[StarHaul] milestone " + std::to_string(n) + " paid " + std::to_string(gems) + " gems");
+  if (n == 3) {
+    kCompletedTimeKey.SetInt(kServerStartKey.GetInt(0));
+    DisableEvent();
+  }
+  SaveToCloud();
+}
+
+void StarJarService::OpenEventEndPopup() {}
+
+void StarJarService::OnEventEndScreenCloseButtonTapped() {
+  kRunCounterKey.SetInt(kRunCounterKey.GetInt(0) + 1);
+  kEndPopupShownKey.SetFlag(true);
+  ResetAllVariables();
+  CheckTriggerCondition();
+}
+
+void StarJarService::CheckStateForButtonDisplay() {
+  EndWhenTimeIsOver(now_());
+  const MenuSystem* host = MenuSystem::instance();
+  const bool onResult = host && host->CurrentStateID() == StateID::LevelResultState;
+  const bool show = onResult && timerStarted_ && enableFeature();
+  if (show)
+    engine::SetShown(jarObjectLevelResult(), true);
+  else if (resultJar_)
+    engine::SetShown(resultJar_.get(), false);
+}
+
+engine::GameObject* StarJarService::jarObjectLevelResult() {
+  if (!enableFeature()) return nullptr;
+  if (!resultJar_) {
+    resultJar_ = engine::GameObject::Create("StarJarLevelResult");
+    resultJar_->SetActive(false);
+  }
+  return resultJar_.get();
+}
+
+std::vector<contracts::EventDay> StarJarService::starHaulEventData() {
+  const StarHaulFirebaseData record = StarHaulFirebaseDataHandler::Current();
+  std::vector<contracts::EventDay> out;
+  if (!record.enableFeature) return out;
+  if (record.eventData.empty())
+    engine::Log::Warning("[StarHaul] the record is switched on but names no weekday; no run is scheduled");
+  for (const EventData& d : record.eventData)
+    out.push_back({d.eventActiveDay, d.startHour, d.startMins, d.eventRuntimeInHours, d.themeId});
+  return out;
+}
+
+std::optional<contracts::StarHaulWindow> StarJarService::starHaulWindow() {
+  return contracts::StarHaulWindow{kIndexStartKey.GetInt(0), kIndexEndKey.GetInt(0), kCompletedTimeKey.GetInt(0),
+                                   timerStarted_ && !kTimerEndedKey.GetFlag()};
+}
+
+void StarJarService::SetStarHaulWindow(const contracts::StarHaulWindow& window, int hours, int themeId) {
+  kIndexStartKey.SetInt(static_cast<int32_t>(window.start));
+  kIndexEndKey.SetInt(static_cast<int32_t>(window.end));
+  kServerStartKey.SetInt(static_cast<int32_t>(window.start));
+  kServerEndKey.SetInt(static_cast<int32_t>(window.end));
+  kDurationKey.SetInt(hours);
+  if (themeId >= 1 && !(timerStarted_ && !kTimerEndedKey.GetFlag())) kAssetVersionKey.SetInt(themeId);
+}
+
+void InstallStarJarForRun(engine::Engine& engine) {
+  StarHaulFirebaseDataHandler::Register();
+  engine.SetService<contracts::StarCollectEvent>(std::make_shared<StarJarService>());
+}
+
+}  // namespace events::starjar

@@ -1,0 +1,208 @@
+// The star jar on a settable server clock over kept preferences: the
+// milestone file's checks, a run opened on the window handed in, the stars
+// newly won (three at most per level, the jar capped at the last milestone),
+// the claims in order and each paid once across a restart, and a window
+// moved while a run is open.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/Rewards.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "events/starjar/StarJarConfig.h"
+#include "events/starjar/StarJarKeys.h"
+#include "events/starjar/StarJarService.h"
+#include "support/EngineTest.h"
+
+namespace events::starjar {
+namespace {
+
+constexpr int64_t kHour = 3600;
+constexpr int64_t kStart = 1'704'067'200;  // 2024-01-01 00:00 UTC
+
+struct PaidGems : contracts::Rewards {
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool,
+                                       int) override {
+    for (const contracts::RewardsData& r : rewards) paid.push_back(r.rewardValue);
+    return {};
+  }
+  std::vector<int> paid;
+};
+
+Milestones Rows() { return {Milestone{3, 5}, Milestone{6, 7.9f}, Milestone{9, 25}}; }
+
+class StarJarTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine().SetService<contracts::Rewards>(rewards_);
+    StarHaulFirebaseDataHandler::Register();
+    auto handler = std::dynamic_pointer_cast<StarHaulFirebaseDataHandler>(
+        ::DependencyResolver::Resolve<::StarHaulFirebaseDataHandler>());
+    handler->ReceiveRemoteData(
+        R"({"eventDataVersion":"V_1.0","enableFeature":true,"eventData":[{"eventActiveDay":1,"startHour":0,"startMins":0,"eventRuntimeInHours":48,"themeId":2}]})");
+    Restart();
+  }
+  // A new object over the same preferences, as after a kill.
+  void Restart() {
+    jar_ = std::make_unique<StarJarService>([this] { return now_; }, [] { return std::optional(Rows()); });
+  }
+  void OpenWindow(int64_t start, int hours) {
+    jar_->SetStarHaulWindow({start, start + hours * kHour, 0, false}, hours, 2);
+    jar_->CheckTriggerCondition();
+  }
+
+  std::shared_ptr<PaidGems> rewards_ = std::make_shared<PaidGems>();
+  std::unique_ptr<StarJarService> jar_;
+  int64_t now_ = kStart + kHour;
+};
+
+TEST(StarJarMilestoneFile, ReadsThreeWholeStarRowsAndRefusesTheRest) {
+  const std::string good =
+      R"({"StarCollect":[{"MileStone":"1","CoinReward":"0","GemsReward":"7.9","StarsRequired":"3"},)"
+      R"({"MileStone":"2","CoinReward":"0","GemsReward":"10","StarsRequired":"6"},)"
+      R"({"MileStone":"3","CoinReward":"0","GemsReward":"25","StarsRequired":"9"}]})";
+  std::string why;
+  const std::optional<Milestones> rows = ReadMilestones(good, why);
+  ASSERT_TRUE(rows) << why;
+  EXPECT_EQ((*rows)[2].starsRequired, 9);
+  EXPECT_FLOAT_EQ((*rows)[0].gems, 7.9f);
+
+  const struct {
+    const char* what;
+    std::string text;
+  } bad[] = {
+      {"not JSON", "{"},
+      {"two rows",
+       R"({"StarCollect":[{"GemsReward":"1","StarsRequired":"3"},{"GemsReward":"1","StarsRequired":"6"}]})"},
+      {"a star count with a fraction",
+       R"({"StarCollect":[{"GemsReward":"1","StarsRequired":"3.5"},{"GemsReward":"1","StarsRequired":"6"},{"GemsReward":"1","StarsRequired":"9"}]})"},
+      {"counts that do not grow",
+       R"({"StarCollect":[{"GemsReward":"1","StarsRequired":"6"},{"GemsReward":"1","StarsRequired":"6"},{"GemsReward":"1","StarsRequired":"9"}]})"},
+      {"gems that are no number",
+       R"({"StarCollect":[{"GemsReward":"x","StarsRequired":"3"},{"GemsReward":"1","StarsRequired":"6"},{"GemsReward":"1","StarsRequired":"9"}]})"},
+  };
+  for (const auto& row : bad) {
+    why.clear();
+    EXPECT_FALSE(ReadMilestones(row.text, why)) << row.what;
+    EXPECT_FALSE(why.empty()) << row.what;
+  }
+}
+
+TEST_F(StarJarTest, StarsNewlyWonGoIntoTheJarOnlyWhileARunIsOpenAndAreCapped) {
+  jar_->InstantiateStarsForAnim(2);
+  EXPECT_EQ(jar_->EventStarsCollected(), 0) << "no run is open before a window is handed in";
+
+  OpenWindow(kStart, 48);
+  ASSERT_TRUE(jar_->IsStarCollectEventTimerStarted());
+  jar_->InstantiateStarsForAnim(7);
+  EXPECT_EQ(jar_->EventStarsCollected(), 3) << "one level adds three stars at most";
+  EXPECT_EQ(jar_->TempTotalStarsCollected(), 3);
+  for (int i = 0; i < 4; ++i) jar_->InstantiateStarsForAnim(3);
+  EXPECT_EQ(jar_->EventStarsCollected(), 9) << "the jar holds no more than the last milestone needs";
+  jar_->set_EventStarsCollected(jar_->TempTotalStarsCollected());
+  EXPECT_EQ(jar_->EventStarsCollected(), 9) << "the maps' adoption of the pending total counts nothing twice";
+}
+
+TEST_F(StarJarTest, MilestonesArePaidInOrderOnceEachAndSurviveARestart) {
+  OpenWindow(kStart, 48);
+  jar_->InstantiateStarsForAnim(3);
+  jar_->InstantiateStarsForAnim(3);
+  EXPECT_EQ(jar_->MilestoneToClaim(), 1) << "with milestones 1 and 2 reached, 1 comes first";
+  jar_->ClaimMileStoneReward();
+  EXPECT_TRUE(jar_->MilestoneRewardCollected(1));
+  EXPECT_EQ(jar_->MilestoneToClaim(), 2);
+
+  Restart();
+  jar_->CheckTriggerCondition();
+  EXPECT_TRUE(jar_->IsStarCollectEventTimerStarted()) << "the open run resumes after a restart";
+  EXPECT_EQ(jar_->EventStarsCollected(), 6) << "a restart keeps the jar";
+  jar_->ClaimMileStoneReward();
+  jar_->ClaimMileStoneReward();
+  EXPECT_EQ(rewards_->paid, (std::vector<int>{5, 7})) << "7.9 gems pay 7; a claim with nothing reached pays nothing";
+  EXPECT_EQ(jar_->EventGemsCollected(), 12);
+}
+
+TEST_F(StarJarTest, TheThirdMilestoneEndsTheRunAndTheEndPopupPreparesTheNext) {
+  OpenWindow(kStart, 48);
+  for (int i = 0; i < 3; ++i) jar_->InstantiateStarsForAnim(3);
+  for (int i = 0; i < 3; ++i) jar_->ClaimMileStoneReward();
+  EXPECT_EQ(rewards_->paid, (std::vector<int>{5, 7, 25}));
+  EXPECT_FALSE(jar_->IsStarCollectEventTimerStarted());
+  EXPECT_TRUE(jar_->EndPopupDue());
+  jar_->CheckTriggerCondition();
+  EXPECT_FALSE(jar_->IsStarCollectEventTimerStarted()) << "a finished run does not start again in its own window";
+
+  jar_->OnEventEndScreenCloseButtonTapped();
+  EXPECT_EQ(jar_->EventStarsCollected(), 0);
+  EXPECT_FALSE(jar_->MilestoneRewardCollected(3));
+}
+
+TEST_F(StarJarTest, ARunKeepsItsOwnEndWhenTheWindowMovesAndThenTheNewWindowOpens) {
+  OpenWindow(kStart, 48);
+  jar_->InstantiateStarsForAnim(2);
+  // The server's schedule changes during the run: the run goes on.
+  const int64_t moved = kStart + 24 * kHour;
+  now_ = kStart + 30 * kHour;
+  OpenWindow(moved, 72);
+  EXPECT_TRUE(jar_->IsStarCollectEventTimerStarted());
+  EXPECT_EQ(jar_->EventStarsCollected(), 2);
+
+  now_ = kStart + 48 * kHour;
+  jar_->CheckStateForButtonDisplay();
+  EXPECT_FALSE(jar_->IsStarCollectEventTimerStarted()) << "the run ends at the end it started with";
+  EXPECT_TRUE(jar_->EndPopupDue());
+  jar_->OnEventEndScreenCloseButtonTapped();
+  EXPECT_TRUE(jar_->IsStarCollectEventTimerStarted()) << "the moved window still has time: a new run opens";
+  EXPECT_EQ(jar_->EventStarsCollected(), 0);
+}
+
+TEST_F(StarJarTest, NextWeeksWindowOpensAFreshRunThoughTheEndPopupWasNotClosed) {
+  OpenWindow(kStart, 48);
+  jar_->InstantiateStarsForAnim(3);
+  jar_->ClaimMileStoneReward();
+  now_ = kStart + 50 * kHour;
+  jar_->CheckTriggerCondition();
+  ASSERT_FALSE(jar_->IsStarCollectEventTimerStarted());
+
+  now_ = kStart + 7 * 24 * kHour + kHour;
+  OpenWindow(kStart + 7 * 24 * kHour, 48);
+  ASSERT_TRUE(jar_->IsStarCollectEventTimerStarted());
+  EXPECT_EQ(jar_->EventStarsCollected(), 0) << "last week's stars stay with last week's run";
+  EXPECT_FALSE(jar_->MilestoneRewardCollected(1)) << "and so do its claims";
+}
+
+TEST_F(StarJarTest, OfflineNoRunStartsButAnOpenRunKeepsCountingToItsEnd) {
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  OpenWindow(kStart, 48);
+  EXPECT_FALSE(jar_->IsStarCollectEventTimerStarted());
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  jar_->CheckTriggerCondition();
+  ASSERT_TRUE(jar_->IsStarCollectEventTimerStarted());
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  jar_->InstantiateStarsForAnim(1);
+  EXPECT_EQ(jar_->EventStarsCollected(), 1);
+  now_ = kStart + 48 * kHour;
+  jar_->CheckTriggerCondition();
+  EXPECT_FALSE(jar_->IsStarCollectEventTimerStarted()) << "the run's end comes offline too";
+}
+
+TEST_F(StarJarTest, SwitchedOffTheJarStartsNothing) {
+  std::dynamic_pointer_cast<StarHaulFirebaseDataHandler>(::DependencyResolver::Resolve<::StarHaulFirebaseDataHandler>())
+      ->ReceiveRemoteData(R"({"enableFeature":false,"eventData":[{"eventActiveDay":1,"eventRuntimeInHours":48}]})");
+  EXPECT_TRUE(jar_->starHaulEventData().empty()) << "no window is computed while off";
+  OpenWindow(kStart, 48);
+  EXPECT_FALSE(jar_->IsStarCollectEventTimerStarted());
+  EXPECT_EQ(jar_->jarObjectLevelResult(), nullptr) << "no jar on the result screen while off";
+}
+
+}  // namespace
+}  // namespace events::starjar
