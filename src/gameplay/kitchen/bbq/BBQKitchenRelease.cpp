@@ -143,20 +143,16 @@ void LessonAfterRelease() {
 
 void BBQKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
+  const bool decided = streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
       [this] {
         ShowRefillWhenOut(*this);
         RestAllPlates(*this);
         streetkitchen::CheckNinePansInUse<FryingPanDetails>(fryingPan);
       },
       [] {});
-  LessonAfterRelease();
+  if (decided) LessonAfterRelease();
 }
 
 void BBQKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

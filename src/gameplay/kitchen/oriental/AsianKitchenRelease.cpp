@@ -84,29 +84,18 @@ void Release::OnPlate(engine::GameObject* plate) {
 
 void AsianKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  moved = false;
-  matched = false;
-  // A press on the refill button is this touch's only: left set, any later
-  // touch released over the button would open the popup.
-  isRefillButtonPressed = false;
-  ShowRefillWhenOut(*this);
-  streetkitchen::RestPlates(*this);
-  if (HowManyPansAreFilled() > kNinePans) {
-    Global::set_IsAsianNinePanAreUsedOnce(true);
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  } else {
-    EnablePlateParticle();
-  }
+  streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
+      [this] {
+        ShowRefillWhenOut(*this);
+        streetkitchen::RestPlates(*this);
+        if (HowManyPansAreFilled() > kNinePans) {
+          Global::set_IsAsianNinePanAreUsedOnce(true);
+          contracts::Get<contracts::Missions>().CheckMissions();
+        }
+      },
+      [this] { EnablePlateParticle(); });
 }
 
 void AsianKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

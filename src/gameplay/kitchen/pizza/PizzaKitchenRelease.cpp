@@ -397,23 +397,15 @@ void PizzaKitchenManager::OnMouseUpCustom() {
     return;
   }
   // Once the time is over, a release always sends the copy home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  moved = false;
-  matched = false;
-  isRefillButtonPressed = false;
-  ShowRefillButton(*this);
-  ResetPlates(*this);
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  } else {
-    EnablePlateParticle();
-  }
+  const bool decided = streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
+      [this] {
+        ShowRefillButton(*this);
+        ResetPlates(*this);
+      },
+      [this] { EnablePlateParticle(); });
+  if (!decided) return;
   isCheeseOnboarding1 = false;
   isCheeseOnboarding2 = false;
   isCheeseOnboarding3 = false;

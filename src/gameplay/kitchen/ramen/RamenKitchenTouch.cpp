@@ -353,13 +353,9 @@ ScaledDeliveryItems RamenStreetKitchenManager::CheckProductDelivery(engine::Tran
 
 void RamenStreetKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
+  const bool decided = streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
       [this] {
         if (Global::RamenMochiCount() < 1 && refillSpecialItem && !refillSpecialItem->activeSelf())
           refillSpecialItem->SetActive(true);
@@ -372,7 +368,7 @@ void RamenStreetKitchenManager::OnMouseUpCustom() {
         }
       },
       [] {});
-  LessonAfterRelease();
+  if (decided) LessonAfterRelease();
 }
 
 void RamenStreetKitchenManager::PutSelectedToTarget(engine::Transform* dish) {

@@ -61,10 +61,8 @@ void RestPlateRange(Kitchen& k, int from, int to) {
 // flight home starts (`running` as for StartFlightHome).
 template <class Kitchen, class Release, class Refill>
 void ReleaseOverPlates(Kitchen& k, engine::Coroutine& running, Release& release, float rayLength, Refill refill) {
-  if (!BeginRelease(k, running)) return;
-  DecideRelease(k, release, rayLength);
-  EndRelease(
-      k, running,
+  RunRelease(
+      k, running, release, rayLength,
       [&] {
         refill();
         RestPlates(k);

@@ -303,20 +303,16 @@ void TacoKitchenManager::OnMouseDragCustom() {
 
 void TacoKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
+  const bool decided = streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
       [this] {
         ShowRefillWhenOut(*this);
         streetkitchen::RestPlates(*this);
         RestChipsItems(*this);
       },
       [] {});
-  BringBackDragStep();
+  if (decided) BringBackDragStep();
 }
 
 // The held item offered to the dish on `t` (a plate place or a chips
