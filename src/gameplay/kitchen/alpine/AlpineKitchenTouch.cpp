@@ -304,13 +304,8 @@ void AlpineKitchenManager::OnMouseDragCustom() {
 void AlpineKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::RunRelease(
-      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
-      [this] {
-        ShowRefillWhenOut(*this);
-        streetkitchen::RestPlates(*this);
-      },
-      [] {});
+  streetkitchen::ReleaseOverPlates(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength, [this] { ShowRefillWhenOut(*this); }, [] {});
 }
 
 void AlpineKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

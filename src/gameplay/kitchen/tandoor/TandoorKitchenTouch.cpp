@@ -291,13 +291,8 @@ void TandoorKitchenManager::OnMouseDragCustom() {
 void TandoorKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::RunRelease(
-      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
-      [this] {
-        ShowRefillWhenOut(*this);
-        streetkitchen::RestPlates(*this);
-      },
-      [] {});
+  streetkitchen::ReleaseOverPlates(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength, [this] { ShowRefillWhenOut(*this); }, [] {});
 }
 
 // The held food offered to the plate's dish. Taken: the plate's sound, a
