@@ -76,12 +76,9 @@ class Release : public streetkitchen::ReleaseSteps<MaxiconKitchenManager> {
 
 // A dish, drink, corn or churros copy stays with its own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  streetkitchen::OfferToPlate(k_, plate, [this] {
-    streetkitchen::NoteMainDishMade(k_);
-    k_.CheckForMainDishTexMex();
-    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentDishes,
-                                        [this] { return k_.CheckTableTopForDifferentDishesl(); });
-  });
+  streetkitchen::OfferMainDishToPlate(k_, plate, &MaxiconKitchenManager::CheckForMainDishTexMex,
+                                      Global::isFillTheTabletopWithDifferentDishes,
+                                      &MaxiconKitchenManager::CheckTableTopForDifferentDishesl);
 }
 
 void Release::OnCustomer(engine::GameObject* customerObject) {

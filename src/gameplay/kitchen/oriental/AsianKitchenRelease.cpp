@@ -72,12 +72,9 @@ void Release::Dragged(engine::GameObject* hit) {
 
 // A plate, a glass, dumplings or a pudding stay with their own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  streetkitchen::OfferToPlate(k_, plate, [this] {
-    streetkitchen::NoteMainDishMade(k_);
-    k_.CheckForMainDishAsiaStreat();
-    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentAsianDishes,
-                                        [this] { return k_.CheckTableTopForDifferentDishes(); });
-  });
+  streetkitchen::OfferMainDishToPlate(k_, plate, &AsianKitchenManager::CheckForMainDishAsiaStreat,
+                                      Global::isFillTheTabletopWithDifferentAsianDishes,
+                                      &AsianKitchenManager::CheckTableTopForDifferentDishes);
 }
 
 }  // namespace
