@@ -123,11 +123,13 @@ class Release : public streetkitchen::ReleaseSteps<K> {
   explicit Release(K& kitchen) : ReleaseSteps(kitchen, "BlackForestRefillButton") {}
   void Dragged(engine::GameObject* hit);
 
+  // The drop's last rows (CustomerOrBinRows).
+  void OnCustomer(engine::GameObject* customer);
+
  private:
   void OnPotatoPlate(engine::GameObject* plate);
   void OnCookingRosti(engine::GameObject* rosti);
   void OnPlate(engine::GameObject* place);
-  void OnCustomer(engine::GameObject* customer);
 };
 
 void Release::Dragged(engine::GameObject* hit) {
@@ -139,12 +141,8 @@ void Release::Dragged(engine::GameObject* hit) {
     OnCookingRosti(hit);
   } else if (IsPlatePlace(name)) {
     OnPlate(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
   } else {
-    SendBack();
+    streetkitchen::CustomerOrBinRows(k_, *this, hit);
   }
 }
 

@@ -208,8 +208,10 @@ class Release : public streetkitchen::KitchenStep<K> {
   }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
 
- private:
+  // The drop's last rows (CustomerOrBinRows).
   void OnCustomer(engine::GameObject* customer);
+
+ private:
   void OnDish(engine::GameObject* hit);
 };
 
@@ -219,12 +221,8 @@ void Release::Dragged(engine::GameObject* hit) {
   const std::string name = hit->name();
   if (IsDishName(name)) {
     OnDish(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
   } else {
-    SendBack();
+    streetkitchen::CustomerOrBinRows(k_, *this, hit);
   }
 }
 
