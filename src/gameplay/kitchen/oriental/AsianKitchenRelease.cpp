@@ -47,6 +47,8 @@ class Release : public streetkitchen::KitchenStep<AsianKitchenManager> {
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) { RefillSteps(k_, hit, /*dragged=*/false); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
+  // The drop's last rows (CustomerOrBinRows).
+  void OnCustomer(engine::GameObject* hit);
 
  private:
   void OnPlate(engine::GameObject* plate);
@@ -57,17 +59,17 @@ void Release::Dragged(engine::GameObject* hit) {
   const std::string name = hit->name();
   if (IsPlatePlace(name)) {
     OnPlate(hit);
-  } else if (Contains(name, "Customer")) {
-    engine::GameObject* held = k_.selectedObject.get();
-    // A protein is never served on its own: it goes on a plate first.
-    const bool servable = held == nullptr || !IsProteinName(held->name());
-    streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), servable,
-                                  [this, hit] { k_.CheckProduct(hit->transform(), k_.itemSelected->transform()); });
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
   } else {
-    SendBack();
+    streetkitchen::CustomerOrBinRows(k_, *this, hit);
   }
+}
+
+// A protein is never served on its own: it goes on a plate first.
+void Release::OnCustomer(engine::GameObject* hit) {
+  engine::GameObject* held = k_.selectedObject.get();
+  const bool servable = held == nullptr || !IsProteinName(held->name());
+  streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), servable,
+                                [this, hit] { k_.CheckProduct(hit->transform(), k_.itemSelected->transform()); });
 }
 
 // A plate, a glass, dumplings or a pudding stay with their own station.
