@@ -1,15 +1,9 @@
 #include "scenes/alpinestreet/AlpineStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace alpinestreet {
 
-void MarkLessonsDone() {
-  Global::set_TeachBratwurstDone(true);
-  Global::set_TeachRostiDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
-}
+void MarkLessonsDone() { street::MarkLessonsDone({Global::set_TeachBratwurstDone, Global::set_TeachRostiDone}); }
 
 }  // namespace alpinestreet

@@ -1,15 +1,12 @@
 #include "scenes/bakerystreet/BakeryStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace bakerystreet {
 
 void MarkLessonsDone() {
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
-  Global::set_isBakerFirstOrderOnBoardingDone(true);
-  Global::set_isBakerGlazeButterCakeOnBoardingDone(true);
+  street::MarkLessonsDone(
+      {Global::set_isBakerFirstOrderOnBoardingDone, Global::set_isBakerGlazeButterCakeOnBoardingDone});
 }
 
 }  // namespace bakerystreet

@@ -1,18 +1,13 @@
 #include "scenes/donutstreet/DonutStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace donutstreet {
 
 void MarkLessonsDone() {
-  Global::set_Islevel_1_DonutOnboardingDone(true);
-  Global::set_Islevel_3_DonutOnboardingDone(true);
-  Global::set_Islevel_6_DonutOnboardingDone(true);
-  Global::set_Islevel_9_DonutOnboardingDone(true);
-  Global::set_Islevel_13_DonutOnboardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  street::MarkLessonsDone({Global::set_Islevel_1_DonutOnboardingDone, Global::set_Islevel_3_DonutOnboardingDone,
+                           Global::set_Islevel_6_DonutOnboardingDone, Global::set_Islevel_9_DonutOnboardingDone,
+                           Global::set_Islevel_13_DonutOnboardingDone});
 }
 
 }  // namespace donutstreet

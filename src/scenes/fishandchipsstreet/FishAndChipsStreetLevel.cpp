@@ -1,14 +1,9 @@
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace fishandchipsstreet {
 
-void MarkLessonsDone() {
-  Global::set_Islevel_1_FishAndOnboardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
-}
+void MarkLessonsDone() { street::MarkLessonsDone({Global::set_Islevel_1_FishAndOnboardingDone}); }
 
 }  // namespace fishandchipsstreet

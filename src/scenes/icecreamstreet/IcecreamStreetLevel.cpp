@@ -1,15 +1,12 @@
 #include "scenes/icecreamstreet/IcecreamStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace icecreamstreet {
 
 void MarkLessonsDone() {
-  Global::set_IsLevel1_IceCreamStreetOnboardinDone(true);
-  Global::set_IsIceCreamStreetFridgeOnboardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  street::MarkLessonsDone(
+      {Global::set_IsLevel1_IceCreamStreetOnboardinDone, Global::set_IsIceCreamStreetFridgeOnboardingDone});
 }
 
 }  // namespace icecreamstreet

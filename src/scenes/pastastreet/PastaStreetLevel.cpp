@@ -2,28 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "gameplay/level/session/GameManager.h"
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace pastastreet {
 
 void MarkLessonsDone() {
-  Global::set_isPastaOnBoardingDone(true);
-  Global::set_isWhitePastaOnBoardingDone(true);
-  Global::set_isCoffeeOnBoardingDone(true);
-  Global::set_isGarlicBreadOnBoardingDone(true);
-  Global::set_isBurnedPastaOnBoardingDone(true);
-  Global::set_isBasilUnlockedOnBoardingDone(true);
-  Global::set_isCheeseUnlockedOnBoardingDone(true);
-  Global::set_isOlivesUnlockedOnBoardingDone(true);
-  Global::set_isLemonTeaOnBoardingDone(true);
-  Global::set_isCheeseCakeOnBoardingDone(true);
-  Global::set_isRanOutOfCheeseOnBoardingDone(true);
-  Global::set_isRanOutOfBruschettaOnBoardingDone(true);
-  Global::set_isPeachTeaOnBoardingDone(true);
-  Global::set_isBruschettaOnBoardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  street::MarkLessonsDone({Global::set_isPastaOnBoardingDone, Global::set_isWhitePastaOnBoardingDone,
+                           Global::set_isCoffeeOnBoardingDone, Global::set_isGarlicBreadOnBoardingDone,
+                           Global::set_isBurnedPastaOnBoardingDone, Global::set_isBasilUnlockedOnBoardingDone,
+                           Global::set_isCheeseUnlockedOnBoardingDone, Global::set_isOlivesUnlockedOnBoardingDone,
+                           Global::set_isLemonTeaOnBoardingDone, Global::set_isCheeseCakeOnBoardingDone,
+                           Global::set_isRanOutOfCheeseOnBoardingDone, Global::set_isRanOutOfBruschettaOnBoardingDone,
+                           Global::set_isPeachTeaOnBoardingDone, Global::set_isBruschettaOnBoardingDone});
 }
 
 bool PlayStarted(const PastaStreet& street) {

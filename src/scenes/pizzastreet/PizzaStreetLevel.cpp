@@ -1,15 +1,12 @@
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace pizzastreet {
 
 void MarkLessonsDone() {
-  Global::set_isPizzaFirstOrderOnBoardingDone(true);
-  Global::set_isPizzaBakeWithOliveOnBoardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  street::MarkLessonsDone(
+      {Global::set_isPizzaFirstOrderOnBoardingDone, Global::set_isPizzaBakeWithOliveOnBoardingDone});
 }
 
 }  // namespace pizzastreet

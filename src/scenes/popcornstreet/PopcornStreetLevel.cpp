@@ -1,17 +1,12 @@
 #include "scenes/popcornstreet/PopcornStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace popcornstreet {
 
 void MarkLessonsDone() {
-  Global::set_PopcornStreetLv1OnboardingDone(true);
-  Global::set_PopcornStreetLv5OnboardingDone(true);
-  Global::set_PopcornStreetLv15OnboardingDone(true);
-  Global::set_PopcornStreetLv18OnboardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  street::MarkLessonsDone({Global::set_PopcornStreetLv1OnboardingDone, Global::set_PopcornStreetLv5OnboardingDone,
+                           Global::set_PopcornStreetLv15OnboardingDone, Global::set_PopcornStreetLv18OnboardingDone});
 }
 
 }  // namespace popcornstreet

@@ -1,17 +1,13 @@
 #include "scenes/ramenstreet/RamenStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace ramenstreet {
 
 void MarkLessonsDone() {
-  Global::set_isRamenStreetLevel1OnBoardingDone(true);
-  Global::set_isRamenStreetLevel3OnBoardingDone(true);
-  Global::set_isRamenStreetLevel11OnBoardingDone(true);
-  Global::set_isRamenStreetLevel27OnBoardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  street::MarkLessonsDone({Global::set_isRamenStreetLevel1OnBoardingDone, Global::set_isRamenStreetLevel3OnBoardingDone,
+                           Global::set_isRamenStreetLevel11OnBoardingDone,
+                           Global::set_isRamenStreetLevel27OnBoardingDone});
 }
 
 }  // namespace ramenstreet

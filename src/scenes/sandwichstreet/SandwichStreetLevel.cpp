@@ -1,13 +1,9 @@
 #include "scenes/sandwichstreet/SandwichStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace sandwichstreet {
 
-void MarkLessonsDone() {
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
-}
+void MarkLessonsDone() { street::MarkLessonsDone({}); }
 
 }  // namespace sandwichstreet

@@ -1,14 +1,9 @@
 #include "scenes/spacestreet/SpaceStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace spacestreet {
 
-void MarkLessonsDone() {
-  Global::set_IsSpaceStreetGamePlayBoardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
-}
+void MarkLessonsDone() { street::MarkLessonsDone({Global::set_IsSpaceStreetGamePlayBoardingDone}); }
 
 }  // namespace spacestreet

@@ -1,15 +1,12 @@
 #include "scenes/tandoorstreet/TandoorStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace tandoorstreet {
 
 void MarkLessonsDone() {
-  Global::set_TandoorStreetNaanOnboardingDone(true);
-  Global::set_TandoorStreetTandoorOnboardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  street::MarkLessonsDone(
+      {Global::set_TandoorStreetNaanOnboardingDone, Global::set_TandoorStreetTandoorOnboardingDone});
 }
 
 }  // namespace tandoorstreet

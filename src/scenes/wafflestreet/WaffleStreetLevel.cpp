@@ -1,17 +1,13 @@
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
 
-#include "state/global/Global.h"
+#include "scenes/street/StreetLessons.h"
 
 namespace wafflestreet {
 
 void MarkLessonsDone() {
-  Global::set_isLevel_1_OnboardingInWaffleStreetDone(true);
-  Global::set_isLevel_5_OnboardingInWaffleStreetDone(true);
-  Global::set_isLevel_15_OnboardingInWaffleStreetDone(true);
-  Global::set_isLevel_25_OnboardingInWaffleStreetDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  street::MarkLessonsDone(
+      {Global::set_isLevel_1_OnboardingInWaffleStreetDone, Global::set_isLevel_5_OnboardingInWaffleStreetDone,
+       Global::set_isLevel_15_OnboardingInWaffleStreetDone, Global::set_isLevel_25_OnboardingInWaffleStreetDone});
 }
 
 }  // namespace wafflestreet

@@ -186,14 +186,7 @@ class AlpineKitchenManager
   // a higher level shows the last one. Null when the table is empty.
   engine::SpritePtr BlackForestDeliverySprite(int level) const;
 
-  // The level a station plays at (3 in super-chef levels), and the level
-  // bought, kept within the four level sets 0 to 3: a saved level outside
-  // them (a damaged save) is read as the nearest, with a warning.
-  using Frame = streetkitchen::StreetKitchenBehaviour<AlpineKitchenManager, AlpineKitchenManagerSprites>;
-  static int IngredientLevel(int entry) { return Kept(Frame::IngredientLevel(entry)); }
-  static int ApplianceLevel(int entry) { return Kept(Frame::ApplianceLevel(entry)); }
-  static int ProductLevel(int entry) { return Kept(Frame::ProductLevel(entry)); }
-  static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
+  TARVELLO_STREET_KITCHEN_KEPT_LEVELS(AlpineKitchenManager)
 
   // --- Life cycle and set-up (AlpineKitchenManager.cpp)
   TARVELLO_STREET_KITCHEN_HANDLERS()
@@ -232,7 +225,6 @@ class AlpineKitchenManager
   TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
-  static int Kept(int level) { return streetkitchen::KeptLevel(level, "AlpineKitchenManager"); }
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [AlpineKitchenManager.cpp]

@@ -30,7 +30,6 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinCopies.h"
-#include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -124,11 +123,13 @@ class Release : public streetkitchen::ReleaseSteps<K> {
   explicit Release(K& kitchen) : ReleaseSteps(kitchen, "BlackForestRefillButton") {}
   void Dragged(engine::GameObject* hit);
 
+  // The drop's last rows (CustomerOrBinRows).
+  void OnCustomer(engine::GameObject* customer);
+
  private:
   void OnPotatoPlate(engine::GameObject* plate);
   void OnCookingRosti(engine::GameObject* rosti);
   void OnPlate(engine::GameObject* place);
-  void OnCustomer(engine::GameObject* customer);
 };
 
 void Release::Dragged(engine::GameObject* hit) {
@@ -140,12 +141,8 @@ void Release::Dragged(engine::GameObject* hit) {
     OnCookingRosti(hit);
   } else if (IsPlatePlace(name)) {
     OnPlate(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
   } else {
-    SendBack();
+    streetkitchen::CustomerOrBinRows(k_, *this, hit);
   }
 }
 
@@ -303,18 +300,9 @@ void AlpineKitchenManager::OnMouseDragCustom() {
 
 void AlpineKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
-      [this] {
-        ShowRefillWhenOut(*this);
-        streetkitchen::RestPlates(*this);
-      },
-      [] {});
+  streetkitchen::ReleaseOverPlates(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength, [this] { ShowRefillWhenOut(*this); }, [] {});
 }
 
 void AlpineKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

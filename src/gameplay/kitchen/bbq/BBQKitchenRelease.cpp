@@ -58,9 +58,10 @@ class Release : public streetkitchen::KitchenStep<K> {
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit);
   void SendBack() { streetkitchen::SendCopyBack(k_); }
+  // The drop's last rows (CustomerOrBinRows).
+  void OnCustomer(engine::GameObject* hit);
 
  private:
-  void OnCounter(engine::GameObject* hit, const std::string& name);
   void OnPlate(engine::GameObject* hit, const std::string& name);
 };
 
@@ -71,23 +72,17 @@ void Release::Dragged(engine::GameObject* hit) {
   streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, name, "RefillKeyLimePieButton",
                                       k_.refillSpecialItem.get());
   if (IsCounterTarget(name))
-    OnCounter(hit, name);
+    streetkitchen::CustomerOrBinRows(k_, *this, hit);
   else
     OnPlate(hit, name);
 }
 
-void Release::OnCounter(engine::GameObject* hit, const std::string& name) {
-  if (Contains(name, "Customer")) {
-    engine::GameObject* held = k_.selectedObject.get();
-    // A pork chop is never served on its own: it goes on a plate first.
-    const bool servable = held == nullptr || !(held->name() == "PorkChops" || held->name() == "PorkChops_Burnt");
-    streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), servable,
-                                  [this, hit] { k_.CheckProduct(hit->transform(), k_.itemSelected->transform()); });
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
-  } else {
-    SendBack();
-  }
+// A pork chop is never served on its own: it goes on a plate first.
+void Release::OnCustomer(engine::GameObject* hit) {
+  engine::GameObject* held = k_.selectedObject.get();
+  const bool servable = held == nullptr || !(held->name() == "PorkChops" || held->name() == "PorkChops_Burnt");
+  streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), servable,
+                                [this, hit] { k_.CheckProduct(hit->transform(), k_.itemSelected->transform()); });
 }
 
 void Release::OnPlate(engine::GameObject* hit, const std::string& name) {
@@ -143,20 +138,16 @@ void LessonAfterRelease() {
 
 void BBQKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
+  const bool decided = streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
       [this] {
         ShowRefillWhenOut(*this);
         RestAllPlates(*this);
         streetkitchen::CheckNinePansInUse<FryingPanDetails>(fryingPan);
       },
       [] {});
-  LessonAfterRelease();
+  if (decided) LessonAfterRelease();
 }
 
 void BBQKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

@@ -7,8 +7,8 @@
 //
 // The charge itself (the super-chef like, the bin's sound, the discard
 // counters and the deduction) and the juice, pancake, pastry and plate rows
-// are every street's: kitchen/shared/DustBinCharge.h, DustBinStations.h and
-// DustBinPlates.h.
+// are every street's: kitchen/shared/DustBinCharge.h and
+// DustBinStations.h.
 //
 // Main thread only.
 
@@ -18,7 +18,6 @@
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinCopies.h"
-#include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/PanItems.h"

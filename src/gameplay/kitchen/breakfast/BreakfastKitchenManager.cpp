@@ -83,18 +83,6 @@ void DressFoodWarmer(K& k) {
 
 }  // namespace
 
-// --- The kitchen as other features ask it -------------------------------------------------
-
-// "The current street's kitchen" and the result screen's unlock, answered by
-// the live breakfast kitchen. Held weakly: once the kitchen is gone every
-// call is skipped.
-class BreakfastKitchenServices
-    : public streetkitchen::DessertStreetAnswers<BreakfastKitchenManager, &BreakfastKitchenManager::danishPastryTray> {
- public:
-  explicit BreakfastKitchenServices(BreakfastKitchenManager* kitchen)
-      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::BreakfastKitchenManager) {}
-};
-
 // --- Construction -----------------------------------------------------------------------------
 
 BreakfastKitchenManager::BreakfastKitchenManager() {
@@ -112,7 +100,13 @@ BreakfastKitchenManager::BreakfastKitchenManager() {
 
 void BreakfastKitchenManager::OnClaimed() {
   breakfastkitchen::RegisterTimedChecks();
-  services_.Install<contracts::StreetKitchen>(std::make_shared<BreakfastKitchenServices>(this));
+  // "The current street's kitchen" and the result screen's unlock, answered by
+  // the live breakfast kitchen. Held weakly: once the kitchen is gone every
+  // call is skipped.
+  services_.Install<contracts::StreetKitchen>(
+      std::make_shared<
+          streetkitchen::DessertStreetAnswers<BreakfastKitchenManager, &BreakfastKitchenManager::danishPastryTray>>(
+          this, contracts::StreetKitchenId::BreakfastKitchenManager));
   streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForBreakfast());
   Global::isTapped = false;
 }

@@ -273,12 +273,9 @@ void BubbleTeaKitchenManager::OnMouseUpCustom() {
   // left running it would steam and sound on after the level.
   ReleaseSteamer();
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
+  streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
       [this] {
         ShowRefillWhenOut(*this);
         RestGlasses(*this);

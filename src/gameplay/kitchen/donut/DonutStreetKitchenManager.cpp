@@ -72,17 +72,6 @@ const streetkitchen::PickUpByName kPickUps[] = {
 
 }  // namespace
 
-// --- The kitchen as other features ask it -------------------------------------------------
-
-// "The current street's kitchen" (with the cheesecake tray's refill button)
-// and the result screen's unlock, answered by the live donut kitchen. Held
-// weakly: once the kitchen is gone every call is skipped.
-class DonutKitchenServices : public streetkitchen::DessertStreetAnswers<K, &K::cheesecakeBarsTray> {
- public:
-  explicit DonutKitchenServices(K* kitchen)
-      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::DonutStreetKitchenManager) {}
-};
-
 // --- Construction -----------------------------------------------------------------------------
 
 DonutStreetKitchenManager::DonutStreetKitchenManager() {
@@ -122,7 +111,13 @@ DonutStreetKitchenManager::DonutStreetKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void DonutStreetKitchenManager::OnClaimed() {
-  services_.Install<contracts::StreetKitchen>(std::make_shared<DonutKitchenServices>(this));
+  // "The current street's kitchen" (with the cheesecake tray's refill button)
+  // and the result screen's unlock, answered by the live donut kitchen. Held
+  // weakly: once the kitchen is gone every call is skipped.
+  services_.Install<contracts::StreetKitchen>(
+      std::make_shared<streetkitchen::DessertStreetAnswers<DonutStreetKitchenManager,
+                                                           &DonutStreetKitchenManager::cheesecakeBarsTray>>(
+          this, contracts::StreetKitchenId::DonutStreetKitchenManager));
   Show(fryingPanParentObj.get(), true);
   Global::isTapped = false;
 }

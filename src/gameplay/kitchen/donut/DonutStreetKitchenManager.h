@@ -229,16 +229,7 @@ class DonutStreetKitchenManager
 
   DonutStreetKitchenManager();
 
-  // The level a station plays at (3 in super-chef levels), and the level
-  // bought, kept within the four level sets 0 to 3: a saved level outside
-  // them (a damaged save) is read as the nearest, with a warning.
-  using Frame = streetkitchen::StreetKitchenBehaviour<DonutStreetKitchenManager, DonutStreetKitchenManagerSprites>;
-  static int IngredientLevel(int entry) { return Kept(Frame::IngredientLevel(entry)); }
-  static int ApplianceLevel(int entry) { return Kept(Frame::ApplianceLevel(entry)); }
-  static int ProductLevel(int entry) { return Kept(Frame::ProductLevel(entry)); }
-  static int BoughtIngredientLevel(int entry) { return Kept(UpgradeLevels().BoughtIngredient(entry)); }
-  static int BoughtApplianceLevel(int entry) { return Kept(UpgradeLevels().BoughtAppliance(entry)); }
-  static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
+  TARVELLO_STREET_KITCHEN_KEPT_LEVELS(DonutStreetKitchenManager)
 
   // --- Life cycle and set-up (DonutStreetKitchenManager.cpp)
   TARVELLO_STREET_KITCHEN_HANDLERS()
@@ -312,7 +303,6 @@ class DonutStreetKitchenManager
   void OnDisabled() override;
 
  private:
-  static int Kept(int level) { return streetkitchen::KeptLevel(level, "DonutStreetKitchenManager"); }
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [DonutStreetKitchenManager.cpp]

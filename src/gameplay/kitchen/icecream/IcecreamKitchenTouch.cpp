@@ -99,6 +99,9 @@ class Release : public streetkitchen::ReleaseSteps<K> {
   explicit Release(K& kitchen) : ReleaseSteps(kitchen, "RefillCakePopButton") {}
   void Dragged(engine::GameObject* hit);
 
+  // The drop's last rows (CustomerOrBinRows).
+  void OnCustomer(engine::GameObject* customer);
+
  private:
   void FlyBack() {
     k_.shouldMove = true;
@@ -108,7 +111,6 @@ class Release : public streetkitchen::ReleaseSteps<K> {
   void OnMakerSlot(engine::GameObject* slot);
   void ConeIntoSlot(engine::GameObject* slot, int k);
   void Topping(engine::GameObject* holder, engine::GameObject* target, int id, bool makerSlot, bool firstSlot);
-  void OnCustomer(engine::GameObject* customer);
 };
 
 void Release::Dragged(engine::GameObject* hit) {
@@ -117,12 +119,8 @@ void Release::Dragged(engine::GameObject* hit) {
     OnFridge(hit);
   } else if (Contains(name, "Slot")) {
     OnMakerSlot(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
   } else {
-    SendBack();
+    streetkitchen::CustomerOrBinRows(k_, *this, hit);
   }
 }
 

@@ -76,12 +76,9 @@ class Release : public streetkitchen::ReleaseSteps<MaxiconKitchenManager> {
 
 // A dish, drink, corn or churros copy stays with its own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  streetkitchen::OfferToPlate(k_, plate, [this] {
-    streetkitchen::NoteMainDishMade(k_);
-    k_.CheckForMainDishTexMex();
-    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentDishes,
-                                        [this] { return k_.CheckTableTopForDifferentDishesl(); });
-  });
+  streetkitchen::OfferMainDishToPlate(k_, plate, &MaxiconKitchenManager::CheckForMainDishTexMex,
+                                      Global::isFillTheTabletopWithDifferentDishes,
+                                      &MaxiconKitchenManager::CheckTableTopForDifferentDishesl);
 }
 
 void Release::OnCustomer(engine::GameObject* customerObject) {
@@ -96,24 +93,14 @@ void Release::OnCustomer(engine::GameObject* customerObject) {
 
 void MaxiconKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  moved = false;
-  matched = false;
-  // A press on the refill icon is this touch's only.
-  isRefillButtonPressed = false;
-  ShowRefillWhenOut(*this);
-  ResetPlates(*this);
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  } else {
-    EnablePlateParticle();
-  }
+  streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
+      [this] {
+        ShowRefillWhenOut(*this);
+        ResetPlates(*this);
+      },
+      [this] { EnablePlateParticle(); });
 }
 
 bool MaxiconKitchenManager::CheckTableTopForDifferentDishesl() {

@@ -105,18 +105,6 @@ std::vector<std::string> FourLevels(const std::string& stem) {
 
 }  // namespace
 
-// --- The kitchen as other features ask it -------------------------------------------------
-
-// "The current street's kitchen" and the result screen's unlock, answered by
-// the live oriental kitchen. Held weakly: once the kitchen is gone every
-// call is skipped.
-class AsianKitchenServices
-    : public streetkitchen::DessertStreetAnswers<AsianKitchenManager, &AsianKitchenManager::puddingTray> {
- public:
-  explicit AsianKitchenServices(AsianKitchenManager* kitchen)
-      : DessertStreetAnswers(kitchen, contracts::StreetKitchenId::AsianKitchenManager) {}
-};
-
 // --- Construction -----------------------------------------------------------------------------
 
 AsianKitchenManager::AsianKitchenManager() {
@@ -170,7 +158,12 @@ void AsianKitchenManager::OnReleased() { RemoveServices(); }
 void AsianKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
 void AsianKitchenManager::InstallServices() {
-  services_.Install<contracts::StreetKitchen>(std::make_shared<AsianKitchenServices>(this));
+  // "The current street's kitchen" and the result screen's unlock, answered by
+  // the live oriental kitchen. Held weakly: once the kitchen is gone every
+  // call is skipped.
+  services_.Install<contracts::StreetKitchen>(
+      std::make_shared<streetkitchen::DessertStreetAnswers<AsianKitchenManager, &AsianKitchenManager::puddingTray>>(
+          this, contracts::StreetKitchenId::AsianKitchenManager));
 }
 
 // Only our own entries: a later kitchen may have replaced them already.

@@ -47,6 +47,8 @@ class Release : public streetkitchen::KitchenStep<AsianKitchenManager> {
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) { RefillSteps(k_, hit, /*dragged=*/false); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
+  // The drop's last rows (CustomerOrBinRows).
+  void OnCustomer(engine::GameObject* hit);
 
  private:
   void OnPlate(engine::GameObject* plate);
@@ -57,56 +59,42 @@ void Release::Dragged(engine::GameObject* hit) {
   const std::string name = hit->name();
   if (IsPlatePlace(name)) {
     OnPlate(hit);
-  } else if (Contains(name, "Customer")) {
-    engine::GameObject* held = k_.selectedObject.get();
-    // A protein is never served on its own: it goes on a plate first.
-    const bool servable = held == nullptr || !IsProteinName(held->name());
-    streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), servable,
-                                  [this, hit] { k_.CheckProduct(hit->transform(), k_.itemSelected->transform()); });
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
   } else {
-    SendBack();
+    streetkitchen::CustomerOrBinRows(k_, *this, hit);
   }
+}
+
+// A protein is never served on its own: it goes on a plate first.
+void Release::OnCustomer(engine::GameObject* hit) {
+  engine::GameObject* held = k_.selectedObject.get();
+  const bool servable = held == nullptr || !IsProteinName(held->name());
+  streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), servable,
+                                [this, hit] { k_.CheckProduct(hit->transform(), k_.itemSelected->transform()); });
 }
 
 // A plate, a glass, dumplings or a pudding stay with their own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  streetkitchen::OfferToPlate(k_, plate, [this] {
-    streetkitchen::NoteMainDishMade(k_);
-    k_.CheckForMainDishAsiaStreat();
-    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentAsianDishes,
-                                        [this] { return k_.CheckTableTopForDifferentDishes(); });
-  });
+  streetkitchen::OfferMainDishToPlate(k_, plate, &AsianKitchenManager::CheckForMainDishAsiaStreat,
+                                      Global::isFillTheTabletopWithDifferentAsianDishes,
+                                      &AsianKitchenManager::CheckTableTopForDifferentDishes);
 }
 
 }  // namespace
 
 void AsianKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  moved = false;
-  matched = false;
-  // A press on the refill button is this touch's only: left set, any later
-  // touch released over the button would open the popup.
-  isRefillButtonPressed = false;
-  ShowRefillWhenOut(*this);
-  streetkitchen::RestPlates(*this);
-  if (HowManyPansAreFilled() > kNinePans) {
-    Global::set_IsAsianNinePanAreUsedOnce(true);
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  } else {
-    EnablePlateParticle();
-  }
+  streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
+      [this] {
+        ShowRefillWhenOut(*this);
+        streetkitchen::RestPlates(*this);
+        if (HowManyPansAreFilled() > kNinePans) {
+          Global::set_IsAsianNinePanAreUsedOnce(true);
+          contracts::Get<contracts::Missions>().CheckMissions();
+        }
+      },
+      [this] { EnablePlateParticle(); });
 }
 
 void AsianKitchenManager::PutSelectedToTarget(engine::Transform* plate) {

@@ -86,12 +86,14 @@ class Release : public streetkitchen::KitchenStep<PizzaKitchenManager> {
   void TapHit(const engine::GameObject* hit) { RefillPopupCheck(hit); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
 
+  // The drop's last rows (CustomerOrBinRows).
+  void OnCustomer(engine::GameObject* customer);
+
  private:
   void OnPlate(engine::GameObject* plate);
   void BakedPizzaToPlate(engine::GameObject* plate);
   void PizzaToOtherPlate(engine::GameObject* plate);
   void OnOven(engine::GameObject* slot);
-  void OnCustomer(engine::GameObject* customer);
 };
 
 void Release::RefillPopupCheck(const engine::GameObject* hit) {
@@ -110,12 +112,8 @@ void Release::Dragged(engine::GameObject* hit) {
     OnOven(hit);
   } else if (Contains(name, "Item") && ParentComponent<PizzaOven>(hit) != nullptr) {
     OnOven(engine::ParentOf(hit));
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
   } else {
-    SendBack();
+    streetkitchen::CustomerOrBinRows(k_, *this, hit);
   }
 }
 
@@ -397,23 +395,15 @@ void PizzaKitchenManager::OnMouseUpCustom() {
     return;
   }
   // Once the time is over, a release always sends the copy home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  moved = false;
-  matched = false;
-  isRefillButtonPressed = false;
-  ShowRefillButton(*this);
-  ResetPlates(*this);
-  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
-  if (shouldMove) {
-    shouldMove = false;
-    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-  } else {
-    EnablePlateParticle();
-  }
+  const bool decided = streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
+      [this] {
+        ShowRefillButton(*this);
+        ResetPlates(*this);
+      },
+      [this] { EnablePlateParticle(); });
+  if (!decided) return;
   isCheeseOnboarding1 = false;
   isCheeseOnboarding2 = false;
   isCheeseOnboarding3 = false;

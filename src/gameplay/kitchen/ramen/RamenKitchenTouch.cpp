@@ -208,8 +208,10 @@ class Release : public streetkitchen::KitchenStep<K> {
   }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
 
- private:
+  // The drop's last rows (CustomerOrBinRows).
   void OnCustomer(engine::GameObject* customer);
+
+ private:
   void OnDish(engine::GameObject* hit);
 };
 
@@ -219,12 +221,8 @@ void Release::Dragged(engine::GameObject* hit) {
   const std::string name = hit->name();
   if (IsDishName(name)) {
     OnDish(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
   } else {
-    SendBack();
+    streetkitchen::CustomerOrBinRows(k_, *this, hit);
   }
 }
 
@@ -353,13 +351,9 @@ ScaledDeliveryItems RamenStreetKitchenManager::CheckProductDelivery(engine::Tran
 
 void RamenStreetKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
+  const bool decided = streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
       [this] {
         if (Global::RamenMochiCount() < 1 && refillSpecialItem && !refillSpecialItem->activeSelf())
           refillSpecialItem->SetActive(true);
@@ -372,7 +366,7 @@ void RamenStreetKitchenManager::OnMouseUpCustom() {
         }
       },
       [] {});
-  LessonAfterRelease();
+  if (decided) LessonAfterRelease();
 }
 
 void RamenStreetKitchenManager::PutSelectedToTarget(engine::Transform* dish) {

@@ -114,24 +114,14 @@ void TouchDown::StartAppetizer(bool& startFlag, Step intro, Step wait) {
 // The tap sound plays also when every pan is busy.
 void TouchDown::NoodlesIntoPan() {
   PlaySfx(SoundState::SFX_NOODLES_TAP);
-  const int pans = K::ApplianceCapacity(K::kNoodlePansEntry);
-  for (int i = 0; i < pans; ++i) {
-    engine::Transform* pan = At(k_.fryingPan, i);
-    if (pan == nullptr || !pan->gameObject()->activeSelf()) continue;
-    auto* details = pan->GetComponent<FryingPanDetails>();
-    if (details == nullptr || !details->isEmpty || !details->isUnlocked) continue;
-    details->isEmpty = false;
-    details->set_enabled(true);
-    details->startNow();
-    if (engine::GameObject* noodles = ChildAt(pan->gameObject(), 0)) {
-      noodles->SetActive(true);
-      noodles->set_name("Noodles_Cooking");
-      streetkitchen::SetSprite(noodles,
-                               streetkitchen::SpriteAt(k_.noodlesSpritesRaw, K::IngredientLevel(K::kNoodlesEntry)));
-    }
-    Advance(Step::tapOnNoodles, Step::waitForNoodlesToBoil);
-    return;
+  engine::Transform* pan = streetkitchen::StartFirstFreePan(k_.fryingPan, 0, K::ApplianceCapacity(K::kNoodlePansEntry));
+  if (pan == nullptr) return;
+  if (engine::GameObject* noodles = ChildAt(pan->gameObject(), 0)) {
+    noodles->set_name("Noodles_Cooking");
+    streetkitchen::SetSprite(noodles,
+                             streetkitchen::SpriteAt(k_.noodlesSpritesRaw, K::IngredientLevel(K::kNoodlesEntry)));
   }
+  Advance(Step::tapOnNoodles, Step::waitForNoodlesToBoil);
 }
 
 // The coins of the first three counter places fly to the coin counter.

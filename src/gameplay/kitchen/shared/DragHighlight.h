@@ -102,6 +102,19 @@ void DecideRelease(Kitchen& k, Release& release, float rayLength) {
   release.SendBack();
 }
 
+// A street kitchen's whole release: BeginRelease, the street's decision
+// (DecideRelease with its `release` over `rayLength`), then EndRelease with
+// `tidy()` and `noFlight()`. False when the level's time was up and the held
+// item went home instead (the release ended there).
+template <class Kitchen, class Release, class Tidy, class NoFlight>
+bool RunRelease(Kitchen& k, engine::Coroutine& running, Release& release, float rayLength, Tidy tidy,
+                NoFlight noFlight) {
+  if (!BeginRelease(k, running)) return false;
+  DecideRelease(k, release, rayLength);
+  EndRelease(k, running, tidy, noFlight);
+  return true;
+}
+
 // How many pixels the dragged item rides above the finger: the kitchen's
 // offsetY under a finger, so the finger does not hide it; none under a mouse
 // pointer, which hides nothing: the drop is decided under the item, so there

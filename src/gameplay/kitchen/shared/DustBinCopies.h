@@ -1,7 +1,7 @@
 #pragma once
 // The last rows of a street's bin, the same on every street that keeps the
 // game's hold fields: a finished item's copy thrown away, charged at its own
-// price and its source put back (DustBinStations.h, DustBinPlates.h).
+// price and its source put back (DustBinStations.h).
 //
 //   } else if (streetkitchen::ThrowFinishedCopy(k, held)) {
 //   }
@@ -11,7 +11,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 

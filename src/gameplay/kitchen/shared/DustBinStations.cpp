@@ -6,15 +6,33 @@
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 
 namespace streetkitchen {
+
+void ThrowPlateDish(engine::GameObject* dish, engine::ui::Text* scoreDeduction,
+                    engine::Animator* scoreDeductionAnimator, bool keepPicture) {
+  if (!engine::IsAlive(dish)) return;
+  if (auto* sprite = SpriteOf(dish); sprite != nullptr && !keepPicture) sprite->set_sprite(nullptr);
+  dish->SetActive(true);
+  for (int i = 0; i < dish->transform()->childCount(); ++i)
+    dish->transform()->GetChild(i)->gameObject()->SetActive(false);
+  SetSpriteOn(dish, true);
+  SetSpriteOn(engine::ParentOf(dish), true);
+  auto* record = dish->GetComponent<ProductManager>();
+  ChargeDiscard(scoreDeduction, scoreDeductionAnimator, record != nullptr ? record->productPrice : 0);
+  if (auto* plate = ParentComponent<PlateDetails>(dish)) plate->ResetPlate();
+  if (record != nullptr) record->Reset();
+}
 
 void ThrowDrink(engine::GameObject* glass) {
   if (!engine::IsAlive(glass)) return;

@@ -22,6 +22,16 @@ class Text;
 
 namespace streetkitchen {
 
+// A plate's dish, the same on every street whose plates carry their dish
+// on the child "Item": `dish` is the hidden plate "Item" a thrown copy stood
+// for: its picture cleared (kept with `keepPicture`: a street whose dish
+// draws the plate itself), it shows again with all its layers hidden and the
+// plate's own picture on; the dish's productPrice is charged
+// (ChargeDiscard), the plate's PlateDetails reset and the dish's
+// ProductManager reset. Nothing for a null dish.
+void ThrowPlateDish(engine::GameObject* dish, engine::ui::Text* scoreDeduction,
+                    engine::Animator* scoreDeductionAnimator, bool keepPicture = false);
+
 // A drink glass: the dispenser's manager (the BeverageManager on the glass's
 // holder's holder) refills that dispenser (ResetAfterRightDelivery with the
 // glass's BeverageDispenser ID), and the glass shows again.

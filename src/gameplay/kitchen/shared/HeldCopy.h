@@ -334,6 +334,20 @@ engine::GameObject* OpenTouchDownRows(Kitchen& k, const char* refillButton, Tail
   return hit;
 }
 
+// The last rows of a dragged item's drop, by the name of `hit`: a customer
+// ("Customer": OnCustomer(hit)), the dust bin ("DustBin": the kitchen's
+// HandleDustBin); anything else sends the item home (SendBack()).
+template <class Kitchen, class Release>
+void CustomerOrBinRows(Kitchen& k, Release& release, engine::GameObject* hit) {
+  const std::string name = hit->name();
+  if (Contains(name, "Customer"))
+    release.OnCustomer(hit);
+  else if (Contains(name, "DustBin"))
+    k.HandleDustBin();
+  else
+    release.SendBack();
+}
+
 // The rows of a dragged item's drop that the street kitchens share, by the
 // name of `hit`, what lies under it: a plate ("Plate"), the street's cooking
 // station (`stationWord`), a customer ("Customer"), the dust bin ("DustBin");

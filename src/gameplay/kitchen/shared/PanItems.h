@@ -57,16 +57,11 @@ bool HoldsOtherItem(PanItems items, const ProductManager& dish, const PanItem& i
 // The steps that touch the pans and the auto-cooker are inline: the
 // kitchens that have them link them, the shared pieces do not.
 
-// A raw piece of `source` dropped into the first pan of pans[first, end)
-// that is shown, empty and unlocked: the pan starts frying it, and its piece
-// (child 0) shows, named after the source's picture followed by "Cooking",
-// with the first stage of `looks` at `level`; a street whose pieces carry
-// a name of their own while they cook gives it as `cookingName`. One pan
-// per touch; false when none was free.
-inline bool DropOnFirstFreePan(const std::vector<engine::Ref<engine::Transform>>& pans, int first, int end,
-                               const engine::GameObject* source,
-                               const std::vector<FryingPanIngredientsCombinations>& looks, int level,
-                               const std::string& cookingName = {}) {
+// The first pan of pans[first, end) that is shown, empty and unlocked,
+// started: taken, enabled and its cooking timer running, and its piece
+// (child 0) shown. One pan per touch; null when none was free.
+inline engine::Transform* StartFirstFreePan(const std::vector<engine::Ref<engine::Transform>>& pans, int first,
+                                            int end) {
   end = std::min(end, static_cast<int>(pans.size()));
   for (int i = std::max(first, 0); i < end; ++i) {
     engine::Transform* pan = At(pans, i);
@@ -76,19 +71,33 @@ inline bool DropOnFirstFreePan(const std::vector<engine::Ref<engine::Transform>>
     details->isEmpty = false;
     details->set_enabled(true);
     details->startNow();
-    if (engine::GameObject* food = ChildAt(pan->gameObject(), 0)) {
-      food->SetActive(true);
-      auto* look = SpriteOf(source);
-      if (!cookingName.empty())
-        food->set_name(cookingName);
-      else
-        food->set_name((look != nullptr && look->sprite() ? look->sprite()->name() : std::string()) + "Cooking");
-      if (level >= 0 && level < static_cast<int>(looks.size()))
-        SetSprite(food, SpriteAt(looks[static_cast<size_t>(level)].sprite, 0));
-    }
-    return true;
+    if (engine::GameObject* food = ChildAt(pan->gameObject(), 0)) food->SetActive(true);
+    return pan;
   }
-  return false;
+  return nullptr;
+}
+
+// A raw piece of `source` dropped into the first free pan of pans[first,
+// end) (StartFirstFreePan): its piece is named after the source's picture
+// followed by "Cooking", with the first stage of `looks` at `level`; a
+// street whose pieces carry a name of their own while they cook gives it as
+// `cookingName`. False when no pan was free.
+inline bool DropOnFirstFreePan(const std::vector<engine::Ref<engine::Transform>>& pans, int first, int end,
+                               const engine::GameObject* source,
+                               const std::vector<FryingPanIngredientsCombinations>& looks, int level,
+                               const std::string& cookingName = {}) {
+  engine::Transform* pan = StartFirstFreePan(pans, first, end);
+  if (pan == nullptr) return false;
+  if (engine::GameObject* food = ChildAt(pan->gameObject(), 0)) {
+    auto* look = SpriteOf(source);
+    if (!cookingName.empty())
+      food->set_name(cookingName);
+    else
+      food->set_name((look != nullptr && look->sprite() ? look->sprite()->name() : std::string()) + "Cooking");
+    if (level >= 0 && level < static_cast<int>(looks.size()))
+      SetSprite(food, SpriteAt(looks[static_cast<size_t>(level)].sprite, 0));
+  }
+  return true;
 }
 
 // Whether the item's holder's holder carries the auto-cooker.

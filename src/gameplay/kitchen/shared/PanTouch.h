@@ -58,18 +58,22 @@ void RestPlateRange(Kitchen& k, int from, int to) {
 // `release` over `rayLength`), then the gesture's end (EndRelease) with
 // `refill()` (the street's refill icon when its special items are used up)
 // and every plate at rest, and the kitchen's EnablePlateParticle when no
-// flight home starts (`running` as for StartFlightHome).
-template <class Kitchen, class Release, class Refill>
-void ReleaseOverPlates(Kitchen& k, engine::Coroutine& running, Release& release, float rayLength, Refill refill) {
-  if (!BeginRelease(k, running)) return;
-  DecideRelease(k, release, rayLength);
-  EndRelease(
-      k, running,
+// flight home starts (`running` as for StartFlightHome), or `noFlight()` for
+// a kitchen that does something else then.
+template <class Kitchen, class Release, class Refill, class NoFlight>
+void ReleaseOverPlates(Kitchen& k, engine::Coroutine& running, Release& release, float rayLength, Refill refill,
+                       NoFlight noFlight) {
+  RunRelease(
+      k, running, release, rayLength,
       [&] {
         refill();
         RestPlates(k);
       },
-      [&] { k.EnablePlateParticle(); });
+      noFlight);
+}
+template <class Kitchen, class Release, class Refill>
+void ReleaseOverPlates(Kitchen& k, engine::Coroutine& running, Release& release, float rayLength, Refill refill) {
+  ReleaseOverPlates(k, running, release, rayLength, refill, [&] { k.EnablePlateParticle(); });
 }
 
 // Whether `holder` has a shown child named `name` (a dish's layer).

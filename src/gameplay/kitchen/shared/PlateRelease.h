@@ -4,11 +4,9 @@
 // mission flags such a drop checks.
 //
 //   void Release::OnPlate(engine::GameObject* plate) {
-//     streetkitchen::OfferToPlate(k_, plate, [this] {
-//       streetkitchen::NoteMainDishMade(k_);
-//       streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentDishes,
-//                                           [this] { return k_.CheckTableTopForDifferentDishes(); });
-//     });
+//     streetkitchen::OfferMainDishToPlate(k_, plate, &K::CheckForMainDishSpaceStreet,
+//                                         Global::isFillTheTabletopWithDifferentDishes,
+//                                         &K::CheckTableTopForDifferentDishes);
 //   }
 //
 // Main thread only.
@@ -51,6 +49,19 @@ void CheckTableTopMission(bool& flag, Check check) {
   if (flag) return;
   flag = check();
   contracts::Get<contracts::Missions>().CheckMissions();
+}
+
+// OfferToPlate for a street whose plates build its main dishes: after the
+// offer the main-dish flag (NoteMainDishMade), the street's own main-dish
+// check (the kitchen's `mainDish`) and its table-top mission (`flag`, the
+// kitchen's `tableTop`).
+template <class Kitchen, class MainDish, class TableTop>
+void OfferMainDishToPlate(Kitchen& k, engine::GameObject* plate, MainDish mainDish, bool& flag, TableTop tableTop) {
+  OfferToPlate(k, plate, [&] {
+    NoteMainDishMade(k);
+    (k.*mainDish)();
+    CheckTableTopMission(flag, [&] { return (k.*tableTop)(); });
+  });
 }
 
 }  // namespace streetkitchen

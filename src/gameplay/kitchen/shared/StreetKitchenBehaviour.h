@@ -73,6 +73,21 @@
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "state/global/Global.h"
 
+// The level a station plays at (3 in super-chef levels), and the level
+// bought, kept within the four level sets 0 to 3, for a kitchen whose
+// pictures come in those four sets: a saved level outside them (a damaged
+// save) is read as the nearest, with a warning naming the kitchen. In the
+// public section, with `Frame` the kitchen's StreetKitchenBehaviour.
+#define TARVELLO_STREET_KITCHEN_KEPT_LEVELS(Kitchen)                                                    \
+  using Frame = streetkitchen::StreetKitchenBehaviour<Kitchen, Kitchen##Sprites>;                       \
+  static int Kept(int level) { return streetkitchen::KeptLevel(level, #Kitchen); }                      \
+  static int IngredientLevel(int entry) { return Kept(Frame::IngredientLevel(entry)); }                 \
+  static int ApplianceLevel(int entry) { return Kept(Frame::ApplianceLevel(entry)); }                   \
+  static int ProductLevel(int entry) { return Kept(Frame::ProductLevel(entry)); }                       \
+  static int BoughtIngredientLevel(int entry) { return Kept(UpgradeLevels().BoughtIngredient(entry)); } \
+  static int BoughtApplianceLevel(int entry) { return Kept(UpgradeLevels().BoughtAppliance(entry)); }   \
+  static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
+
 // The declarations every street kitchen repeats under the same names and
 // signatures, expanded inside its class; each kitchen defines them in its
 // own files. The handlers go in the public section: the router's three

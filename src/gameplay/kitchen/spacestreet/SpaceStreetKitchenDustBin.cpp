@@ -11,8 +11,8 @@
 //
 // The charge (the super-chef like, the bin's sound, the discard counters and
 // the deduction) and the drink, kabab, churros and plate rows are every
-// street's: kitchen/shared/DustBinCharge.h, DustBinStations.h and
-// DustBinPlates.h.
+// street's: kitchen/shared/DustBinCharge.h and
+// DustBinStations.h.
 //
 // Main thread only.
 
@@ -20,7 +20,6 @@
 
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinCopies.h"
-#include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/PanItems.h"

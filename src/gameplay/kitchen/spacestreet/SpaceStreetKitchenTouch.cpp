@@ -84,12 +84,9 @@ void Release::Dragged(engine::GameObject* hit) {
 
 // A plate, drink, kabab or churros copy stays with its own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  streetkitchen::OfferToPlate(k_, plate, [this] {
-    streetkitchen::NoteMainDishMade(k_);
-    k_.CheckForMainDishSpaceStreet();
-    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentDishes,
-                                        [this] { return k_.CheckTableTopForDifferentDishes(); });
-  });
+  streetkitchen::OfferMainDishToPlate(k_, plate, &K::CheckForMainDishSpaceStreet,
+                                      Global::isFillTheTabletopWithDifferentDishes,
+                                      &K::CheckTableTopForDifferentDishes);
 }
 
 // A grilled dish is never served on its own: it goes on a plate first.

@@ -226,15 +226,7 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
 
   TacoKitchenManager();
 
-  // The levels a station plays at (3 in super-chef levels) and the levels
-  // bought, kept within the four level sets 0 to 3: a saved level outside
-  // them (a damaged save) is read as the nearest, with a warning.
-  using Frame = streetkitchen::StreetKitchenBehaviour<TacoKitchenManager, TacoKitchenManagerSprites>;
-  static int IngredientLevel(int entry) { return Kept(Frame::IngredientLevel(entry)); }
-  static int ApplianceLevel(int entry) { return Kept(Frame::ApplianceLevel(entry)); }
-  static int ProductLevel(int entry) { return Kept(Frame::ProductLevel(entry)); }
-  static int BoughtApplianceLevel(int entry) { return Kept(UpgradeLevels().BoughtAppliance(entry)); }
-  static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
+  TARVELLO_STREET_KITCHEN_KEPT_LEVELS(TacoKitchenManager)
 
   // The taco makers of the auto-cooker's lanes (children 1 bowl, 2 hard
   // shell) and of the manual makers; null where the scene has none.
@@ -301,7 +293,6 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   void OnDisabled() override;
 
  private:
-  static int Kept(int level) { return streetkitchen::KeptLevel(level, "TacoKitchenManager"); }
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [TacoKitchenManager.cpp]

@@ -200,10 +200,11 @@ class Release : public streetkitchen::KitchenStep<K> {
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit);
   void SendBack() { streetkitchen::SendCopyBack(k_); }
+  // The drop's last rows (CustomerOrBinRows).
+  void OnCustomer(engine::GameObject* hit);
 
  private:
   bool IntoMaker(engine::GameObject* hit);
-  void OnTarget(engine::GameObject* hit);
   void OnPlateLike(engine::GameObject* hit);
 };
 
@@ -217,7 +218,7 @@ void Release::Dragged(engine::GameObject* hit) {
   if (plateLike)
     OnPlateLike(hit);
   else
-    OnTarget(hit);
+    streetkitchen::CustomerOrBinRows(k_, *this, hit);
 }
 
 // A tap on the refill button, pressed by this touch, opens the refill popup;
@@ -248,18 +249,11 @@ bool Release::IntoMaker(engine::GameObject* hit) {
   return true;
 }
 
-// Anything but a plate: a customer is served a finished item, the dust bin
-// takes anything; elsewhere the item flies home.
-void Release::OnTarget(engine::GameObject* hit) {
-  const std::string& name = hit->name();
-  if (Contains(name, "Customer")) {
-    streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), /*servable=*/true,
-                                  [&] { k_.CheckProduct(hit->transform(), k_.itemSelected->transform()); });
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
-  } else {
-    SendBack();
-  }
+// Anything but a plate: a customer is served a finished item (the dust bin
+// takes anything; elsewhere the item flies home: CustomerOrBinRows).
+void Release::OnCustomer(engine::GameObject* hit) {
+  streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), /*servable=*/true,
+                                [&] { k_.CheckProduct(hit->transform(), k_.itemSelected->transform()); });
 }
 
 // A plate, or a chips plate's item: a plate with a plate on it is offered
@@ -303,20 +297,16 @@ void TacoKitchenManager::OnMouseDragCustom() {
 
 void TacoKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
+  const bool decided = streetkitchen::RunRelease(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
       [this] {
         ShowRefillWhenOut(*this);
         streetkitchen::RestPlates(*this);
         RestChipsItems(*this);
       },
       [] {});
-  BringBackDragStep();
+  if (decided) BringBackDragStep();
 }
 
 // The held item offered to the dish on `t` (a plate place or a chips

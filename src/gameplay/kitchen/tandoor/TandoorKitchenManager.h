@@ -186,16 +186,7 @@ class TandoorKitchenManager
 
   TandoorKitchenManager();
 
-  // The level a station plays at (3 in super-chef levels), and the level
-  // bought, kept within the four level sets 0 to 3: a saved level outside
-  // them (a damaged save) is read as the nearest, with a warning.
-  using Frame = streetkitchen::StreetKitchenBehaviour<TandoorKitchenManager, TandoorKitchenManagerSprites>;
-  static int IngredientLevel(int entry) { return Kept(Frame::IngredientLevel(entry)); }
-  static int ApplianceLevel(int entry) { return Kept(Frame::ApplianceLevel(entry)); }
-  static int ProductLevel(int entry) { return Kept(Frame::ProductLevel(entry)); }
-  static int BoughtIngredientLevel(int entry) { return Kept(UpgradeLevels().BoughtIngredient(entry)); }
-  static int BoughtApplianceLevel(int entry) { return Kept(UpgradeLevels().BoughtAppliance(entry)); }
-  static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
+  TARVELLO_STREET_KITCHEN_KEPT_LEVELS(TandoorKitchenManager)
 
   // --- Life cycle and set-up (TandoorKitchenManager.cpp)
   // ChangeItemSpriteAccordingToUpgradeLevel: the food lying on the plate places drawn at its ingredients' levels.
@@ -256,7 +247,6 @@ class TandoorKitchenManager
   void OnDisabled() override;
 
  private:
-  static int Kept(int level) { return streetkitchen::KeptLevel(level, "TandoorKitchenManager"); }
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [TandoorKitchenManager.cpp]

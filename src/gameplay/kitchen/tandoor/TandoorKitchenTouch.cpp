@@ -290,18 +290,9 @@ void TandoorKitchenManager::OnMouseDragCustom() {
 
 void TandoorKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
-
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
-
-  streetkitchen::EndRelease(
-      *this, flyBackRoutine_,
-      [this] {
-        ShowRefillWhenOut(*this);
-        streetkitchen::RestPlates(*this);
-      },
-      [] {});
+  streetkitchen::ReleaseOverPlates(
+      *this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength, [this] { ShowRefillWhenOut(*this); }, [] {});
 }
 
 // The held food offered to the plate's dish. Taken: the plate's sound, a

@@ -224,13 +224,7 @@ class TapasKitchenManager
   // dispenser active) and, for 1 to 3, unlocked.
   bool FrescaInPlay(int frescaID) const;
 
-  // The level a station plays at (3 in super-chef levels), kept within the
-  // four level sets 0 to 3: a saved level outside them is read as the
-  // nearest, with a warning.
-  using Frame = streetkitchen::StreetKitchenBehaviour<TapasKitchenManager, TapasKitchenManagerSprites>;
-  static int IngredientLevel(int entry) { return Kept(Frame::IngredientLevel(entry)); }
-  static int ApplianceLevel(int entry) { return Kept(Frame::ApplianceLevel(entry)); }
-  static int ProductLevel(int entry) { return Kept(Frame::ProductLevel(entry)); }
+  TARVELLO_STREET_KITCHEN_KEPT_LEVELS(TapasKitchenManager)
 
   // --- Life cycle and set-up (TapasKitchenManager.cpp)
   TARVELLO_STREET_KITCHEN_HANDLERS()
@@ -297,7 +291,6 @@ class TapasKitchenManager
   void OnDisabled() override;
 
  private:
-  static int Kept(int level) { return streetkitchen::KeptLevel(level, "TapasKitchenManager"); }
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [TapasKitchenManager.cpp]

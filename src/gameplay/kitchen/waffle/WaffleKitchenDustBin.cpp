@@ -7,8 +7,8 @@
 //
 // The charge itself (the super-chef like, the bin's sound, the discard
 // counters and the deduction) and the drink, cupcake and plate rows are every
-// street's: kitchen/shared/DustBinCharge.h, DustBinStations.h and
-// DustBinPlates.h. The super-chef like goes through the chef event, which
+// street's: kitchen/shared/DustBinCharge.h and
+// DustBinStations.h. The super-chef like goes through the chef event, which
 // skips what it does not have (no event, or no screen to play the lost-likes
 // animation on); the throw goes on either way.
 //
@@ -22,7 +22,6 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinCopies.h"
-#include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/StationBits.h"
