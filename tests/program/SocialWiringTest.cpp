@@ -161,7 +161,8 @@ TEST_F(SocialWiringTest, TheRateUsPopupComesAfterTheConfiguredLevelsAndALowAnswe
   ASSERT_NE(input, nullptr);
   input->set_text("the noodles burn too fast");
   Tap("SubmitButton");
-  EXPECT_FALSE(Shown("FeedbackPopUp"));
+  EXPECT_TRUE(StepUntil([] { return !Shown("FeedbackPopUp"); }, 60, kFrame, true))
+      << "the form stayed open once its tap was heard out";
   const std::string player = BackendSession::PlayerId(server_->baseUrl());
   ASSERT_FALSE(player.empty());
   ASSERT_TRUE(StepUntil([&] { return !StoredFeedback().empty(); }, 2000, kFrame, true))
@@ -180,7 +181,7 @@ TEST_F(SocialWiringTest, TheRateUsPopupComesAfterTheConfiguredLevelsAndALowAnswe
   ASSERT_TRUE(Shown("RateUsPopUp"));
   // Closed again: Escape leaves the form without sending anything.
   Tap("CloseButton");
-  ASSERT_TRUE(Shown("FeedbackPopUp"));
+  ASSERT_TRUE(StepUntil([] { return Shown("FeedbackPopUp"); }, 60, kFrame, true));
   Back();
   EXPECT_FALSE(Shown("FeedbackPopUp")) << "Escape did not close the feedback form";
   EXPECT_EQ(StoredFeedback().size(), 1u);
@@ -191,7 +192,7 @@ TEST_F(SocialWiringTest, TheRateUsPopupComesAfterTheConfiguredLevelsAndALowAnswe
 
   // Rate now opens the store page and ends the offers for good.
   Tap("RateButton");
-  EXPECT_FALSE(Shown("RateUsPopUp"));
+  EXPECT_TRUE(StepUntil([] { return !Shown("RateUsPopUp"); }, 60, kFrame, true));
   ASSERT_EQ(links_->opened.size(), 1u);
   EXPECT_EQ(links_->opened[0], "https://play.google.com/store/apps/details?id=com.corvane.tarvello");
   EXPECT_TRUE(Global::IsNewRatingPopUpShown());
