@@ -1,8 +1,10 @@
 #include "scenes/maps/CasinoView.h"
 
+#include <array>
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "events/slotmachine/SlotMachine.h"
 #include "progression/levelmap/CasinoState.h"
 #include "scenes/viewkit/ViewKit.h"
 
@@ -19,16 +21,38 @@ namespace {
 constexpr engine::Color kFelt{0.13f, 0.38f, 0.24f, 1};
 constexpr engine::Color kCabinet{0.55f, 0.12f, 0.16f, 1};
 constexpr int kReels = 3;
+// The reels' six symbols in their starting order (the slot machine's SymbolSprite names).
+using Symbols = std::array<const char*, 6>;
+constexpr Symbols kSymbolSprites = {"SlotCoin_1", "SlotCoin_2", "SlotCoin_3", "SlotGem_1", "SlotGem_2", "SlotGem_3"};
 
 void BuildMachine(CasinoView& v, Transform* root) {
-  ui::Image* cabinet = Panel("SlotMachine", root, {720, 380}, {0, 40}, kCabinet);
+  ui::Image* cabinet = Panel("SlotMachine", root, {720, 420}, {0, 30}, kCabinet);
   v.slotMachineManager = cabinet->gameObject();
+  LabelStyle title;
+  title.fontSize = 40;
+  title.style = ui::FontStyle::Bold;
+  v.title = LocalisedLabel("Title", T(cabinet), "spin", {600, 60}, {0, 172}, title);
+  ui::Image* light = Panel("TitleLight", T(cabinet), {620, 8}, {0, 138}, {1.f, 0.85f, 0.2f, 1});
+  v.titleLight = light->gameObject();
+  v.titleLight->SetActive(false);
   for (int i = 0; i < kReels; ++i) {
-    ui::Image* reel =
-        Panel("Reel" + std::to_string(i + 1), T(cabinet), {200, 300}, {(i - 1) * 220.0f, 0}, {0.96f, 0.94f, 0.88f, 1});
-    Picture("Symbol", T(reel), "Icon_Coin", {140, 140});
+    ui::Image* reel = Panel("Reel" + std::to_string(i + 1), T(cabinet), {200, 300}, {(i - 1) * 220.0f, -30},
+                            {0.96f, 0.94f, 0.88f, 1});
+    // Positions 3, 2 (the middle row, marked) and 1 of the reel, top to bottom.
+    Panel("MiddleRow", T(reel), {200, 96}, {}, {1.f, 0.85f, 0.2f, 0.35f});
+    for (int row = 0; row < 3; ++row)
+      v.cells[i][row] = Picture("Symbol" + std::to_string(row + 1), T(reel), kSymbolSprites[row + 1], {86, 86},
+                                {0, (row - 1) * 96.0f});
     v.reels.push_back(reel->gameObject());
   }
+  ui::Image* reward = Panel("RewardAnimation", T(cabinet), {300, 110}, {0, -30}, {0.1f, 0.1f, 0.1f, 0.85f});
+  v.rewardIcon = Picture("Icon", T(reward), "Icon_Coin", {72, 72}, {-90, 0});
+  LabelStyle amount;
+  amount.fontSize = 48;
+  amount.style = ui::FontStyle::Bold;
+  v.rewardAmount = Label("Amount", T(reward), {180, 90}, {40, 0}, amount);
+  v.rewardAnimation = reward->gameObject();
+  v.rewardAnimation->SetActive(false);
   v.slotMachineManager->SetActive(false);
 }
 
@@ -127,11 +151,28 @@ void WireCasinoState(const CasinoView& v, CasinoState& casino) {
     });
 }
 
+void WireSlotMachine(const CasinoView& v, slotmachine::SlotMachine& machine) {
+  machine.slotMachineTitleText = v.title;
+  machine.slotMachineTitleLight = v.titleLight;
+  for (int k = 0; k < kReels; ++k)
+    for (int row = 0; row < 3; ++row) machine.cells[k][row] = v.cells[k][row];
+  for (ui::Button* bet : v.betButtons) machine.betButtons.push_back(bet);
+  machine.rewardAnimation = v.rewardAnimation;
+  machine.rewardIcon = v.rewardIcon;
+  machine.rewardAmount = v.rewardAmount;
+}
+
 CasinoState* AddCasino(GameObject* hostObject, GameObject* mainHUD) {
   CasinoView view = BuildCasinoView();
   auto* casino = hostObject->AddComponent<CasinoState>();
   WireCasinoState(view, *casino);
   casino->mainHUD = mainHUD;
+  // The machine serves the casino for as long as the menu scene lives.
+  auto* machine = hostObject->AddComponent<slotmachine::SlotMachine>();
+  WireSlotMachine(view, *machine);
+  machine->updateHUD = [ref = engine::Ref<CasinoState>(casino)] {
+    if (CasinoState* c = ref.get()) c->UpdateHUD();
+  };
   return casino;
 }
 
