@@ -21,6 +21,8 @@ namespace {
 constexpr engine::Color kFelt{0.13f, 0.38f, 0.24f, 1};
 constexpr engine::Color kCabinet{0.55f, 0.12f, 0.16f, 1};
 constexpr int kReels = 3;
+// The bets stand left of centre: the ads' free-spin button takes the lower right.
+constexpr float kBetsShift = 120;
 // The reels' six symbols in their starting order (the slot machine's SymbolSprite names).
 using Symbols = std::array<const char*, 6>;
 constexpr Symbols kSymbolSprites = {"SlotCoin_1", "SlotCoin_2", "SlotCoin_3", "SlotGem_1", "SlotGem_2", "SlotGem_3"};
@@ -45,7 +47,7 @@ void BuildMachine(CasinoView& v, Transform* root) {
                                 {0, (row - 1) * 96.0f});
     v.reels.push_back(reel->gameObject());
   }
-  ui::Image* reward = Panel("RewardAnimation", T(cabinet), {300, 110}, {0, -30}, {0.1f, 0.1f, 0.1f, 0.85f});
+  ui::Image* reward = Panel("RewardAnimation", T(cabinet), {300, 110}, {0, -30}, {0.1f, 0.1f, 0.1f, 1});
   v.rewardIcon = Picture("Icon", T(reward), "Icon_Coin", {72, 72}, {-90, 0});
   LabelStyle amount;
   amount.fontSize = 48;
@@ -61,8 +63,8 @@ void BuildBets(CasinoView& v, Transform* ui_) {
   coins.fontSize = 34;
   coins.style = ui::FontStyle::Bold;
   for (int i = 0; i < 3; ++i) {
-    ui::Image* plate =
-        Panel("BetButton" + std::to_string(i + 1), ui_, {220, 96}, {(i - 1) * 260.0f, -260}, palette::kOrange);
+    ui::Image* plate = Panel("BetButton" + std::to_string(i + 1), ui_, {220, 96}, {(i - 1) * 260.0f - kBetsShift, -260},
+                             palette::kOrange);
     ui::Button* bet = plate->gameObject()->AddComponent<ui::Button>();
     bet->set_targetGraphic(plate);
     Picture("Coin", T(bet), "Icon_Coin", {48, 48}, {-70, 0});
