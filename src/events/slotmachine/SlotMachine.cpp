@@ -34,7 +34,7 @@ bool IsWin(contracts::ComboType combo) {
 
 std::string SymbolSprite(const std::string& symbol) {
   if (symbol.size() != 2) return {};
-  return std::string(symbol[1] == 'G' ? "SlotGem_" : "SlotCoin_") + symbol[0];
+  return std::string(symbol[1] == 'G' ? "Store_GemPack_" : "Store_CoinPack_") + symbol[0];
 }
 
 void SlotMachine::Awake() {

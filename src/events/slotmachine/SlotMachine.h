@@ -36,7 +36,8 @@ class Button;
 
 namespace slotmachine {
 
-// The sprite of symbol "1C" .. "3G": "SlotCoin_1" .. "SlotGem_3".
+// The sprite of symbol "1C" .. "3G": the heaps of one to three coin or gem
+// packs ("Store_CoinPack_1" .. "Store_GemPack_3"), growing with the chain.
 std::string SymbolSprite(const std::string& symbol);
 
 class SlotMachine : public engine::Behaviour, public contracts::SlotMachine {

@@ -25,7 +25,8 @@ constexpr int kReels = 3;
 constexpr float kBetsShift = 120;
 // The reels' six symbols in their starting order (the slot machine's SymbolSprite names).
 using Symbols = std::array<const char*, 6>;
-constexpr Symbols kSymbolSprites = {"SlotCoin_1", "SlotCoin_2", "SlotCoin_3", "SlotGem_1", "SlotGem_2", "SlotGem_3"};
+constexpr Symbols kSymbolSprites = {"Store_CoinPack_1", "Store_CoinPack_2", "Store_CoinPack_3",
+                                    "Store_GemPack_1",  "Store_GemPack_2",  "Store_GemPack_3"};
 
 void BuildMachine(CasinoView& v, Transform* root) {
   ui::Image* cabinet = Panel("SlotMachine", root, {720, 420}, {0, 30}, kCabinet);
