@@ -478,8 +478,8 @@ FeatureList BuildFeatureList() {
                   // the events' foundation until the events' own modules come.
                   .SavesKeys(events::bundles::kEventBundleKeys)
                   .Installs(&rewards::InstallRewardsForRun));
-  // The casino's slot machine.
-  notBuilt.push_back(NotBuiltYet<contracts::SlotMachine>());
+  // The casino's slot machine, on the menu scene's screen host.
+  m.push_back(Module("slot machine").Answers<contracts::SlotMachine>(kScene));
 
   // ----- the session service, the text table, the screen host, the loading scene -----
   // The session service answers for the run: its switches hold while no

@@ -4,10 +4,11 @@
 // the casino's own HUD (experience bar, level, coins, gems, store button),
 // the back button and the not-enough-coins popup. BuildCasinoView creates
 // the objects, all hidden, on a canvas of their own; AddCasino adds the wired
-// CasinoState to the screen host's object.
+// CasinoState and the slot machine to the screen host's object.
 //
 // Layout: landscape, reference resolution 1280 x 720, placeholder art.
 
+#include <array>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/Text.h"
 
 class CasinoState;
+namespace slotmachine {
+class SlotMachine;
+}
 
 namespace mapscene {
 
@@ -29,6 +33,13 @@ struct CasinoView {
   engine::GameObject* slotMachineManager = nullptr;  // the reels
   engine::GameObject* slotMachineUI = nullptr;
   std::vector<engine::GameObject*> reels;
+  engine::ui::Text* title = nullptr;
+  engine::GameObject* titleLight = nullptr;
+  // Per reel, the symbols of positions 1, 2 (the middle row) and 3.
+  std::array<std::array<engine::ui::Image*, 3>, 3> cells{};
+  engine::GameObject* rewardAnimation = nullptr;
+  engine::ui::Image* rewardIcon = nullptr;
+  engine::ui::Text* rewardAmount = nullptr;
   std::vector<engine::ui::Button*> betButtons;  // index = bet button
   engine::GameObject* hUD = nullptr;
   engine::ui::Image* hUDPlayerXpProgressBar = nullptr;
@@ -46,6 +57,9 @@ CasinoView BuildCasinoView();
 
 // Hands the view's objects to the casino and wires its buttons.
 void WireCasinoState(const CasinoView& view, CasinoState& casino);
+
+// Hands the view's title, reels, reward and bet buttons to the slot machine.
+void WireSlotMachine(const CasinoView& view, slotmachine::SlotMachine& machine);
 
 // Builds the view and adds the wired casino to the screen host's object,
 // hiding the scene's main HUD while it shows; returns it for the host's list

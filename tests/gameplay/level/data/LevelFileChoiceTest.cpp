@@ -1,7 +1,9 @@
 // Which file and which level key each mode reads, and where the text comes
 // from: the downloaded copy in the persistent folder or the shipped file.
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,31 @@ TEST_F(LevelDataTest, TheSeasonalEventNeverReadsTheDownloadedCopy) {
   Downloaded("SeasonalEventData", Flat("SeasonalEventLevel1", LevelObject(200)));
   ASSERT_TRUE(LevelData::ReadFromFile());
   EXPECT_EQ(LevelData::levelTarget[0], 100);
+}
+
+TEST_F(LevelDataTest, EveryLevelOfTheSeasonalTrackReadsFromTheShippedFileOnStreetOne) {
+  std::ifstream shipped(std::string(TARVELLO_ASSETS_DIR) + "/resources/SeasonalEventData.txt");
+  ASSERT_TRUE(shipped) << "the game ships no seasonal level file";
+  Packaged("SeasonalEventData", std::string(std::istreambuf_iterator<char>(shipped), {}));
+  seasonal->running = true;
+  seasonal->clicked = 1;
+  Global::cityID = 1;
+  for (int level = 1; level <= 16; ++level) {
+    SCOPED_TRACE("seasonal level " + std::to_string(level));
+    Global::seasonalEventLevelNo = level;
+    Global::levelGamedata.clear();
+    const bool read = LevelData::ReadFromFile();
+    EXPECT_EQ(LevelData::lastFileName(), "SeasonalEventData");
+    EXPECT_EQ(LevelData::lastLevelKey(), "SeasonalEventLevel" + std::to_string(level));
+    if (level > 15) {
+      EXPECT_FALSE(read) << "the track has 15 levels";
+      continue;
+    }
+    ASSERT_TRUE(read);
+    EXPECT_GT(LevelData::levelTarget[0], 0);
+    EXPECT_FALSE(LevelData::level.empty()) << "a level without customers";
+    EXPECT_GT(LevelData::levelTimer, 0);
+  }
 }
 
 TEST_F(LevelDataTest, SuperChefPrefersTheDownloadedSuperChefText) {
