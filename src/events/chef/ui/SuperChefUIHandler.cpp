@@ -649,8 +649,28 @@ void SuperChefUIHandler::UpdateVedazaPastryCountInHUD() {
   Show(TP_PlusButton, count < 1);
 }
 
+void SuperChefUIHandler::ReadEventSettings() {
+  SuperChefService* service = Service();
+  const SuperChefClass* data = service ? service->EventData() : nullptr;
+  if (!data) return;
+  // A price or duration of nothing would give the booster away: the
+  // handler's own figure is used.
+  auto take = [](int& setting, int32_t value, int fallback, const char* key) {
+    setting = value > 0 ? value : fallback;
+    if (value <= 0)
+      engine::Log::Error(std::string("[SuperChef] the event data's \"") + key + "\" is " + std::to_string(value) +
+                         "; using " + std::to_string(fallback));
+  };
+  take(iExtraLifeTicketCost, data->ExtraLifeCost, kExtraLifeTicketCost, "ExtraLifeCost");
+  take(iExtraLifeRefillValue, data->ExtraLifeBoosterDuration, kExtraLifeRefillValue, "ExtraLifeBoosterDuration");
+  take(iVedazaPastryRefillTicketCost, data->TastyPastryCost, kVedazaPastryRefillTicketCost, "TastyPastryCost");
+  take(TP_TimeForProgressBarStandStill, data->TastyPastryDuration, kTimeForProgressBarStandStill,
+       "TastyPastryDuration");
+}
+
 void SuperChefUIHandler::ShowExtraLifePurchasePopUp() {
   if (Shown(superChef_ExtraLifePurchasePopUp)) return;
+  ReadEventSettings();
   ChangeScreen(StateID::SuperChefUIState, true);
   MuteEffects(true);
   Show(superChef_ExtraLifePurchasePopUp, true);
@@ -663,6 +683,7 @@ void SuperChefUIHandler::ShowExtraLifePurchasePopUp() {
 }
 
 void SuperChefUIHandler::RefillExtraLife() {
+  ReadEventSettings();
   if (Tickets() < iExtraLifeTicketCost) {
     TapOnTicketsBuyButton();
     return;
@@ -712,6 +733,7 @@ void SuperChefUIHandler::OnVedazaPastryButtonClick() {
   CloudSave();
   Global::set_SuperChefTastyPastryCount(Global::SuperChefTastyPastryCount() - 1);
   engine::PlayerPrefs::Save();
+  ReadEventSettings();
   iPrograssBarTimer = TP_TimeForProgressBarStandStill;
   Global::isVedazaPastryEnabled = true;
   UpdateVedazaPastryCountInHUD();
@@ -737,6 +759,7 @@ void SuperChefUIHandler::PlayVedazaPastryAnimation(bool isPlay) {
 
 void SuperChefUIHandler::ShowVedazaPastryRefillPopUp(bool isShow) {
   Show(SuperChef_VedazaPastryPurchasePopUp, isShow);
+  if (isShow) ReadEventSettings();
   if (isShow) SetText(vedazaPastryRefillPriceText, std::to_string(iVedazaPastryRefillTicketCost));
 }
 
@@ -745,6 +768,7 @@ void SuperChefUIHandler::DisableVedazaPartyBuyPopUp() {
 }
 
 void SuperChefUIHandler::RefillVedazaPastry() {
+  ReadEventSettings();
   if (Tickets() < iVedazaPastryRefillTicketCost) {
     engine::Time::set_timeScale(0.0f);
     TapOnTicketsBuyButton();

@@ -97,14 +97,16 @@ class SuperChefUIHandler : public engine::Behaviour {
   GoRef superChef_LevelRestartPopUp_1xButton, superChef_LevelRestartPopUp_2xButton,
       superChef_LevelRestartPopUp_3xButton;
 
-  // --- Settings ---
-  int iExtraLifeTicketCost = 10;
-  int iExtraLifeRefillValue = 3;
+  // --- Settings (the event data's prices and durations when it has them) ---
+  static constexpr int kExtraLifeTicketCost = 10, kExtraLifeRefillValue = 3, kVedazaPastryRefillTicketCost = 10,
+                       kTimeForProgressBarStandStill = 5;
+  int iExtraLifeTicketCost = kExtraLifeTicketCost;
+  int iExtraLifeRefillValue = kExtraLifeRefillValue;
   int iExtraLifeIncreaseInTimer = 10;
-  int iVedazaPastryRefillTicketCost = 10;
+  int iVedazaPastryRefillTicketCost = kVedazaPastryRefillTicketCost;
   static constexpr int iVedazaPastryRefillCount = 3;
   static constexpr int TP_ExtraTimeToAdd = 5;
-  int TP_TimeForProgressBarStandStill = 5;
+  int TP_TimeForProgressBarStandStill = kTimeForProgressBarStandStill;
 
   // --- State ---
   bool tapped = false;
@@ -142,6 +144,9 @@ class SuperChefUIHandler : public engine::Behaviour {
   // --- In the level ---
   void UpdateTimeInHUD(const std::string& timeVal);
   void UpdateLifeCountInHUD(int val);
+  // The event data's extra-life and Tasty Pastry prices and durations into
+  // the settings below.
+  void ReadEventSettings();
   void ShowExtraLifePurchasePopUp();
   void CloseExtraLifePurchasePopUp(bool isPurchaseSuccessful);
   void ShowLevelResultPopUp();
