@@ -42,17 +42,21 @@
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "core/storage/BasicUtilities.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Image.h"
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefDownloads.h"
 #include "events/chef/ChefKeys.h"
+#include "events/chef/ChefParticles.h"
 #include "events/chef/ChefService.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/PlayerTaps.h"
@@ -64,6 +68,7 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "support/FileContents.h"
 #include "support/StreetShots.h"
+#include "ui/views/SmallViews.h"
 
 namespace {
 
@@ -583,6 +588,72 @@ TEST_F(ChefScreensWiringTest, TheLastLifeOffersAnExtraLifeAndDecliningItLosesThe
   ASSERT_TRUE(StepUntil(
       [] { return MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::CitySelectionState; },
       3000, 1.0f / 30.0f, true));
+}
+
+// The level's restart confirmation opens over the pause: one back key closes
+// it and leaves the pause up (the event holds the pause a moment after), the
+// next one resumes the level.
+TEST_F(ChefScreensWiringTest, OneBackKeyOnThePausesRestartPopupOnlyClosesIt) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
+  StartLevelIn("superChefLevelStartPopUp1XButton");
+  auto screen = [] { return MenuSystem::instance()->CurrentStateID(); };
+  Back();
+  ASSERT_TRUE(StepUntil([&screen] { return screen() == StateID::PauseMenuState; }, 60, 1.0f / 30.0f, false));
+  Tap("RestartButton");
+  ASSERT_TRUE(programtest::Shown("SuperChef_LevelRestartPopUp"));
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("SuperChef_LevelRestartPopUp"));
+  EXPECT_EQ(screen(), StateID::PauseMenuState) << "the key that closed the popup also resumed the level";
+  Frames(15);  // the event's hold is over
+  EXPECT_EQ(screen(), StateID::PauseMenuState);
+  Back();
+  EXPECT_EQ(screen(), StateID::InGameState);
+}
+
+// The Tasty Pastry's effects in the level: the button's burst, a trail to
+// each customer waiting with an order and a blast over each reached; the
+// lost heart's flash ends by itself and leaves the heart clear.
+TEST_F(ChefScreensWiringTest, TheTastyPastrySendsItsTrailsToTheWaitingCustomersAndTheHeartsFlashEnds) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
+  StartLevelIn("superChefLevelStartPopUp1XButton");
+  auto waiting = [] {
+    int n = 0;
+    for (MoveCustomer* customer : engine::FindObjectsOfType<MoveCustomer>(false))
+      if (events::chef::ChefParticleHandler::Reaches(*customer)) ++n;
+    return n;
+  };
+  ASSERT_TRUE(StepUntil([&waiting] { return waiting() > 0; }, 3000, 1.0f / 30.0f, false))
+      << "no customer came to order";
+  Global::set_SuperChefTastyPastryCount(1);
+  Tap("SuperChef_VedazaPastryHUDButton");
+  EXPECT_EQ(Global::SuperChefTastyPastryCount(), 0);
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("TastyPastryButtonBurst"); }, 10, 1.0f / 30.0f, false))
+      << "the button's burst";
+  EXPECT_GE(static_cast<int>(engine::FindObjectsOfType<TrailMovement>(false).size()), 1) << "no trail flies";
+  auto blasts = [] {
+    int n = 0;
+    for (int i = 0; i < 6; ++i)
+      if (engine::GameObject* b = engine::GameObject::Find("TastyPastryBlast" + std::to_string(i));
+          b && b->activeSelf())
+        ++n;
+    return n;
+  };
+  EXPECT_TRUE(StepUntil([&blasts] { return blasts() > 0; }, 120, 1.0f / 30.0f, true))
+      << "no trail reached its customer";
+
+  engine::Animator* heart = Get<contracts::SuperChef>().inGame_HeartBreakAnim();
+  ASSERT_NE(heart, nullptr) << "the lost heart has no flash";
+  heart->set_enabled(true);  // as a customer's strike does
+  EXPECT_TRUE(StepUntil([heart] { return !heart->enabled(); }, 60, 1.0f / 30.0f, false))
+      << "the heart's flash never ends";
+  auto* image = heart->GetComponent<engine::ui::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_FLOAT_EQ(image->color().a, 0.0f) << "the heart stays drawn after its flash";
 }
 
 }  // namespace

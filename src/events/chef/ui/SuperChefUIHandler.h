@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "events/chef/ChefParticles.h"
 
 namespace engine {
 class Animator;
@@ -97,6 +98,10 @@ class SuperChefUIHandler : public engine::Behaviour {
   GoRef superChef_LevelRestartPopUp_1xButton, superChef_LevelRestartPopUp_2xButton,
       superChef_LevelRestartPopUp_3xButton;
 
+  // The Tasty Pastry's effects of this level screen (set in the view layout);
+  // handed to the event for the trails' arrivals.
+  engine::Ref<ChefParticleHandler> particleHandler;
+
   // --- Settings (the event data's prices and durations when it has them) ---
   static constexpr int kExtraLifeTicketCost = 10, kExtraLifeRefillValue = 3, kVedazaPastryRefillTicketCost = 10,
                        kTimeForProgressBarStandStill = 5;
@@ -147,6 +152,8 @@ class SuperChefUIHandler : public engine::Behaviour {
   // The event data's extra-life and Tasty Pastry prices and durations into
   // the settings below.
   void ReadEventSettings();
+  // The booster's burst and its trails to the waiting customers.
+  void PlayPastryParticles();
   void ShowExtraLifePurchasePopUp();
   void CloseExtraLifePurchasePopUp(bool isPurchaseSuccessful);
   void ShowLevelResultPopUp();
