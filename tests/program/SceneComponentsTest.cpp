@@ -277,7 +277,6 @@ const Absent kAbsent[] = {
     {"FxEmitOnCollission", Why::kAuthored, "reacts to particle hits"},
     {"UnscaledTimeParticle", Why::kAuthored, "drives authored particle effects while paused"},
     {"TrailCurve", Why::kAuthored, "the claim button's trail effect of the events' reward screens"},
-    {"TrailMovement", Why::kAuthored, "the special chef modes' customer blast (contracts::SuperChef)"},
     {"EditorSandwichArranger", Why::kAuthored, "an editing tool for the sandwich art; the kitchens arrange their layers at run time"},
     {"CameraRenderCapture", Why::kAuthored, "a marker without behaviour on authored camera objects"},
     {"CorvPermissionGranter", Why::kAuthored, "a marker without behaviour on authored objects"},

@@ -168,10 +168,23 @@ void BuildLevelStart(engine::GameObject* root, H* h) {
 }
 
 void BuildTicketBuying(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChefTicketBuyingPopUp", kOverOrder, {760, 420}, 2);
-  Title(b.panel, "superChefBuyTickets", 150);
-  Picture("Ticket", T(b.panel), "GoldTicket", {120, 120}, {0, 30});
-  h->superChefTicketBuyingPopUpTotalTicketsPanel = Counter("Tickets", T(b.panel), "GoldTicket", {0, -100});
+  Built b = PopupOf(root, h, "SuperChefTicketBuyingPopUp", kOverOrder, {760, 480}, 2);
+  engine::Transform* p = T(b.panel);
+  Title(b.panel, "superChefBuyTickets", 180);
+  // The three packs: their tickets over the gem price each is sold for.
+  for (int n = 1; n <= H::kTicketPacks; ++n) {
+    const size_t i = static_cast<size_t>(n - 1);
+    ui::Image* plate = Panel("superChefTicketBuyingPopUpButton" + std::to_string(n), p, {210, 220},
+                             {-230.0f + 230.0f * static_cast<float>(i), 10}, palette::kTrack);
+    plate->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &H::BuyTicketForSuperChef, n);
+    Picture("Ticket", T(plate), "GoldTicket", {80, 80}, {0, 50});
+    h->superChefTicketBuyingTicketsCount[i] =
+        Label("Tickets", T(plate), {200, 40}, {0, -10}, Style(24, palette::kText, true));
+    ui::Image* price = Panel("Price", T(plate), {180, 56}, {0, -70}, palette::kGreen);
+    Picture("Gem", T(price), "Icon_Gem", {40, 40}, {-55, 0});
+    h->superChefTicketBuyingCosts[i] = Label("Cost", T(price), {110, 50}, {20, 0}, Style(28, palette::kText, true));
+  }
+  h->superChefTicketBuyingPopUpTotalTicketsPanel = Counter("Tickets", p, "GoldTicket", {0, -170});
   h->superChefTicketBuyingPopUp = b.root;
 }
 

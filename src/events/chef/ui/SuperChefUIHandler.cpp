@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/localisation/Localization.h"
@@ -19,6 +20,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
@@ -34,11 +36,13 @@
 #include "engine/ui/Text.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
+#include "events/chef/ChefTickets.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/global/Global.h"
 
 namespace events::chef::ui {
@@ -442,8 +446,7 @@ void SuperChefUIHandler::PlayMode(int k) {
   if (tapped) return;
   const int price = PriceOf(k);
   if (Tickets() < price) {
-    Show(superChefTicketBuyingPopUp, true);
-    UpdateTicketCount();
+    ShowTicketPanel();
     if (!Global::isNoBurnBoosterOn) PlayTap();
     return;
   }
@@ -496,9 +499,38 @@ void SuperChefUIHandler::TapOnTicketsBuyButton() {
     ShowWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), true);
     ChangeScreen(StateID::SuperChefUIState, true);
   }
-  Show(superChefTicketBuyingPopUp, true);
-  UpdateTicketCount();
+  ShowTicketPanel();
   PlayTap();
+}
+
+void SuperChefUIHandler::ShowTicketPanel() {
+  Show(superChefTicketBuyingPopUp, true);
+  const std::string tickets = " " + Localization::Get("superChefTickets");
+  for (int n = 1; n <= kTicketPacks; ++n) {
+    const size_t i = static_cast<size_t>(n - 1);
+    const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::SuperChef, n);
+    SetText(superChefTicketBuyingCosts[i], TicketPackPriceText(ChefEventKind::SuperChef, n));
+    SetText(superChefTicketBuyingTicketsCount[i], pack ? std::to_string(pack->tickets) + tickets : std::string());
+  }
+  UpdateTicketCount();
+}
+
+void SuperChefUIHandler::BuyTicketForSuperChef(int option) {
+  const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::SuperChef, option);
+  switch (BuyTicketPackWithGems(ChefEventKind::SuperChef, option)) {
+    case TicketPackBought::Bought:
+      contracts::Get<contracts::MainMenu>().UpdateTreasury();
+      UpdateTicketCount();
+      PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
+      return;
+    case TicketPackBought::NotEnoughGems:
+      GemShortage::Refuse(pack ? pack->gems : 0, "superchef_tickets_");
+      PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+      return;
+    case TicketPackBought::NoSuchPack:
+      engine::Log::Error("[SuperChef] no ticket pack " + std::to_string(option) + " in the event data");
+      return;
+  }
 }
 
 // --- The result ---
@@ -837,8 +869,7 @@ void SuperChefUIHandler::LevelRestartWith(int k) {
   const int price = PriceOf(k);
   if (Tickets() < price) {
     PlayTap();
-    Show(superChefTicketBuyingPopUp, true);
-    UpdateTicketCount();
+    ShowTicketPanel();
     return;
   }
   SetTickets(Tickets() - price);

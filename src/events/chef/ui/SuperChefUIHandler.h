@@ -13,6 +13,7 @@
 // 0 main, 1 level start, 2 ticket purchase, 3 end, 4 info, 5 extra life,
 // 6 quit, 7 restart, 8 normal-level tickets, 9 no internet.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ class SuperChefUIHandler : public engine::Behaviour {
   // Ticket purchase and no internet.
   GoRef superChefTicketBuyingPopUp;
   TextRef superChefTicketBuyingPopUpTotalTicketsPanel;
+  // The three packs' gem prices and ticket counts.
+  static constexpr int kTicketPacks = 3;
+  std::array<TextRef, kTicketPacks> superChefTicketBuyingCosts, superChefTicketBuyingTicketsCount;
   GoRef superChefNoInternetPopUp;
   // Result.
   GoRef superChef_ResultScreen;
@@ -152,6 +156,11 @@ class SuperChefUIHandler : public engine::Behaviour {
   // The event data's extra-life and Tasty Pastry prices and durations into
   // the settings below.
   void ReadEventSettings();
+  // The ticket panel with its packs' prices and the tickets held.
+  void ShowTicketPanel();
+  // A pack button (1 to 3): the pack for its gems, or the store's offer of
+  // gems when too few are held.
+  void BuyTicketForSuperChef(int option);
   // The booster's burst and its trails to the waiting customers.
   void PlayPastryParticles();
   void ShowExtraLifePurchasePopUp();
