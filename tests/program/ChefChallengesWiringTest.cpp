@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -35,6 +36,7 @@
 #include "content/versions/VersionedDataFile.h"
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
+#include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "core/net/LLServerDateTime.h"
@@ -42,17 +44,21 @@
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "core/storage/BasicUtilities.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Image.h"
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefDownloads.h"
 #include "events/chef/ChefKeys.h"
+#include "events/chef/ChefParticles.h"
 #include "events/chef/ChefService.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/PlayerTaps.h"
@@ -64,6 +70,7 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "support/FileContents.h"
 #include "support/StreetShots.h"
+#include "ui/views/SmallViews.h"
 
 namespace {
 
@@ -419,7 +426,7 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
   }
   // A mode's level from the city map's icon: the main popup, its play
   // button and the mode's button; play has started on the window's street.
-  void StartLevelIn(const char* mode) {
+  void StartLevelIn(const char* mode, bool played = true) {
     // The queue opens it in its turn; the icon does when the queue has not
     // yet (tapped again when an offer of the queue came over it first).
     for (int attempt = 0; attempt < 5 && !programtest::Shown("SuperChefMainPopup"); ++attempt) {
@@ -430,6 +437,7 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
     Tap("superChefMainPlayButton");
     ASSERT_TRUE(programtest::Shown("SuperChefLevelStartPopUp"));
     Tap(mode);
+    if (!played) return;
     ASSERT_TRUE(StepUntil(
         [] {
           GameManager* session = GameManager::instance();
@@ -583,6 +591,130 @@ TEST_F(ChefScreensWiringTest, TheLastLifeOffersAnExtraLifeAndDecliningItLosesThe
   ASSERT_TRUE(StepUntil(
       [] { return MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::CitySelectionState; },
       3000, 1.0f / 30.0f, true));
+}
+
+// The level's restart confirmation opens over the pause: one back key closes
+// it and leaves the pause up (the event holds the pause a moment after), the
+// next one resumes the level.
+TEST_F(ChefScreensWiringTest, OneBackKeyOnThePausesRestartPopupOnlyClosesIt) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
+  StartLevelIn("superChefLevelStartPopUp1XButton");
+  auto screen = [] { return MenuSystem::instance()->CurrentStateID(); };
+  Back();
+  ASSERT_TRUE(StepUntil([&screen] { return screen() == StateID::PauseMenuState; }, 60, 1.0f / 30.0f, false));
+  Tap("RestartButton");
+  ASSERT_TRUE(programtest::Shown("SuperChef_LevelRestartPopUp"));
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("SuperChef_LevelRestartPopUp"));
+  EXPECT_EQ(screen(), StateID::PauseMenuState) << "the key that closed the popup also resumed the level";
+  Frames(15);  // the event's hold is over
+  EXPECT_EQ(screen(), StateID::PauseMenuState);
+  Back();
+  EXPECT_EQ(screen(), StateID::InGameState);
+}
+
+// The Tasty Pastry's effects in the level: the button's burst, a trail to
+// each customer waiting with an order and a blast over each reached; the
+// lost heart's flash ends by itself and leaves the heart clear.
+TEST_F(ChefScreensWiringTest, TheTastyPastrySendsItsTrailsToTheWaitingCustomersAndTheHeartsFlashEnds) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
+  StartLevelIn("superChefLevelStartPopUp1XButton");
+  auto waiting = [] {
+    int n = 0;
+    for (MoveCustomer* customer : engine::FindObjectsOfType<MoveCustomer>(false))
+      if (events::chef::ChefParticleHandler::Reaches(*customer)) ++n;
+    return n;
+  };
+  ASSERT_TRUE(StepUntil([&waiting] { return waiting() > 0; }, 3000, 1.0f / 30.0f, false))
+      << "no customer came to order";
+  Global::set_SuperChefTastyPastryCount(1);
+  Tap("SuperChef_VedazaPastryHUDButton");
+  EXPECT_EQ(Global::SuperChefTastyPastryCount(), 0);
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("TastyPastryButtonBurst"); }, 10, 1.0f / 30.0f, false))
+      << "the button's burst";
+  EXPECT_GE(static_cast<int>(engine::FindObjectsOfType<TrailMovement>(false).size()), 1) << "no trail flies";
+  auto blasts = [] {
+    int n = 0;
+    for (int i = 0; i < 6; ++i)
+      if (engine::GameObject* b = engine::GameObject::Find("TastyPastryBlast" + std::to_string(i));
+          b && b->activeSelf())
+        ++n;
+    return n;
+  };
+  EXPECT_TRUE(StepUntil([&blasts] { return blasts() > 0; }, 120, 1.0f / 30.0f, true))
+      << "no trail reached its customer";
+
+  engine::Animator* heart = Get<contracts::SuperChef>().inGame_HeartBreakAnim();
+  ASSERT_NE(heart, nullptr) << "the lost heart has no flash";
+  heart->set_enabled(true);  // as a customer's strike does
+  EXPECT_TRUE(StepUntil([heart] { return !heart->enabled(); }, 60, 1.0f / 30.0f, false))
+      << "the heart's flash never ends";
+  auto* image = heart->GetComponent<engine::ui::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_FLOAT_EQ(image->color().a, 0.0f) << "the heart stays drawn after its flash";
+}
+
+// The ticket panel sells the event data's three packs for gems: a pack the
+// wallet pays adds its tickets once; one it cannot pay takes nothing and
+// offers gems in the store.
+TEST_F(ChefScreensWiringTest, TheTicketPanelsPacksAddTheirTicketsForTheirGemsOrOfferGems) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
+  const SuperChefClass data = Data();
+  Global::set_SuperChefEventTicketsCollected(0);
+  // With no tickets the mode's button opens the panel in place of the level.
+  StartLevelIn("superChefLevelStartPopUp1XButton", false);
+  ASSERT_TRUE(programtest::Shown("SuperChefTicketBuyingPopUp"));
+  const struct {
+    int tickets, gems;
+  } packs[] = {{data.TicketIAPTicketPack1, data.TicketIAPGemCost1},
+               {data.TicketIAPTicketPack2, data.TicketIAPGemCost2},
+               {data.TicketIAPTicketPack3, data.TicketIAPGemCost3}};
+  engine::GameObject* panel = engine::GameObject::Find("SuperChefTicketBuyingPopUp");
+  for (int n = 1; n <= 3; ++n) {
+    engine::GameObject* button = engine::GameObject::Find("superChefTicketBuyingPopUpButton" + std::to_string(n));
+    ASSERT_NE(button, nullptr);
+    auto texts = button->GetComponentsInChildren<engine::ui::Text>(true);
+    std::vector<std::string> shown;
+    for (engine::ui::Text* t : texts) shown.push_back(t->text());
+    const auto& pack = packs[n - 1];
+    EXPECT_NE(std::find(shown.begin(), shown.end(), std::to_string(pack.gems)), shown.end()) << "pack " << n;
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        std::to_string(pack.tickets) + " " + Localization::Get("superChefTickets")),
+              shown.end())
+        << "pack " << n;
+  }
+  ASSERT_NE(panel, nullptr);
+  ShootBothSizes(shots_, "ticket-packs",
+                 {"superChefTicketBuyingPopUpButton1", "superChefTicketBuyingPopUpButton2",
+                  "superChefTicketBuyingPopUpButton3", "SuperChefTicketBuyingPopUpCloseButton"});
+
+  GameManagerWallet::set_TG(packs[1].gems);
+  Tap("superChefTicketBuyingPopUpButton2");
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected(), packs[1].tickets);
+  EXPECT_EQ(GameManagerWallet::TG(), 0) << "the exact price empties the wallet";
+  std::string held = "<no count>";
+  for (engine::ui::Text* t : panel->GetComponentsInChildren<engine::ui::Text>(true))
+    if (t->transform()->parent() && t->transform()->parent()->gameObject()->name() == "TicketsPlate") held = t->text();
+  EXPECT_EQ(held, std::to_string(packs[1].tickets)) << "the panel's count of tickets held";
+
+  GameManagerWallet::set_TG(packs[2].gems - 1);
+  Tap("superChefTicketBuyingPopUpButton3");
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected(), packs[1].tickets) << "a pack the wallet cannot pay";
+  EXPECT_EQ(GameManagerWallet::TG(), packs[2].gems - 1);
+  EXPECT_TRUE(StepUntil(
+      [] {
+        return contracts::Get<contracts::Store>().IsMiniStoreShown() ||
+               MenuSystem::instance()->CurrentStateID() == StateID::StoreMenuState || programtest::Shown("TextPopUp");
+      },
+      60, 1.0f / 30.0f, false))
+      << "no offer of gems";
 }
 
 }  // namespace

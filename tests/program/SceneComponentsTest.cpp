@@ -243,8 +243,6 @@ const Absent kAbsent[] = {
     {"FreeRewardsClock", Why::kOnDemand, "made on the store's entry only while an offer is available (StoreMenuState.cpp, OnEnter) and for a free tile's action; the walk's back end does not answer, so no offer is, and the walk taps no tile"},
     {"Store.OfferStack", Why::kOnDemand, "a server offer's tile, made when the server's offer data holds an open offer"},
 
-    {"ChefParticleHandler", Why::kNotYetCreated, "the Tasty Pastry booster's effects: they belong in the chef challenges' level screens, which do not create them yet"},
-    {"DisableAnimObject", Why::kNotYetCreated, "a chef challenge clip's end: it belongs in the chef challenges' level screens, which do not create them yet"},
     {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotBuilt, "the courier of the home-delivery event (contracts::VoredEvent)"},
     // The festival's views, each made by its manager the first time it opens.
     {"NoInternetPopUp", Why::kOnDemand, "the festival's no-internet popup, made the first time a festival start or refill finds the game offline; the walk stays online"},
@@ -279,7 +277,6 @@ const Absent kAbsent[] = {
     {"FxEmitOnCollission", Why::kAuthored, "reacts to particle hits"},
     {"UnscaledTimeParticle", Why::kAuthored, "drives authored particle effects while paused"},
     {"TrailCurve", Why::kAuthored, "the claim button's trail effect of the events' reward screens"},
-    {"TrailMovement", Why::kAuthored, "the special chef modes' customer blast (contracts::SuperChef)"},
     {"EditorSandwichArranger", Why::kAuthored, "an editing tool for the sandwich art; the kitchens arrange their layers at run time"},
     {"CameraRenderCapture", Why::kAuthored, "a marker without behaviour on authored camera objects"},
     {"CorvPermissionGranter", Why::kAuthored, "a marker without behaviour on authored objects"},

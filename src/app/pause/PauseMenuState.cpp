@@ -322,11 +322,16 @@ void PauseMenuState::OnBack() {
     }
   }
 
-  // A chef event keeps the pause for a moment after some of its popups close.
+  // A chef level's own confirmations over the pause (restart, quit, extra
+  // life, tickets) take the key from the event's screens: the key closes
+  // the popup and leaves the pause up, whichever of the two reads it first.
   contracts::SuperChef& superChef = contracts::Get<contracts::SuperChef>();
   contracts::PelbinEvent& pelbin = contracts::Get<contracts::PelbinEvent>();
+  if (ChefPopupOverPause()) return;
+  // A chef event keeps the pause for a moment after some of its popups
+  // close: a present event's hold keeps it, whatever the other one says.
   const bool allowed =
-      !superChef.HasMaster() || superChef.shoudShowPause() || !pelbin.HasMaster() || pelbin.shoudShowPause();
+      (!superChef.HasMaster() || superChef.shoudShowPause()) && (!pelbin.HasMaster() || pelbin.shoudShowPause());
   if (allowed) {
     Resume();
     if (canPlayTapSound) PlayTap();
@@ -405,6 +410,19 @@ void PauseMenuState::HideTutorialStep() {
   if (!tutorial.onBoardingPlaying()) return;
   tutorial.HideInGameOnBoarding(tutorial.currentBoardingID());
   tutorial.set_onBoardingPlaying(false);
+}
+
+bool PauseMenuState::ChefPopupOverPause() {
+  contracts::ChefEvent* mode = nullptr;
+  if (Global::isSuperChefGameMode)
+    mode = &contracts::Get<contracts::SuperChef>();
+  else if (Global::isPelbinEventGameMode)
+    mode = &contracts::Get<contracts::PelbinEvent>();
+  if (!mode || !mode->HasMaster()) return false;
+  using Popup = contracts::ChefEventPopUp;
+  for (Popup popup : {Popup::LevelRestart, Popup::LevelQuit, Popup::ExtraLifePurchase, Popup::TicketBuying})
+    if (mode->IsPopUpShown(popup)) return true;
+  return false;
 }
 
 bool PauseMenuState::ChefModeConfirmation(bool restart) {

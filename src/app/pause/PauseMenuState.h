@@ -130,6 +130,8 @@ class PauseMenuState : public MenuState {
   // In a chef event mode: tap sound and the mode's confirmation; true when
   // the caller stops.
   bool ChefModeConfirmation(bool restart);
+  // In a chef event mode: one of the level's own popups is up over the pause.
+  bool ChefPopupOverPause();
   void ResetLevelAnalytics();
   void LeaveLevelView();
   void SendAttemptEvent();

@@ -6,11 +6,17 @@
 #include "contracts/Contract.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "events/chef/ChefParticles.h"
 #include "events/chef/ui/SuperChefScreens.h"
 #include "events/chef/ui/SuperChefUIHandler.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
+#include "ui/views/SmallViews.h"
 
 namespace chefviews {
 
@@ -162,10 +168,23 @@ void BuildLevelStart(engine::GameObject* root, H* h) {
 }
 
 void BuildTicketBuying(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChefTicketBuyingPopUp", kOverOrder, {760, 420}, 2);
-  Title(b.panel, "superChefBuyTickets", 150);
-  Picture("Ticket", T(b.panel), "GoldTicket", {120, 120}, {0, 30});
-  h->superChefTicketBuyingPopUpTotalTicketsPanel = Counter("Tickets", T(b.panel), "GoldTicket", {0, -100});
+  Built b = PopupOf(root, h, "SuperChefTicketBuyingPopUp", kOverOrder, {760, 480}, 2);
+  engine::Transform* p = T(b.panel);
+  Title(b.panel, "superChefBuyTickets", 180);
+  // The three packs: their tickets over the gem price each is sold for.
+  for (int n = 1; n <= H::kTicketPacks; ++n) {
+    const size_t i = static_cast<size_t>(n - 1);
+    ui::Image* plate = Panel("superChefTicketBuyingPopUpButton" + std::to_string(n), p, {210, 220},
+                             {-230.0f + 230.0f * static_cast<float>(i), 10}, palette::kTrack);
+    plate->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &H::BuyTicketForSuperChef, n);
+    Picture("Ticket", T(plate), "GoldTicket", {80, 80}, {0, 50});
+    h->superChefTicketBuyingTicketsCount[i] =
+        Label("Tickets", T(plate), {200, 40}, {0, -10}, Style(24, palette::kText, true));
+    ui::Image* price = Panel("Price", T(plate), {180, 56}, {0, -70}, palette::kGreen);
+    Picture("Gem", T(price), "Icon_Gem", {40, 40}, {-55, 0});
+    h->superChefTicketBuyingCosts[i] = Label("Cost", T(price), {110, 50}, {20, 0}, Style(28, palette::kText, true));
+  }
+  h->superChefTicketBuyingPopUpTotalTicketsPanel = Counter("Tickets", p, "GoldTicket", {0, -170});
   h->superChefTicketBuyingPopUp = b.root;
 }
 
@@ -298,6 +317,62 @@ void BuildQuit(engine::GameObject* root, H* h) {
   h->superChef_LevelQuitPopUp = b.root;
 }
 
+// A burst that only times its picture: shown, played, hidden by its owner.
+engine::ParticleSystem* Burst(engine::GameObject* go) {
+  auto* effect = go->AddComponent<engine::ParticleSystem>();
+  effect->main().duration = 0.6f;
+  effect->main().loop = false;
+  effect->main().playOnAwake = false;
+  effect->emission().enabled = false;
+  return effect;
+}
+
+// A picture of the street's world over its customers.
+engine::GameObject* WorldPicture(const std::string& name, engine::Transform* parent, const std::string& sprite) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  auto* r = go->AddComponent<engine::SpriteRenderer>();
+  r->set_sprite(engine::Sprites::Get(sprite));
+  r->set_sortingLayerName("CollectibleLayer");
+  r->set_sortingOrder(50);
+  return go;
+}
+
+// The Tasty Pastry's effects: the button's burst, the trail that flies to
+// each waiting customer and the pool of blasts over the customers reached
+// (in the street's world, where the customers stand).
+void BuildPastryParticles(engine::GameObject* root, H* h, ui::Button* pastry) {
+  engine::GameObject* node = engine::GameObject::Create("TastyPastryParticles", T(root));
+  auto* particles = node->AddComponent<events::chef::ChefParticleHandler>();
+  ui::Image* burst = Picture("TastyPastryButtonBurst", T(pastry), "WarmerGlow", {170, 170}, {0, 0});
+  Burst(burst->gameObject());
+  particles->vedazaPastryButtonClickParticle = Hidden(burst->gameObject());
+  particles->trailStartPosition = engine::GameObject::Create("TastyPastryTrailStart", T(node))->transform();
+  engine::GameObject* trail = WorldPicture("TastyPastryTrail", T(node), "Star");
+  trail->AddComponent<TrailMovement>();
+  particles->vedazaPastryFlowParticle = Hidden(trail);
+  constexpr int kBlasts = 6;
+  for (int i = 0; i < kBlasts; ++i) {
+    engine::GameObject* blast = WorldPicture("TastyPastryBlast" + std::to_string(i), T(node), "LevelGlow");
+    Burst(blast);
+    particles->vedazaPastryPlayerParticle.emplace_back(Hidden(blast));
+  }
+  h->particleHandler = particles;
+}
+
+// The lost heart's flash: its clip ends by switching its own animator off
+// and back to the start pose (a clear heart), until the next strike.
+void HeartBreakFlash(engine::GameObject* heart) {
+  if (auto* image = heart->GetComponent<ui::Image>()) {
+    engine::Color clear = image->color();
+    clear.a = 0.0f;
+    image->set_color(clear);
+  }
+  heart->AddComponent<events::chef::DisableAnimObject>();
+  auto* animator = heart->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(engine::AnimatorControllers::Get("ChefHeartBreak"));
+  animator->set_enabled(false);
+}
+
 // The level's HUD: a strip under the level's top bar with the clock, lives,
 // likes and tickets, and the Tasty Pastry button at the left edge with its
 // refill popup beside it, over the street's sky and clear of the counter.
@@ -311,7 +386,8 @@ void BuildLevelHud(engine::GameObject* root, H* h) {
   h->inGame_Likes = Counter("inGame_Likes", s, "Icon_FreeFacebookLike", {95, 0});
   h->inGame_Tickets = Counter("inGame_Tickets", s, "GoldTicket", {285, 0});
   // The lost heart's flash and the thrown item's "-" over their counters.
-  h->inGame_HeartBreak = Hidden(Picture("HeartBreak", s, "LikeHeart", {70, 70}, {-150, -60})->gameObject());
+  h->inGame_HeartBreak = Picture("HeartBreak", s, "LikeHeart", {70, 70}, {-150, -60})->gameObject();
+  HeartBreakFlash(h->inGame_HeartBreak.get());
   h->inGame_minusLikes =
       Hidden(Label("MinusLikes", s, {80, 44}, {95, -60}, Style(32, palette::kRed, true), "-")->gameObject());
 
@@ -325,6 +401,7 @@ void BuildLevelHud(engine::GameObject* root, H* h) {
   ui::Button* plus = PictureButton("TP_PlusButton", T(pastry), "Refill_Plus", {44, 44}, {36, -42});
   plus->onClick.AddPersistentListener(h, &H::OnVedazaPastryButtonClick);
   h->TP_PlusButton = Hidden(plus->gameObject());
+  BuildPastryParticles(root, h, pastry);
 
   // Its refill: a small panel beside the button ("TP_Refill_Popup": a tap on
   // it is not a tap on the kitchen).

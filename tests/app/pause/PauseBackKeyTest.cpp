@@ -118,7 +118,39 @@ const BackRow kBackRows[] = {
      true,
      1},
     {"nothing over the pause: resume once with one tap", [](PauseTest&) {}, {}, true, 1},
-    {"one chef event allows leaving", [](PauseTest& t) { t.superChef->allowsLeaving = false; }, {}, true, 1},
+    // A present event's hold after its popup closed keeps the pause, even
+    // while the other event has nothing to hold; an absent one is not asked.
+    {"one chef event holds the pause", [](PauseTest& t) { t.superChef->allowsLeaving = false; }, {}, false, 0},
+    {"the other chef event holds the pause", [](PauseTest& t) { t.pelbin->allowsLeaving = false; }, {}, false, 0},
+    {"an absent chef event's flag is not asked",
+     [](PauseTest& t) {
+       t.pelbin->present = false;
+       t.pelbin->allowsLeaving = false;
+     },
+     {},
+     true,
+     1},
+    {"the super-chef level's restart popup over the pause takes the key",
+     [](PauseTest& t) {
+       Global::isSuperChefGameMode = true;
+       t.superChef->shownPopup = contracts::ChefEventPopUp::LevelRestart;
+     },
+     {},
+     false,
+     0},
+    {"the bakery level's quit popup over the pause takes the key",
+     [](PauseTest& t) {
+       Global::isPelbinEventGameMode = true;
+       t.pelbin->shownPopup = contracts::ChefEventPopUp::LevelQuit;
+     },
+     {},
+     false,
+     0},
+    {"another event's popup does not hold an ordinary level's pause",
+     [](PauseTest& t) { t.superChef->shownPopup = contracts::ChefEventPopUp::LevelRestart; },
+     {},
+     true,
+     1},
     {"neither chef event allows leaving",
      [](PauseTest& t) {
        t.superChef->allowsLeaving = false;

@@ -276,8 +276,11 @@ template <class LinkT>
 struct FakeChef : LinkT, Recorder {
   std::string label;
   bool allowsLeaving = true;
-  bool HasMaster() override { return true; }
+  bool present = true;
+  std::optional<contracts::ChefEventPopUp> shownPopup;
+  bool HasMaster() override { return present; }
   bool shoudShowPause() override { return allowsLeaving; }
+  bool IsPopUpShown(contracts::ChefEventPopUp popup) override { return shownPopup == popup; }
   void SetLevelRestartPopUp() override { Write(label + " restart popup"); }
   void SetGotoMainMenuPopUp() override { Write(label + " quit popup"); }
 };

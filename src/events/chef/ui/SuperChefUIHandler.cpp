@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/localisation/Localization.h"
@@ -19,6 +20,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelResult.h"
 #include "contracts/LevelScreen.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
@@ -27,16 +29,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
+#include "events/chef/ChefTickets.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/global/Global.h"
 
 namespace events::chef::ui {
@@ -440,8 +446,7 @@ void SuperChefUIHandler::PlayMode(int k) {
   if (tapped) return;
   const int price = PriceOf(k);
   if (Tickets() < price) {
-    Show(superChefTicketBuyingPopUp, true);
-    UpdateTicketCount();
+    ShowTicketPanel();
     if (!Global::isNoBurnBoosterOn) PlayTap();
     return;
   }
@@ -494,9 +499,38 @@ void SuperChefUIHandler::TapOnTicketsBuyButton() {
     ShowWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), true);
     ChangeScreen(StateID::SuperChefUIState, true);
   }
-  Show(superChefTicketBuyingPopUp, true);
-  UpdateTicketCount();
+  ShowTicketPanel();
   PlayTap();
+}
+
+void SuperChefUIHandler::ShowTicketPanel() {
+  Show(superChefTicketBuyingPopUp, true);
+  const std::string tickets = " " + Localization::Get("superChefTickets");
+  for (int n = 1; n <= kTicketPacks; ++n) {
+    const size_t i = static_cast<size_t>(n - 1);
+    const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::SuperChef, n);
+    SetText(superChefTicketBuyingCosts[i], TicketPackPriceText(ChefEventKind::SuperChef, n));
+    SetText(superChefTicketBuyingTicketsCount[i], pack ? std::to_string(pack->tickets) + tickets : std::string());
+  }
+  UpdateTicketCount();
+}
+
+void SuperChefUIHandler::BuyTicketForSuperChef(int option) {
+  const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::SuperChef, option);
+  switch (BuyTicketPackWithGems(ChefEventKind::SuperChef, option)) {
+    case TicketPackBought::Bought:
+      contracts::Get<contracts::MainMenu>().UpdateTreasury();
+      UpdateTicketCount();
+      PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
+      return;
+    case TicketPackBought::NotEnoughGems:
+      GemShortage::Refuse(pack ? pack->gems : 0, "superchef_tickets_");
+      PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+      return;
+    case TicketPackBought::NoSuchPack:
+      engine::Log::Error("[SuperChef] no ticket pack " + std::to_string(option) + " in the event data");
+      return;
+  }
 }
 
 // --- The result ---
@@ -649,8 +683,28 @@ void SuperChefUIHandler::UpdateVedazaPastryCountInHUD() {
   Show(TP_PlusButton, count < 1);
 }
 
+void SuperChefUIHandler::ReadEventSettings() {
+  SuperChefService* service = Service();
+  const SuperChefClass* data = service ? service->EventData() : nullptr;
+  if (!data) return;
+  // A price or duration of nothing would give the booster away: the
+  // handler's own figure is used.
+  auto take = [](int& setting, int32_t value, int fallback, const char* key) {
+    setting = value > 0 ? value : fallback;
+    if (value <= 0)
+      engine::Log::Error(std::string("[SuperChef] the event data's \"") + key + "\" is " + std::to_string(value) +
+                         "; using " + std::to_string(fallback));
+  };
+  take(iExtraLifeTicketCost, data->ExtraLifeCost, kExtraLifeTicketCost, "ExtraLifeCost");
+  take(iExtraLifeRefillValue, data->ExtraLifeBoosterDuration, kExtraLifeRefillValue, "ExtraLifeBoosterDuration");
+  take(iVedazaPastryRefillTicketCost, data->TastyPastryCost, kVedazaPastryRefillTicketCost, "TastyPastryCost");
+  take(TP_TimeForProgressBarStandStill, data->TastyPastryDuration, kTimeForProgressBarStandStill,
+       "TastyPastryDuration");
+}
+
 void SuperChefUIHandler::ShowExtraLifePurchasePopUp() {
   if (Shown(superChef_ExtraLifePurchasePopUp)) return;
+  ReadEventSettings();
   ChangeScreen(StateID::SuperChefUIState, true);
   MuteEffects(true);
   Show(superChef_ExtraLifePurchasePopUp, true);
@@ -663,6 +717,7 @@ void SuperChefUIHandler::ShowExtraLifePurchasePopUp() {
 }
 
 void SuperChefUIHandler::RefillExtraLife() {
+  ReadEventSettings();
   if (Tickets() < iExtraLifeTicketCost) {
     TapOnTicketsBuyButton();
     return;
@@ -709,9 +764,11 @@ void SuperChefUIHandler::OnVedazaPastryButtonClick() {
     PlayTap();
     return;
   }
+  PlayPastryParticles();
   CloudSave();
   Global::set_SuperChefTastyPastryCount(Global::SuperChefTastyPastryCount() - 1);
   engine::PlayerPrefs::Save();
+  ReadEventSettings();
   iPrograssBarTimer = TP_TimeForProgressBarStandStill;
   Global::isVedazaPastryEnabled = true;
   UpdateVedazaPastryCountInHUD();
@@ -720,6 +777,21 @@ void SuperChefUIHandler::OnVedazaPastryButtonClick() {
   StopCoroutine("StandStill");
   StartCoroutine("StandStill", StandStill());
   RefillStandingCustomersPatience();
+}
+
+void SuperChefUIHandler::PlayPastryParticles() {
+  ChefParticleHandler* particles = particleHandler.get();
+  if (!particles) return;
+  if (SuperChefService* service = Service()) service->superchefparticlehandler = particleHandler;
+  // The trails leave the street's edge beside the booster button.
+  engine::Transform* start = particles->trailStartPosition.get();
+  if (engine::Camera* camera = engine::Camera::main(); start && camera) {
+    engine::Vector3 at = camera->ScreenToWorldPoint({0.06f * static_cast<float>(engine::Screen::width()),
+                                                     0.62f * static_cast<float>(engine::Screen::height()), 10.0f});
+    at.z = 0.0f;
+    start->set_position(at);
+  }
+  particles->SetTastyPastryButtonClickParticle();
 }
 
 engine::Routine SuperChefUIHandler::StandStill() {
@@ -737,6 +809,7 @@ void SuperChefUIHandler::PlayVedazaPastryAnimation(bool isPlay) {
 
 void SuperChefUIHandler::ShowVedazaPastryRefillPopUp(bool isShow) {
   Show(SuperChef_VedazaPastryPurchasePopUp, isShow);
+  if (isShow) ReadEventSettings();
   if (isShow) SetText(vedazaPastryRefillPriceText, std::to_string(iVedazaPastryRefillTicketCost));
 }
 
@@ -745,6 +818,7 @@ void SuperChefUIHandler::DisableVedazaPartyBuyPopUp() {
 }
 
 void SuperChefUIHandler::RefillVedazaPastry() {
+  ReadEventSettings();
   if (Tickets() < iVedazaPastryRefillTicketCost) {
     engine::Time::set_timeScale(0.0f);
     TapOnTicketsBuyButton();
@@ -795,8 +869,7 @@ void SuperChefUIHandler::LevelRestartWith(int k) {
   const int price = PriceOf(k);
   if (Tickets() < price) {
     PlayTap();
-    Show(superChefTicketBuyingPopUp, true);
-    UpdateTicketCount();
+    ShowTicketPanel();
     return;
   }
   SetTickets(Tickets() - price);

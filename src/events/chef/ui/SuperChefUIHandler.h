@@ -13,6 +13,7 @@
 // 0 main, 1 level start, 2 ticket purchase, 3 end, 4 info, 5 extra life,
 // 6 quit, 7 restart, 8 normal-level tickets, 9 no internet.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "events/chef/ChefParticles.h"
 
 namespace engine {
 class Animator;
@@ -68,6 +70,9 @@ class SuperChefUIHandler : public engine::Behaviour {
   // Ticket purchase and no internet.
   GoRef superChefTicketBuyingPopUp;
   TextRef superChefTicketBuyingPopUpTotalTicketsPanel;
+  // The three packs' gem prices and ticket counts.
+  static constexpr int kTicketPacks = 3;
+  std::array<TextRef, kTicketPacks> superChefTicketBuyingCosts, superChefTicketBuyingTicketsCount;
   GoRef superChefNoInternetPopUp;
   // Result.
   GoRef superChef_ResultScreen;
@@ -97,14 +102,20 @@ class SuperChefUIHandler : public engine::Behaviour {
   GoRef superChef_LevelRestartPopUp_1xButton, superChef_LevelRestartPopUp_2xButton,
       superChef_LevelRestartPopUp_3xButton;
 
-  // --- Settings ---
-  int iExtraLifeTicketCost = 10;
-  int iExtraLifeRefillValue = 3;
+  // The Tasty Pastry's effects of this level screen (set in the view layout);
+  // handed to the event for the trails' arrivals.
+  engine::Ref<ChefParticleHandler> particleHandler;
+
+  // --- Settings (the event data's prices and durations when it has them) ---
+  static constexpr int kExtraLifeTicketCost = 10, kExtraLifeRefillValue = 3, kVedazaPastryRefillTicketCost = 10,
+                       kTimeForProgressBarStandStill = 5;
+  int iExtraLifeTicketCost = kExtraLifeTicketCost;
+  int iExtraLifeRefillValue = kExtraLifeRefillValue;
   int iExtraLifeIncreaseInTimer = 10;
-  int iVedazaPastryRefillTicketCost = 10;
+  int iVedazaPastryRefillTicketCost = kVedazaPastryRefillTicketCost;
   static constexpr int iVedazaPastryRefillCount = 3;
   static constexpr int TP_ExtraTimeToAdd = 5;
-  int TP_TimeForProgressBarStandStill = 5;
+  int TP_TimeForProgressBarStandStill = kTimeForProgressBarStandStill;
 
   // --- State ---
   bool tapped = false;
@@ -142,6 +153,16 @@ class SuperChefUIHandler : public engine::Behaviour {
   // --- In the level ---
   void UpdateTimeInHUD(const std::string& timeVal);
   void UpdateLifeCountInHUD(int val);
+  // The event data's extra-life and Tasty Pastry prices and durations into
+  // the settings below.
+  void ReadEventSettings();
+  // The ticket panel with its packs' prices and the tickets held.
+  void ShowTicketPanel();
+  // A pack button (1 to 3): the pack for its gems, or the store's offer of
+  // gems when too few are held.
+  void BuyTicketForSuperChef(int option);
+  // The booster's burst and its trails to the waiting customers.
+  void PlayPastryParticles();
   void ShowExtraLifePurchasePopUp();
   void CloseExtraLifePurchasePopUp(bool isPurchaseSuccessful);
   void ShowLevelResultPopUp();

@@ -303,6 +303,39 @@ TEST_F(SuperChefScreensTest, TheExtraLifeGivesLivesAndAFreePastryForItsTicketsOr
   }
 }
 
+// The extra life and the Tasty Pastry pack cost what the event data asks;
+// a price of nothing in the data leaves the handler's own 10.
+TEST_F(SuperChefScreensTest, TheExtraLifeAndThePastryPackCostTheEventDatasPrices) {
+  contracts::SuperChef& event = contracts::Get<contracts::SuperChef>();
+  const struct {
+    int32_t extraLifeCost, lives, pastryCost;
+    int charged, livesGiven, pastryCharged;
+  } cases[] = {{4, 2, 6, 4, 2, 6}, {0, 0, 0, 10, 3, 10}};
+  for (const auto& c : cases) {
+    data_.ExtraLifeCost = c.extraLifeCost;
+    data_.ExtraLifeBoosterDuration = c.lives;
+    data_.TastyPastryCost = c.pastryCost;
+    event.ResetStrikeSystem();
+    event.set_vedazaPartyClickable(true);
+    for (int i = 0; i < data_.MaxStrike; ++i) event.onCustomerMovedWithoutGivingLikes();
+    ASSERT_TRUE(event.IsPopUpShown(Popup::ExtraLifePurchase)) << c.extraLifeCost;
+    EXPECT_EQ(Text(handler_->extraLife_TicketCost), std::to_string(c.charged));
+    EXPECT_EQ(Text(handler_->extraLife_Count), "+" + std::to_string(c.livesGiven));
+    Global::set_SuperChefEventTicketsCollected(c.charged + c.pastryCharged);
+    handler_->RefillExtraLife();
+    EXPECT_EQ(Global::SuperChefEventTicketsCollected(), c.pastryCharged) << c.extraLifeCost;
+    EXPECT_EQ(service_->iLivesAvalaibleForSuperChefLevel, c.livesGiven);
+
+    Global::set_SuperChefTastyPastryCount(0);
+    handler_->vedazaPartyClickable = true;
+    handler_->OnVedazaPastryButtonClick();  // none left: the pack's offer
+    EXPECT_EQ(Text(handler_->vedazaPastryRefillPriceText), std::to_string(c.pastryCharged));
+    handler_->RefillVedazaPastry();
+    EXPECT_EQ(Global::SuperChefEventTicketsCollected(), 0) << c.pastryCost;
+    EXPECT_EQ(Global::SuperChefTastyPastryCount(), 3);
+  }
+}
+
 TEST_F(SuperChefScreensTest, ATastyPastryStillsPatienceAndFillsItForCustomersAtTheCounterOnly) {
   auto* handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
   const struct {
