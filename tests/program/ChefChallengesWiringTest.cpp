@@ -651,6 +651,8 @@ TEST_F(ChefScreensWiringTest, TheTastyPastrySendsItsTrailsToTheWaitingCustomersA
 
   engine::Animator* heart = Get<contracts::SuperChef>().inGame_HeartBreakAnim();
   ASSERT_NE(heart, nullptr) << "the lost heart has no flash";
+  EXPECT_FALSE(heart->enabled() && heart->gameObject()->activeInHierarchy())
+      << "a trail reaching its customer flashed the lost heart, though no life was lost";
   heart->set_enabled(true);  // as a customer's strike does
   EXPECT_TRUE(StepUntil([heart] { return !heart->enabled(); }, 60, 1.0f / 30.0f, false))
       << "the heart's flash never ends";

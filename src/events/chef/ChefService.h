@@ -120,7 +120,10 @@ class SuperChefService : public contracts::SuperChef {
   void UpdateTimeInHUD(const std::string& text) override;
   void PlayVedazaPastryAnimation(bool play) override;
   engine::Animator* inGame_HeartBreakAnim() override;
-  void PlayCustomerBlastParticle(engine::Transform* target) override;
+  // A booster trail reached its customer: the level's blast, nothing of the screens.
+  void PlayCustomerBlastParticle(engine::Transform* target) override {
+    if (ChefParticleHandler* particles = superchefparticlehandler.get()) particles->PlayCustomerBlastParticle(target);
+  }
   void EnableMinusLikesAnim() override;
   void DisableVedazaPartyBuyPopUp() override;
   void SetLevelRestartPopUp() override;

@@ -42,11 +42,6 @@ engine::Animator* SuperChefService::inGame_HeartBreakAnim() {
   return screens ? screens->HeartBreakAnim() : nullptr;
 }
 
-void SuperChefService::PlayCustomerBlastParticle(engine::Transform* target) {
-  if (ChefParticleHandler* particles = superchefparticlehandler.get()) particles->PlayCustomerBlastParticle(target);
-  if (SuperChefViewsPort* screens = InstalledScreens()) screens->PlayCustomerBlastParticle(target);
-}
-
 void SuperChefService::EnableMinusLikesAnim() {
   if (SuperChefViewsPort* screens = InstalledScreens()) screens->EnableMinusLikesAnim();
 }

@@ -54,7 +54,6 @@ class SuperChefViewsPort : public kit::EventViewsPort<SuperChefViewsPort> {
   // The Tasty Pastry button's attention animation.
   virtual void PlayVedazaPastryAnimation(bool /*play*/) {}
   virtual engine::Animator* HeartBreakAnim() { return nullptr; }
-  virtual void PlayCustomerBlastParticle(engine::Transform* /*target*/) {}
   virtual void EnableMinusLikesAnim() {}
   virtual void DisableVedazaPartyBuyPopUp() {}
   // The pause screen's restart and quit confirmations.

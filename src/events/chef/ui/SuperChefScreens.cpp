@@ -144,14 +144,6 @@ engine::Animator* SuperChefScreens::HeartBreakAnim() {
   return handler->inGame_HeartBreak->GetComponent<engine::Animator>();
 }
 
-// The blast is the particle handler's; the screens only flash the lost heart.
-void SuperChefScreens::PlayCustomerBlastParticle(engine::Transform* /*target*/) {
-  SuperChefUIHandler* handler = Made();
-  if (!handler || !engine::IsAlive(handler->inGame_HeartBreak.get())) return;
-  handler->inGame_HeartBreak->SetActive(false);
-  handler->inGame_HeartBreak->SetActive(true);
-}
-
 void SuperChefScreens::EnableMinusLikesAnim() {
   if (SuperChefUIHandler* handler = Made()) handler->EnableMinusLikesAnim();
 }

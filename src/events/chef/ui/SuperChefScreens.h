@@ -41,7 +41,6 @@ class SuperChefScreens final : public SuperChefViewsPort {
   void SetVedazaPartyClickable(bool value) override;
   void PlayVedazaPastryAnimation(bool play) override;
   engine::Animator* HeartBreakAnim() override;
-  void PlayCustomerBlastParticle(engine::Transform* target) override;
   void EnableMinusLikesAnim() override;
   void DisableVedazaPartyBuyPopUp() override;
   void SetLevelRestartPopUp() override;
