@@ -16,6 +16,7 @@
 
 #include "engine/core/LogQuote.h"
 #include "engine/core/Utf8.h"
+#include "engine/json/JsonMember.h"
 #include "engine/json/JsonRecordFile.h"
 #include "engine/json/JsonText.h"
 
@@ -611,6 +612,141 @@ bool JsonNode::ParseStrict(std::string_view text, JsonNode& out, std::string* er
     return false;
   }
   out = b.TakeRoot();
+  return true;
+}
+
+namespace {
+
+// Checks a strict JSON text as the tree reader does, handing only the events
+// of one member of the root object on to a tree builder: the rest of the
+// text is lexed and counted, never built.
+class MemberPicker {
+ public:
+  explicit MemberPicker(std::string_view name) : name_(name) {}
+
+  bool null() {
+    return Value([](JsonNodeBuilder& b) { return b.null(); });
+  }
+  bool boolean(bool v) {
+    return Value([v](JsonNodeBuilder& b) { return b.boolean(v); });
+  }
+  bool number_integer(int64_t v) {
+    return Value([v](JsonNodeBuilder& b) { return b.number_integer(v); });
+  }
+  bool number_unsigned(uint64_t v) {
+    return Value([v](JsonNodeBuilder& b) { return b.number_unsigned(v); });
+  }
+  bool number_float(double d, const std::string& text) {
+    return Value([&](JsonNodeBuilder& b) { return b.number_float(d, text); });
+  }
+  bool string(std::string& s) {
+    return Value([&](JsonNodeBuilder& b) { return b.string(s); });
+  }
+  bool binary(nlohmann::json::binary_t&) { return false; }
+  bool start_object(size_t n) {
+    return Open(true, [n](JsonNodeBuilder& b) { return b.start_object(n); });
+  }
+  bool start_array(size_t n) {
+    return Open(false, [n](JsonNodeBuilder& b) { return b.start_array(n); });
+  }
+  bool end_object() {
+    return Close([](JsonNodeBuilder& b) { return b.end_object(); });
+  }
+  bool end_array() {
+    return Close([](JsonNodeBuilder& b) { return b.end_array(); });
+  }
+  bool key(std::string& k) {
+    if (builder_) return builder_->key(k);
+    if (depth_ == 1) wanted_ = k == name_;
+    return true;
+  }
+  bool parse_error(size_t, const std::string&, const nlohmann::json::exception& ex) {
+    error_ = engine::LogQuote(ex.what(), 200);
+    return false;
+  }
+
+  bool rootIsObject() const { return rootIsObject_; }
+  bool hasRoot() const { return hasRoot_; }
+  const std::string& error() const { return error_; }
+  // The member's last occurrence, as the tree keeps a repeated name.
+  std::optional<JsonNode>& member() { return member_; }
+
+ private:
+  template <class F>
+  bool Value(F&& give) {
+    if (depth_ == 0) {
+      hasRoot_ = true;
+      return true;
+    }
+    if (builder_) return give(*builder_);
+    if (depth_ == 1 && wanted_) {
+      JsonNodeBuilder b;
+      give(b);
+      member_ = b.TakeRoot();
+    }
+    wanted_ = false;
+    return true;
+  }
+  template <class F>
+  bool Open(bool object, F&& give) {
+    // The tree reader's bound on nesting, counted from the text's root.
+    if (depth_ >= kMaxDepth) {
+      error_ = "JSON nesting is too deep";
+      return false;
+    }
+    if (depth_ == 0) rootIsObject_ = object;
+    if (!builder_ && depth_ == 1 && wanted_) {
+      builder_.emplace();
+      memberDepth_ = depth_;
+    }
+    wanted_ = false;
+    ++depth_;
+    return builder_ ? give(*builder_) : true;
+  }
+  template <class F>
+  bool Close(F&& give) {
+    --depth_;
+    if (depth_ == 0) hasRoot_ = true;
+    if (!builder_) return true;
+    if (!give(*builder_)) return false;
+    if (depth_ == memberDepth_) {
+      member_ = builder_->TakeRoot();
+      builder_.reset();
+    }
+    return true;
+  }
+
+  std::string_view name_;
+  std::optional<JsonNodeBuilder> builder_;  // while inside the wanted member
+  std::optional<JsonNode> member_;
+  std::string error_;
+  int depth_ = 0;
+  int memberDepth_ = 0;
+  bool wanted_ = false;  // the next value at the root is the wanted member
+  bool rootIsObject_ = false;
+  bool hasRoot_ = false;
+};
+
+}  // namespace
+
+bool ParseStrictMember(std::string_view text, std::string_view name, std::optional<JsonNode>& member,
+                       std::string* error) {
+  member.reset();
+  if (text.find('\0') != std::string_view::npos) {
+    if (error) *error = "a NUL byte in the JSON text at offset " + std::to_string(text.find('\0'));
+    return false;
+  }
+  MemberPicker picker(name);
+  const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &picker);
+  if (!ok || !picker.hasRoot()) {
+    if (error) *error = picker.error().empty() ? "invalid JSON text" : picker.error();
+    return false;
+  }
+  if (!picker.rootIsObject()) {
+    if (error) *error = "the JSON text is not an object";
+    return false;
+  }
+  member = std::move(picker.member());
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "content/versions/DataVersionHandler.h"
 #include "content/versions/VersionedDataFile.h"
 #include "core/registry/DependencyResolver.h"
+#include "engine/json/JsonMember.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Resources.h"
 #include "state/global/Global.h"
@@ -44,14 +45,16 @@ bool RequirementTextReads(const std::string& text, std::string& why) {
 }
 
 bool StarLevelTextReads(const std::string& text, std::string& why) {
-  engine::JsonNode root;
-  if (!engine::JsonNode::ParseStrict(text, root) || !root.IsObject()) {
+  // Each street's file is checked at every launch: only its first level is
+  // built, the rest of the text is read through.
+  std::optional<engine::JsonNode> level;
+  if (!engine::ParseStrictMember(text, "Level1", level)) {
     why = "the text is no JSON object";
     return false;
   }
   // A level is an object, or (as the street files write it) a list whose
   // first element is one.
-  const engine::JsonNode* first = root.Find("Level1");
+  const engine::JsonNode* first = level ? &*level : nullptr;
   if (first && first->IsArray()) first = first->Count() > 0 ? &(*first)[size_t{0}] : nullptr;
   if (!first || !first->IsObject()) {
     why = "the file holds no \"Level1\" level";

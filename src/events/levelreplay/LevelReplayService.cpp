@@ -171,14 +171,8 @@ void LevelReplayService::LoadData() {
     dataFault_ = "the requirement table \"" + std::string(kRequirementsFileName) + "\" is refused: " + why;
   if (rewards_ && requirements_) dataFault_.reset();
   if (dataFault_) engine::Log::Error(std::string(kTag) + *dataFault_ + "; level replay stays closed");
-  // Only the streets whose star levels the game carries have them, whatever
-  // was downloaded.
-  for (int street = 0; street < kStreets; ++street) {
-    std::optional<std::string> text =
-        engine::Resources::LoadText(std::string(kStarLevelFilePrefix) + std::to_string(street));
-    std::string unused;
-    hasCityData_[static_cast<size_t>(street)] = text && StarLevelTextReads(*text, unused);
-  }
+  // Each street's star levels are looked at when first asked about.
+  hasCityData_.assign(kStreets, CityData::NotRead);
   dataLoaded_ = true;
   CheckLevelReplayabilityComingSoon();
 }
@@ -349,12 +343,22 @@ int64_t LevelReplayService::CountdownSecondsLeft() {
 
 bool LevelReplayService::HasFinishedAStreetWithStarLevels() {
   for (int street = 0; street < Global::totalCitiesImplemented && street < kStreets; ++street)
-    if (street != 14 && IsCityHasStarLevelData(street) && StarsAt(StreetBase(street) + 39) > 0) return true;
+    if (street != 14 && StarsAt(StreetBase(street) + 39) > 0 && IsCityHasStarLevelData(street)) return true;
   return false;
 }
 
 bool LevelReplayService::IsCityHasStarLevelData(int street) {
-  return IsStreetIndex(street) && hasCityData_[static_cast<size_t>(street)];
+  if (!IsStreetIndex(street)) return false;
+  CityData& has = hasCityData_[static_cast<size_t>(street)];
+  if (has == CityData::NotRead) {
+    // Only the streets whose star levels the game carries have them, whatever
+    // was downloaded.
+    std::optional<std::string> text =
+        engine::Resources::LoadText(std::string(kStarLevelFilePrefix) + std::to_string(street));
+    std::string unused;
+    has = text && StarLevelTextReads(*text, unused) ? CityData::Carried : CityData::None;
+  }
+  return has == CityData::Carried;
 }
 
 bool LevelReplayService::IsStarLevelsUnlockedForCity(int street) {

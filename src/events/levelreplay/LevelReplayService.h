@@ -15,6 +15,7 @@
 // aside under its own key, logged. A postcard reward is marked claimed and
 // saved before it is paid, so a second tap or a kill in between pays once.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -178,7 +179,9 @@ class LevelReplayService : public contracts::LevelReplay {
   std::optional<RewardTable> rewards_;
   std::optional<RequirementTable> requirements_;
   std::optional<std::string> dataFault_;
-  std::vector<bool> hasCityData_ = std::vector<bool>(kStreets, false);
+  // Whether each street carries star levels; none before the data is loaded.
+  enum class CityData : uint8_t { NotRead, None, Carried };
+  std::vector<CityData> hasCityData_ = std::vector<CityData>(kStreets, CityData::None);
   bool dataLoaded_ = false;
   bool eventAssetLoaded_ = false;
   bool postCardFeatureUnlocked_ = false;

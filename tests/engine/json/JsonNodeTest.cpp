@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/LogQuote.h"
+#include "engine/json/JsonMember.h"
 #include "engine/json/JsonNode.h"
 #include "engine/json/JsonRecordFile.h"
 #include "engine/json/JsonText.h"
@@ -448,6 +449,44 @@ TEST(JsonNodeTest, SharedParseReusesTheTreeOfTheSameTextOnly) {
   ASSERT_TRUE(large);
   EXPECT_NE(JsonNode::ParseShared(big).get(), large.get());
   EXPECT_EQ(JsonNode::SharedParseCount(), before + 6);
+}
+
+// The one-member reader gives what the strict tree reader gives for that
+// member, and refuses what it refuses, though it builds nothing else.
+TEST(JsonNodeTest, OneMemberOfAStrictTextIsWhatTheTreeHolds) {
+  const std::string deep = R"({"Level1":1,"x":)" + std::string(600, '[') + std::string(600, ']') + "}";
+  const std::string cases[] = {
+      R"({"a":1,"Level1":[{"TIME":90,"n":[1,2.5,"x",null,true]}],"z":{"Level1":0}})",
+      R"({"Level1":{"TIME":90}})",
+      R"({"Level1":"first","Level1":[{"k":2}]})",
+      R"({"Level1":[{"k":2}],"Level1":7})",
+      R"({"b":{"Level1":[1]}})",
+      R"({"Level1":[]})",
+      R"({})",
+      "\xEF\xBB\xBF{\"Level1\":{}}",
+      R"([{"Level1":{}}])",
+      R"("Level1")",
+      R"({"Level1":{"a":1},"x":})",
+      R"({"Level1":{"a":1}} junk)",
+      R"({"Level1":{"a":1},"x":1e400})",
+      std::string("{\"Level1\":{},\"x\":\"a\0b\"}", 23),
+      deep,
+      "",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(engine::LogQuote(text, 80));
+    JsonNode tree;
+    const bool treeReads = JsonNode::ParseStrict(text, tree) && tree.IsObject();
+    std::optional<JsonNode> member;
+    std::string error;
+    ASSERT_EQ(engine::ParseStrictMember(text, "Level1", member, &error), treeReads);
+    EXPECT_EQ(error.empty(), treeReads);
+    const JsonNode* expected = treeReads ? tree.Find("Level1") : nullptr;
+    ASSERT_EQ(member.has_value(), expected != nullptr);
+    if (expected) {
+      EXPECT_EQ(member->Dump(), expected->Dump());
+    }
+  }
 }
 
 }  // namespace
