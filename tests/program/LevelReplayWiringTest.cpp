@@ -41,6 +41,7 @@
 #include "program/ProgramWithBackend.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace {
 
@@ -291,7 +292,8 @@ TEST_F(LevelReplayOpenedTest, TheQueueAnnouncesTheStarLevelsAndHandsOverAThreeSt
   Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 3);
   EXPECT_EQ(Manager()->GetPostCardProgress(0), 1) << "a replay of the star level gives no second piece";
 
-  // The countdown over, the icon shows its open look and its tap the star levels' announcement.
+  // The countdown over, the icon shows its open look and, a street showing
+  // star levels, its tap the postcard collection.
   CloseTheZuzeIntroduction();
   auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
   ASSERT_NE(handler, nullptr);
@@ -300,9 +302,93 @@ TEST_F(LevelReplayOpenedTest, TheQueueAnnouncesTheStarLevelsAndHandsOverAThreeSt
   EXPECT_FALSE(icon->postCardLocked->activeSelf());
   EXPECT_TRUE(icon->postCardBgObj->activeSelf());
   icon->OnTapIcon();
-  EXPECT_TRUE(Ui().IsOpen(LRScreen::starLevelAnnouncement));
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
   Back();
   EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
+}
+
+// The open icon takes the player to the postcard collection: a stamp per
+// street with star levels, the pieces out of ten, and once the pasta
+// street's card is whole its claim pays the street's reward once, saved as
+// claimed before the grant, and the stamp then shows it paid.
+TEST_F(LevelReplayOpenedTest, TheCollectionPaysAWholePostcardOnceThroughItsClaim) {
+  using events::levelreplay::ui::LRScreen;
+  using events::levelreplay::ui::PostCardCollectionScreen;
+  using events::levelreplay::ui::StarLevelRewardScreen;
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  BundlesOnTheDevice();
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  for (LRScreen screen : {LRScreen::comingSoon, LRScreen::starLevelAnnouncement}) {
+    ASSERT_TRUE(StepUntil([&] { return Ui().IsOpen(screen); }, 900, 1.0f / 30.0f, true));
+    Back();
+  }
+  ASSERT_TRUE(Manager()->IsCityHasStarLevelDataAndActiveAndUnlocked(0));
+  CloseTheZuzeIntroduction();
+  auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180));
+  auto* icon = handler->postCardIcon->GetComponent<events::levelreplay::ui::PostCardIcon>();
+
+  // Nine three-star star levels, each piece collected: the card is short of one.
+  for (int level = 41; level <= 49; ++level) {
+    Get<contracts::LevelReplay>().SetStarsEarned(0, level, 3);
+    ASSERT_GE(Manager()->CollectNextPostCardPiece(0), 0);
+  }
+  icon->OnTapIcon();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection)) << "the open icon leads to the collection";
+  auto* collection = Ui().GetPopUpAs<PostCardCollectionScreen>(LRScreen::postCardCollection);
+  auto* pasta = collection->StampOf(0);
+  ASSERT_NE(pasta, nullptr) << "the pasta street has star levels and a stamp";
+  EXPECT_EQ(pasta->progressBarTxt->text(), "9 / 10");
+  EXPECT_FALSE(pasta->postCardLocked->activeSelf());
+  EXPECT_FALSE(pasta->claimBtn->gameObject()->activeSelf()) << "nothing to claim short of ten pieces";
+  pasta->OnClaimButtonTap();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelReward));
+  EXPECT_FALSE(collection->postCardFeaturelocked->activeSelf()) << "a street has a piece";
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::postCardCollection)) << "the back key closes the collection";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+
+  Get<contracts::LevelReplay>().SetStarsEarned(0, 50, 3);
+  ASSERT_GE(Manager()->CollectNextPostCardPiece(0), 0);
+  icon->OnTapIcon();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
+  EXPECT_EQ(pasta->progressBarTxt->text(), "10 / 10") << "reopening refreshes the stamps";
+  ASSERT_TRUE(pasta->claimBtn->gameObject()->activeSelf());
+
+  const int coins = GameManagerWallet::TC();
+  const int gems = GameManagerWallet::TG();
+  const std::vector<contracts::RewardsData>* rewards = Manager()->GetRewardDataForCity(0);
+  ASSERT_NE(rewards, nullptr);
+  int coinReward = 0, gemReward = 0;
+  for (const auto& reward : *rewards) {
+    if (reward.rewardType == contracts::RewardDataType::Coins) coinReward += reward.rewardValue;
+    if (reward.rewardType == contracts::RewardDataType::Gems) gemReward += reward.rewardValue;
+  }
+  ASSERT_GT(coinReward, 0);
+  pasta->OnClaimButtonTap();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::starLevelReward));
+  EXPECT_TRUE(Manager()->IsRewardClaimed(0)) << "saved as claimed";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + gemReward);
+  auto* reward = Ui().GetPopUpAs<StarLevelRewardScreen>(LRScreen::starLevelReward);
+  EXPECT_EQ(reward->rewardTxts[0]->text(), std::to_string(coinReward)) << "the reward's first slot";
+  pasta->OnClaimButtonTap();
+  EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward) << "a second tap pays nothing";
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelReward)) << "the back key collects";
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection)) << "and only the reward screen closes";
+  EXPECT_FALSE(pasta->claimBtn->gameObject()->activeSelf()) << "a paid card has no claim";
+  EXPECT_TRUE(pasta->postCardCompletionStamp->activeSelf());
+  Back();
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward);
 
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
@@ -339,6 +425,17 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   ASSERT_NE(handler, nullptr);
   ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180));
   Shoot("hud-icon");
+  for (int level = 42; level <= 50; ++level) {
+    Get<contracts::LevelReplay>().SetStarsEarned(0, level, 3);
+    Manager()->CollectNextPostCardPiece(0);
+  }
+  Ui().OpenPostCardCollectionScreen();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
+  Shoot("postcard-collection");
+  ASSERT_TRUE(Ui().OpenStarLevelRewardScreen(0));
+  Shoot("postcard-reward");
+  Back();
+  Back();
   for (const auto& row : events::levelreplay::ui::LRPrefabNames())
     EXPECT_FALSE(Ui().IsOpen(row.screen)) << row.prefabName;
   EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());

@@ -68,9 +68,70 @@ engine::GameObject* BuildPostCardEarn() {
   return c.root;
 }
 
+// One street's stamp: five to a row.
+PostCardUnit* BuildStamp(engine::Transform* content, int index) {
+  constexpr int kColumns = 5;
+  constexpr engine::Vector2 kCell = {188, 100};
+  const engine::Vector2 at = {(static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f) * kCell.x,
+                              -static_cast<float>(index / kColumns) * kCell.y};
+  ui::Image* card = Panel("Stamp", content, {kCell.x - 8, kCell.y - 8}, at, palette::kPanelLight);
+  auto* stamp = card->gameObject()->AddComponent<PostCardUnit>();
+  stamp->titleTxt = Label("Title", T(card), {170, 30}, {0, 28}, Style(17, palette::kText, true));
+  Panel("ProgressTrack", T(card), {150, 22}, {0, -2}, palette::kTrack);
+  ui::Image* bar = Panel("ProgressBar", T(card), {150, 22}, {0, -2}, palette::kGreen);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  stamp->progressBar = bar;
+  stamp->progressBarTxt = Label("Progress", T(card), {150, 22}, {0, -2}, Style(16));
+  ui::Button* claim = TextButton("ClaimButton", T(card), "claim", {120, 30}, {0, -31}, palette::kGreen, 18);
+  claim->onClick.AddPersistentListener(stamp, &PostCardUnit::OnClaimButtonTap);
+  stamp->claimBtn = claim;
+  claim->gameObject()->SetActive(false);
+  stamp->postCardCompletionStamp =
+      Hidden(Picture("CompletionStamp", T(card), "Star_Gold", {30, 30}, {0, -31})->gameObject());
+  stamp->notificationIcon = Hidden(Panel("NewDot", T(card), {14, 14}, {80, 38}, palette::kRed)->gameObject());
+  // The cover of a street without a piece yet: its name still reads.
+  ui::Image* cover = Panel("Locked", T(card), {kCell.x - 8, 52}, {0, -20}, palette::kDim);
+  Picture("Lock", T(cover), "Icon_Lock", {30, 30}, {0, 0});
+  stamp->postCardLocked = cover->gameObject();
+  return stamp;
+}
+
+engine::GameObject* BuildPostCardCollection() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardCollection), kPopupSortingOrder, {1000, 640});
+  auto* view = c.root->AddComponent<PostCardCollectionScreen>();
+  Title(c.panel, "LR_Collection_Title", 280);
+  view->content = T(Node("Stamps", T(c.panel), {960, 500}, {0, 200}));
+  view->postCardObj = &BuildStamp;
+  view->postCardFeaturelocked = Hidden(
+      LocalisedLabel("NoPieceYet", T(c.panel), "LR_Collection_Locked", {800, 40}, {0, -285}, Style(20))->gameObject());
+  CloseCross(c.panel)->onClick.AddPersistentListener(view, &PostCardCollectionScreen::OnCloseButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildReward() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::starLevelReward), kPopupSortingOrder, {640, 440});
+  auto* view = c.root->AddComponent<StarLevelRewardScreen>();
+  Title(c.panel, "LR_Reward_Earned_1", 165);
+  for (int i = 0; i < 4; ++i) {
+    ui::Image* slot =
+        Panel(Numbered("Reward_", i + 1), T(c.panel), {130, 150}, {-225.0f + 150.0f * i, 20}, palette::kPanelLight);
+    view->rewardIcons.push_back(Picture("Icon", T(slot), "Icon_Coin", {80, 80}, {0, 20}));
+    view->rewardTxts.push_back(Label("Amount", T(slot), {120, 36}, {0, -50}, Style(26, palette::kText, true)));
+    view->rewardObjs.push_back(Hidden(slot->gameObject()));
+  }
+  TextButton("CollectButton", T(c.panel), "collect", {260, 72}, {0, -160}, palette::kGreen)
+      ->onClick.AddPersistentListener(view, &StarLevelRewardScreen::OnCollectButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
 }  // namespace
 
 void RegisterLevelReplayViewTemplates() {
+  RegisterTemplateOnce(GetPrefabName(K::postCardCollection), &BuildPostCardCollection);
+  RegisterTemplateOnce(GetPrefabName(K::starLevelReward), &BuildReward);
   RegisterTemplateOnce(GetPrefabName(K::comingSoon), &BuildComingSoon);
   RegisterTemplateOnce(GetPrefabName(K::starLevelAnnouncement), &BuildStarLevelAnnouncement);
   RegisterTemplateOnce(GetPrefabName(K::postCardEarn), &BuildPostCardEarn);

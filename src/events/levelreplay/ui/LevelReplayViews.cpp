@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "events/levelreplay/LevelReplayService.h"
+#include "progression/citymap/CityMapTables.h"
 #include "state/global/Global.h"
 
 namespace events::levelreplay::ui {
@@ -25,6 +26,8 @@ using K = LRScreen;
 
 const std::vector<LRPrefabType> kNames = {
     {K::postCardEarn, "PieceEarnedScreen_LevelReply"},
+    {K::starLevelReward, "RewardScreen_LevelReply"},
+    {K::postCardCollection, "PostCardCollectionScreen_LevelReply"},
     {K::comingSoon, "AnnouncementPopup_LevelReply"},
     {K::starLevelAnnouncement, "AnnouncementActivePopUp_LevelReply"},
 };
@@ -125,6 +128,131 @@ void PostCardEarnScreen::OnContinueButtonTap() {
   if (LevelReplayService* manager = Manager()) manager->postCardCollected()->Invoke();
 }
 
+// --- The postcard collection ---
+
+namespace {
+
+void ShowObject(engine::GameObject* go, bool show) {
+  if (go) go->SetActive(show);
+}
+
+// The street's name as the player reads it, upper case outside Arabic.
+std::string StreetTitle(int street) {
+  if (street < 0 || street >= static_cast<int>(citymap::kCityNames.size())) return {};
+  std::string name = Localization::Get(citymap::kCityNames[static_cast<size_t>(street)]);
+  if (Localization::IsArabicSelected()) return ForLabel(name);
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return name;
+}
+
+}  // namespace
+
+void PostCardUnit::SetPostCardData(int street, int pieces) {
+  cityIndex = street;
+  ShowObject(postCardCompletionStamp.get(), false);
+  SetPostCardProgress(pieces);
+}
+
+void PostCardUnit::SetPostCardProgress(int pieces) {
+  pieces = std::clamp(pieces, 0, kPiecesPerPostCard);
+  Write(titleTxt.get(), StreetTitle(cityIndex));
+  LevelReplayService* manager = Manager();
+  const events::levelreplay::LevelReplayabilityGameData data =
+      manager ? manager->GameData() : events::levelreplay::LevelReplayabilityGameData{};
+  const StarLevelCityData* city = data.FindCity(cityIndex);
+  ShowObject(notificationIcon.get(), city && city->hasNotification);
+  ShowObject(postCardLocked.get(), pieces < 1);
+  if (progressBar) progressBar->set_fillAmount(static_cast<float>(pieces) / kPiecesPerPostCard);
+  if (progressBarTxt) progressBarTxt->set_text(std::to_string(pieces) + " / " + std::to_string(kPiecesPerPostCard));
+  isPostCardCompleted = pieces >= kPiecesPerPostCard;
+  const bool paid = manager && manager->IsRewardClaimed(cityIndex);
+  if (claimBtn) claimBtn->gameObject()->SetActive(isPostCardCompleted && !paid);
+  ShowObject(postCardCompletionStamp.get(), isPostCardCompleted && paid);
+}
+
+void PostCardUnit::OnClaimButtonTap() {
+  if (!isPostCardCompleted) return;
+  if (!LevelReplayabilityUiManager::Instance().OpenStarLevelRewardScreen(cityIndex))
+    Play(SoundState::SFX_BUTTON_TAP_DISABLE);
+}
+
+void PostCardCollectionScreen::OnEnable() { CheckPostCardStamps(); }
+
+void PostCardCollectionScreen::CheckPostCardStamps() {
+  LevelReplayService* manager = Manager();
+  engine::Transform* parent = content.get();
+  if (!manager || !parent || !postCardObj) return;
+  bool anyPiece = false;
+  int index = 0;
+  for (int street = 0; street < kStreets; ++street) {
+    if (!manager->IsCityHasStarLevelData(street)) continue;
+    const int pieces = manager->GetPostCardProgress(street);
+    anyPiece = anyPiece || pieces > 0;
+    PostCardUnit* stamp = StampOf(street);
+    if (!stamp) {
+      stamp = postCardObj(parent, index);
+      if (!stamp) continue;
+      stamp->gameObject()->set_name("PostCard_" + std::to_string(street));
+      stamp->SetPostCardData(street, pieces);
+    } else {
+      stamp->SetPostCardProgress(pieces);
+    }
+    ++index;
+  }
+  ShowObject(postCardFeaturelocked.get(), !anyPiece);
+}
+
+PostCardUnit* PostCardCollectionScreen::StampOf(int street) const {
+  engine::Transform* parent = content.get();
+  if (!parent) return nullptr;
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (auto* stamp = parent->GetChild(i)->GetComponent<PostCardUnit>(); stamp && stamp->cityIndex == street)
+      return stamp;
+  return nullptr;
+}
+
+// --- The reward of a whole postcard ---
+
+std::string StarLevelRewardScreen::RewardSpriteName(contracts::RewardDataType type) {
+  switch (type) {
+    case contracts::RewardDataType::Coins:
+      return "Icon_Coin";
+    case contracts::RewardDataType::Gems:
+      return "Icon_Gem";
+    case contracts::RewardDataType::NoBurn:
+      return "NoBurnIndicator";
+    case contracts::RewardDataType::JukeBox:
+      return "JukeNotes";
+    default:
+      return {};
+  }
+}
+
+void StarLevelRewardScreen::SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards) {
+  cityIndex = street;
+  size_t slot = 0;
+  for (const contracts::RewardsData& reward : rewards) {
+    if (reward.rewardValue <= 0 || slot >= rewardObjs.size()) continue;
+    ShowObject(rewardObjs[slot].get(), true);
+    if (slot < rewardTxts.size() && rewardTxts[slot]) rewardTxts[slot]->set_text(std::to_string(reward.rewardValue));
+    if (slot < rewardIcons.size() && rewardIcons[slot])
+      rewardIcons[slot]->set_sprite(engine::Sprites::Find(RewardSpriteName(reward.rewardType)));
+    ++slot;
+  }
+  for (; slot < rewardObjs.size(); ++slot) ShowObject(rewardObjs[slot].get(), false);
+}
+
+void StarLevelRewardScreen::OnCollectButtonTap() {
+  if (!IsGameobjectActive()) return;
+  PlayTap();
+  DisablePopup();
+  Play(SoundState::SFX_GREAT_WIN);
+  auto& ui = LevelReplayabilityUiManager::Instance();
+  if (auto* collection = ui.GetPopUpAs<PostCardCollectionScreen>(K::postCardCollection))
+    collection->CheckPostCardStamps();
+}
+
 // --- The manager ---
 
 const std::vector<LRPrefabType>& LRPrefabNames() { return kNames; }
@@ -164,6 +292,26 @@ void LevelReplayabilityUiManager::OpenPostCardEarnScreen(int street) {
     Play(SoundState::SFX_WIN_3_STARS);
     ReportOpened("postcard_unlock");
   }
+}
+
+void LevelReplayabilityUiManager::OpenPostCardCollectionScreen() {
+  if (LevelReplayView* view = LoadPopup(K::postCardCollection)) view->ShowPopup(nullptr);
+}
+
+bool LevelReplayabilityUiManager::OpenStarLevelRewardScreen(int street) {
+  LevelReplayService* manager = Manager();
+  if (!manager) return false;
+  auto* screen = dynamic_cast<StarLevelRewardScreen*>(LoadPopup(K::starLevelReward));
+  // Without its screen nothing is paid: the claim stays for the next try.
+  if (!screen) return false;
+  const std::vector<contracts::RewardsData>* rewards = manager->GetRewardDataForCity(street);
+  if (!rewards || !manager->ClaimPostCardReward(street)) return false;
+  screen->SetRewardData(street, *rewards);
+  screen->ShowPopup(nullptr);
+  Play(SoundState::SFX_GREAT_WIN);
+  ReportOpened("claim_reward");
+  if (auto* collection = GetPopUpAs<PostCardCollectionScreen>(K::postCardCollection)) collection->CheckPostCardStamps();
+  return true;
 }
 
 std::vector<PopUp*> LevelReplayabilityUiManager::LoadAutoPopups() {

@@ -13,14 +13,17 @@
 //   ui.OpenPostCardEarnScreen(3);  // street 3's next piece
 //   if (ui.OnBack()) return;       // the first shown screen took the key
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "contracts/Rewards.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/kit/EventPopups.h"
 #include "events/kit/EventView.h"
@@ -87,8 +90,70 @@ class PostCardEarnScreen : public LevelReplayView {
   void OnCloseTap() override { OnContinueButtonTap(); }
 };
 
+// One street's stamp on the postcard collection: its name, its pieces out
+// of ten, a cover while it has none, and once its card is whole the claim
+// button (reward not paid) or the completion stamp (paid).
+class PostCardUnit : public engine::Behaviour {
+  TRV_COMPONENT(PostCardUnit, "Corvane.Tarvello.LevelReplayability.Ui.Component.PostCardUnit")
+
+ public:
+  engine::Ref<engine::ui::Text> titleTxt;
+  engine::Ref<engine::ui::Image> progressBar;
+  engine::Ref<engine::ui::Text> progressBarTxt;
+  engine::Ref<engine::ui::Button> claimBtn;
+  engine::Ref<engine::GameObject> postCardCompletionStamp;
+  engine::Ref<engine::GameObject> postCardLocked;
+  engine::Ref<engine::GameObject> notificationIcon;
+  int cityIndex = -1;
+  bool isPostCardCompleted = false;
+
+  void SetPostCardData(int street, int pieces);
+  void SetPostCardProgress(int pieces);
+  // Pays the street's whole card once and shows what it paid.
+  void OnClaimButtonTap();
+};
+
+// The postcard collection: one stamp per street with star levels.
+class PostCardCollectionScreen : public LevelReplayView {
+  TRV_COMPONENT(PostCardCollectionScreen, "Corvane.Tarvello.LevelReplayability.Ui.PostCardCollectionScreen")
+
+ public:
+  // Makes the stamp at `index` (0 = the first street with star levels)
+  // under `content`, the stamps' parent.
+  std::function<PostCardUnit*(engine::Transform* content, int index)> postCardObj;
+  engine::Ref<engine::Transform> content;
+  // Shown while no street has a piece.
+  engine::Ref<engine::GameObject> postCardFeaturelocked;
+
+  void OnEnable() override;
+  // Makes the missing stamps and refreshes all of them.
+  void CheckPostCardStamps();
+  PostCardUnit* StampOf(int street) const;
+  void OnCloseButtonTap() { OnCloseTap(); }
+};
+
+// What a whole postcard paid: one slot per reward with an amount.
+class StarLevelRewardScreen : public LevelReplayView {
+  TRV_COMPONENT(StarLevelRewardScreen, "Corvane.Tarvello.LevelReplayability.Ui.StarLevelRewardScreen")
+
+ public:
+  std::vector<engine::Ref<engine::GameObject>> rewardObjs;
+  std::vector<engine::Ref<engine::ui::Text>> rewardTxts;
+  std::vector<engine::Ref<engine::ui::Image>> rewardIcons;
+  int cityIndex = -1;
+
+  // Shows the rewards (paid already); a slot per reward above 0.
+  void SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards);
+  // Hides and refreshes the collection's stamps.
+  void OnCollectButtonTap();
+  void OnCloseTap() override { OnCollectButtonTap(); }
+
+  // The picture of a reward's slot.
+  static std::string RewardSpriteName(contracts::RewardDataType type);
+};
+
 // The screens, in the order the back key visits them.
-enum class LRScreen { postCardEarn, comingSoon, starLevelAnnouncement };
+enum class LRScreen { postCardEarn, starLevelReward, postCardCollection, comingSoon, starLevelAnnouncement };
 
 struct LRPrefabType {
   LRScreen screen;
@@ -105,6 +170,10 @@ class LevelReplayabilityUiManager final : public LevelReplayViewsPort,
   void OpenComingSoonAnnouncementScreen() override;
   void OpenStarLevelAnnouncementScreen() override;
   void OpenPostCardEarnScreen(int street) override;
+  void OpenPostCardCollectionScreen();
+  // Pays the street's complete card (claimed and saved before it is paid)
+  // and shows the reward; nothing when the card is not whole or was paid.
+  bool OpenStarLevelRewardScreen(int street);
   std::vector<PopUp*> LoadAutoPopups() override;
   bool OnBack() override;
   bool AnyScreenShown() override { return IsAnyPopupActive(); }
