@@ -68,31 +68,32 @@ engine::GameObject* BuildPostCardEarn() {
   return c.root;
 }
 
-// One street's stamp: five to a row.
+// One street's stamp: five to a row, sized so its texts still read when the
+// collection shrinks to a narrow window.
 PostCardUnit* BuildStamp(engine::Transform* content, int index) {
   constexpr int kColumns = 5;
-  constexpr engine::Vector2 kCell = {188, 100};
+  constexpr engine::Vector2 kCell = {194, 168};
   const engine::Vector2 at = {(static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f) * kCell.x,
                               -static_cast<float>(index / kColumns) * kCell.y};
   ui::Image* card = Panel("Stamp", content, {kCell.x - 8, kCell.y - 8}, at, palette::kPanelLight);
   auto* stamp = card->gameObject()->AddComponent<PostCardUnit>();
-  stamp->titleTxt = Label("Title", T(card), {170, 30}, {0, 28}, Style(17, palette::kText, true));
-  Panel("ProgressTrack", T(card), {150, 22}, {0, -2}, palette::kTrack);
-  ui::Image* bar = Panel("ProgressBar", T(card), {150, 22}, {0, -2}, palette::kGreen);
+  stamp->titleTxt = Label("Title", T(card), {176, 58}, {0, 46}, Style(22, palette::kText, true));
+  Panel("ProgressTrack", T(card), {166, 34}, {0, -4}, palette::kTrack);
+  ui::Image* bar = Panel("ProgressBar", T(card), {166, 34}, {0, -4}, palette::kGreen);
   bar->set_type(ui::Image::Type::Filled);
   bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
   stamp->progressBar = bar;
-  stamp->progressBarTxt = Label("Progress", T(card), {150, 22}, {0, -2}, Style(16));
-  ui::Button* claim = TextButton("ClaimButton", T(card), "claim", {120, 30}, {0, -31}, palette::kGreen, 18);
+  stamp->progressBarTxt = Label("Progress", T(card), {166, 34}, {0, -4}, Style(24, palette::kText, true));
+  ui::Button* claim = TextButton("ClaimButton", T(card), "claim", {150, 44}, {0, -54}, palette::kGreen, 24);
   claim->onClick.AddPersistentListener(stamp, &PostCardUnit::OnClaimButtonTap);
   stamp->claimBtn = claim;
   claim->gameObject()->SetActive(false);
   stamp->postCardCompletionStamp =
-      Hidden(Picture("CompletionStamp", T(card), "Star_Gold", {30, 30}, {0, -31})->gameObject());
-  stamp->notificationIcon = Hidden(Panel("NewDot", T(card), {14, 14}, {80, 38}, palette::kRed)->gameObject());
+      Hidden(Picture("CompletionStamp", T(card), "Star_Gold", {44, 44}, {0, -54})->gameObject());
+  stamp->notificationIcon = Hidden(Panel("NewDot", T(card), {18, 18}, {80, 66}, palette::kRed)->gameObject());
   // The cover of a street without a piece yet: its name still reads.
-  ui::Image* cover = Panel("Locked", T(card), {kCell.x - 8, 52}, {0, -20}, palette::kDim);
-  Picture("Lock", T(cover), "Icon_Lock", {30, 30}, {0, 0});
+  ui::Image* cover = Panel("Locked", T(card), {kCell.x - 8, 92}, {0, -30}, palette::kDim);
+  Picture("Lock", T(cover), "Icon_Lock", {40, 40}, {0, -20});
   stamp->postCardLocked = cover->gameObject();
   return stamp;
 }
@@ -100,11 +101,11 @@ PostCardUnit* BuildStamp(engine::Transform* content, int index) {
 engine::GameObject* BuildPostCardCollection() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardCollection), kPopupSortingOrder, {1000, 640});
   auto* view = c.root->AddComponent<PostCardCollectionScreen>();
-  Title(c.panel, "LR_Collection_Title", 280);
-  view->content = T(Node("Stamps", T(c.panel), {960, 500}, {0, 200}));
+  Title(c.panel, "LR_Collection_Title", 285);
+  view->content = T(Node("Stamps", T(c.panel), {970, 504}, {0, 170}));
   view->postCardObj = &BuildStamp;
   view->postCardFeaturelocked = Hidden(
-      LocalisedLabel("NoPieceYet", T(c.panel), "LR_Collection_Locked", {800, 40}, {0, -285}, Style(20))->gameObject());
+      LocalisedLabel("NoPieceYet", T(c.panel), "LR_Collection_Locked", {900, 40}, {0, -290}, Style(24))->gameObject());
   CloseCross(c.panel)->onClick.AddPersistentListener(view, &PostCardCollectionScreen::OnCloseButtonTap);
   c.root->SetActive(false);
   return c.root;

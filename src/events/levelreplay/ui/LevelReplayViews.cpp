@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "events/levelreplay/LevelReplayService.h"
 #include "progression/citymap/CityMapTables.h"
 #include "state/global/Global.h"
@@ -240,7 +241,24 @@ void StarLevelRewardScreen::SetRewardData(int street, const std::vector<contract
       rewardIcons[slot]->set_sprite(engine::Sprites::Find(RewardSpriteName(reward.rewardType)));
     ++slot;
   }
+  const size_t shown = slot;
   for (; slot < rewardObjs.size(); ++slot) ShowObject(rewardObjs[slot].get(), false);
+  // The shown slots stand centred on the row the template lays out.
+  auto rectOf = [this](size_t i) {
+    engine::GameObject* go = i < rewardObjs.size() ? rewardObjs[i].get() : nullptr;
+    return go ? engine::ui::RectTransform::Of(go) : nullptr;
+  };
+  if (shown == 0 || !rectOf(0) || !rectOf(1)) return;
+  if (!rowLaidOut_) {
+    rowStart_ = rectOf(0)->anchoredPosition();
+    rowStep_ = rectOf(1)->anchoredPosition().x - rowStart_.x;
+    rowLaidOut_ = true;
+  }
+  const float middle = rowStart_.x + rowStep_ * (static_cast<float>(rewardObjs.size()) - 1) / 2;
+  for (size_t i = 0; i < shown; ++i)
+    if (engine::ui::RectTransform* rect = rectOf(i))
+      rect->set_anchoredPosition(
+          {middle + rowStep_ * (static_cast<float>(i) - (static_cast<float>(shown) - 1) / 2), rowStart_.y});
 }
 
 void StarLevelRewardScreen::OnCollectButtonTap() {

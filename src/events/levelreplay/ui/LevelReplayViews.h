@@ -150,6 +150,12 @@ class StarLevelRewardScreen : public LevelReplayView {
 
   // The picture of a reward's slot.
   static std::string RewardSpriteName(contracts::RewardDataType type);
+
+ private:
+  // The template's row: its first slot's place and the step between slots.
+  engine::Vector2 rowStart_;
+  float rowStep_ = 0;
+  bool rowLaidOut_ = false;
 };
 
 // The screens, in the order the back key visits them.
