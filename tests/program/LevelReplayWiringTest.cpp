@@ -16,6 +16,7 @@
 #include <string>
 
 #include "EventViewsShot.h"
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "content/bundles/BundleFetch.h"
 #include "contracts/Contract.h"
@@ -350,6 +351,19 @@ TEST_F(LevelReplayOpenedTest, TheCollectionPaysAWholePostcardOnceThroughItsClaim
   pasta->OnClaimButtonTap();
   EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelReward));
   EXPECT_FALSE(collection->postCardFeaturelocked->activeSelf()) << "a street has a piece";
+  // A street without a piece: its cover tells where the pieces come from.
+  auto* pizza = collection->StampOf(1);
+  ASSERT_NE(pizza, nullptr);
+  ASSERT_TRUE(pizza->postCardLocked->activeSelf());
+  pizza->OnLockedPostCardTap();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardLocked));
+  const auto* missing = Ui().GetPopUpAs<events::levelreplay::ui::PostCardLockedScreen>(LRScreen::postCardLocked);
+  EXPECT_NE(missing->completeLevelTxt->text().find(Localization::Get("pizzaStreet")), std::string::npos)
+      << missing->completeLevelTxt->text();
+  EXPECT_EQ(missing->completeLevelTxt->text().find("[N]"), std::string::npos);
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::postCardLocked));
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection)) << "the back key closes one screen at a time";
   Back();
   EXPECT_FALSE(Ui().IsOpen(LRScreen::postCardCollection)) << "the back key closes the collection";
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
@@ -432,6 +446,9 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   Ui().OpenPostCardCollectionScreen();
   ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
   Shoot("postcard-collection");
+  Ui().OpenPostCardLockedScreen(1);
+  Shoot("missing-postcard");
+  Back();
   ASSERT_TRUE(Ui().OpenStarLevelRewardScreen(0));
   Shoot("postcard-reward");
   Back();

@@ -95,6 +95,8 @@ PostCardUnit* BuildStamp(engine::Transform* content, int index) {
   ui::Image* cover = Panel("Locked", T(card), {kCell.x - 8, 92}, {0, -30}, palette::kDim);
   Picture("Lock", T(cover), "Icon_Lock", {40, 40}, {0, -20});
   stamp->postCardLocked = cover->gameObject();
+  cover->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(stamp,
+                                                                                 &PostCardUnit::OnLockedPostCardTap);
   return stamp;
 }
 
@@ -107,6 +109,18 @@ engine::GameObject* BuildPostCardCollection() {
   view->postCardFeaturelocked = Hidden(
       LocalisedLabel("NoPieceYet", T(c.panel), "LR_Collection_Locked", {900, 40}, {0, -290}, Style(24))->gameObject());
   CloseCross(c.panel)->onClick.AddPersistentListener(view, &PostCardCollectionScreen::OnCloseButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildMissingPostCard() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardLocked), kPopupSortingOrder, {640, 420});
+  auto* view = c.root->AddComponent<PostCardLockedScreen>();
+  Title(c.panel, "LR_Missing_Title", 150);
+  Picture("Lock", T(c.panel), "Icon_Lock", {90, 90}, {0, 60});
+  view->completeLevelTxt = Label("Description", T(c.panel), {560, 120}, {0, -50}, Style(24));
+  TextButton("ContinueButton", T(c.panel), "ok", {240, 72}, {0, -155}, palette::kGreen)
+      ->onClick.AddPersistentListener(view, &PostCardLockedScreen::OnContinueButtonTap);
   c.root->SetActive(false);
   return c.root;
 }
@@ -133,6 +147,7 @@ engine::GameObject* BuildReward() {
 void RegisterLevelReplayViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::postCardCollection), &BuildPostCardCollection);
   RegisterTemplateOnce(GetPrefabName(K::starLevelReward), &BuildReward);
+  RegisterTemplateOnce(GetPrefabName(K::postCardLocked), &BuildMissingPostCard);
   RegisterTemplateOnce(GetPrefabName(K::comingSoon), &BuildComingSoon);
   RegisterTemplateOnce(GetPrefabName(K::starLevelAnnouncement), &BuildStarLevelAnnouncement);
   RegisterTemplateOnce(GetPrefabName(K::postCardEarn), &BuildPostCardEarn);

@@ -26,11 +26,9 @@ namespace {
 using K = LRScreen;
 
 const std::vector<LRPrefabType> kNames = {
-    {K::postCardEarn, "PieceEarnedScreen_LevelReply"},
-    {K::starLevelReward, "RewardScreen_LevelReply"},
-    {K::postCardCollection, "PostCardCollectionScreen_LevelReply"},
-    {K::comingSoon, "AnnouncementPopup_LevelReply"},
-    {K::starLevelAnnouncement, "AnnouncementActivePopUp_LevelReply"},
+    {K::postCardEarn, "PieceEarnedScreen_LevelReply"}, {K::postCardLocked, "MissingPostCardScreen_LevelReply"},
+    {K::starLevelReward, "RewardScreen_LevelReply"},   {K::postCardCollection, "PostCardCollectionScreen_LevelReply"},
+    {K::comingSoon, "AnnouncementPopup_LevelReply"},   {K::starLevelAnnouncement, "AnnouncementActivePopUp_LevelReply"},
 };
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -178,6 +176,23 @@ void PostCardUnit::OnClaimButtonTap() {
     Play(SoundState::SFX_BUTTON_TAP_DISABLE);
 }
 
+void PostCardUnit::OnLockedPostCardTap() {
+  if (isPostCardCompleted) return;
+  Play(SoundState::SFX_BUTTON_TAP);
+  LevelReplayabilityUiManager::Instance().OpenPostCardLockedScreen(cityIndex);
+}
+
+std::string PostCardLockedScreen::DescriptionText(int street) {
+  const std::string name = street >= 0 && street < static_cast<int>(citymap::kCityNames.size())
+                               ? Localization::Get(citymap::kCityNames[static_cast<size_t>(street)])
+                               : std::string();
+  std::string text = ReplaceAll(Localization::Get("LR_Missing_Descr_1"), "[N]", name);
+  if (!Localization::IsArabicSelected()) text = ReplaceAll(text, "/n", "\n");
+  return ForLabel(text);
+}
+
+void PostCardLockedScreen::SetData(int street) { Write(completeLevelTxt.get(), DescriptionText(street)); }
+
 void PostCardCollectionScreen::OnEnable() { CheckPostCardStamps(); }
 
 void PostCardCollectionScreen::CheckPostCardStamps() {
@@ -314,6 +329,14 @@ void LevelReplayabilityUiManager::OpenPostCardEarnScreen(int street) {
 
 void LevelReplayabilityUiManager::OpenPostCardCollectionScreen() {
   if (LevelReplayView* view = LoadPopup(K::postCardCollection)) view->ShowPopup(nullptr);
+}
+
+void LevelReplayabilityUiManager::OpenPostCardLockedScreen(int street) {
+  if (auto* screen = dynamic_cast<PostCardLockedScreen*>(LoadPopup(K::postCardLocked))) {
+    screen->SetData(street);
+    screen->ShowPopup(nullptr);
+    ReportOpened("missing_postcard");
+  }
 }
 
 bool LevelReplayabilityUiManager::OpenStarLevelRewardScreen(int street) {

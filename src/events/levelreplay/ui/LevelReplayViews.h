@@ -111,6 +111,21 @@ class PostCardUnit : public engine::Behaviour {
   void SetPostCardProgress(int pieces);
   // Pays the street's whole card once and shows what it paid.
   void OnClaimButtonTap();
+  // The cover of a street without a piece: how to get its postcard.
+  void OnLockedPostCardTap();
+};
+
+// The missing postcard: which street's star levels give its pieces.
+class PostCardLockedScreen : public LevelReplayView {
+  TRV_COMPONENT(PostCardLockedScreen, "Corvane.Tarvello.LevelReplayability.Ui.PostCardLockedScreen")
+
+ public:
+  engine::Ref<engine::ui::Text> completeLevelTxt;
+
+  // "LR_Missing_Descr_1" with "[N]" the street's name ("/n" breaks the line).
+  void SetData(int street);
+  void OnContinueButtonTap() { OnCloseTap(); }
+  static std::string DescriptionText(int street);
 };
 
 // The postcard collection: one stamp per street with star levels.
@@ -159,7 +174,14 @@ class StarLevelRewardScreen : public LevelReplayView {
 };
 
 // The screens, in the order the back key visits them.
-enum class LRScreen { postCardEarn, starLevelReward, postCardCollection, comingSoon, starLevelAnnouncement };
+enum class LRScreen {
+  postCardEarn,
+  postCardLocked,
+  starLevelReward,
+  postCardCollection,
+  comingSoon,
+  starLevelAnnouncement
+};
 
 struct LRPrefabType {
   LRScreen screen;
@@ -177,6 +199,7 @@ class LevelReplayabilityUiManager final : public LevelReplayViewsPort,
   void OpenStarLevelAnnouncementScreen() override;
   void OpenPostCardEarnScreen(int street) override;
   void OpenPostCardCollectionScreen();
+  void OpenPostCardLockedScreen(int street);
   // Pays the street's complete card (claimed and saved before it is paid)
   // and shows the reward; nothing when the card is not whole or was paid.
   bool OpenStarLevelRewardScreen(int street);
