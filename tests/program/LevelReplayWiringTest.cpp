@@ -351,6 +351,23 @@ TEST_F(LevelReplayOpenedTest, TheCollectionPaysAWholePostcardOnceThroughItsClaim
   pasta->OnClaimButtonTap();
   EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelReward));
   EXPECT_FALSE(collection->postCardFeaturelocked->activeSelf()) << "a street has a piece";
+  // The stamp shows the card so far; without the street's pictures the first
+  // tap brings them in and the next shows the card.
+  pasta->OnPostCardTap();
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600));
+  if (!Ui().IsOpen(LRScreen::postCardView)) pasta->OnPostCardTap();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView));
+  auto* view = Ui().GetPopUpAs<events::levelreplay::ui::PostCardScreen>(LRScreen::postCardView);
+  EXPECT_EQ(view->progressText->text(), events::levelreplay::ui::PostCardScreen::PiecesText(9));
+  EXPECT_NE(view->progressText->text().find("9/10"), std::string::npos) << view->progressText->text();
+  int coloured = 0;
+  for (const auto& piece : view->postCardPiecesList)
+    coloured += piece->sprite() && piece->sprite()->name().find("_Piece") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(coloured, 9) << "one grey piece is left";
+  EXPECT_FALSE(view->postCardComplete->activeSelf());
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::postCardView));
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
   // A street without a piece: its cover tells where the pieces come from.
   auto* pizza = collection->StampOf(1);
   ASSERT_NE(pizza, nullptr);
@@ -391,12 +408,16 @@ TEST_F(LevelReplayOpenedTest, TheCollectionPaysAWholePostcardOnceThroughItsClaim
   EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward);
   EXPECT_EQ(GameManagerWallet::TG(), gems + gemReward);
   auto* reward = Ui().GetPopUpAs<StarLevelRewardScreen>(LRScreen::starLevelReward);
-  EXPECT_EQ(reward->rewardTxts[0]->text(), std::to_string(coinReward)) << "the reward's first slot";
+  EXPECT_EQ(reward->rewardRow.rewardTxts[0]->text(), std::to_string(coinReward)) << "the reward's first slot";
   pasta->OnClaimButtonTap();
   EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward) << "a second tap pays nothing";
   Back();
   EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelReward)) << "the back key collects";
-  EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection)) << "and only the reward screen closes";
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView)) << "and the whole card shows";
+  EXPECT_TRUE(view->postCardComplete->activeSelf());
+  EXPECT_NE(view->progressText->text().find("10/10"), std::string::npos);
+  Back();
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection)) << "one screen at a time";
   EXPECT_FALSE(pasta->claimBtn->gameObject()->activeSelf()) << "a paid card has no claim";
   EXPECT_TRUE(pasta->postCardCompletionStamp->activeSelf());
   Back();
@@ -439,18 +460,30 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   ASSERT_NE(handler, nullptr);
   ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180));
   Shoot("hud-icon");
-  for (int level = 42; level <= 50; ++level) {
-    Get<contracts::LevelReplay>().SetStarsEarned(0, level, 3);
-    Manager()->CollectNextPostCardPiece(0);
-  }
+  const auto collectUpTo = [](int last) {
+    for (int level = 42; level <= last; ++level) {
+      Get<contracts::LevelReplay>().SetStarsEarned(0, level, 3);
+      Manager()->CollectNextPostCardPiece(0);
+    }
+  };
+  collectUpTo(47);
   Ui().OpenPostCardCollectionScreen();
   ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
   Shoot("postcard-collection");
   Ui().OpenPostCardLockedScreen(1);
   Shoot("missing-postcard");
   Back();
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600));
+  Ui().OpenPostCardScreen(0, true, events::levelreplay::ui::PostCardState::Incomplete);
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView));
+  Shoot("postcard-incomplete");
+  Back();
+  collectUpTo(50);
   ASSERT_TRUE(Ui().OpenStarLevelRewardScreen(0));
   Shoot("postcard-reward");
+  Back();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView));
+  Shoot("postcard-complete");
   Back();
   Back();
   for (const auto& row : events::levelreplay::ui::LRPrefabNames())

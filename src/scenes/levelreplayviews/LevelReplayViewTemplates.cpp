@@ -77,6 +77,9 @@ PostCardUnit* BuildStamp(engine::Transform* content, int index) {
                               -static_cast<float>(index / kColumns) * kCell.y};
   ui::Image* card = Panel("Stamp", content, {kCell.x - 8, kCell.y - 8}, at, palette::kPanelLight);
   auto* stamp = card->gameObject()->AddComponent<PostCardUnit>();
+  ui::Button* open = card->gameObject()->AddComponent<ui::Button>();
+  open->set_targetGraphic(card);
+  open->onClick.AddPersistentListener(stamp, &PostCardUnit::OnPostCardTap);
   stamp->titleTxt = Label("Title", T(card), {176, 58}, {0, 46}, Style(22, palette::kText, true));
   Panel("ProgressTrack", T(card), {166, 34}, {0, -4}, palette::kTrack);
   ui::Image* bar = Panel("ProgressBar", T(card), {166, 34}, {0, -4}, palette::kGreen);
@@ -113,6 +116,39 @@ engine::GameObject* BuildPostCardCollection() {
   return c.root;
 }
 
+// Four reward slots in a row, `step` apart about x 0 at height `y`.
+void RewardRow(PostCardRewardUI& row, ui::Image* panel, engine::Vector2 slotSize, float step, float y, float icon,
+               int fontSize) {
+  for (int i = 0; i < 4; ++i) {
+    ui::Image* slot =
+        Panel(Numbered("Reward_", i + 1), T(panel), slotSize, {step * (i - 1.5f), y}, palette::kPanelLight);
+    row.rewardIcons.push_back(Picture("Icon", T(slot), "Icon_Coin", {icon, icon}, {0, slotSize.y / 2 - icon / 2 - 8}));
+    row.rewardTxts.push_back(Label("Amount", T(slot), {slotSize.x - 10, 36}, {0, -slotSize.y / 2 + 24},
+                                   Style(fontSize, palette::kText, true)));
+    row.rewardObjs.push_back(Hidden(slot->gameObject()));
+  }
+}
+
+engine::GameObject* BuildPostCardView() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardView), kPopupSortingOrder, {900, 640});
+  auto* view = c.root->AddComponent<PostCardScreen>();
+  view->txtTittle = Label("Title", T(c.panel), {800, 60}, {0, 280}, Style(34, palette::kText, true));
+  // The card: ten pieces, five to a row.
+  ui::RectTransform* card = Node("PostCard", T(c.panel), {600, 300}, {0, 90});
+  for (int i = 0; i < 10; ++i)
+    view->postCardPiecesList.push_back(Picture(Numbered("Piece_", i + 1), T(card), "Star_Gold", {118, 148},
+                                               {120.0f * (i % 5 - 2), i < 5 ? 75.0f : -75.0f}));
+  engine::GameObject* whole = Hidden(Node("Complete", T(card), {600, 300}, {0, 0})->gameObject());
+  view->postCardCompletedImg = Picture("Card", T(whole), "Star_Gold", {600, 300}, {0, 0});
+  view->postCardComplete = whole;
+  view->progressText = Label("Progress", T(c.panel), {600, 40}, {0, -85}, Style(26));
+  view->rewardText = Label("RewardInfo", T(c.panel), {800, 40}, {0, -135}, Style(24));
+  RewardRow(view->postCardRewardUI, c.panel, {110, 110}, 125, -225, 56, 22);
+  CloseCross(c.panel)->onClick.AddPersistentListener(view, &PostCardScreen::OnCloseButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
 engine::GameObject* BuildMissingPostCard() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardLocked), kPopupSortingOrder, {640, 420});
   auto* view = c.root->AddComponent<PostCardLockedScreen>();
@@ -129,13 +165,7 @@ engine::GameObject* BuildReward() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::starLevelReward), kPopupSortingOrder, {640, 440});
   auto* view = c.root->AddComponent<StarLevelRewardScreen>();
   Title(c.panel, "LR_Reward_Earned_1", 165);
-  for (int i = 0; i < 4; ++i) {
-    ui::Image* slot =
-        Panel(Numbered("Reward_", i + 1), T(c.panel), {130, 150}, {-225.0f + 150.0f * i, 20}, palette::kPanelLight);
-    view->rewardIcons.push_back(Picture("Icon", T(slot), "Icon_Coin", {80, 80}, {0, 20}));
-    view->rewardTxts.push_back(Label("Amount", T(slot), {120, 36}, {0, -50}, Style(26, palette::kText, true)));
-    view->rewardObjs.push_back(Hidden(slot->gameObject()));
-  }
+  RewardRow(view->rewardRow, c.panel, {130, 150}, 150, 20, 80, 26);
   TextButton("CollectButton", T(c.panel), "collect", {260, 72}, {0, -160}, palette::kGreen)
       ->onClick.AddPersistentListener(view, &StarLevelRewardScreen::OnCollectButtonTap);
   c.root->SetActive(false);
@@ -148,6 +178,7 @@ void RegisterLevelReplayViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::postCardCollection), &BuildPostCardCollection);
   RegisterTemplateOnce(GetPrefabName(K::starLevelReward), &BuildReward);
   RegisterTemplateOnce(GetPrefabName(K::postCardLocked), &BuildMissingPostCard);
+  RegisterTemplateOnce(GetPrefabName(K::postCardView), &BuildPostCardView);
   RegisterTemplateOnce(GetPrefabName(K::comingSoon), &BuildComingSoon);
   RegisterTemplateOnce(GetPrefabName(K::starLevelAnnouncement), &BuildStarLevelAnnouncement);
   RegisterTemplateOnce(GetPrefabName(K::postCardEarn), &BuildPostCardEarn);

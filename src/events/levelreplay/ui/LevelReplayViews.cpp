@@ -25,10 +25,15 @@ namespace {
 
 using K = LRScreen;
 
+// In the back key's order.
 const std::vector<LRPrefabType> kNames = {
-    {K::postCardEarn, "PieceEarnedScreen_LevelReply"}, {K::postCardLocked, "MissingPostCardScreen_LevelReply"},
-    {K::starLevelReward, "RewardScreen_LevelReply"},   {K::postCardCollection, "PostCardCollectionScreen_LevelReply"},
-    {K::comingSoon, "AnnouncementPopup_LevelReply"},   {K::starLevelAnnouncement, "AnnouncementActivePopUp_LevelReply"},
+    {K::postCardEarn, "PieceEarnedScreen_LevelReply"},
+    {K::postCardView, "PostCardCompleteScreen_LevelReply"},
+    {K::postCardLocked, "MissingPostCardScreen_LevelReply"},
+    {K::starLevelReward, "RewardScreen_LevelReply"},
+    {K::postCardCollection, "PostCardCollectionScreen_LevelReply"},
+    {K::comingSoon, "AnnouncementPopup_LevelReply"},
+    {K::starLevelAnnouncement, "AnnouncementActivePopUp_LevelReply"},
 };
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -176,6 +181,13 @@ void PostCardUnit::OnClaimButtonTap() {
     Play(SoundState::SFX_BUTTON_TAP_DISABLE);
 }
 
+void PostCardUnit::OnPostCardTap() {
+  if (isPostCardCompleted && !(Manager() && Manager()->IsRewardClaimed(cityIndex))) return;
+  Play(SoundState::SFX_BUTTON_TAP);
+  LevelReplayabilityUiManager::Instance().OpenPostCardScreen(
+      cityIndex, true, isPostCardCompleted ? PostCardState::Complete : PostCardState::Incomplete);
+}
+
 void PostCardUnit::OnLockedPostCardTap() {
   if (isPostCardCompleted) return;
   Play(SoundState::SFX_BUTTON_TAP);
@@ -228,9 +240,9 @@ PostCardUnit* PostCardCollectionScreen::StampOf(int street) const {
   return nullptr;
 }
 
-// --- The reward of a whole postcard ---
+// --- The rewards of a postcard ---
 
-std::string StarLevelRewardScreen::RewardSpriteName(contracts::RewardDataType type) {
+std::string PostCardRewardUI::RewardSpriteName(contracts::RewardDataType type) {
   switch (type) {
     case contracts::RewardDataType::Coins:
       return "Icon_Coin";
@@ -245,8 +257,7 @@ std::string StarLevelRewardScreen::RewardSpriteName(contracts::RewardDataType ty
   }
 }
 
-void StarLevelRewardScreen::SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards) {
-  cityIndex = street;
+void PostCardRewardUI::Fill(const std::vector<contracts::RewardsData>& rewards) {
   size_t slot = 0;
   for (const contracts::RewardsData& reward : rewards) {
     if (reward.rewardValue <= 0 || slot >= rewardObjs.size()) continue;
@@ -258,7 +269,6 @@ void StarLevelRewardScreen::SetRewardData(int street, const std::vector<contract
   }
   const size_t shown = slot;
   for (; slot < rewardObjs.size(); ++slot) ShowObject(rewardObjs[slot].get(), false);
-  // The shown slots stand centred on the row the template lays out.
   auto rectOf = [this](size_t i) {
     engine::GameObject* go = i < rewardObjs.size() ? rewardObjs[i].get() : nullptr;
     return go ? engine::ui::RectTransform::Of(go) : nullptr;
@@ -276,6 +286,13 @@ void StarLevelRewardScreen::SetRewardData(int street, const std::vector<contract
           {middle + rowStep_ * (static_cast<float>(i) - (static_cast<float>(shown) - 1) / 2), rowStart_.y});
 }
 
+// --- The reward of a whole postcard ---
+
+void StarLevelRewardScreen::SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards) {
+  cityIndex = street;
+  rewardRow.Fill(rewards);
+}
+
 void StarLevelRewardScreen::OnCollectButtonTap() {
   if (!IsGameobjectActive()) return;
   PlayTap();
@@ -284,6 +301,55 @@ void StarLevelRewardScreen::OnCollectButtonTap() {
   auto& ui = LevelReplayabilityUiManager::Instance();
   if (auto* collection = ui.GetPopUpAs<PostCardCollectionScreen>(K::postCardCollection))
     collection->CheckPostCardStamps();
+  ui.OpenPostCardScreen();
+}
+
+// --- The postcard view ---
+
+std::string PostCardScreen::PiecesText(int collected) {
+  return ReplaceAll(Localization::Get("LR_Collect_Pieces_1"), "[N/N]",
+                    std::to_string(collected) + "/" + std::to_string(kPiecesPerPostCard));
+}
+
+void PostCardScreen::SetData(int street, PostCardState cardState) {
+  cityIndex = street;
+  state = cardState;
+  LevelReplayService* manager = Manager();
+  if (!manager) return;
+  events::levelreplay::LevelReplayabilityGameData data = manager->GameData();
+  // Looking at the card reads the street's news.
+  if (StarLevelCityData* city = &data.GetStartLevelCityData(street); city->hasNotification) {
+    city->hasNotification = false;
+    manager->SetGameData(data);
+  }
+  Write(txtTittle.get(), StreetTitle(street));
+  std::vector<bool> collected(kPiecesPerPostCard, false);
+  if (const StarLevelCityData* city = data.FindCity(street))
+    for (const StarLevelProgressData& level : city->starLevelProgressData)
+      if (level.isPostCardClaimed && level.postCardID >= 0 && level.postCardID < kPiecesPerPostCard)
+        collected[static_cast<size_t>(level.postCardID)] = true;
+  int count = 0;
+  const std::string stem = "PostCard" + std::to_string(street);
+  for (size_t i = 0; i < postCardPiecesList.size() && i < collected.size(); ++i) {
+    count += collected[i] ? 1 : 0;
+    if (engine::ui::Image* piece = postCardPiecesList[i].get())
+      piece->set_sprite(
+          engine::Sprites::Find(stem + (collected[i] ? "_Piece" : "_GreyPiece") + std::to_string(static_cast<int>(i))));
+  }
+  if (progressText) {
+    progressText->set_text(ForLabel(PiecesText(count)));
+    progressText->gameObject()->SetActive(true);
+  }
+  const bool complete = cardState == PostCardState::Complete;
+  ShowObject(postCardComplete.get(), complete);
+  if (complete && postCardCompletedImg) postCardCompletedImg->set_sprite(engine::Sprites::Find(stem + "_Complete"));
+  Write(
+      rewardText.get(),
+      ForLabel(ReplaceAll(Localization::Get(complete ? "LR_Reward_Earned_1" : "LR_Collect_RewardInfo_1"), "/n", "\n")));
+  if (const std::vector<contracts::RewardsData>* rewards = manager->GetRewardDataForCity(street))
+    postCardRewardUI.Fill(*rewards);
+  else
+    postCardRewardUI.Fill({});
 }
 
 // --- The manager ---
@@ -331,6 +397,26 @@ void LevelReplayabilityUiManager::OpenPostCardCollectionScreen() {
   if (LevelReplayView* view = LoadPopup(K::postCardCollection)) view->ShowPopup(nullptr);
 }
 
+void LevelReplayabilityUiManager::OpenPostCardScreen(int street, bool openPopup, PostCardState state) {
+  LevelReplayService* manager = Manager();
+  if (!manager) return;
+  if (!manager->IsPostCardAssetLoaded(street)) {
+    // The street's pictures first; the player's next tap shows the card.
+    manager->TryLoadingPostcardAssetBundle(street, false);
+    return;
+  }
+  auto* screen = dynamic_cast<PostCardScreen*>(LoadPopup(K::postCardView));
+  if (!screen) return;
+  screen->SetData(street, state);
+  if (openPopup) screen->ShowPopup(nullptr);
+  ReportOpened("postcard_view");
+}
+
+void LevelReplayabilityUiManager::OpenPostCardScreen() {
+  auto* screen = GetPopUpAs<PostCardScreen>(K::postCardView);
+  if (screen && screen->cityIndex >= 0) screen->ShowPopup(nullptr);
+}
+
 void LevelReplayabilityUiManager::OpenPostCardLockedScreen(int street) {
   if (auto* screen = dynamic_cast<PostCardLockedScreen*>(LoadPopup(K::postCardLocked))) {
     screen->SetData(street);
@@ -347,6 +433,8 @@ bool LevelReplayabilityUiManager::OpenStarLevelRewardScreen(int street) {
   if (!screen) return false;
   const std::vector<contracts::RewardsData>* rewards = manager->GetRewardDataForCity(street);
   if (!rewards || !manager->ClaimPostCardReward(street)) return false;
+  // The whole card waits behind the reward, shown as it is collected.
+  OpenPostCardScreen(street, false, PostCardState::Complete);
   screen->SetRewardData(street, *rewards);
   screen->ShowPopup(nullptr);
   Play(SoundState::SFX_GREAT_WIN);

@@ -111,6 +111,8 @@ class PostCardUnit : public engine::Behaviour {
   void SetPostCardProgress(int pieces);
   // Pays the street's whole card once and shows what it paid.
   void OnClaimButtonTap();
+  // The stamp: the street's postcard as far as it goes.
+  void OnPostCardTap();
   // The cover of a street without a piece: how to get its postcard.
   void OnLockedPostCardTap();
 };
@@ -147,35 +149,69 @@ class PostCardCollectionScreen : public LevelReplayView {
   void OnCloseButtonTap() { OnCloseTap(); }
 };
 
-// What a whole postcard paid: one slot per reward with an amount.
-class StarLevelRewardScreen : public LevelReplayView {
-  TRV_COMPONENT(StarLevelRewardScreen, "Corvane.Tarvello.LevelReplayability.Ui.StarLevelRewardScreen")
-
- public:
+// A row of reward slots (picture and amount); the shown ones stand centred
+// on the row the template lays out.
+struct PostCardRewardUI {
   std::vector<engine::Ref<engine::GameObject>> rewardObjs;
   std::vector<engine::Ref<engine::ui::Text>> rewardTxts;
   std::vector<engine::Ref<engine::ui::Image>> rewardIcons;
-  int cityIndex = -1;
 
-  // Shows the rewards (paid already); a slot per reward above 0.
-  void SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards);
-  // Hides and refreshes the collection's stamps.
-  void OnCollectButtonTap();
-  void OnCloseTap() override { OnCollectButtonTap(); }
-
+  // A slot per reward above 0, in the list's order.
+  void Fill(const std::vector<contracts::RewardsData>& rewards);
   // The picture of a reward's slot.
   static std::string RewardSpriteName(contracts::RewardDataType type);
 
  private:
-  // The template's row: its first slot's place and the step between slots.
   engine::Vector2 rowStart_;
   float rowStep_ = 0;
   bool rowLaidOut_ = false;
 };
 
+// What a whole postcard paid.
+class StarLevelRewardScreen : public LevelReplayView {
+  TRV_COMPONENT(StarLevelRewardScreen, "Corvane.Tarvello.LevelReplayability.Ui.StarLevelRewardScreen")
+
+ public:
+  PostCardRewardUI rewardRow;
+  int cityIndex = -1;
+
+  // Shows the rewards (paid already).
+  void SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards);
+  // Hides, refreshes the collection's stamps and shows the whole card.
+  void OnCollectButtonTap();
+  void OnCloseTap() override { OnCollectButtonTap(); }
+};
+
+enum class PostCardState { Incomplete = 0, Complete = 1 };
+
+// One street's postcard: its ten pieces, coloured where collected and grey
+// where not, with the count; complete, the whole card over them; and the
+// rewards the card pays.
+class PostCardScreen : public LevelReplayView {
+  TRV_COMPONENT(PostCardScreen, "Corvane.Tarvello.LevelReplayability.Ui.PostCardScreen")
+
+ public:
+  engine::Ref<engine::ui::Text> txtTittle;
+  std::vector<engine::Ref<engine::ui::Image>> postCardPiecesList;
+  engine::Ref<engine::ui::Text> progressText;
+  engine::Ref<engine::GameObject> postCardComplete;
+  engine::Ref<engine::ui::Image> postCardCompletedImg;
+  engine::Ref<engine::ui::Text> rewardText;
+  PostCardRewardUI postCardRewardUI;
+  int cityIndex = -1;
+  PostCardState state = PostCardState::Incomplete;
+
+  void SetData(int street, PostCardState cardState);
+  void OnCloseButtonTap() { OnCloseTap(); }
+
+  // "LR_Collect_Pieces_1" with "[N/N]" the pieces collected out of ten.
+  static std::string PiecesText(int collected);
+};
+
 // The screens, in the order the back key visits them.
 enum class LRScreen {
   postCardEarn,
+  postCardView,
   postCardLocked,
   starLevelReward,
   postCardCollection,
@@ -200,6 +236,11 @@ class LevelReplayabilityUiManager final : public LevelReplayViewsPort,
   void OpenPostCardEarnScreen(int street) override;
   void OpenPostCardCollectionScreen();
   void OpenPostCardLockedScreen(int street);
+  // Fills the street's postcard view and shows it when `openPopup`; without
+  // its bundle it asks for it (with the download popup) and shows nothing.
+  void OpenPostCardScreen(int street, bool openPopup, PostCardState state);
+  // The postcard view as last filled.
+  void OpenPostCardScreen();
   // Pays the street's complete card (claimed and saved before it is paid)
   // and shows the reward; nothing when the card is not whole or was paid.
   bool OpenStarLevelRewardScreen(int street);
