@@ -381,6 +381,18 @@ TEST_F(LevelReplayOpenedTest, TheCollectionPaysAWholePostcardOnceThroughItsClaim
   Back();
   EXPECT_FALSE(Ui().IsOpen(LRScreen::postCardLocked));
   EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection)) << "the back key closes one screen at a time";
+  // How the postcards work, from the collection's info button.
+  ASSERT_TRUE(collection->infoIcon->activeSelf()) << "a street has a piece";
+  collection->OnInfoButtonTap();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::starLevelInfo));
+  const auto* info = Ui().GetPopUpAs<events::levelreplay::ui::StarLevelInfoScreen>(LRScreen::starLevelInfo);
+  ASSERT_EQ(info->infoScreenList.size(), 2u);
+  EXPECT_FALSE(info->infoScreenList[0]->activeSelf());
+  EXPECT_TRUE(info->infoScreenList[1]->activeSelf()) << "the postcards' page";
+  EXPECT_EQ(info->infoText3->text().find("/n"), std::string::npos) << "the line breaks are made";
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelInfo));
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
   Back();
   EXPECT_FALSE(Ui().IsOpen(LRScreen::postCardCollection)) << "the back key closes the collection";
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
@@ -472,6 +484,9 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   Shoot("postcard-collection");
   Ui().OpenPostCardLockedScreen(1);
   Shoot("missing-postcard");
+  Back();
+  Ui().OpenStarLevelInfoScreen(1);
+  Shoot("postcard-info");
   Back();
   ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600));
   Ui().OpenPostCardScreen(0, true, events::levelreplay::ui::PostCardState::Incomplete);

@@ -111,6 +111,9 @@ engine::GameObject* BuildPostCardCollection() {
   view->postCardObj = &BuildStamp;
   view->postCardFeaturelocked = Hidden(
       LocalisedLabel("NoPieceYet", T(c.panel), "LR_Collection_Locked", {900, 40}, {0, -290}, Style(24))->gameObject());
+  ui::Button* info = TextButton("InfoButton", T(c.panel), "LR_Info_Button", {200, 56}, {-380, 285}, palette::kBlue, 24);
+  info->onClick.AddPersistentListener(view, &PostCardCollectionScreen::OnInfoButtonTap);
+  view->infoIcon = Hidden(info->gameObject());
   CloseCross(c.panel)->onClick.AddPersistentListener(view, &PostCardCollectionScreen::OnCloseButtonTap);
   c.root->SetActive(false);
   return c.root;
@@ -149,6 +152,24 @@ engine::GameObject* BuildPostCardView() {
   return c.root;
 }
 
+engine::GameObject* BuildInfo() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::starLevelInfo), kPopupSortingOrder, {720, 460});
+  auto* view = c.root->AddComponent<StarLevelInfoScreen>();
+  engine::GameObject* stars = Hidden(Node("StarLevelsPage", T(c.panel), {700, 320}, {0, 50})->gameObject());
+  LocalisedLabel("Title", T(stars), "LR_Active_Title", {640, 64}, {0, 115}, Style(34, palette::kText, true));
+  Picture("Star", T(stars), "Star_Big", {110, 110}, {-250, -20});
+  LocalisedLabel("Description", T(stars), "LR_StarLevels_Info_1", {440, 220}, {80, -20}, Style(24));
+  engine::GameObject* cards = Hidden(Node("PostCardsPage", T(c.panel), {700, 320}, {0, 50})->gameObject());
+  LocalisedLabel("Title", T(cards), "LR_Collection_Title", {640, 64}, {0, 115}, Style(34, palette::kText, true));
+  Picture("Star", T(cards), "Star_Gold", {110, 110}, {-250, -20});
+  view->infoText3 = Label("Description", T(cards), {440, 220}, {80, -20}, Style(24));
+  view->infoScreenList = {stars, cards};
+  TextButton("ContinueButton", T(c.panel), "ok", {240, 72}, {0, -170}, palette::kGreen)
+      ->onClick.AddPersistentListener(view, &StarLevelInfoScreen::OnContinueButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
 engine::GameObject* BuildMissingPostCard() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardLocked), kPopupSortingOrder, {640, 420});
   auto* view = c.root->AddComponent<PostCardLockedScreen>();
@@ -179,6 +200,7 @@ void RegisterLevelReplayViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::starLevelReward), &BuildReward);
   RegisterTemplateOnce(GetPrefabName(K::postCardLocked), &BuildMissingPostCard);
   RegisterTemplateOnce(GetPrefabName(K::postCardView), &BuildPostCardView);
+  RegisterTemplateOnce(GetPrefabName(K::starLevelInfo), &BuildInfo);
   RegisterTemplateOnce(GetPrefabName(K::comingSoon), &BuildComingSoon);
   RegisterTemplateOnce(GetPrefabName(K::starLevelAnnouncement), &BuildStarLevelAnnouncement);
   RegisterTemplateOnce(GetPrefabName(K::postCardEarn), &BuildPostCardEarn);

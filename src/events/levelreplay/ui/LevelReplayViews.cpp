@@ -28,6 +28,7 @@ using K = LRScreen;
 // In the back key's order.
 const std::vector<LRPrefabType> kNames = {
     {K::postCardEarn, "PieceEarnedScreen_LevelReply"},
+    {K::starLevelInfo, "StarLevelsInfoScreen_1_LevelReply"},
     {K::postCardView, "PostCardCompleteScreen_LevelReply"},
     {K::postCardLocked, "MissingPostCardScreen_LevelReply"},
     {K::starLevelReward, "RewardScreen_LevelReply"},
@@ -229,6 +230,29 @@ void PostCardCollectionScreen::CheckPostCardStamps() {
     ++index;
   }
   ShowObject(postCardFeaturelocked.get(), !anyPiece);
+  ShowObject(infoIcon.get(), anyPiece);
+}
+
+void PostCardCollectionScreen::OnInfoButtonTap() {
+  Play(SoundState::SFX_BUTTON_TAP);
+  LevelReplayabilityUiManager::Instance().OpenStarLevelInfoScreen(1);
+}
+
+// --- How level replay works ---
+
+void StarLevelInfoScreen::OnEnable() {
+  Write(infoText3.get(), ForLabel(ReplaceAll(Localization::Get("LR_Collect_Postcard_info_3"), "/n", "\n")));
+}
+
+void StarLevelInfoScreen::SetData(int page) {
+  for (size_t i = 0; i < infoScreenList.size(); ++i) ShowObject(infoScreenList[i].get(), static_cast<int>(i) == page);
+}
+
+void StarLevelInfoScreen::OnContinueButtonTap() {
+  if (!IsGameobjectActive()) return;
+  PlayTap();
+  for (const auto& page : infoScreenList) ShowObject(page.get(), false);
+  DisablePopup();
 }
 
 PostCardUnit* PostCardCollectionScreen::StampOf(int street) const {
@@ -415,6 +439,13 @@ void LevelReplayabilityUiManager::OpenPostCardScreen(int street, bool openPopup,
 void LevelReplayabilityUiManager::OpenPostCardScreen() {
   auto* screen = GetPopUpAs<PostCardScreen>(K::postCardView);
   if (screen && screen->cityIndex >= 0) screen->ShowPopup(nullptr);
+}
+
+void LevelReplayabilityUiManager::OpenStarLevelInfoScreen(int page) {
+  if (auto* screen = dynamic_cast<StarLevelInfoScreen*>(LoadPopup(K::starLevelInfo))) {
+    screen->SetData(page);
+    screen->ShowPopup(nullptr);
+  }
 }
 
 void LevelReplayabilityUiManager::OpenPostCardLockedScreen(int street) {

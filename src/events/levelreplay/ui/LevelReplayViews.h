@@ -141,12 +141,29 @@ class PostCardCollectionScreen : public LevelReplayView {
   engine::Ref<engine::Transform> content;
   // Shown while no street has a piece.
   engine::Ref<engine::GameObject> postCardFeaturelocked;
+  // Shown once a street has a piece: how the postcards work.
+  engine::Ref<engine::GameObject> infoIcon;
 
   void OnEnable() override;
   // Makes the missing stamps and refreshes all of them.
   void CheckPostCardStamps();
   PostCardUnit* StampOf(int street) const;
   void OnCloseButtonTap() { OnCloseTap(); }
+  void OnInfoButtonTap();
+};
+
+// How level replay works: page 0 the star levels, page 1 the postcards.
+class StarLevelInfoScreen : public LevelReplayView {
+  TRV_COMPONENT(StarLevelInfoScreen, "Corvane.Tarvello.LevelReplayability.Ui.StarLevelInfoScreen")
+
+ public:
+  std::vector<engine::Ref<engine::GameObject>> infoScreenList;
+  engine::Ref<engine::ui::Text> infoText3;
+
+  void OnEnable() override;
+  void SetData(int page);
+  void OnContinueButtonTap();
+  void OnCloseTap() override { OnContinueButtonTap(); }
 };
 
 // A row of reward slots (picture and amount); the shown ones stand centred
@@ -211,6 +228,7 @@ class PostCardScreen : public LevelReplayView {
 // The screens, in the order the back key visits them.
 enum class LRScreen {
   postCardEarn,
+  starLevelInfo,
   postCardView,
   postCardLocked,
   starLevelReward,
@@ -236,6 +254,7 @@ class LevelReplayabilityUiManager final : public LevelReplayViewsPort,
   void OpenPostCardEarnScreen(int street) override;
   void OpenPostCardCollectionScreen();
   void OpenPostCardLockedScreen(int street);
+  void OpenStarLevelInfoScreen(int page);
   // Fills the street's postcard view and shows it when `openPopup`; without
   // its bundle it asks for it (with the download popup) and shows nothing.
   void OpenPostCardScreen(int street, bool openPopup, PostCardState state);
