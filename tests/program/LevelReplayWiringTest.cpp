@@ -16,6 +16,7 @@
 #include <string>
 
 #include "EventViewsShot.h"
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "content/bundles/BundleFetch.h"
 #include "contracts/Contract.h"
@@ -41,6 +42,7 @@
 #include "program/ProgramWithBackend.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace {
 
@@ -291,7 +293,8 @@ TEST_F(LevelReplayOpenedTest, TheQueueAnnouncesTheStarLevelsAndHandsOverAThreeSt
   Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 3);
   EXPECT_EQ(Manager()->GetPostCardProgress(0), 1) << "a replay of the star level gives no second piece";
 
-  // The countdown over, the icon shows its open look and its tap the star levels' announcement.
+  // The countdown over, the icon shows its open look and, a street showing
+  // star levels, its tap the postcard collection.
   CloseTheZuzeIntroduction();
   auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
   ASSERT_NE(handler, nullptr);
@@ -300,9 +303,139 @@ TEST_F(LevelReplayOpenedTest, TheQueueAnnouncesTheStarLevelsAndHandsOverAThreeSt
   EXPECT_FALSE(icon->postCardLocked->activeSelf());
   EXPECT_TRUE(icon->postCardBgObj->activeSelf());
   icon->OnTapIcon();
-  EXPECT_TRUE(Ui().IsOpen(LRScreen::starLevelAnnouncement));
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
   Back();
   EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
+}
+
+// The open icon takes the player to the postcard collection: a stamp per
+// street with star levels, the pieces out of ten, and once the pasta
+// street's card is whole its claim pays the street's reward once, saved as
+// claimed before the grant, and the stamp then shows it paid.
+TEST_F(LevelReplayOpenedTest, TheCollectionPaysAWholePostcardOnceThroughItsClaim) {
+  using events::levelreplay::ui::LRScreen;
+  using events::levelreplay::ui::PostCardCollectionScreen;
+  using events::levelreplay::ui::StarLevelRewardScreen;
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  BundlesOnTheDevice();
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  for (LRScreen screen : {LRScreen::comingSoon, LRScreen::starLevelAnnouncement}) {
+    ASSERT_TRUE(StepUntil([&] { return Ui().IsOpen(screen); }, 900, 1.0f / 30.0f, true));
+    Back();
+  }
+  ASSERT_TRUE(Manager()->IsCityHasStarLevelDataAndActiveAndUnlocked(0));
+  CloseTheZuzeIntroduction();
+  auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180));
+  auto* icon = handler->postCardIcon->GetComponent<events::levelreplay::ui::PostCardIcon>();
+
+  // Nine three-star star levels, each piece collected: the card is short of one.
+  for (int level = 41; level <= 49; ++level) {
+    Get<contracts::LevelReplay>().SetStarsEarned(0, level, 3);
+    ASSERT_GE(Manager()->CollectNextPostCardPiece(0), 0);
+  }
+  icon->OnTapIcon();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection)) << "the open icon leads to the collection";
+  auto* collection = Ui().GetPopUpAs<PostCardCollectionScreen>(LRScreen::postCardCollection);
+  auto* pasta = collection->StampOf(0);
+  ASSERT_NE(pasta, nullptr) << "the pasta street has star levels and a stamp";
+  EXPECT_EQ(pasta->progressBarTxt->text(), "9 / 10");
+  EXPECT_FALSE(pasta->postCardLocked->activeSelf());
+  EXPECT_FALSE(pasta->claimBtn->gameObject()->activeSelf()) << "nothing to claim short of ten pieces";
+  pasta->OnClaimButtonTap();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelReward));
+  EXPECT_FALSE(collection->postCardFeaturelocked->activeSelf()) << "a street has a piece";
+  // The stamp shows the card so far; without the street's pictures the first
+  // tap brings them in and the next shows the card.
+  pasta->OnPostCardTap();
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600));
+  if (!Ui().IsOpen(LRScreen::postCardView)) pasta->OnPostCardTap();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView));
+  auto* view = Ui().GetPopUpAs<events::levelreplay::ui::PostCardScreen>(LRScreen::postCardView);
+  EXPECT_EQ(view->progressText->text(), events::levelreplay::ui::PostCardScreen::PiecesText(9));
+  EXPECT_NE(view->progressText->text().find("9/10"), std::string::npos) << view->progressText->text();
+  int coloured = 0;
+  for (const auto& piece : view->postCardPiecesList)
+    coloured += piece->sprite() && piece->sprite()->name().find("_Piece") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(coloured, 9) << "one grey piece is left";
+  EXPECT_FALSE(view->postCardComplete->activeSelf());
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::postCardView));
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
+  // A street without a piece: its cover tells where the pieces come from.
+  auto* pizza = collection->StampOf(1);
+  ASSERT_NE(pizza, nullptr);
+  ASSERT_TRUE(pizza->postCardLocked->activeSelf());
+  pizza->OnLockedPostCardTap();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardLocked));
+  const auto* missing = Ui().GetPopUpAs<events::levelreplay::ui::PostCardLockedScreen>(LRScreen::postCardLocked);
+  EXPECT_NE(missing->completeLevelTxt->text().find(Localization::Get("pizzaStreet")), std::string::npos)
+      << missing->completeLevelTxt->text();
+  EXPECT_EQ(missing->completeLevelTxt->text().find("[N]"), std::string::npos);
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::postCardLocked));
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection)) << "the back key closes one screen at a time";
+  // How the postcards work, from the collection's info button.
+  ASSERT_TRUE(collection->infoIcon->activeSelf()) << "a street has a piece";
+  collection->OnInfoButtonTap();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::starLevelInfo));
+  const auto* info = Ui().GetPopUpAs<events::levelreplay::ui::StarLevelInfoScreen>(LRScreen::starLevelInfo);
+  ASSERT_EQ(info->infoScreenList.size(), 2u);
+  EXPECT_FALSE(info->infoScreenList[0]->activeSelf());
+  EXPECT_TRUE(info->infoScreenList[1]->activeSelf()) << "the postcards' page";
+  EXPECT_EQ(info->infoText3->text().find("/n"), std::string::npos) << "the line breaks are made";
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelInfo));
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::postCardCollection)) << "the back key closes the collection";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+
+  Get<contracts::LevelReplay>().SetStarsEarned(0, 50, 3);
+  ASSERT_GE(Manager()->CollectNextPostCardPiece(0), 0);
+  icon->OnTapIcon();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
+  EXPECT_EQ(pasta->progressBarTxt->text(), "10 / 10") << "reopening refreshes the stamps";
+  ASSERT_TRUE(pasta->claimBtn->gameObject()->activeSelf());
+
+  const int coins = GameManagerWallet::TC();
+  const int gems = GameManagerWallet::TG();
+  const std::vector<contracts::RewardsData>* rewards = Manager()->GetRewardDataForCity(0);
+  ASSERT_NE(rewards, nullptr);
+  int coinReward = 0, gemReward = 0;
+  for (const auto& reward : *rewards) {
+    if (reward.rewardType == contracts::RewardDataType::Coins) coinReward += reward.rewardValue;
+    if (reward.rewardType == contracts::RewardDataType::Gems) gemReward += reward.rewardValue;
+  }
+  ASSERT_GT(coinReward, 0);
+  pasta->OnClaimButtonTap();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::starLevelReward));
+  EXPECT_TRUE(Manager()->IsRewardClaimed(0)) << "saved as claimed";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + gemReward);
+  auto* reward = Ui().GetPopUpAs<StarLevelRewardScreen>(LRScreen::starLevelReward);
+  EXPECT_EQ(reward->rewardRow.rewardTxts[0]->text(), std::to_string(coinReward)) << "the reward's first slot";
+  pasta->OnClaimButtonTap();
+  EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward) << "a second tap pays nothing";
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelReward)) << "the back key collects";
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView)) << "and the whole card shows";
+  EXPECT_TRUE(view->postCardComplete->activeSelf());
+  EXPECT_NE(view->progressText->text().find("10/10"), std::string::npos);
+  Back();
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::postCardCollection)) << "one screen at a time";
+  EXPECT_FALSE(pasta->claimBtn->gameObject()->activeSelf()) << "a paid card has no claim";
+  EXPECT_TRUE(pasta->postCardCompletionStamp->activeSelf());
+  Back();
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward);
 
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
@@ -339,6 +472,35 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   ASSERT_NE(handler, nullptr);
   ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180));
   Shoot("hud-icon");
+  const auto collectUpTo = [](int last) {
+    for (int level = 42; level <= last; ++level) {
+      Get<contracts::LevelReplay>().SetStarsEarned(0, level, 3);
+      Manager()->CollectNextPostCardPiece(0);
+    }
+  };
+  collectUpTo(47);
+  Ui().OpenPostCardCollectionScreen();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
+  Shoot("postcard-collection");
+  Ui().OpenPostCardLockedScreen(1);
+  Shoot("missing-postcard");
+  Back();
+  Ui().OpenStarLevelInfoScreen(1);
+  Shoot("postcard-info");
+  Back();
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600));
+  Ui().OpenPostCardScreen(0, true, events::levelreplay::ui::PostCardState::Incomplete);
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView));
+  Shoot("postcard-incomplete");
+  Back();
+  collectUpTo(50);
+  ASSERT_TRUE(Ui().OpenStarLevelRewardScreen(0));
+  Shoot("postcard-reward");
+  Back();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView));
+  Shoot("postcard-complete");
+  Back();
+  Back();
   for (const auto& row : events::levelreplay::ui::LRPrefabNames())
     EXPECT_FALSE(Ui().IsOpen(row.screen)) << row.prefabName;
   EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());

@@ -68,9 +68,139 @@ engine::GameObject* BuildPostCardEarn() {
   return c.root;
 }
 
+// One street's stamp: five to a row, sized so its texts still read when the
+// collection shrinks to a narrow window.
+PostCardUnit* BuildStamp(engine::Transform* content, int index) {
+  constexpr int kColumns = 5;
+  constexpr engine::Vector2 kCell = {194, 168};
+  const engine::Vector2 at = {(static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f) * kCell.x,
+                              -static_cast<float>(index / kColumns) * kCell.y};
+  ui::Image* card = Panel("Stamp", content, {kCell.x - 8, kCell.y - 8}, at, palette::kPanelLight);
+  auto* stamp = card->gameObject()->AddComponent<PostCardUnit>();
+  ui::Button* open = card->gameObject()->AddComponent<ui::Button>();
+  open->set_targetGraphic(card);
+  open->onClick.AddPersistentListener(stamp, &PostCardUnit::OnPostCardTap);
+  stamp->titleTxt = Label("Title", T(card), {176, 58}, {0, 46}, Style(22, palette::kText, true));
+  Panel("ProgressTrack", T(card), {166, 34}, {0, -4}, palette::kTrack);
+  ui::Image* bar = Panel("ProgressBar", T(card), {166, 34}, {0, -4}, palette::kGreen);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  stamp->progressBar = bar;
+  stamp->progressBarTxt = Label("Progress", T(card), {166, 34}, {0, -4}, Style(24, palette::kText, true));
+  ui::Button* claim = TextButton("ClaimButton", T(card), "claim", {150, 44}, {0, -54}, palette::kGreen, 24);
+  claim->onClick.AddPersistentListener(stamp, &PostCardUnit::OnClaimButtonTap);
+  stamp->claimBtn = claim;
+  claim->gameObject()->SetActive(false);
+  stamp->postCardCompletionStamp =
+      Hidden(Picture("CompletionStamp", T(card), "Star_Gold", {44, 44}, {0, -54})->gameObject());
+  stamp->notificationIcon = Hidden(Panel("NewDot", T(card), {18, 18}, {80, 66}, palette::kRed)->gameObject());
+  // The cover of a street without a piece yet: its name still reads.
+  ui::Image* cover = Panel("Locked", T(card), {kCell.x - 8, 92}, {0, -30}, palette::kDim);
+  Picture("Lock", T(cover), "Icon_Lock", {40, 40}, {0, -20});
+  stamp->postCardLocked = cover->gameObject();
+  cover->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(stamp,
+                                                                                 &PostCardUnit::OnLockedPostCardTap);
+  return stamp;
+}
+
+engine::GameObject* BuildPostCardCollection() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardCollection), kPopupSortingOrder, {1000, 640});
+  auto* view = c.root->AddComponent<PostCardCollectionScreen>();
+  Title(c.panel, "LR_Collection_Title", 285);
+  view->content = T(Node("Stamps", T(c.panel), {970, 504}, {0, 170}));
+  view->postCardObj = &BuildStamp;
+  view->postCardFeaturelocked = Hidden(
+      LocalisedLabel("NoPieceYet", T(c.panel), "LR_Collection_Locked", {900, 40}, {0, -290}, Style(24))->gameObject());
+  ui::Button* info = TextButton("InfoButton", T(c.panel), "LR_Info_Button", {200, 56}, {-380, 285}, palette::kBlue, 24);
+  info->onClick.AddPersistentListener(view, &PostCardCollectionScreen::OnInfoButtonTap);
+  view->infoIcon = Hidden(info->gameObject());
+  CloseCross(c.panel)->onClick.AddPersistentListener(view, &PostCardCollectionScreen::OnCloseButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+// Four reward slots in a row, `step` apart about x 0 at height `y`.
+void RewardRow(PostCardRewardUI& row, ui::Image* panel, engine::Vector2 slotSize, float step, float y, float icon,
+               int fontSize) {
+  for (int i = 0; i < 4; ++i) {
+    ui::Image* slot =
+        Panel(Numbered("Reward_", i + 1), T(panel), slotSize, {step * (i - 1.5f), y}, palette::kPanelLight);
+    row.rewardIcons.push_back(Picture("Icon", T(slot), "Icon_Coin", {icon, icon}, {0, slotSize.y / 2 - icon / 2 - 8}));
+    row.rewardTxts.push_back(Label("Amount", T(slot), {slotSize.x - 10, 36}, {0, -slotSize.y / 2 + 24},
+                                   Style(fontSize, palette::kText, true)));
+    row.rewardObjs.push_back(Hidden(slot->gameObject()));
+  }
+}
+
+engine::GameObject* BuildPostCardView() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardView), kPopupSortingOrder, {900, 640});
+  auto* view = c.root->AddComponent<PostCardScreen>();
+  view->txtTittle = Label("Title", T(c.panel), {800, 60}, {0, 280}, Style(34, palette::kText, true));
+  // The card: ten pieces, five to a row.
+  ui::RectTransform* card = Node("PostCard", T(c.panel), {600, 300}, {0, 90});
+  for (int i = 0; i < 10; ++i)
+    view->postCardPiecesList.push_back(Picture(Numbered("Piece_", i + 1), T(card), "Star_Gold", {118, 148},
+                                               {120.0f * (i % 5 - 2), i < 5 ? 75.0f : -75.0f}));
+  engine::GameObject* whole = Hidden(Node("Complete", T(card), {600, 300}, {0, 0})->gameObject());
+  view->postCardCompletedImg = Picture("Card", T(whole), "Star_Gold", {600, 300}, {0, 0});
+  view->postCardComplete = whole;
+  view->progressText = Label("Progress", T(c.panel), {600, 40}, {0, -85}, Style(26));
+  view->rewardText = Label("RewardInfo", T(c.panel), {800, 40}, {0, -135}, Style(24));
+  RewardRow(view->postCardRewardUI, c.panel, {110, 110}, 125, -225, 56, 22);
+  CloseCross(c.panel)->onClick.AddPersistentListener(view, &PostCardScreen::OnCloseButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildInfo() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::starLevelInfo), kPopupSortingOrder, {720, 460});
+  auto* view = c.root->AddComponent<StarLevelInfoScreen>();
+  engine::GameObject* stars = Hidden(Node("StarLevelsPage", T(c.panel), {700, 320}, {0, 50})->gameObject());
+  LocalisedLabel("Title", T(stars), "LR_Active_Title", {640, 64}, {0, 115}, Style(34, palette::kText, true));
+  Picture("Star", T(stars), "Star_Big", {110, 110}, {-250, -20});
+  LocalisedLabel("Description", T(stars), "LR_StarLevels_Info_1", {440, 220}, {80, -20}, Style(24));
+  engine::GameObject* cards = Hidden(Node("PostCardsPage", T(c.panel), {700, 320}, {0, 50})->gameObject());
+  LocalisedLabel("Title", T(cards), "LR_Collection_Title", {640, 64}, {0, 115}, Style(34, palette::kText, true));
+  Picture("Star", T(cards), "Star_Gold", {110, 110}, {-250, -20});
+  view->infoText3 = Label("Description", T(cards), {440, 220}, {80, -20}, Style(24));
+  view->infoScreenList = {stars, cards};
+  TextButton("ContinueButton", T(c.panel), "ok", {240, 72}, {0, -170}, palette::kGreen)
+      ->onClick.AddPersistentListener(view, &StarLevelInfoScreen::OnContinueButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildMissingPostCard() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardLocked), kPopupSortingOrder, {640, 420});
+  auto* view = c.root->AddComponent<PostCardLockedScreen>();
+  Title(c.panel, "LR_Missing_Title", 150);
+  Picture("Lock", T(c.panel), "Icon_Lock", {90, 90}, {0, 60});
+  view->completeLevelTxt = Label("Description", T(c.panel), {560, 120}, {0, -50}, Style(24));
+  TextButton("ContinueButton", T(c.panel), "ok", {240, 72}, {0, -155}, palette::kGreen)
+      ->onClick.AddPersistentListener(view, &PostCardLockedScreen::OnContinueButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildReward() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::starLevelReward), kPopupSortingOrder, {640, 440});
+  auto* view = c.root->AddComponent<StarLevelRewardScreen>();
+  Title(c.panel, "LR_Reward_Earned_1", 165);
+  RewardRow(view->rewardRow, c.panel, {130, 150}, 150, 20, 80, 26);
+  TextButton("CollectButton", T(c.panel), "collect", {260, 72}, {0, -160}, palette::kGreen)
+      ->onClick.AddPersistentListener(view, &StarLevelRewardScreen::OnCollectButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
 }  // namespace
 
 void RegisterLevelReplayViewTemplates() {
+  RegisterTemplateOnce(GetPrefabName(K::postCardCollection), &BuildPostCardCollection);
+  RegisterTemplateOnce(GetPrefabName(K::starLevelReward), &BuildReward);
+  RegisterTemplateOnce(GetPrefabName(K::postCardLocked), &BuildMissingPostCard);
+  RegisterTemplateOnce(GetPrefabName(K::postCardView), &BuildPostCardView);
+  RegisterTemplateOnce(GetPrefabName(K::starLevelInfo), &BuildInfo);
   RegisterTemplateOnce(GetPrefabName(K::comingSoon), &BuildComingSoon);
   RegisterTemplateOnce(GetPrefabName(K::starLevelAnnouncement), &BuildStarLevelAnnouncement);
   RegisterTemplateOnce(GetPrefabName(K::postCardEarn), &BuildPostCardEarn);

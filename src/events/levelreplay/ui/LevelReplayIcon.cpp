@@ -70,9 +70,14 @@ void PostCardIcon::OnTapIcon() {
   if (!manager) return;
   LevelReplayabilityUiManager& ui = LevelReplayabilityUiManager::Instance();
   if (manager->IsEventStarted()) {
-    // The postcard collection is not in the game yet: the announcement tells
-    // the player where the star levels are.
-    ui.OpenStarLevelAnnouncementScreen();
+    bool anyOpen = false;
+    for (int street = 0; street < kStreets && !anyOpen; ++street)
+      anyOpen = manager->IsCityHasStarLevelDataAndActiveAndUnlocked(street);
+    // Before any street shows star levels the announcement says how to get them.
+    if (anyOpen)
+      ui.OpenPostCardCollectionScreen();
+    else
+      ui.OpenStarLevelAnnouncementScreen();
     PlayIconSound(SoundState::SFX_BUTTON_TAP);
     return;
   }

@@ -14,7 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "events/levelreplay/LevelReplayService.h"
+#include "progression/citymap/CityMapTables.h"
 #include "state/global/Global.h"
 
 namespace events::levelreplay::ui {
@@ -23,8 +25,14 @@ namespace {
 
 using K = LRScreen;
 
+// In the back key's order.
 const std::vector<LRPrefabType> kNames = {
     {K::postCardEarn, "PieceEarnedScreen_LevelReply"},
+    {K::starLevelInfo, "StarLevelsInfoScreen_1_LevelReply"},
+    {K::postCardView, "PostCardCompleteScreen_LevelReply"},
+    {K::postCardLocked, "MissingPostCardScreen_LevelReply"},
+    {K::starLevelReward, "RewardScreen_LevelReply"},
+    {K::postCardCollection, "PostCardCollectionScreen_LevelReply"},
     {K::comingSoon, "AnnouncementPopup_LevelReply"},
     {K::starLevelAnnouncement, "AnnouncementActivePopUp_LevelReply"},
 };
@@ -125,6 +133,249 @@ void PostCardEarnScreen::OnContinueButtonTap() {
   if (LevelReplayService* manager = Manager()) manager->postCardCollected()->Invoke();
 }
 
+// --- The postcard collection ---
+
+namespace {
+
+void ShowObject(engine::GameObject* go, bool show) {
+  if (go) go->SetActive(show);
+}
+
+// The street's name as the player reads it, upper case outside Arabic.
+std::string StreetTitle(int street) {
+  if (street < 0 || street >= static_cast<int>(citymap::kCityNames.size())) return {};
+  std::string name = Localization::Get(citymap::kCityNames[static_cast<size_t>(street)]);
+  if (Localization::IsArabicSelected()) return ForLabel(name);
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return name;
+}
+
+}  // namespace
+
+void PostCardUnit::SetPostCardData(int street, int pieces) {
+  cityIndex = street;
+  ShowObject(postCardCompletionStamp.get(), false);
+  SetPostCardProgress(pieces);
+}
+
+void PostCardUnit::SetPostCardProgress(int pieces) {
+  pieces = std::clamp(pieces, 0, kPiecesPerPostCard);
+  Write(titleTxt.get(), StreetTitle(cityIndex));
+  LevelReplayService* manager = Manager();
+  const events::levelreplay::LevelReplayabilityGameData data =
+      manager ? manager->GameData() : events::levelreplay::LevelReplayabilityGameData{};
+  const StarLevelCityData* city = data.FindCity(cityIndex);
+  ShowObject(notificationIcon.get(), city && city->hasNotification);
+  ShowObject(postCardLocked.get(), pieces < 1);
+  if (progressBar) progressBar->set_fillAmount(static_cast<float>(pieces) / kPiecesPerPostCard);
+  if (progressBarTxt) progressBarTxt->set_text(std::to_string(pieces) + " / " + std::to_string(kPiecesPerPostCard));
+  isPostCardCompleted = pieces >= kPiecesPerPostCard;
+  const bool paid = manager && manager->IsRewardClaimed(cityIndex);
+  if (claimBtn) claimBtn->gameObject()->SetActive(isPostCardCompleted && !paid);
+  ShowObject(postCardCompletionStamp.get(), isPostCardCompleted && paid);
+}
+
+void PostCardUnit::OnClaimButtonTap() {
+  if (!isPostCardCompleted) return;
+  if (!LevelReplayabilityUiManager::Instance().OpenStarLevelRewardScreen(cityIndex))
+    Play(SoundState::SFX_BUTTON_TAP_DISABLE);
+}
+
+void PostCardUnit::OnPostCardTap() {
+  if (isPostCardCompleted && !(Manager() && Manager()->IsRewardClaimed(cityIndex))) return;
+  Play(SoundState::SFX_BUTTON_TAP);
+  LevelReplayabilityUiManager::Instance().OpenPostCardScreen(
+      cityIndex, true, isPostCardCompleted ? PostCardState::Complete : PostCardState::Incomplete);
+}
+
+void PostCardUnit::OnLockedPostCardTap() {
+  if (isPostCardCompleted) return;
+  Play(SoundState::SFX_BUTTON_TAP);
+  LevelReplayabilityUiManager::Instance().OpenPostCardLockedScreen(cityIndex);
+}
+
+std::string PostCardLockedScreen::DescriptionText(int street) {
+  const std::string name = street >= 0 && street < static_cast<int>(citymap::kCityNames.size())
+                               ? Localization::Get(citymap::kCityNames[static_cast<size_t>(street)])
+                               : std::string();
+  std::string text = ReplaceAll(Localization::Get("LR_Missing_Descr_1"), "[N]", name);
+  if (!Localization::IsArabicSelected()) text = ReplaceAll(text, "/n", "\n");
+  return ForLabel(text);
+}
+
+void PostCardLockedScreen::SetData(int street) { Write(completeLevelTxt.get(), DescriptionText(street)); }
+
+void PostCardCollectionScreen::OnEnable() { CheckPostCardStamps(); }
+
+void PostCardCollectionScreen::CheckPostCardStamps() {
+  LevelReplayService* manager = Manager();
+  engine::Transform* parent = content.get();
+  if (!manager || !parent || !postCardObj) return;
+  bool anyPiece = false;
+  int index = 0;
+  for (int street = 0; street < kStreets; ++street) {
+    if (!manager->IsCityHasStarLevelData(street)) continue;
+    const int pieces = manager->GetPostCardProgress(street);
+    anyPiece = anyPiece || pieces > 0;
+    PostCardUnit* stamp = StampOf(street);
+    if (!stamp) {
+      stamp = postCardObj(parent, index);
+      if (!stamp) continue;
+      stamp->gameObject()->set_name("PostCard_" + std::to_string(street));
+      stamp->SetPostCardData(street, pieces);
+    } else {
+      stamp->SetPostCardProgress(pieces);
+    }
+    ++index;
+  }
+  ShowObject(postCardFeaturelocked.get(), !anyPiece);
+  ShowObject(infoIcon.get(), anyPiece);
+}
+
+void PostCardCollectionScreen::OnInfoButtonTap() {
+  Play(SoundState::SFX_BUTTON_TAP);
+  LevelReplayabilityUiManager::Instance().OpenStarLevelInfoScreen(1);
+}
+
+// --- How level replay works ---
+
+void StarLevelInfoScreen::OnEnable() {
+  Write(infoText3.get(), ForLabel(ReplaceAll(Localization::Get("LR_Collect_Postcard_info_3"), "/n", "\n")));
+}
+
+void StarLevelInfoScreen::SetData(int page) {
+  for (size_t i = 0; i < infoScreenList.size(); ++i) ShowObject(infoScreenList[i].get(), static_cast<int>(i) == page);
+}
+
+void StarLevelInfoScreen::OnContinueButtonTap() {
+  if (!IsGameobjectActive()) return;
+  PlayTap();
+  for (const auto& page : infoScreenList) ShowObject(page.get(), false);
+  DisablePopup();
+}
+
+PostCardUnit* PostCardCollectionScreen::StampOf(int street) const {
+  engine::Transform* parent = content.get();
+  if (!parent) return nullptr;
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (auto* stamp = parent->GetChild(i)->GetComponent<PostCardUnit>(); stamp && stamp->cityIndex == street)
+      return stamp;
+  return nullptr;
+}
+
+// --- The rewards of a postcard ---
+
+std::string PostCardRewardUI::RewardSpriteName(contracts::RewardDataType type) {
+  switch (type) {
+    case contracts::RewardDataType::Coins:
+      return "Icon_Coin";
+    case contracts::RewardDataType::Gems:
+      return "Icon_Gem";
+    case contracts::RewardDataType::NoBurn:
+      return "NoBurnIndicator";
+    case contracts::RewardDataType::JukeBox:
+      return "JukeNotes";
+    default:
+      return {};
+  }
+}
+
+void PostCardRewardUI::Fill(const std::vector<contracts::RewardsData>& rewards) {
+  size_t slot = 0;
+  for (const contracts::RewardsData& reward : rewards) {
+    if (reward.rewardValue <= 0 || slot >= rewardObjs.size()) continue;
+    ShowObject(rewardObjs[slot].get(), true);
+    if (slot < rewardTxts.size() && rewardTxts[slot]) rewardTxts[slot]->set_text(std::to_string(reward.rewardValue));
+    if (slot < rewardIcons.size() && rewardIcons[slot])
+      rewardIcons[slot]->set_sprite(engine::Sprites::Find(RewardSpriteName(reward.rewardType)));
+    ++slot;
+  }
+  const size_t shown = slot;
+  for (; slot < rewardObjs.size(); ++slot) ShowObject(rewardObjs[slot].get(), false);
+  auto rectOf = [this](size_t i) {
+    engine::GameObject* go = i < rewardObjs.size() ? rewardObjs[i].get() : nullptr;
+    return go ? engine::ui::RectTransform::Of(go) : nullptr;
+  };
+  if (shown == 0 || !rectOf(0) || !rectOf(1)) return;
+  if (!rowLaidOut_) {
+    rowStart_ = rectOf(0)->anchoredPosition();
+    rowStep_ = rectOf(1)->anchoredPosition().x - rowStart_.x;
+    rowLaidOut_ = true;
+  }
+  const float middle = rowStart_.x + rowStep_ * (static_cast<float>(rewardObjs.size()) - 1) / 2;
+  for (size_t i = 0; i < shown; ++i)
+    if (engine::ui::RectTransform* rect = rectOf(i))
+      rect->set_anchoredPosition(
+          {middle + rowStep_ * (static_cast<float>(i) - (static_cast<float>(shown) - 1) / 2), rowStart_.y});
+}
+
+// --- The reward of a whole postcard ---
+
+void StarLevelRewardScreen::SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards) {
+  cityIndex = street;
+  rewardRow.Fill(rewards);
+}
+
+void StarLevelRewardScreen::OnCollectButtonTap() {
+  if (!IsGameobjectActive()) return;
+  PlayTap();
+  DisablePopup();
+  Play(SoundState::SFX_GREAT_WIN);
+  auto& ui = LevelReplayabilityUiManager::Instance();
+  if (auto* collection = ui.GetPopUpAs<PostCardCollectionScreen>(K::postCardCollection))
+    collection->CheckPostCardStamps();
+  ui.OpenPostCardScreen();
+}
+
+// --- The postcard view ---
+
+std::string PostCardScreen::PiecesText(int collected) {
+  return ReplaceAll(Localization::Get("LR_Collect_Pieces_1"), "[N/N]",
+                    std::to_string(collected) + "/" + std::to_string(kPiecesPerPostCard));
+}
+
+void PostCardScreen::SetData(int street, PostCardState cardState) {
+  cityIndex = street;
+  state = cardState;
+  LevelReplayService* manager = Manager();
+  if (!manager) return;
+  events::levelreplay::LevelReplayabilityGameData data = manager->GameData();
+  // Looking at the card reads the street's news.
+  if (StarLevelCityData* city = &data.GetStartLevelCityData(street); city->hasNotification) {
+    city->hasNotification = false;
+    manager->SetGameData(data);
+  }
+  Write(txtTittle.get(), StreetTitle(street));
+  std::vector<bool> collected(kPiecesPerPostCard, false);
+  if (const StarLevelCityData* city = data.FindCity(street))
+    for (const StarLevelProgressData& level : city->starLevelProgressData)
+      if (level.isPostCardClaimed && level.postCardID >= 0 && level.postCardID < kPiecesPerPostCard)
+        collected[static_cast<size_t>(level.postCardID)] = true;
+  int count = 0;
+  const std::string stem = "PostCard" + std::to_string(street);
+  for (size_t i = 0; i < postCardPiecesList.size() && i < collected.size(); ++i) {
+    count += collected[i] ? 1 : 0;
+    if (engine::ui::Image* piece = postCardPiecesList[i].get())
+      piece->set_sprite(
+          engine::Sprites::Find(stem + (collected[i] ? "_Piece" : "_GreyPiece") + std::to_string(static_cast<int>(i))));
+  }
+  if (progressText) {
+    progressText->set_text(ForLabel(PiecesText(count)));
+    progressText->gameObject()->SetActive(true);
+  }
+  const bool complete = cardState == PostCardState::Complete;
+  ShowObject(postCardComplete.get(), complete);
+  if (complete && postCardCompletedImg) postCardCompletedImg->set_sprite(engine::Sprites::Find(stem + "_Complete"));
+  Write(
+      rewardText.get(),
+      ForLabel(ReplaceAll(Localization::Get(complete ? "LR_Reward_Earned_1" : "LR_Collect_RewardInfo_1"), "/n", "\n")));
+  if (const std::vector<contracts::RewardsData>* rewards = manager->GetRewardDataForCity(street))
+    postCardRewardUI.Fill(*rewards);
+  else
+    postCardRewardUI.Fill({});
+}
+
 // --- The manager ---
 
 const std::vector<LRPrefabType>& LRPrefabNames() { return kNames; }
@@ -164,6 +415,63 @@ void LevelReplayabilityUiManager::OpenPostCardEarnScreen(int street) {
     Play(SoundState::SFX_WIN_3_STARS);
     ReportOpened("postcard_unlock");
   }
+}
+
+void LevelReplayabilityUiManager::OpenPostCardCollectionScreen() {
+  if (LevelReplayView* view = LoadPopup(K::postCardCollection)) view->ShowPopup(nullptr);
+}
+
+void LevelReplayabilityUiManager::OpenPostCardScreen(int street, bool openPopup, PostCardState state) {
+  LevelReplayService* manager = Manager();
+  if (!manager) return;
+  if (!manager->IsPostCardAssetLoaded(street)) {
+    // The street's pictures first; the player's next tap shows the card.
+    manager->TryLoadingPostcardAssetBundle(street, false);
+    return;
+  }
+  auto* screen = dynamic_cast<PostCardScreen*>(LoadPopup(K::postCardView));
+  if (!screen) return;
+  screen->SetData(street, state);
+  if (openPopup) screen->ShowPopup(nullptr);
+  ReportOpened("postcard_view");
+}
+
+void LevelReplayabilityUiManager::OpenPostCardScreen() {
+  auto* screen = GetPopUpAs<PostCardScreen>(K::postCardView);
+  if (screen && screen->cityIndex >= 0) screen->ShowPopup(nullptr);
+}
+
+void LevelReplayabilityUiManager::OpenStarLevelInfoScreen(int page) {
+  if (auto* screen = dynamic_cast<StarLevelInfoScreen*>(LoadPopup(K::starLevelInfo))) {
+    screen->SetData(page);
+    screen->ShowPopup(nullptr);
+  }
+}
+
+void LevelReplayabilityUiManager::OpenPostCardLockedScreen(int street) {
+  if (auto* screen = dynamic_cast<PostCardLockedScreen*>(LoadPopup(K::postCardLocked))) {
+    screen->SetData(street);
+    screen->ShowPopup(nullptr);
+    ReportOpened("missing_postcard");
+  }
+}
+
+bool LevelReplayabilityUiManager::OpenStarLevelRewardScreen(int street) {
+  LevelReplayService* manager = Manager();
+  if (!manager) return false;
+  auto* screen = dynamic_cast<StarLevelRewardScreen*>(LoadPopup(K::starLevelReward));
+  // Without its screen nothing is paid: the claim stays for the next try.
+  if (!screen) return false;
+  const std::vector<contracts::RewardsData>* rewards = manager->GetRewardDataForCity(street);
+  if (!rewards || !manager->ClaimPostCardReward(street)) return false;
+  // The whole card waits behind the reward, shown as it is collected.
+  OpenPostCardScreen(street, false, PostCardState::Complete);
+  screen->SetRewardData(street, *rewards);
+  screen->ShowPopup(nullptr);
+  Play(SoundState::SFX_GREAT_WIN);
+  ReportOpened("claim_reward");
+  if (auto* collection = GetPopUpAs<PostCardCollectionScreen>(K::postCardCollection)) collection->CheckPostCardStamps();
+  return true;
 }
 
 std::vector<PopUp*> LevelReplayabilityUiManager::LoadAutoPopups() {

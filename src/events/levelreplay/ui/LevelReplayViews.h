@@ -13,14 +13,17 @@
 //   ui.OpenPostCardEarnScreen(3);  // street 3's next piece
 //   if (ui.OnBack()) return;       // the first shown screen took the key
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "contracts/Rewards.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/kit/EventPopups.h"
 #include "events/kit/EventView.h"
@@ -87,8 +90,152 @@ class PostCardEarnScreen : public LevelReplayView {
   void OnCloseTap() override { OnContinueButtonTap(); }
 };
 
+// One street's stamp on the postcard collection: its name, its pieces out
+// of ten, a cover while it has none, and once its card is whole the claim
+// button (reward not paid) or the completion stamp (paid).
+class PostCardUnit : public engine::Behaviour {
+  TRV_COMPONENT(PostCardUnit, "Corvane.Tarvello.LevelReplayability.Ui.Component.PostCardUnit")
+
+ public:
+  engine::Ref<engine::ui::Text> titleTxt;
+  engine::Ref<engine::ui::Image> progressBar;
+  engine::Ref<engine::ui::Text> progressBarTxt;
+  engine::Ref<engine::ui::Button> claimBtn;
+  engine::Ref<engine::GameObject> postCardCompletionStamp;
+  engine::Ref<engine::GameObject> postCardLocked;
+  engine::Ref<engine::GameObject> notificationIcon;
+  int cityIndex = -1;
+  bool isPostCardCompleted = false;
+
+  void SetPostCardData(int street, int pieces);
+  void SetPostCardProgress(int pieces);
+  // Pays the street's whole card once and shows what it paid.
+  void OnClaimButtonTap();
+  // The stamp: the street's postcard as far as it goes.
+  void OnPostCardTap();
+  // The cover of a street without a piece: how to get its postcard.
+  void OnLockedPostCardTap();
+};
+
+// The missing postcard: which street's star levels give its pieces.
+class PostCardLockedScreen : public LevelReplayView {
+  TRV_COMPONENT(PostCardLockedScreen, "Corvane.Tarvello.LevelReplayability.Ui.PostCardLockedScreen")
+
+ public:
+  engine::Ref<engine::ui::Text> completeLevelTxt;
+
+  // "LR_Missing_Descr_1" with "[N]" the street's name ("/n" breaks the line).
+  void SetData(int street);
+  void OnContinueButtonTap() { OnCloseTap(); }
+  static std::string DescriptionText(int street);
+};
+
+// The postcard collection: one stamp per street with star levels.
+class PostCardCollectionScreen : public LevelReplayView {
+  TRV_COMPONENT(PostCardCollectionScreen, "Corvane.Tarvello.LevelReplayability.Ui.PostCardCollectionScreen")
+
+ public:
+  // Makes the stamp at `index` (0 = the first street with star levels)
+  // under `content`, the stamps' parent.
+  std::function<PostCardUnit*(engine::Transform* content, int index)> postCardObj;
+  engine::Ref<engine::Transform> content;
+  // Shown while no street has a piece.
+  engine::Ref<engine::GameObject> postCardFeaturelocked;
+  // Shown once a street has a piece: how the postcards work.
+  engine::Ref<engine::GameObject> infoIcon;
+
+  void OnEnable() override;
+  // Makes the missing stamps and refreshes all of them.
+  void CheckPostCardStamps();
+  PostCardUnit* StampOf(int street) const;
+  void OnCloseButtonTap() { OnCloseTap(); }
+  void OnInfoButtonTap();
+};
+
+// How level replay works: page 0 the star levels, page 1 the postcards.
+class StarLevelInfoScreen : public LevelReplayView {
+  TRV_COMPONENT(StarLevelInfoScreen, "Corvane.Tarvello.LevelReplayability.Ui.StarLevelInfoScreen")
+
+ public:
+  std::vector<engine::Ref<engine::GameObject>> infoScreenList;
+  engine::Ref<engine::ui::Text> infoText3;
+
+  void OnEnable() override;
+  void SetData(int page);
+  void OnContinueButtonTap();
+  void OnCloseTap() override { OnContinueButtonTap(); }
+};
+
+// A row of reward slots (picture and amount); the shown ones stand centred
+// on the row the template lays out.
+struct PostCardRewardUI {
+  std::vector<engine::Ref<engine::GameObject>> rewardObjs;
+  std::vector<engine::Ref<engine::ui::Text>> rewardTxts;
+  std::vector<engine::Ref<engine::ui::Image>> rewardIcons;
+
+  // A slot per reward above 0, in the list's order.
+  void Fill(const std::vector<contracts::RewardsData>& rewards);
+  // The picture of a reward's slot.
+  static std::string RewardSpriteName(contracts::RewardDataType type);
+
+ private:
+  engine::Vector2 rowStart_;
+  float rowStep_ = 0;
+  bool rowLaidOut_ = false;
+};
+
+// What a whole postcard paid.
+class StarLevelRewardScreen : public LevelReplayView {
+  TRV_COMPONENT(StarLevelRewardScreen, "Corvane.Tarvello.LevelReplayability.Ui.StarLevelRewardScreen")
+
+ public:
+  PostCardRewardUI rewardRow;
+  int cityIndex = -1;
+
+  // Shows the rewards (paid already).
+  void SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards);
+  // Hides, refreshes the collection's stamps and shows the whole card.
+  void OnCollectButtonTap();
+  void OnCloseTap() override { OnCollectButtonTap(); }
+};
+
+enum class PostCardState { Incomplete = 0, Complete = 1 };
+
+// One street's postcard: its ten pieces, coloured where collected and grey
+// where not, with the count; complete, the whole card over them; and the
+// rewards the card pays.
+class PostCardScreen : public LevelReplayView {
+  TRV_COMPONENT(PostCardScreen, "Corvane.Tarvello.LevelReplayability.Ui.PostCardScreen")
+
+ public:
+  engine::Ref<engine::ui::Text> txtTittle;
+  std::vector<engine::Ref<engine::ui::Image>> postCardPiecesList;
+  engine::Ref<engine::ui::Text> progressText;
+  engine::Ref<engine::GameObject> postCardComplete;
+  engine::Ref<engine::ui::Image> postCardCompletedImg;
+  engine::Ref<engine::ui::Text> rewardText;
+  PostCardRewardUI postCardRewardUI;
+  int cityIndex = -1;
+  PostCardState state = PostCardState::Incomplete;
+
+  void SetData(int street, PostCardState cardState);
+  void OnCloseButtonTap() { OnCloseTap(); }
+
+  // "LR_Collect_Pieces_1" with "[N/N]" the pieces collected out of ten.
+  static std::string PiecesText(int collected);
+};
+
 // The screens, in the order the back key visits them.
-enum class LRScreen { postCardEarn, comingSoon, starLevelAnnouncement };
+enum class LRScreen {
+  postCardEarn,
+  starLevelInfo,
+  postCardView,
+  postCardLocked,
+  starLevelReward,
+  postCardCollection,
+  comingSoon,
+  starLevelAnnouncement
+};
 
 struct LRPrefabType {
   LRScreen screen;
@@ -105,6 +252,17 @@ class LevelReplayabilityUiManager final : public LevelReplayViewsPort,
   void OpenComingSoonAnnouncementScreen() override;
   void OpenStarLevelAnnouncementScreen() override;
   void OpenPostCardEarnScreen(int street) override;
+  void OpenPostCardCollectionScreen();
+  void OpenPostCardLockedScreen(int street);
+  void OpenStarLevelInfoScreen(int page);
+  // Fills the street's postcard view and shows it when `openPopup`; without
+  // its bundle it asks for it (with the download popup) and shows nothing.
+  void OpenPostCardScreen(int street, bool openPopup, PostCardState state);
+  // The postcard view as last filled.
+  void OpenPostCardScreen();
+  // Pays the street's complete card (claimed and saved before it is paid)
+  // and shows the reward; nothing when the card is not whole or was paid.
+  bool OpenStarLevelRewardScreen(int street);
   std::vector<PopUp*> LoadAutoPopups() override;
   bool OnBack() override;
   bool AnyScreenShown() override { return IsAnyPopupActive(); }
