@@ -128,6 +128,10 @@ class Ads {
     TARVELLO_DEFAULT_ANSWER();
     return nullptr;
   }
+  // Asks the ads module's current network for a rewarded ad on the placement
+  // (AdsSystemManager.LoadRewardedAd with the placement's name); RewardedAdReady
+  // is raised once one has loaded. Without an ad feature nothing is asked.
+  virtual void LoadRewardedAd(AdPlacement placement) { TARVELLO_DEFAULT_ANSWER(); }
   // Plays a rewarded ad on the placement; onClosed is told whether it played
   // to its end, and only then is a reward due. Without an ad feature no ad
   // plays: onClosed is told false at once.

@@ -35,6 +35,7 @@
 #include "support/TempFolder.h"
 #include "ui/genericui/GenericUi.h"
 
+namespace citymappopupqueue {
 namespace {
 
 using programtest::Screen;
@@ -164,3 +165,4 @@ TEST_F(CityMapPopupQueueTest, ARewardMessagesTurnOpensItOnTheMapAndItsOkRunsTheR
 }
 
 }  // namespace
+}  // namespace citymappopupqueue

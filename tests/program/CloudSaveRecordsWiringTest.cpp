@@ -35,6 +35,7 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 
+namespace cloudsaverecordswiring {
 namespace {
 
 using programtest::kFrame;
@@ -181,3 +182,4 @@ TEST_F(CloudSaveRecordsWiringTest, AnAchievementsCountComesWithTheCopyAndAnOlder
 }
 
 }  // namespace
+}  // namespace cloudsaverecordswiring

@@ -28,6 +28,7 @@
 #include "program/ProgramInProcess.h"
 #include "state/wallet/GameManagerWallet.h"
 
+namespace dishcoinsjourney {
 namespace {
 
 constexpr float kStep = 1.0f / 30.0f;
@@ -199,3 +200,4 @@ TEST_F(DishCoinsJourneyTest, ARetryAndTheNextLevelEachStartFromNothingAndPayOnly
 }
 
 }  // namespace
+}  // namespace dishcoinsjourney

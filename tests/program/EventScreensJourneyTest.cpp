@@ -35,6 +35,7 @@
 #include "program/ProgramWithBackend.h"
 #include "state/global/Global.h"
 
+namespace eventscreensjourney {
 namespace {
 
 // The authored record of a remote key, its switch on, as live operations
@@ -156,3 +157,4 @@ INSTANTIATE_TEST_SUITE_P(ServedRecords, EventScreensJourneyTest, testing::Values
                          [](const testing::TestParamInfo<ServedEvents>& param) { return param.param.title; });
 
 }  // namespace
+}  // namespace eventscreensjourney

@@ -83,6 +83,7 @@
 #include "support/StreetShots.h"
 #include "support/TempFolder.h"
 
+namespace festivalwiring {
 namespace {
 
 using events::festival::FestivalProgress;
@@ -708,3 +709,4 @@ TEST_F(FestivalAdWiringTest, AGrantedFestivalAdWithNoScreenWaitingPaysItsLife) {
 }
 
 }  // namespace
+}  // namespace festivalwiring

@@ -36,6 +36,7 @@
 #include "program/ProgramWithBackend.h"
 #include "state/global/Global.h"
 
+namespace languageswitchwiring {
 namespace {
 
 using programtest::kFrame;
@@ -243,3 +244,4 @@ TEST_F(LanguageSwitchWiringTest, APickedLanguageReachesEveryShownTextOverTheLeve
 }
 
 }  // namespace
+}  // namespace languageswitchwiring

@@ -20,6 +20,7 @@
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/global/Global.h"
 
+namespace lessonhintsjourney {
 namespace {
 
 struct ScreenSize {
@@ -126,3 +127,4 @@ TEST_F(LostLevelJourney, ALevelLostBeforeTheLastEndsTheJourneyOnItsResult) {
 }
 
 }  // namespace
+}  // namespace lessonhintsjourney

@@ -44,6 +44,7 @@
 #include "support/StreetShots.h"
 #include "ui/rewards/MoveCollectable.h"
 
+namespace levelendoffer {
 namespace {
 
 using engine::GameObject;
@@ -416,3 +417,4 @@ TEST_F(LevelEndOfferTest, BothOffersShowWhollyAndUncoveredOnWideAndTallScreens) 
 }
 
 }  // namespace
+}  // namespace levelendoffer

@@ -36,6 +36,7 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
 
+namespace limitedtimedealwiring {
 namespace {
 
 using programtest::kFrame;
@@ -130,3 +131,4 @@ TEST_F(LimitedTimeDealWiringTest, TheDealStartsOnAScreenChangeAndABundleBoughtIn
 }
 
 }  // namespace
+}  // namespace limitedtimedealwiring

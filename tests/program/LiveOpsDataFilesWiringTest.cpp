@@ -30,6 +30,7 @@
 #include "services/session/SessionHandler.h"
 #include "support/TempFolder.h"
 
+namespace liveopsdatafileswiring {
 namespace {
 
 using Corvane::Framework::Cryptography::CipherSettings;
@@ -117,3 +118,4 @@ TEST_F(LiveOpsDataFilesWiringTest, FetchedDataFilesReachTheCataloguesTheyChange)
 }
 
 }  // namespace
+}  // namespace liveopsdatafileswiring

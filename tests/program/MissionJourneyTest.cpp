@@ -33,6 +33,7 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 
+namespace missionjourney {
 namespace {
 
 using programtest::kFrame;
@@ -150,3 +151,4 @@ TEST_F(MissionJourneyTest, ADonutMissionCompletedInPlaySurvivesAKillInTheSameFra
 }
 
 }  // namespace
+}  // namespace missionjourney

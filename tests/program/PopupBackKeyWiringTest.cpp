@@ -62,6 +62,7 @@
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUi.h"
 
+namespace popupbackkeywiring {
 namespace {
 
 using programtest::kFrame;
@@ -564,3 +565,4 @@ INSTANTIATE_TEST_SUITE_P(Popups, PopupBackKeyWiringTest,
                          CaseName);
 
 }  // namespace
+}  // namespace popupbackkeywiring

@@ -23,6 +23,7 @@
 #include "program/ThrowawayProfile.h"
 #include "state/global/Global.h"
 
+namespace programrun {
 namespace {
 
 using program::ParseOptions;
@@ -442,3 +443,4 @@ TEST_F(ProgramRun, ABotsRunOfALevelTheStreetsDataLacksSaysSoAndExitsWithTwo) {
 }
 
 }  // namespace
+}  // namespace programrun

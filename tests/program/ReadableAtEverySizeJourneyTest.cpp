@@ -34,6 +34,7 @@
 #include "state/global/Global.h"
 #include "support/StreetShots.h"
 
+namespace readableateverysize {
 namespace {
 
 using programtest::kFrame;
@@ -237,3 +238,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReadableAtEverySize, ::testing::ValuesIn(readabl
                          [](const ::testing::TestParamInfo<ScreenSize>& p) { return std::string(p.param.name); });
 
 }  // namespace
+}  // namespace readableateverysize

@@ -21,6 +21,7 @@
 #include "services/rewards/RewardTableDownloads.h"
 #include "support/TempFolder.h"
 
+namespace rewardtableswiring {
 namespace {
 
 using Corvane::Tarvello::Dependepncy::DataDependencies;
@@ -86,3 +87,4 @@ TEST_F(RewardTablesWiringTest, APublishedTableReachesTheRewardModel) {
 }
 
 }  // namespace
+}  // namespace rewardtableswiring

@@ -91,6 +91,7 @@
 #include "ui/sidehud/HUDOfferSlotKeeper.h"
 #include "ui/sidehud/HUDScrollItem.h"
 
+namespace screensasread {
 namespace {
 
 using programtest::kFrame;
@@ -1089,3 +1090,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsReadWithAnEvent, ::testing::Values(
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace
+}  // namespace screensasread

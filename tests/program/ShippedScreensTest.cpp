@@ -40,6 +40,7 @@
 #include "program/ThrowawayProfile.h"
 #include "state/global/Global.h"
 
+namespace shippedscreens {
 namespace {
 
 std::string PathOf(engine::GameObject* go) {
@@ -169,3 +170,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShippedTexts,
                          });
 
 }  // namespace
+}  // namespace shippedscreens

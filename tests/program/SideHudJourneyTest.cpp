@@ -42,6 +42,7 @@
 #include "ui/sidehud/HUDScrollContent.h"
 #include "ui/sidehud/XpInfoHandler.h"
 
+namespace sidehudjourney {
 namespace {
 
 using programtest::Screen;
@@ -325,3 +326,4 @@ TEST_F(SideHudJourneyTest, TheMapsRecordsGoToTheCloudSaveAndComeBackFromARestore
 }
 
 }  // namespace
+}  // namespace sidehudjourney

@@ -70,6 +70,7 @@
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
 
+namespace streakwiring {
 namespace {
 
 using contracts::Get;
@@ -525,3 +526,4 @@ TEST_P(StreakViewsShot, TheIconTheMainScreenItsLadderAndItsPopups) {
 INSTANTIATE_TEST_SUITE_P(Screens, StreakViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace
+}  // namespace streakwiring

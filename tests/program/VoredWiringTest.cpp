@@ -50,6 +50,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -83,6 +84,7 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 
+namespace voredwiring {
 namespace {
 
 using contracts::Get;
@@ -443,7 +445,9 @@ TEST_F(VoredAdWiringTest, TheDeliveryScreensDoublingAdPaysTwiceOnlyOnceTheBackEn
   delivery->manager().SetRewardsAndSmiley(3, 7);
   const int32_t coins = GameManagerWallet::TC();
   const int32_t gems = GameManagerWallet::TG();
+  engine::LogCapture adLog;
   delivery->ShowPopup(contracts::VoredEventPopup::rewardScreen, nullptr);
+  EXPECT_TRUE(adLog.Contains("LoadRewardedAd Vored")) << "the opening screen did not ask the network for its ad";
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredWatchAdButton"); }, 120));
 
   // Closed early: the back end grants nothing and the screen waits as it
@@ -737,3 +741,4 @@ TEST_P(VoredViewsShot, TheIconTheAnnouncementTheInfoTheMainScreenThroughAnOrderA
 INSTANTIATE_TEST_SUITE_P(Screens, VoredViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace
+}  // namespace voredwiring

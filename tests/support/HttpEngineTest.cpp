@@ -9,13 +9,14 @@
 #include "engine/storage/Paths.h"
 #include "engine/system/SystemServices.h"
 #include "engine/system/ThreadPool.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
 
 void HttpEngineTest::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   root_ = std::filesystem::temp_directory_path() /
-          ("tarvello-" + label_ + "-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+          ("tarvello-" + label_ + "-" + FolderSafe(info->name()) + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(root_);
   std::filesystem::create_directories(root_ / "data");
   engine::Paths::ResetForTests();

@@ -12,6 +12,16 @@
 
 namespace testing_support {
 
+// A test's name as one folder name: a parameterised case's "Name/2" (or a
+// suite's "Prefix/Suite") would otherwise make a folder inside a folder,
+// and removing the inner one would leave the outer one behind.
+inline std::string FolderSafe(std::string_view name) {
+  std::string safe(name);
+  for (char& c : safe)
+    if (c == '/' || c == '\\') c = '_';
+  return safe;
+}
+
 class TempFolder {
  public:
   explicit TempFolder(std::string_view label) {

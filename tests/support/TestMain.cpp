@@ -451,8 +451,9 @@ class DefaultDataFolder {
 };
 
 int main(int argc, char** argv) {
-  const DefaultDataFolder dataFolder("TARVELLO_DATA_DIR", "tarvello-testdata");
-  const DefaultDataFolder accountStore("TARVELLO_GAME_SERVICES_STORE", "tarvello-testaccounts");
+  // Static, so a test that ends the process with exit() removes them too.
+  static const DefaultDataFolder dataFolder("TARVELLO_DATA_DIR", "tarvello-testdata");
+  static const DefaultDataFolder accountStore("TARVELLO_GAME_SERVICES_STORE", "tarvello-testaccounts");
   Options options;
   if (!TakeOwnFlags(argc, argv, options)) return 2;
   ::testing::InitGoogleMock(&argc, argv);

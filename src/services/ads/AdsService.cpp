@@ -39,6 +39,7 @@ bool AdsService::IsRewardedAdAvailable(contracts::AdPlacement placement) {
   return rewarded::IsRewardedAdAvailable(placement);
 }
 engine::Event<>* AdsService::RewardedAdReady() { return &rewarded::RewardedAdReady(); }
+void AdsService::LoadRewardedAd(contracts::AdPlacement placement) { rewarded::LoadRewardedAd(placement); }
 void AdsService::ShowRewardedAd(contracts::AdPlacement placement, std::function<void(bool playedToEnd)> onClosed) {
   rewarded::ShowRewardedAd(placement, std::move(onClosed));
 }

@@ -33,6 +33,7 @@ class AdsService final : public contracts::Ads {
   void set_itemSelectedForExterior(int item) override;
   bool IsRewardedAdAvailable(contracts::AdPlacement placement) override;
   engine::Event<>* RewardedAdReady() override;
+  void LoadRewardedAd(contracts::AdPlacement placement) override;
   void ShowRewardedAd(contracts::AdPlacement placement, std::function<void(bool playedToEnd)> onClosed) override;
   int reducePercentForExteriorUpgradeSpeedup() override;
   engine::GameObject* adEnabledButtton() override;

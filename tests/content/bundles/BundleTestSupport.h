@@ -50,6 +50,7 @@
 #include "platform/backend/ContentServer.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace bundle_test {
 
@@ -204,7 +205,7 @@ class BundleTest : public testing_support::EngineTest {
     for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = fs::temp_directory_path() /
-            ("tarvello-bundles-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+            ("tarvello-bundles-" + testing_support::FolderSafe(info->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "data");
     fs::create_directories(root_ / "served");

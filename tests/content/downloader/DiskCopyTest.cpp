@@ -20,8 +20,9 @@ class DiskCopyTest : public DownloaderTest {
  protected:
   bool Has(const std::string& entry) const { return std::find(journal.begin(), journal.end(), entry) != journal.end(); }
 
-  static std::string PngBytes(int w, int h) {
-    const std::string path = (std::filesystem::temp_directory_path() / "tarvello-downloader-picture.png").string();
+  // Made in the test's own folder, which goes with the test.
+  std::string PngBytes(int w, int h) const {
+    const std::string path = (root_ / "picture.png").string();
     engine::Image(w, h, {10, 20, 30, 255}).SavePng(path);
     return ReadFile(path);
   }

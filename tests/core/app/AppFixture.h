@@ -17,6 +17,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/storage/Paths.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace app_tests {
 
@@ -27,7 +28,7 @@ class AppFixture : public testing_support::EngineTest {
     ResetStatics();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dataDir_ = std::filesystem::temp_directory_path() /
-               ("tarvello-app-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+               ("tarvello-app-" + testing_support::FolderSafe(info->name()) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir_);
     engine::Paths::set_persistentDataPath(dataDir_.string());
   }

@@ -10,6 +10,7 @@
 
 #include "core/crypto/CipherSettings.h"
 #include "engine/storage/Paths.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class CipherSettingsTest : public ::testing::Test {
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
            ("tarvello-cipher-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            testing_support::FolderSafe(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
     unsetenv(CipherSettings::kOverrideVariable);
     engine::Paths::ResetForTests();

@@ -30,6 +30,7 @@
 #include "engine/system/SystemServices.h"
 #include "engine/system/ThreadPool.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace storage_tests {
 
@@ -76,8 +77,9 @@ class StorageFixture : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() / ("tarvello-core-storage-" + std::string(info->test_suite_name()) +
-                                                      "-" + info->name() + "-" + std::to_string(::getpid()));
+    root_ = std::filesystem::temp_directory_path() /
+            ("tarvello-core-storage-" + testing_support::FolderSafe(info->test_suite_name()) + "-" +
+             testing_support::FolderSafe(info->name()) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "data");
     engine::Paths::ResetForTests();

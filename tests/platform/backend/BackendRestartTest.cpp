@@ -125,6 +125,8 @@ class KeptPortTest : public ::testing::Test {
   std::string Kept() const { return ReadFile(fs::path(data_.path()) / Backend::kPortFileName); }
 
   testing_support::TempFolder data_{"backend-port"};
+  // Another program's data, for the one that takes the kept port.
+  testing_support::TempFolder otherData_{"backend-other"};
   testing_support::TempFolder contentFolder_{"backend-content"};
   std::string content_ = contentFolder_.path();
   std::vector<std::string> log_;
@@ -153,8 +155,8 @@ TEST_F(KeptPortTest, AKeptPortThatIsTakenOrAPortFileThatIsDamagedGivesAFreePortK
   auto first = Start();
   const int taken = first->port();
   // Another program holds the kept port now.
-  auto squatter = std::make_unique<Backend>(platform::backend::BackendSettings{
-      .contentRoot = content_, .dataFolder = data_.path() + "-other", .modules = {}});
+  auto squatter = std::make_unique<Backend>(
+      platform::backend::BackendSettings{.contentRoot = content_, .dataFolder = otherData_.path(), .modules = {}});
   first.reset();
   ASSERT_EQ(squatter->Start(taken), taken);
   auto moved = Start();

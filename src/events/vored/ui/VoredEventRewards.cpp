@@ -344,7 +344,11 @@ void VoredEventRewardScreenBase::OnEnable() {
   multiplier_ = 1;
   if (VoredManager* manager = DeliveryManager())
     manager->adRewardGranted.Add(engine::Delegate<>::Bind(this, &VoredEventRewardScreenBase::AdGranted));
-  if (engine::Event<>* ready = contracts::Get<contracts::Ads>().RewardedAdReady())
+  // An ad for the doubling is asked for as the screen opens; the button
+  // lights up when one has loaded.
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  ads.LoadRewardedAd(contracts::AdPlacement::Vored);
+  if (engine::Event<>* ready = ads.RewardedAdReady())
     ready->Add(engine::Delegate<>::Bind(this, &VoredEventRewardScreenBase::RewardedVideoAdReadyEvent));
   if (streak::ui::StreakEventTooltip* tip = toolTip.get()) tip->gameObject()->SetActive(false);
 }

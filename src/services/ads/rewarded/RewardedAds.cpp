@@ -513,6 +513,10 @@ engine::Event<>& RewardedAdReady() {
   return ready;
 }
 
+void LoadRewardedAd(AdPlacement placement) {
+  if (system::AdsSystemManager* front = FrontInUse()) front->LoadRewardedAd(NameOf(placement));
+}
+
 bool IsRewardedAdAvailable(AdPlacement placement) {
   system::AdsSystemManager* front = FrontInUse();
   return front && front->IsRewardedAdReady(NameOf(placement));

@@ -43,6 +43,9 @@ bool IsRewardedAdAvailable(contracts::AdPlacement placement);
 // placement asked for it. Its listeners outlive a run's front: each front
 // in use relays to it.
 engine::Event<>& RewardedAdReady();
+// Asks the front in use for a rewarded ad of the placement; nothing without
+// a front.
+void LoadRewardedAd(contracts::AdPlacement placement);
 // Runs the placement's show flow; onClosed is told true once the ad's reward
 // has been granted by the back end and paid, false when the flow ends without
 // a reward (offline, no ad ready, the ad failed, was closed early, or the

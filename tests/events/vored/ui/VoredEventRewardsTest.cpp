@@ -86,6 +86,15 @@ struct Ads : contracts::Ads {
   std::vector<std::function<void(bool)>> shows;
   engine::Event<> readyEvent;
   engine::Event<>* RewardedAdReady() override { return &readyEvent; }
+  // The loads asked for; a fast network has the ad ready as it is asked.
+  std::vector<contracts::AdPlacement> loads;
+  bool loadsAtOnce = false;
+  void LoadRewardedAd(contracts::AdPlacement placement) override {
+    loads.push_back(placement);
+    if (!loadsAtOnce) return;
+    ready = true;
+    readyEvent.Invoke();
+  }
   bool IsRewardedAdAvailable(contracts::AdPlacement placement) override {
     return ready && placement == contracts::AdPlacement::Vored;
   }
@@ -472,6 +481,40 @@ TEST_F(VoredEventRewardsTest, WithoutAnAdTheButtonIsGreyUntilOneIsReadyAndWithTh
   screen->tapToClaimBtn.get()->onClick.Invoke();
   EXPECT_EQ(screen->multiplierValue(), 1);
   EXPECT_EQ(rewards_->paid.size(), 2u);
+}
+
+// Each reward screen asks the ads for a doubling ad on the event's placement
+// as it opens, every time it opens; an ad that loads at once, before the
+// screen has drawn its buttons, still lights the ad button.
+TEST_F(VoredEventRewardsTest, EachRewardScreenAsksForTheDoublingAdAsItOpens) {
+  Delivered(5, 1);
+  Delivered(5, 1);  // 10: the milestone at 10 waits too
+  const struct {
+    K kind;
+    bool loadsAtOnce;
+  } cases[] = {{K::rewardScreen, false},
+               {K::rewardScreen, true},
+               {K::milestoneRewardScreen, false},
+               {K::milestoneRewardScreen, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind == K::rewardScreen ? "delivery" : "milestone") +
+                 (c.loadsAtOnce ? ", loaded at once" : ", loaded later"));
+    ads_->ready = false;
+    ads_->loadsAtOnce = c.loadsAtOnce;
+    ads_->loads.clear();
+    Ui().ShowPopup(c.kind, nullptr);
+    auto* screen = dynamic_cast<VoredEventRewardScreenBase*>(Ui().GetPopUp(c.kind));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(ads_->loads, std::vector<contracts::AdPlacement>{contracts::AdPlacement::Vored});
+    EXPECT_EQ(screen->btnGreyImage.get()->activeSelf(), !c.loadsAtOnce);
+    if (!c.loadsAtOnce) {
+      ads_->ready = true;
+      ads_->readyEvent.Invoke();
+      EXPECT_FALSE(screen->btnGreyImage.get()->activeSelf()) << "the ad that loaded left the button grey";
+    }
+    screen->DisablePopup();
+  }
+  EXPECT_TRUE(rewards_->paid.empty()) << "opening a screen pays nothing";
 }
 
 TEST_F(VoredEventRewardsTest, TheMilestoneScreenWaitsForItsRewardsToComeInThenPaysEachWaitingMilestoneOnce) {

@@ -277,6 +277,15 @@ TEST_F(RewardedAdsTest, EachRewardedAdTheModuleLoadsIsAnnouncedAsReady) {
   rw::RewardedAdReady().Remove(listener);
 }
 
+// A screen that offers an ad asks for one on its placement: the front in use
+// is asked by the placement's name.
+TEST_F(RewardedAdsTest, AnAdAskedForIsLoadedOnItsPlacementByName) {
+  front.loads.clear();
+  rw::LoadRewardedAd(AdPlacement::Vored);
+  rw::LoadRewardedAd(AdPlacement::Streak_Event_Restore);
+  EXPECT_EQ(front.loads, (std::vector<std::string>{"Vored", "Streak_Event_Restore"}));
+}
+
 TEST_F(RewardedAdsTest, TheFreeSpinsComboRepeatsFromTheSameSeed) {
   front.ready.insert(Name(AdPlacement::Free_Spin));
   auto spinFromSeed = [this](int seed, const std::string& impression) {
