@@ -81,4 +81,19 @@ void EventView::EnableMenuHud(bool enable) {
   if (MenuSystem* menu = MenuSystem::instance()) menu->EnableMainMenuHud(enable);
 }
 
+std::string RewardSpriteName(contracts::RewardDataType type) {
+  switch (type) {
+    case contracts::RewardDataType::Coins:
+      return "Icon_Coin";
+    case contracts::RewardDataType::Gems:
+      return "Icon_Gem";
+    case contracts::RewardDataType::NoBurn:
+      return "NoBurnIndicator";
+    case contracts::RewardDataType::JukeBox:
+      return "JukeNotes";
+    default:
+      return {};
+  }
+}
+
 }  // namespace events::kit

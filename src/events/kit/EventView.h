@@ -5,7 +5,9 @@
 // each time it is shown (OnEnable).
 
 #include <functional>
+#include <string>
 
+#include "contracts/Rewards.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -47,5 +49,9 @@ class EventView : public engine::Behaviour {
   static engine::Routine PlayExitAnimation(engine::Ref<EventView> self);
   bool exiting_ = false;
 };
+
+// The picture an event's screens draw beside a reward of this kind; empty
+// for a kind that has none.
+std::string RewardSpriteName(contracts::RewardDataType type);
 
 }  // namespace events::kit

@@ -2,8 +2,8 @@
 // the test's folder, or $TARVELLO_SCREENSHOT_DIR), a tapped bet that is paid
 // from the wallet shown on the casino's HUD, the coins popup for a bet the
 // wallet cannot cover, and the back key to the city map with the menu HUD
-// back. While no slot machine is in the game a bet takes nothing; the test's
-// own machine then stands in for one that spins nothing.
+// back. A bet spins the casino's own machine, which takes no second bet until
+// its reels stop.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "MapSceneSupport.h"
+#include "contracts/Contract.h"
 #include "contracts/events/SlotMachine.h"
-#include "engine/core/Services.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -63,21 +63,19 @@ TEST_F(CasinoSceneTest, TheCasinoShowsItsMachineBetsAndHudAndPaysABetFromTheWall
   ASSERT_EQ(shot.height(), 720);
   EXPECT_NE(shot.at(640, 200).r, shot.at(40, 400).r) << "the machine's cabinet stands out of the felt";
 
-  TapOn("BetButton3");
-  EXPECT_EQ(GameManagerWallet::TC(), 1250) << "no machine would spin for the bet";
-  EXPECT_EQ(Global::NoOfTimesCasinoUsed(), 0);
-
-  engine::ServiceSet machine;
-  machine.Install<contracts::SlotMachine>(std::make_shared<contracts::SlotMachine>());
+  // The casino's own machine takes the bet and spins; a tap meanwhile bets nothing.
   TapOn("BetButton3");
   EXPECT_EQ(GameManagerWallet::TC(), 750);
   EXPECT_EQ(casino->coinText->text(), "750");
   EXPECT_EQ(Global::NoOfTimesCasinoUsed(), 1);
-  TapOn("BetButton3");
   TapOn("BetButton2");
-  EXPECT_EQ(GameManagerWallet::TC(), 50);
+  EXPECT_EQ(GameManagerWallet::TC(), 750) << "a bet taken while the reels spin";
+  ASSERT_TRUE(RunUntil([] { return contracts::Get<contracts::SlotMachine>().isInput(); }, 8, "the reels' stop"));
+
+  GameManagerWallet::set_TC(50);
   TapOn("BetButton1");
   EXPECT_EQ(GameManagerWallet::TC(), 50) << "100 coins are more than the wallet holds";
+  EXPECT_EQ(Global::NoOfTimesCasinoUsed(), 1);
   EXPECT_TRUE(Shown(casino->textPopUp.get()));
   Shoot("casino_not_enough_coins");
 

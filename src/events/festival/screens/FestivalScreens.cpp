@@ -28,6 +28,7 @@
 #include "events/festival/FestivalScreenFacts.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "events/kit/EventView.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/global/Global.h"
 
@@ -151,16 +152,9 @@ void RewardCard::Init() {
 }
 
 std::string RewardCard::SpriteOf(contracts::RewardDataType type) {
-  switch (type) {
-    case contracts::RewardDataType::Gems:
-      return "Icon_Gem";
-    case contracts::RewardDataType::NoBurn:
-      return "NoBurnIndicator";
-    case contracts::RewardDataType::JukeBox:
-      return "JukeNotes";
-    default:
-      return "Icon_Coin";
-  }
+  // A kind with no picture of its own shows as coins, as the card always drew it.
+  std::string sprite = events::kit::RewardSpriteName(type);
+  return sprite.empty() ? "Icon_Coin" : sprite;
 }
 
 void RewardCard::SetReward(int type, const std::string& value) {

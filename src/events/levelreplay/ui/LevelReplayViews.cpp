@@ -266,21 +266,6 @@ PostCardUnit* PostCardCollectionScreen::StampOf(int street) const {
 
 // --- The rewards of a postcard ---
 
-std::string PostCardRewardUI::RewardSpriteName(contracts::RewardDataType type) {
-  switch (type) {
-    case contracts::RewardDataType::Coins:
-      return "Icon_Coin";
-    case contracts::RewardDataType::Gems:
-      return "Icon_Gem";
-    case contracts::RewardDataType::NoBurn:
-      return "NoBurnIndicator";
-    case contracts::RewardDataType::JukeBox:
-      return "JukeNotes";
-    default:
-      return {};
-  }
-}
-
 void PostCardRewardUI::Fill(const std::vector<contracts::RewardsData>& rewards) {
   size_t slot = 0;
   for (const contracts::RewardsData& reward : rewards) {
@@ -288,7 +273,7 @@ void PostCardRewardUI::Fill(const std::vector<contracts::RewardsData>& rewards) 
     ShowObject(rewardObjs[slot].get(), true);
     if (slot < rewardTxts.size() && rewardTxts[slot]) rewardTxts[slot]->set_text(std::to_string(reward.rewardValue));
     if (slot < rewardIcons.size() && rewardIcons[slot])
-      rewardIcons[slot]->set_sprite(engine::Sprites::Find(RewardSpriteName(reward.rewardType)));
+      rewardIcons[slot]->set_sprite(engine::Sprites::Find(kit::RewardSpriteName(reward.rewardType)));
     ++slot;
   }
   const size_t shown = slot;

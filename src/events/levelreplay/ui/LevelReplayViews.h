@@ -176,7 +176,6 @@ struct PostCardRewardUI {
   // A slot per reward above 0, in the list's order.
   void Fill(const std::vector<contracts::RewardsData>& rewards);
   // The picture of a reward's slot.
-  static std::string RewardSpriteName(contracts::RewardDataType type);
 
  private:
   engine::Vector2 rowStart_;
