@@ -32,6 +32,7 @@
 #include "events/festival/ui/FestivalBoosterTab.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ReadableScreens.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
@@ -196,10 +197,23 @@ TEST_F(FestivalStoreWiringTest, TheStoresFestivalBoosterTabSellsItsPacksThroughT
   EXPECT_EQ(ten.jukeBoxTxt->text(), "x6");
   EXPECT_FALSE(ten.priceTxt->text().empty()) << "the pack shows no price";
   streetshots::Shots shots("festival-booster-tab-shots");
-  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+  for (const auto& [width, height] :
+       {std::pair{1280, 720}, std::pair{600, 800}, std::pair{800, 600}, std::pair{700, 320}}) {
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height);
     engine::Screen::SetSize(width, height);
     StepUntil([] { return false; }, 3, kFrame, true);
-    EXPECT_GT(shots.Shoot("festival_booster_tab-" + std::to_string(width) + "x" + std::to_string(height)).width(), 0);
+    EXPECT_GT(shots.Shoot("festival_booster_tab-" + shape).width(), 0);
+    // The packs' words and amounts read at 12 pixels or more on each window.
+    std::string small;
+    for (const readable::ShownText& t : readable::ShownTexts()) {
+      bool onTheTab = false;
+      for (const engine::GameObject* go = t.text->gameObject(); go && !onTheTab; go = go->parentObject())
+        onTheTab = go == tab->gameObject();
+      if (onTheTab && t.pixels > 0 && t.pixels < readable::kSmallestReadablePixels - 0.25f)
+        small += "\n  " + readable::PathOf(t.text->gameObject()) + " at " + std::to_string(t.pixels) + " px: '" +
+                 t.text->text() + "'";
+    }
+    EXPECT_TRUE(small.empty()) << "texts under 12 pixels at " << shape << ":" << small;
   }
   engine::Screen::SetSize(1280, 720);
   StepUntil([] { return false; }, 3, kFrame, true);

@@ -33,6 +33,7 @@
 
 #include "app/localisation/Localization.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupStacking.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "content/paths/AwsConstants.h"
@@ -54,6 +55,8 @@
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/system/Random.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "events/race/RaceConfig.h"
@@ -75,8 +78,10 @@
 #include "program/Features.h"
 #include "program/ProgramOverRestarts.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ReadableScreens.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
 #include "services/session/SessionHandler.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
@@ -393,6 +398,108 @@ TEST_F(RaceWiringTest, TheIconLeadsThroughTheTrackToAWonRoundsRewardPaidOnce) {
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60))
       << "the next round's announcement does not open";
   EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->roundId, 2);
+}
+
+// The race switched on beside the shipped starter pack, its bundle served by
+// the back end, on a back-end clock inside the pack's window.
+class RaceBesideTheStarterPackTest : public RaceWiringTest {
+ protected:
+  RaceBesideTheStarterPackTest() {
+    namespace fs = std::filesystem;
+    fs::create_directories(data_.path() + "/EventAssets");
+    fs::copy(engine::Paths::assetsPath() + "/content/EventAssets/StarterPack",
+             data_.path() + "/EventAssets/StarterPack", fs::copy_options::recursive);
+    fs::copy(engine::Paths::assetsPath() + "/content/RemoteConfig", data_.path() + "/RemoteConfig",
+             fs::copy_options::recursive);
+  }
+  platform::backend::ModuleSettings BackendModuleSettings() const override {
+    return {.nowUnixSeconds = [] { return std::int64_t{1781524800}; }};
+  }
+  void BeforeTheProgramStarts() override {
+    RaceWiringTest::BeforeTheProgramStarts();
+    ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    offers::starterpack::StarterPackPopupHandler::ResetForTests();
+  }
+  void TearDown() override {
+    RaceWiringTest::TearDown();
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    offers::starterpack::StarterPackPopupHandler::ResetForTests();
+  }
+};
+
+// The starter pack, opened by the popup queue on the map, is still open
+// when the race's announcement opens over it: the popup drawn on top takes
+// the player's finger and the back key first, and the pack behind is left
+// as it was until then.
+TEST_F(RaceBesideTheStarterPackTest, APopupOpenedOverTheQueuesStarterPackTakesTheTapAndTheBackKeyFirst) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  ASSERT_TRUE(BundleOnTheDevice());
+  race->set_isTapOnFTUECompleted(true);
+  const auto frames = [&](int n) {
+    for (int k = 0; k < n; ++k) engine_.Step(programtest::kFrame);
+  };
+
+  // The queue opens the pack on the run's first visit to the map.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StarterPackBG"); }, 3000, 1.0f / 30.0f, true))
+      << "the queue opens no starter pack";
+  frames(30);
+  const auto pointerTap = [&](const char* name) {
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables()) {
+      if (!t.path.ends_with(name)) continue;
+      engine::InputFeed::PointerMove(t.screen.center());
+      engine::InputFeed::PointerDown(t.screen.center());
+      engine_.Step(programtest::kFrame);
+      engine::InputFeed::PointerUp(t.screen.center());
+      engine_.Step(programtest::kFrame);
+      return true;
+    }
+    return false;
+  };
+
+  const auto firstHitAt = [](const char* name) -> std::string {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    const std::optional<engine::Rect> box = go ? engine::ui::ScreenRectOf(go) : std::nullopt;
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!box || !events) return "nothing";
+    const auto hits = events->RaycastAll(box->center());
+    return hits.empty() || !hits.front().gameObject ? "nothing" : readable::PathOf(hits.front().gameObject.get());
+  };
+
+  // The finger: the announcement's Continue takes the first tap, and leads
+  // on to the race's main screen with its explanation, over the pack still.
+  race->ShowPopup(contracts::RaceEventPopup::announcementScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 120));
+  frames(30);
+  ASSERT_TRUE(pointerTap("RaceContinueButton"))
+      << "Continue does not show uncovered: a tap there reaches " << firstHitAt("RaceContinueButton");
+  frames(30);
+  EXPECT_FALSE(programtest::Shown("RaceContinueButton")) << "the first tap on Continue did not reach it";
+  ASSERT_TRUE(programtest::Shown("StarterPackBG")) << "the tap on Continue reached the pack behind";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceInfoCloseButton"); }, 120));
+
+  // The back key closes what is drawn on top, one press at a time: the
+  // explanation over the pack first; then the pack, drawn over the race's
+  // main screen (an event's main screen lies under the offers' popups); then
+  // the main screen.
+  Back();
+  frames(10);
+  EXPECT_FALSE(programtest::Shown("RaceInfoCloseButton")) << "the back key left the race's explanation on top open";
+  EXPECT_TRUE(programtest::Shown("StarterPackBG")) << "the back key closed the pack behind the race's explanation";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RacePlayButton"); }, 60)) << "no main screen";
+  EXPECT_TRUE(popups::IsUnderAnotherPopup(engine::GameObject::Find("RacePlayButton")))
+      << "the pack is not drawn over the race's main screen: " << firstHitAt("RacePlayButton");
+  Back();
+  frames(10);
+  EXPECT_FALSE(programtest::Shown("StarterPackBG")) << "the back key left the pack on top open";
+  EXPECT_TRUE(programtest::Shown("RacePlayButton")) << "the back key closed the main screen behind the pack";
+  Back();
+  frames(30);
+  EXPECT_FALSE(programtest::Shown("RacePlayButton")) << "with nothing over it, the main screen takes the back key";
 }
 
 // The race over two runs of the program on one profile, against the local

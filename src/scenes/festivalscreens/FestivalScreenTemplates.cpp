@@ -95,7 +95,7 @@ GameObject* BuildRewardCard() {
   ui::Image* tile = Panel(std::string(kRewardCardTemplate), nullptr, kRewardTile, {}, palette::kPanelLight);
   auto* card = tile->gameObject()->AddComponent<rvf::RewardCard>();
   card->imgRewardType = Picture("Icon", T(tile), "Icon_Coin", {56, 56}, {0, 12});
-  card->txtRewardQuantity = Label("Quantity", T(tile), {80, 30}, {0, -30}, Style(22, palette::kText, true));
+  card->txtRewardQuantity = Label("Quantity", T(tile), {80, 34}, {0, -28}, Style(24, palette::kText, true));
   // The coin and gem effects: a flash behind the picture, by type index.
   for (const char* effect : {"CoinEffect", "GemEffect"})
     card->rewardEffect.emplace_back(Hidden(Panel(effect, T(tile), kRewardTile, {}, kGlow)->gameObject()));
@@ -177,7 +177,7 @@ rvf::EventPhase* PhaseCard(Transform* parent, int phase) {
   card->lockedProgress = Label("Progress", T(locked), {300, 44}, {0, 60}, Style(34, palette::kText, true));
   GameObject* lockedNoKey = Group("WithoutGoldenKey", T(locked));
   Picture("Lock", T(lockedNoKey), "Icon_Lock", {64, 64}, {0, 5});
-  LocalisedLabel("Missed", T(lockedNoKey), "RVF_MainMenu_Missed", {300, 60}, {0, -55}, Style(22));
+  LocalisedLabel("Missed", T(lockedNoKey), "RVF_MainMenu_Missed", {300, 60}, {0, -55}, Style(24));
   card->lockedGetKeyButton =
       TextButton("GetKeyButton", T(lockedNoKey), "RVF_MainMenu_GetKey", {260, 72}, {0, -130}, palette::kOrange, 24);
   card->lockedWithoutGoldenKey.emplace_back(lockedNoKey);
@@ -216,31 +216,107 @@ rvf::EventPhase* PhaseCard(Transform* parent, int phase) {
   return card;
 }
 
+// The main screen's shapes. Wide: the desktop's panel, drawn as the window
+// gives it, where its smallest texts (24 units) keep 12 pixels. Tall (a
+// portrait window): a narrower, taller panel whose row shows two phases that
+// scroll, its buttons in two rows, drawn at kTallFloor at the least. Short
+// (a phone's short landscape): the desktop's width with the title and the
+// timer side by side, low enough to be drawn at kShortFloor. Shrunk as the
+// desktop's, a 600x800 window drew the cards' captions at 8 to 11 pixels.
+enum class MainShape { Wide, Tall, Short };
+constexpr float kSmallestMainText = 24;
+constexpr float kTallFloor = 0.7f;
+constexpr float kShortFloor = 0.5f;
+struct MainLayout {
+  Vector2 panel, title, titleSize, timer, timerSize, row, rowSize, getKey, keyInfo, fridge;
+  float floor;
+};
+constexpr MainLayout kMainWide{kMainPanel,  {0, 290},     {800, 64},  {0, 236},    {700, 44}, {0, 10},
+                               {1140, 410}, {-300, -280}, {60, -280}, {400, -280}, 0.0f};
+constexpr MainLayout kMainTall{{780, 860}, {0, 380},  {700, 64},    {0, 326},    {700, 44}, {0, 100},
+                               {720, 410}, {0, -190}, {-170, -300}, {170, -300}, kTallFloor};
+constexpr MainLayout kMainShort{{1200, 600}, {-250, 250},  {620, 64},  {270, 250},  {460, 44},  {0, 0},
+                                {1140, 410}, {-300, -250}, {60, -250}, {400, -250}, kShortFloor};
+
+class MainScreenShapeFitter : public viewkit::RoomFitter<MainShape> {
+  TRV_COMPONENT(MainScreenShapeFitter, "Corvane.Tarvello.RuvaneFestival.Ui.MainScreenShapeFitter")
+ public:
+  engine::Ref<ui::RectTransform> panel, title, timer, row, close, getKey, keyInfo, fridge;
+
+ protected:
+  std::optional<MainShape> Measure(ui::CanvasScaler& s) override {
+    const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const Vector2 reference = s.referenceResolution;
+    if (!(screen.x > 0) || !(screen.y > 0) || !(reference.x > 0) || !(reference.y > 0)) return std::nullopt;
+    // The factor the canvas takes without a floor (it keeps the whole
+    // reference room on the window).
+    const float factor = std::min(screen.x / reference.x, screen.y / reference.y);
+    if (factor * kSmallestMainText >= 12.0f) return MainShape::Wide;
+    return screen.x / screen.y < reference.x / reference.y ? MainShape::Tall : MainShape::Short;
+  }
+  void LayOut(const MainShape& shape) override {
+    const MainLayout& at = shape == MainShape::Tall ? kMainTall : shape == MainShape::Short ? kMainShort : kMainWide;
+    if (ui::CanvasScaler* s = ScalerToRead()) {
+      s->smallestScaleFactor = at.floor;
+      s->floorKeepsWhole = at.floor > 0 ? at.panel + Vector2{2 * kPopupMargin, 2 * kPopupMargin} : Vector2{};
+    }
+    const auto place = [](ui::RectTransform* part, Vector2 where, std::optional<Vector2> size = std::nullopt) {
+      if (!part) return;
+      part->set_anchoredPosition(where);
+      if (size) part->set_sizeDelta(*size);
+    };
+    place(panel.get(), {}, at.panel);
+    place(title.get(), at.title, at.titleSize);
+    place(timer.get(), at.timer, at.timerSize);
+    place(row.get(), at.row, at.rowSize);
+    // The cross keeps to the panel's top-right corner.
+    place(close.get(), {at.panel.x / 2 - 18, at.panel.y / 2 - 18});
+    place(getKey.get(), at.getKey);
+    place(keyInfo.get(), at.keyInfo);
+    place(fridge.get(), at.fridge);
+  }
+};
+
 GameObject* BuildMainScreen() {
-  ui::Canvas* canvas = RootCanvas("RuvaneFestival_MainMenu", kMainScreenSortingOrder);
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = RootCanvas("RuvaneFestival_MainMenu", kMainScreenSortingOrder, &scaler);
   GameObject* root = canvas->gameObject();
+  // Laid out before the screen's own start, which scrolls the row to the
+  // running phase in the row's room for this window.
+  auto* fitter = root->AddComponent<MainScreenShapeFitter>();
   auto* screen = root->AddComponent<rvf::MainScreen>();
   Dimmer("Dimmer", T(canvas));
   ui::Image* panel = Panel("Panel", T(canvas), kMainPanel, {}, kFestival);
-  LocalisedLabel("Title", T(panel), "caribbeanStreet", {800, 64}, {0, 290}, Style(44, palette::kText, true));
-  screen->txtTimer = Label("Timer", T(panel), {700, 44}, {0, 236}, Style(30, palette::kCoin, true));
+  ui::Text* title = LocalisedLabel("Title", T(panel), "caribbeanStreet", kMainWide.titleSize, kMainWide.title,
+                                   Style(44, palette::kText, true));
+  screen->txtTimer = Label("Timer", T(panel), kMainWide.timerSize, kMainWide.timer, Style(30, palette::kCoin, true));
   screen->closeButton = CloseCross(panel);
 
   ui::RectTransform* content = nullptr;
   const float width = kPhaseStep * events::festival::kEventTotalPhases + 20;  // a margin at each end
-  screen->rvfScrollRect = HorizontalRow("PhaseRow", T(panel), {1140, 410}, {0, 10}, width, &content);
+  screen->rvfScrollRect = HorizontalRow("PhaseRow", T(panel), kMainWide.rowSize, kMainWide.row, width, &content);
   for (int phase = 0; phase < events::festival::kEventTotalPhases; ++phase)
     screen->eventPhases.emplace_back(PhaseCard(T(content), phase));
 
   ui::Button* getKey =
-      TextButton("GetKeyButton", T(panel), "RVF_MainMenu_GetKey", {340, 76}, {-300, -280}, palette::kOrange, 28);
+      TextButton("GetKeyButton", T(panel), "RVF_MainMenu_GetKey", {340, 76}, kMainWide.getKey, palette::kOrange, 28);
   screen->getKeyButton = getKey;
   screen->getKeyObjs.emplace_back(getKey->gameObject());
   screen->keyInfoButton =
-      TextButton("KeyInfoButton", T(panel), "RVF_MainMenu_KeyInfo", {300, 76}, {60, -280}, palette::kBlue, 24);
+      TextButton("KeyInfoButton", T(panel), "RVF_MainMenu_KeyInfo", {300, 76}, kMainWide.keyInfo, palette::kBlue, 24);
   screen->fridgeInfoButton =
-      TextButton("FridgeButton", T(panel), "RVF_Fridge_Title", {300, 76}, {400, -280}, kGolden, 26);
+      TextButton("FridgeButton", T(panel), "RVF_Fridge_Title", {300, 76}, kMainWide.fridge, kGolden, 26);
   BalanceBar(T(canvas));
+  fitter->scaler = scaler;
+  fitter->panel = panel->rectTransform();
+  fitter->title = title->rectTransform();
+  fitter->timer = screen->txtTimer->rectTransform();
+  fitter->row = ui::RectTransform::Of(screen->rvfScrollRect->gameObject());
+  fitter->close = ui::RectTransform::Of(screen->closeButton->gameObject());
+  fitter->getKey = ui::RectTransform::Of(getKey->gameObject());
+  fitter->keyInfo = ui::RectTransform::Of(screen->keyInfoButton->gameObject());
+  fitter->fridge = ui::RectTransform::Of(screen->fridgeInfoButton->gameObject());
+  fitter->Fit();
   root->SetActive(false);
   return root;
 }
@@ -264,22 +340,22 @@ rvf::LevelCard* LevelCard(Transform* parent, int level) {
 
   GameObject* blue = Hidden(Node("BlueReward", T(face), {200, 120}, {0, -5})->gameObject());
   card->blueReward = blue;
-  LocalisedLabel("Free", T(blue), "RVF_LevelMap_Free", {200, 28}, {0, 46}, Style(20));
+  LocalisedLabel("Free", T(blue), "RVF_LevelMap_Free", {200, 34}, {0, 46}, Style(24));
   for (int slot = 0; slot < 2; ++slot)
     card->blueRewardCards.emplace_back(
         RewardSlot("BlueSlot_" + std::to_string(slot + 1), T(blue), {slot == 0 ? -46.0f : 46.0f, -12}));
 
   GameObject* golden = Hidden(Panel("GoldenReward", T(face), {200, 150}, {0, -130}, kGolden)->gameObject());
   card->goldenReward = golden;
-  LocalisedLabel("Golden", T(golden), "RVF_LevelMap_Golden", {200, 28}, {0, 58}, Style(20, palette::kCoin, true));
+  LocalisedLabel("Golden", T(golden), "RVF_LevelMap_Golden", {200, 34}, {0, 56}, Style(24, palette::kCoin, true));
   for (int slot = 0; slot < 2; ++slot)
     card->goldenRewardCards.emplace_back(
         RewardSlot("GoldenSlot_" + std::to_string(slot + 1), T(golden), {slot == 0 ? -46.0f : 46.0f, 0}));
   card->goldenKeyLockBtn = Hidden(Picture("GoldenLock", T(golden), "Icon_Lock", {44, 44}, {76, 52})->gameObject());
-  card->claimBtn = TextButton("ClaimButton", T(golden), "claim", {150, 44}, {0, -54}, palette::kGreen, 22);
+  card->claimBtn = TextButton("ClaimButton", T(golden), "claim", {150, 44}, {0, -54}, palette::kGreen, 24);
   Hidden(card->claimBtn->gameObject());
   card->claimedObj = Hidden(
-      LocalisedLabel("Claimed", T(golden), "RVF_LevelMap_Claimed", {180, 40}, {0, -54}, Style(22, palette::kCoin, true))
+      LocalisedLabel("Claimed", T(golden), "RVF_LevelMap_Claimed", {180, 40}, {0, -54}, Style(24, palette::kCoin, true))
           ->gameObject());
   return card;
 }
@@ -293,35 +369,57 @@ rvf::LevelCard* LevelCard(Transform* parent, int level) {
 // width, a 600x800 window drew its cards' captions and the fridge's name at
 // 8 to 9 pixels.
 constexpr float kPortraitFloor = 0.7f;
+// On a phone's short landscape (700x320) the desktop's room shrunk onto the
+// window drew the cards' captions at 8 to 9 pixels: the map is drawn there
+// at kLowFloor at the least (its smallest texts are 24 units), as low as its
+// row and bottom row need. The gauge joins the bottom row, left of Play, the
+// top keeping only the phase's title between the HUD's band's parts.
+constexpr float kLowFloor = 0.5f;
+constexpr float kLowRoomHigh = 640;
 constexpr Vector2 kLevelRow{1280, 430};
+constexpr Vector2 kRowAtTheCentre{0, -45};
+constexpr Vector2 kRowLow{0, -10};
+constexpr Vector2 kGaugeInTheBottomRow{-390, 53};
 struct BottomRow {
   float back, quickPlay, offer;
 };
 constexpr BottomRow kBottomRowWide{-580, 40, 430};
 constexpr BottomRow kBottomRowTall{-370, -140, 230};
+constexpr BottomRow kBottomRowLow{-640, 0, 450};
+// A desktop-shaped window whose factor draws the smallest texts under this
+// many pixels takes the low layout.
+constexpr float kSmallestMapText = 24;
+enum class MapShape { Wide, Tall, Low };
 
-class LevelMapShapeFitter : public viewkit::RoomFitter<bool> {
+class LevelMapShapeFitter : public viewkit::RoomFitter<MapShape> {
   TRV_COMPONENT(LevelMapShapeFitter, "Corvane.Tarvello.RuvaneFestival.Ui.LevelMapShapeFitter")
  public:
   engine::Ref<ui::RectTransform> gauge, bottomBar, row, back, quickPlay, getKey, claimAll;
 
  protected:
-  std::optional<bool> Measure(ui::CanvasScaler& s) override {
+  std::optional<MapShape> Measure(ui::CanvasScaler& s) override {
     const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
     const Vector2 reference = s.referenceResolution;
     if (!(screen.x > 0) || !(screen.y > 0) || !(reference.x > 0) || !(reference.y > 0)) return std::nullopt;
     // The room the menu HUD has, at the scale it is drawn at: from the
-    // factor the canvas takes without the portrait floor, as the HUD's own.
-    const float hudScale = HUDScaleFor(std::min(screen.x / reference.x, screen.y / reference.y));
+    // factor the canvas takes without the floors, as the HUD's own.
+    const float factor = std::min(screen.x / reference.x, screen.y / reference.y);
+    const float hudScale = HUDScaleFor(factor);
     if (!(hudScale > 0)) return std::nullopt;
-    return HUDShapeFor({screen.x / hudScale, screen.y / hudScale}) == HUDShape::Tall;
+    if (HUDShapeFor({screen.x / hudScale, screen.y / hudScale}) == HUDShape::Tall) return MapShape::Tall;
+    return factor * kSmallestMapText < 12.0f ? MapShape::Low : MapShape::Wide;
   }
-  void LayOut(const bool& tall) override {
-    if (ui::CanvasScaler* s = ScalerToRead()) s->smallestScaleFactor = tall ? kPortraitFloor : 0.0f;
+  void LayOut(const MapShape& shape) override {
+    const bool tall = shape == MapShape::Tall;
+    const bool low = shape == MapShape::Low;
+    if (ui::CanvasScaler* s = ScalerToRead()) {
+      s->smallestScaleFactor = tall ? kPortraitFloor : low ? kLowFloor : 0.0f;
+      s->floorKeepsWhole = low ? Vector2{0, kLowRoomHigh} : Vector2{};
+    }
     if (ui::RectTransform* g = gauge.get()) {
-      g->set_anchorMin(tall ? Vector2{0.5f, 0.5f} : kTopEdge);
+      g->set_anchorMin(tall ? Vector2{0.5f, 0.5f} : low ? kBottomEdge : kTopEdge);
       g->set_anchorMax(g->anchorMin());
-      g->set_anchoredPosition(tall ? kGaugeOverTheRow : kGaugeInTheTopBar);
+      g->set_anchoredPosition(tall ? kGaugeOverTheRow : low ? kGaugeInTheBottomRow : kGaugeInTheTopBar);
     }
     if (ui::RectTransform* b = bottomBar.get()) {
       b->set_anchorMin(tall ? Vector2{0.5f, 0.5f} : kBottomEdge);
@@ -334,8 +432,9 @@ class LevelMapShapeFitter : public viewkit::RoomFitter<bool> {
       r->set_anchorMin({tall ? 0.0f : 0.5f, 0.5f});
       r->set_anchorMax({tall ? 1.0f : 0.5f, 0.5f});
       r->set_sizeDelta({tall ? 0.0f : kLevelRow.x, kLevelRow.y});
+      r->set_anchoredPosition(low ? kRowLow : kRowAtTheCentre);
     }
-    const BottomRow& at = tall ? kBottomRowTall : kBottomRowWide;
+    const BottomRow& at = tall ? kBottomRowTall : low ? kBottomRowLow : kBottomRowWide;
     for (const auto& [button, x] : {std::pair{back.get(), at.back},
                                     {quickPlay.get(), at.quickPlay},
                                     {getKey.get(), at.offer},
@@ -364,19 +463,19 @@ GameObject* BuildLevelSelectionScreen() {
   // level row on a tall window (LevelMapShapeFitter).
   ui::RectTransform* gauge = Node("FridgeGauge", T(canvas), {330, 60}, kGaugeInTheTopBar, kTopEdge);
   gauge->set_pivot({0.5f, 0.5f});
-  screen->levelCounter = Label("LevelCounter", T(gauge), {70, 30}, {-128, 12}, Style(22, palette::kText, true));
+  screen->levelCounter = Label("LevelCounter", T(gauge), {80, 34}, {-130, 12}, Style(24, palette::kText, true));
   ui::Image* track = Panel("FridgeTrack", T(gauge), {180, 24}, {-3, 12}, palette::kTrack);
   ui::Image* fill = Panel("FridgeFill", T(track), {180, 24}, {}, palette::kCoin);
   fill->set_type(ui::Image::Type::Filled);
   fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
   fill->set_fillAmount(0);
   screen->goldenFridgeFilled = fill;
-  LocalisedLabel("FridgeTitle", T(gauge), "RVF_Fridge_Title", {180, 26}, {-3, -15}, Style(18));
+  LocalisedLabel("FridgeTitle", T(gauge), "RVF_Fridge_Title", {200, 34}, {-3, -15}, Style(24));
   Picture("Fridge", T(gauge), "GoldenFridge", {54, 54}, {136, 0});
 
   ui::RectTransform* content = nullptr;
   const float width = kLevelStep * events::festival::kEventTotalLevel + 40;
-  screen->levelScrollRect = HorizontalRow("LevelRow", T(canvas), kLevelRow, {0, -45}, width, &content);
+  screen->levelScrollRect = HorizontalRow("LevelRow", T(canvas), kLevelRow, kRowAtTheCentre, width, &content);
   for (int level = 0; level < events::festival::kEventTotalLevel; ++level)
     screen->levelCards.emplace_back(LevelCard(T(content), level));
 
@@ -386,7 +485,7 @@ GameObject* BuildLevelSelectionScreen() {
       TextButton("QuickPlayButton", T(bottom), "play", {260, 80}, {kBottomRowWide.quickPlay, 0}, palette::kGreen, 32);
   screen->quickPlayBtn = quick->gameObject();
   // The level quick play starts, under the button's word.
-  screen->quickPlayLevelText = Label("QuickPlayLevel", T(quick), {80, 30}, {90, -24}, Style(22, palette::kText, true));
+  screen->quickPlayLevelText = Label("QuickPlayLevel", T(quick), {80, 34}, {90, -24}, Style(24, palette::kText, true));
   // The pass's offer and claim-all never show together (claim-all needs the
   // pass): they share the place on the right.
   screen->getKeyBtn = TextButton("GetKeyButton", T(bottom), "RVF_MainMenu_GetKey", {320, 76}, {kBottomRowWide.offer, 0},
@@ -412,11 +511,12 @@ GameObject* BuildLevelSelectionScreen() {
 // --- The golden fridge's reward screen ---
 
 GameObject* BuildRewardScreen() {
-  ui::Canvas* canvas = RootCanvas("RVFRewardScreen", kRewardScreenSortingOrder);
-  GameObject* root = canvas->gameObject();
+  // Drawn at the popups' readable floor on a small window.
+  const PopupCanvas popup = MakePopupCanvas("RVFRewardScreen", kRewardScreenSortingOrder, {780, 500});
+  GameObject* root = popup.root;
   auto* screen = root->AddComponent<rvf::RewardScreen>();
-  Dimmer("Dimmer", T(canvas));
-  ui::Image* panel = Panel("Panel", T(canvas), {780, 500}, {}, kFestival);
+  ui::Image* panel = popup.panel;
+  panel->set_color(kFestival);
   LocalisedLabel("Title", T(panel), "RVF_Fridge_Title", {600, 64}, {0, 200}, Style(42, palette::kCoin, true));
   LocalisedLabel("Description", T(panel), "RVF_Fridge_Desc", {680, 60}, {0, 135}, Style(26));
   Picture("Fridge", T(panel), "GoldenFridge", {110, 110}, {0, 50});

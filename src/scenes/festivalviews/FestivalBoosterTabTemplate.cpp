@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "events/festival/FestivalPurchases.h"
 #include "events/festival/ui/FestivalBoosterTab.h"
@@ -19,7 +21,9 @@ namespace ui = engine::ui;
 
 namespace {
 
-constexpr engine::Vector2 kCardSize{200, 330};
+// Low enough for the tab under its title on a phone's short landscape, where
+// the store is drawn at about 0.6.
+constexpr engine::Vector2 kCardSize{200, 270};
 constexpr float kCardGap = 16.0f;
 constexpr engine::Color kCardColor{0.30f, 0.22f, 0.42f, 1.0f};
 
@@ -62,22 +66,37 @@ void AddFestivalBoosterTab(engine::Transform* panel) {
 
   const int count = static_cast<int>(std::size(events::festival::FestivalPurchases::kBoosterPackIds));
   const float rowWidth = count * kCardSize.x + (count - 1) * kCardGap;
-  ui::RectTransform* row = Node("Cards", T(menu), {rowWidth, kCardSize.y}, {0, -20});
+  // The cards keep their size on a narrow panel, where the row scrolls
+  // (FestivalBoosterTab::FitToPanel): shrunk to the panel's width, a
+  // portrait window drew their words at 9 pixels.
+  ui::RectTransform* view = Node("CardView", T(menu), {-20, kCardSize.y}, {0, -30});
+  view->set_anchorMin({0, 0.5f});
+  view->set_anchorMax({1, 0.5f});
+  view->gameObject()->AddComponent<ui::RectMask2D>();
+  // A clear image takes the drags that scroll the row.
+  view->gameObject()->AddComponent<ui::Image>()->set_color(palette::kClear);
+  ui::RectTransform* row = Node("Cards", T(view), {rowWidth, kCardSize.y}, {0, 0});
+  auto* scroll = view->gameObject()->AddComponent<ui::ScrollRect>();
+  scroll->content = row;
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->movementType = ui::ScrollRect::MovementType::Clamped;
+  scroll->scrollSensitivity = 160;
   tab->cardRow = row;
   tab->cardRowWidth = rowWidth;
   for (int i = 0; i < count; ++i) {
     const std::string id(events::festival::FestivalPurchases::kBoosterPackIds[i]);
     const float x = -rowWidth / 2 + kCardSize.x / 2 + i * (kCardSize.x + kCardGap);
     ui::Image* card = Panel("Pack_" + id, T(row), kCardSize, {x, 0}, kCardColor);
-    Picture("Picture", T(card), "Store_BoosterPack_" + std::to_string(i + 1), {120, 120}, {0, 90})
+    Picture("Picture", T(card), "Store_BoosterPack_" + std::to_string(i + 1), {96, 96}, {0, 78})
         ->set_raycastTarget(false);
     fui::FestivalBoosterTab::Pack pack;
     pack.productId = id;
-    LocalisedLabel("NoBurnName", T(card), "RVF_NoBurn", {180, 28}, {-30, 6}, Style(18));
-    pack.noBurnBoosterTxt = Label("NoBurnCount", T(card), {60, 28}, {70, 6}, Style(20, palette::kText, true));
-    LocalisedLabel("JukeBoxName", T(card), "RVF_Juke_Booster_Title", {180, 28}, {-30, -28}, Style(18));
-    pack.jukeBoxTxt = Label("JukeBoxCount", T(card), {60, 28}, {70, -28}, Style(20, palette::kText, true));
-    ui::Image* buy = Panel("BuyButton", T(card), {170, 60}, {0, -120}, palette::kGreen);
+    LocalisedLabel("NoBurnName", T(card), "RVF_NoBurn", {180, 32}, {-30, 4}, Style(22));
+    pack.noBurnBoosterTxt = Label("NoBurnCount", T(card), {60, 32}, {70, 4}, Style(22, palette::kText, true));
+    LocalisedLabel("JukeBoxName", T(card), "RVF_Juke_Booster_Title", {180, 32}, {-30, -30}, Style(22));
+    pack.jukeBoxTxt = Label("JukeBoxCount", T(card), {60, 32}, {70, -30}, Style(22, palette::kText, true));
+    ui::Image* buy = Panel("BuyButton", T(card), {170, 56}, {0, -100}, palette::kGreen);
     auto* button = buy->gameObject()->AddComponent<ui::Button>();
     button->onClick.AddListener([ref = engine::Ref<fui::FestivalBoosterTab>(tab), i] {
       if (fui::FestivalBoosterTab* t = ref.get()) t->PurchaseBoosterItem(i);

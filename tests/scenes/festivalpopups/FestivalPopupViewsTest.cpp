@@ -20,6 +20,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "events/festival/popups/FestivalPopupViews.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "scenes/festivalpopups/FestivalPopupTemplates.h"
@@ -169,9 +170,9 @@ TEST_F(FestivalPopupViewsTest, TheGoldenKeyPopupOpenedInTheWelcomeTutorialLeadsO
   EXPECT_EQ(tutorial_->shown, std::vector<int>{static_cast<int>(InGameBoardingIDs::caribbeanTapOnPlay)});
 }
 
-TEST_F(FestivalPopupViewsTest, ThePopupsTextsFitInEveryLanguageAtADesktopsAndAPhonesShape) {
+TEST_F(FestivalPopupViewsTest, ThePopupsTextsFitAndReadInEveryLanguageAtEverySupportedShape) {
   const char* folder = std::getenv("TARVELLO_SHOTS_DIR");
-  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{600, 800}, std::pair{800, 600}, std::pair{700, 320}}) {
     engine::Screen::SetSize(w, h);
     const std::string shape = std::to_string(w) + "x" + std::to_string(h);
     for (S slot : {S::announcement, S::eventComplete, S::eventOver, S::eventEnded, S::keyInfoScreen,
@@ -181,6 +182,11 @@ TEST_F(FestivalPopupViewsTest, ThePopupsTextsFitInEveryLanguageAtADesktopsAndAPh
       SCOPED_TRACE(std::string(rvf::NameOf(slot)) + " " + shape);
       viewtest::ExpectLocalisedLabelsFitInEveryLanguage(view->gameObject());
       Step(3);
+      if (hasFont()) {
+        engine::ui::UiModule::UpdateLayout();
+        const std::string small = viewtest::TextsUnder12Pixels(view->gameObject());
+        EXPECT_TRUE(small.empty()) << "texts under 12 pixels:" << small;
+      }
       // With TARVELLO_SHOTS_DIR set, each popup as the player sees it.
       if (folder && *folder) {
         EXPECT_TRUE(engine::Screenshot::Capture(std::string(folder) + "/festival-" + std::string(rvf::NameOf(slot)) +

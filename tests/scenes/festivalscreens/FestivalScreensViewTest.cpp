@@ -182,6 +182,12 @@ class FestivalScreensViewTest : public viewtest::ViewTest, public ::testing::Wit
     }
     EXPECT_FALSE(placed.empty());
   }
+  // Every text shown below `root` reads at 12 pixels or more on this window.
+  void ExpectReadable(engine::GameObject* root) {
+    if (!hasFont() || !root) return;
+    const std::string small = viewtest::TextsUnder12Pixels(root);
+    EXPECT_TRUE(small.empty()) << "texts under 12 pixels:" << small;
+  }
   void Capture(const std::string& view) {
     const std::string path = folder_ + "/" + view + "_" + GetParam().name + ".png";
     ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
@@ -224,6 +230,9 @@ TEST_P(FestivalScreensViewTest, TheMainScreenShowsEachPhaseInItsStateAndCloses) 
   ExpectButtonsClear(screen, {"PhaseCard_1/CardParent/CompletedState/WithoutGoldenKey/GetKeyButton",
                               "PhaseCard_2/CardParent/UnlockedState/PlayButton"});
   if (hasFont()) {
+    // A portrait window drew the desktop's wide panel at 0.47: the cards'
+    // captions at 8 to 9 pixels.
+    ExpectReadable(screen);
     EXPECT_GT(viewtest::ExpectLocalisedLabelsFitInEveryLanguage(screen), 10);
   }
   Capture("RvfMainScreen");
@@ -256,6 +265,7 @@ TEST_P(FestivalScreensViewTest, TheMainScreenWithThePassHidesTheOffersAndKeepsAM
   EXPECT_TRUE(Shown(screen, "PhaseCard_4/CardParent/UnlockedState"));
   auto* row = Find(screen, "Panel/PhaseRow")->GetComponent<engine::ui::ScrollRect>();
   EXPECT_NEAR(row->horizontalNormalizedPosition(), 0.98f, 0.01f) << "the last phase runs: the row shows its end";
+  ExpectReadable(screen);
   Capture("RvfMainScreenLastPhase");
 }
 
@@ -327,6 +337,7 @@ TEST_P(FestivalScreensViewTest, AGoldenClaimOnTheMapPaysOnceShowsTheRewardAndRed
   EXPECT_EQ(Global::PopupCustomAttrib4, "1");
   EXPECT_FALSE(Shown(map, "LevelCard_2/GoldenReward/ClaimButton"));
   EXPECT_TRUE(Shown(map, "LevelCard_2/GoldenReward/Claimed"));
+  ExpectReadable(ViewRoot(S::rvfRewardScreen));
   Capture("RvfLevelMapClaimed");
 }
 
@@ -389,6 +400,7 @@ TEST_P(FestivalScreensViewTest, TheGoldenFridgePaysOnceAndItsTilesAreReused) {
   if (hasFont()) {
     EXPECT_GT(viewtest::ExpectLocalisedLabelsFitInEveryLanguage(root), 2);
   }
+  ExpectReadable(root);
   Capture("RvfRewardScreen");
 
   Find(root, "Panel/CollectButton")->GetComponent<engine::ui::Button>()->Press();
@@ -415,7 +427,8 @@ TEST_P(FestivalScreensViewTest, TheGoldenFridgePaysOnceAndItsTilesAreReused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FestivalScreensViewTest,
-                         ::testing::Values(Shot{1280, 720, "1280x720"}, Shot{600, 800, "600x800"}),
+                         ::testing::Values(Shot{1280, 720, "1280x720"}, Shot{600, 800, "600x800"},
+                                           Shot{800, 600, "800x600"}, Shot{700, 320, "700x320"}),
                          [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.name); });
 
 }  // namespace

@@ -91,7 +91,11 @@ class FestivalViewsShotTest : public viewtest::ViewTest, public ::testing::WithP
                   r->yMax() <= screen.yMax() + 1)
           << part << " leaves the screen";
     }
-    if (hasFont()) viewtest::ExpectLocalisedLabelsFitInEveryLanguage(view->gameObject());
+    if (hasFont()) {
+      viewtest::ExpectLocalisedLabelsFitInEveryLanguage(view->gameObject());
+      const std::string small = viewtest::TextsUnder12Pixels(view->gameObject());
+      EXPECT_TRUE(small.empty()) << "texts under 12 pixels:" << small;
+    }
     const std::string path = folder_ + "/Festival" + shot + "_" + GetParam().name + ".png";
     ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
     engine::Image picture;
@@ -136,9 +140,13 @@ TEST_P(FestivalViewsShotTest, TheLivesPopupTheNoInternetPopupAndAPlainPanelShowO
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FestivalViewsShotTest,
-                         ::testing::Values(Shot{1280, 720, "1280x720"}, Shot{600, 800, "600x800"}),
+                         ::testing::Values(Shot{1280, 720, "1280x720"}, Shot{600, 800, "600x800"},
+                                           Shot{800, 600, "800x600"}, Shot{700, 320, "700x320"}),
                          [](const auto& shot) {
-                           return std::string(shot.param.name) == "600x800" ? "Portrait" : "Landscape";
+                           const std::string name = shot.param.name;
+                           if (name == "600x800") return std::string("Portrait");
+                           if (name == "1280x720") return std::string("Landscape");
+                           return name == "700x320" ? std::string("ShortLandscape") : std::string("SmallLandscape");
                          });
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "events/festival/FestivalPurchases.h"
 #include "services/store/purchasing/Purchaser.h"
 
@@ -58,12 +60,19 @@ void FestivalBoosterTab::OnDisable() {
 
 void FestivalBoosterTab::FitToPanel() {
   engine::ui::RectTransform* row = cardRow.get();
-  engine::ui::RectTransform* menu =
+  engine::ui::RectTransform* view =
       row ? engine::ui::RectTransform::Of(row->transform()->parent()->gameObject()) : nullptr;
-  if (!row || !menu || cardRowWidth <= 0.0f) return;
-  const float room = menu->rect().width - 20.0f;
-  const float scale = room > 0.0f ? std::min(1.0f, room / cardRowWidth) : 1.0f;
-  row->transform()->set_localScale({scale, scale, 1.0f});
+  if (!row || !view || cardRowWidth <= 0.0f) return;
+  // The cards keep their size: a row the panel holds stands in its middle,
+  // a longer one starts at the left edge and scrolls.
+  const bool fits = view->rect().width >= cardRowWidth;
+  const engine::Vector2 anchor{fits ? 0.5f : 0.0f, 0.5f};
+  row->set_anchorMin(anchor);
+  row->set_anchorMax(anchor);
+  row->set_pivot(anchor);
+  row->set_anchoredPosition({0, 0});
+  row->transform()->set_localScale({1.0f, 1.0f, 1.0f});
+  if (auto* scroll = view->gameObject()->GetComponent<engine::ui::ScrollRect>()) scroll->horizontal = !fits;
 }
 
 void FestivalBoosterTab::OpenTab() {

@@ -8,6 +8,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupStacking.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -507,6 +508,10 @@ bool StarterPackPopupHandler::IsAnyOfferPopupActive() const {
 
 bool StarterPackPopupHandler::OnBack() {
   if (!IsAnyOfferPopupActive()) return false;
+  // A popup opened over the pack (an event's reward or announcement) takes
+  // the key first, as it takes the taps.
+  engine::GameObject* face = engine::ShownSelf(offerBG.get()) ? offerBG.get() : ShownOfferPopup();
+  if (popups::IsUnderAnotherPopup(face)) return false;
   engine::GameObject* picked = ShownOfferPopup();
   PlayTap();
   if (!picked) {
