@@ -87,17 +87,23 @@ void BuildEventScreen(StarJarScreens* s) {
   Finish(c, s, PopupItemList::StarHaul);
 }
 
+// The info popup stands in the event screen's canvas, over its panel: the
+// back keys close it back to the event screen, keeping the canvas shown
+// while that is.
 void BuildInfo(StarJarScreens* s) {
-  PopupCanvas c = MakePopupCanvas("StarJarInfoScreen", kOverSortingOrder, {760, 480});
-  engine::Transform* p = T(c.panel);
-  Title(c.panel, "starHaulInfoTitle", 180);
+  engine::GameObject* container = s->starCollectPanel->parentObject();
+  ui::RectTransform* screen = Fill("StarJarInfoScreen", T(container));
+  Dimmer("Dimmer", T(screen));
+  ui::Image* panel = Panel("Panel", T(screen), {760, 480}, {0, 0}, palette::kPanel);
+  engine::Transform* p = T(panel);
+  Title(panel, "starHaulInfoTitle", 180);
   LocalisedLabel("InfoText1", p, "starHaulInfo1", {660, 90}, {0, 80}, Style(26));
   LocalisedLabel("InfoText2", p, "starHaulInfo2", {660, 90}, {0, -20}, Style(26));
   ui::Button* ok = TextButton("btnInfoClose", p, "ok", {220, 70}, {0, -170}, palette::kGreen);
   ok->onClick.AddPersistentListener(s, &StarJarScreens::OnInfoScreenCloseButtonTapped);
-  CloseCross(c.panel)->onClick.AddPersistentListener(s, &StarJarScreens::OnInfoScreenCloseButtonTapped);
-  s->infoPanel = c.panel->gameObject();
-  Finish(c, s, std::nullopt);
+  CloseCross(panel)->onClick.AddPersistentListener(s, &StarJarScreens::OnInfoScreenCloseButtonTapped);
+  s->infoPanel = screen->gameObject();
+  screen->gameObject()->SetActive(false);
 }
 
 void BuildReward(StarJarScreens* s) {

@@ -103,7 +103,7 @@ void StarJarScreens::MilestoneReached(int milestone) {
 void StarJarScreens::ShowEndPopup() { ShowWithContainer(endPanel.get(), true); }
 
 void StarJarScreens::CloseAllEventPopup() {
-  for (engine::GameObject* panel : {starCollectPanel.get(), infoPanel.get(), rewardPanel.get(), endPanel.get()})
+  for (engine::GameObject* panel : {infoPanel.get(), starCollectPanel.get(), rewardPanel.get(), endPanel.get()})
     ShowWithContainer(panel, false);
   PopUpManager::SetEnabledForUser(PopupItemList::StarHaulMilestoneReward, false);
 }
@@ -115,7 +115,10 @@ void StarJarScreens::OnInfoButtonTapped() {
 
 void StarJarScreens::OnInfoScreenCloseButtonTapped() {
   PlayTap();
+  // Back to the event screen when it shows; the canvas goes with it else.
+  const bool screenShown = engine::ShownSelf(starCollectPanel.get());
   ShowWithContainer(infoPanel.get(), false);
+  if (screenShown) ShowWithContainer(starCollectPanel.get(), true);
 }
 
 void StarJarScreens::OnStarCollectScreenCloseButtonTapped() {
