@@ -171,18 +171,26 @@ TEST_F(StarJarJourneyTest, TheRunsScreensOpenThroughTheQueueAndTapsAndCloseWithT
   EXPECT_FALSE(engine::ShownInHierarchy(jar->starCollectScreen()));
 
   const events::starjar::Milestones rows = *jar->milestones();
-  const int64_t gems = GameManagerWallet::TG();
+  // A reached milestone is offered on the map the player comes back to from
+  // a level's result.
   jar->set_EventStarsCollected(rows[0].starsRequired);
-  jar->CheckTriggerCondition();
-  ASSERT_TRUE(ShowsWithin(&Event::rewardScreen)) << "the first milestone is offered";
-  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnClaimMilestone"));
-  EXPECT_FALSE(engine::ShownInHierarchy(jar->rewardScreen()));
-  EXPECT_EQ(GameManagerWallet::TG(), gems + static_cast<int>(rows[0].gems)) << "its button pays it";
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 3}, play);
+  ASSERT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("HomeButton"); }, 900)) << "the result screen's way home";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("HomeButton"));
+  ASSERT_TRUE(ShowsWithin(&Event::rewardScreen, 1800)) << "the first milestone is offered on the map";
+  ASSERT_FALSE(jar->MilestoneRewardCollected(1));
+  const int64_t gems = GameManagerWallet::TG();
 
-  // Stars for the other two at once: offered one after the other, the back
-  // key claiming each; the third ends the run and brings the end popup.
+  // Stars for the other two meanwhile: after the first claim they are
+  // offered one after the other, the back key claiming each; the third ends
+  // the run and brings the end popup.
   jar->set_EventStarsCollected(rows[2].starsRequired);
-  jar->CheckTriggerCondition();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnClaimMilestone"));
+  EXPECT_TRUE(jar->MilestoneRewardCollected(1)) << "its button claims it";
+  EXPECT_EQ(GameManagerWallet::TG(), gems + static_cast<int>(rows[0].gems)) << "and pays it";
   ASSERT_TRUE(ShowsWithin(&Event::rewardScreen)) << "the second milestone is offered";
   Escape();
   EXPECT_TRUE(jar->MilestoneRewardCollected(2)) << "the back key claims the offered milestone";
@@ -230,9 +238,10 @@ TEST_P(StarJarViewsShot, TheRunsScreensAndTheHudButton) {
   Escape();
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("btnJar"); }, 300));
   Shoot("hud");
+  // The reward popup as the queue opens it on a map reached from a result.
   jar->set_EventStarsCollected((*jar->milestones())[0].starsRequired);
-  jar->CheckTriggerCondition();
-  ASSERT_TRUE(ShowsWithin(&Event::rewardScreen));
+  engine::SetShown(jar->rewardScreen()->parentObject(), true);
+  engine::SetShown(jar->rewardScreen(), true);
   Shoot("reward");
   ASSERT_TRUE(engine::ui::UiDriver::Tap("btnClaimMilestone"));
   jar->OpenEventEndPopup();
