@@ -4,18 +4,17 @@
 // this week's window and the run opens; levels won with new stars put them in
 // the jar on the result screen (the jar shown there); the first milestone's
 // gems are paid once through the reward model, a repeated claim pays nothing;
-// and no member of the jar's contract answered from its defaults on the way,
-// but for the event's own screens (the jar's views are the result screen's
-// anchor only).
+// the run's screens are met through the popup queue, taps and the back key;
+// and no member of the jar's contract answered from its defaults on the way.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 
+#include "EventViewsShot.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "autoplay/LevelRun.h"
@@ -24,7 +23,9 @@
 #include "contracts/DefaultsLog.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "engine/input/Input.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "events/starjar/StarJarConfig.h"
 #include "events/starjar/StarJarService.h"
@@ -65,6 +66,17 @@ class StarJarJourneyTest : public programtest::ProgramWithBackendTest {
     SessionHandler::isServerTimeFetched = false;
     LLUtilities::ServerDateTime::ResetForTests();
     ProgramWithBackendTest::TearDown();
+  }
+  // The back key pressed once, as the player does.
+  void Escape() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    engine_.Step(1.0f / 60.0f);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    engine_.Step(1.0f / 60.0f);
+  }
+  bool ShowsWithin(engine::GameObject* (contracts::StarCollectEvent::*screen)(), int frames = 900) {
+    contracts::StarCollectEvent& jar = Get<contracts::StarCollectEvent>();
+    return StepUntil([&] { return engine::ShownInHierarchy((jar.*screen)()); }, frames);
   }
   bool OnTheCityMapWithTheRecord() {
     if (!ReachTheMenus()) return false;
@@ -120,15 +132,123 @@ TEST_F(StarJarJourneyTest, AServedSwitchOpensARunLevelsWonFillTheJarAndAMileston
       << "a second claim with the next milestone not reached pays nothing";
   EXPECT_TRUE(jar->MilestoneRewardCollected(1));
 
-  // The jar's own screens are not built: the members that hand them out
-  // answer from their defaults; nothing else of the contract does.
-  const std::set<std::string> screens = {"StarCollectEvent::rewardScreen", "StarCollectEvent::infoScreen",
-                                         "StarCollectEvent::starCollectScreen", "StarCollectEvent::eventEndScreen"};
-  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures()) {
-    if (contracts::ContractOf(entry) == "StarCollectEvent") {
-      EXPECT_TRUE(screens.count(entry)) << entry << " answered from its defaults";
-    }
-  }
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "StarCollectEvent") << entry << " answered from its defaults";
 }
+
+// The run met through its screens: the popup queue shows the event screen
+// when the run opens; the HUD button opens it again, its info button the
+// info popup, and the back key leaves both; each milestone reached is
+// offered in the reward popup, claimed by its button or the back key and
+// paid once; the third claim ends the run, the queue shows the end popup
+// with the run's stars and gems, and its close clears the jar for the next.
+TEST_F(StarJarJourneyTest, TheRunsScreensOpenThroughTheQueueAndTapsAndCloseWithTheBackKey) {
+  contracts::ForgetDefaultsAnswered();
+  ASSERT_TRUE(OnTheCityMapWithTheRecord());
+  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  ASSERT_NE(jar, nullptr);
+  SessionHandler::isServerTimeFetched = true;
+  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
+  jar->CheckTriggerCondition();
+  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
+  using Event = contracts::StarCollectEvent;
+
+  ASSERT_TRUE(ShowsWithin(&Event::starCollectScreen)) << "the queue shows the event screen of a new run";
+  Escape();
+  EXPECT_FALSE(engine::ShownInHierarchy(jar->starCollectScreen())) << "the back key leaves the event screen";
+
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("btnJar"); }, 300)) << "the jar's HUD button shows";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnJar"));
+  ASSERT_TRUE(ShowsWithin(&Event::starCollectScreen, 10)) << "the HUD button opens the event screen";
+  const std::string timer = engine::GameObject::Find("txtEventTimer")->GetComponent<engine::ui::Text>()->text();
+  EXPECT_EQ(timer.find('['), std::string::npos) << "the time left is written out: " << timer;
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnInfo"));
+  ASSERT_TRUE(ShowsWithin(&Event::infoScreen, 10));
+  Escape();
+  EXPECT_FALSE(engine::ShownInHierarchy(jar->infoScreen()));
+  EXPECT_TRUE(engine::ShownInHierarchy(jar->starCollectScreen())) << "the info popup goes back to the event screen";
+  Escape();
+  EXPECT_FALSE(engine::ShownInHierarchy(jar->starCollectScreen()));
+
+  const events::starjar::Milestones rows = *jar->milestones();
+  // A reached milestone is offered on the map the player comes back to from
+  // a level's result.
+  jar->set_EventStarsCollected(rows[0].starsRequired);
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 3}, play);
+  ASSERT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("HomeButton"); }, 900)) << "the result screen's way home";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("HomeButton"));
+  ASSERT_TRUE(ShowsWithin(&Event::rewardScreen, 1800)) << "the first milestone is offered on the map";
+  ASSERT_FALSE(jar->MilestoneRewardCollected(1));
+  const int64_t gems = GameManagerWallet::TG();
+
+  // Stars for the other two meanwhile: after the first claim they are
+  // offered one after the other, the back key claiming each; the third ends
+  // the run and brings the end popup.
+  jar->set_EventStarsCollected(rows[2].starsRequired);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnClaimMilestone"));
+  EXPECT_TRUE(jar->MilestoneRewardCollected(1)) << "its button claims it";
+  EXPECT_EQ(GameManagerWallet::TG(), gems + static_cast<int>(rows[0].gems)) << "and pays it";
+  ASSERT_TRUE(ShowsWithin(&Event::rewardScreen)) << "the second milestone is offered";
+  Escape();
+  EXPECT_TRUE(jar->MilestoneRewardCollected(2)) << "the back key claims the offered milestone";
+  ASSERT_TRUE(ShowsWithin(&Event::rewardScreen)) << "the third milestone is offered next";
+  Escape();
+  EXPECT_TRUE(jar->MilestoneRewardCollected(3));
+  const int paid = static_cast<int>(rows[0].gems) + static_cast<int>(rows[1].gems) + static_cast<int>(rows[2].gems);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + paid) << "each milestone paid once";
+  EXPECT_FALSE(jar->IsStarCollectEventTimerStarted()) << "the third milestone ends the run";
+
+  ASSERT_TRUE(ShowsWithin(&Event::eventEndScreen)) << "the queue shows the end popup";
+  EXPECT_EQ(engine::GameObject::Find("txtEventEndStarsCollected")->GetComponent<engine::ui::Text>()->text(),
+            std::to_string(rows[2].starsRequired));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnEventEndClose"));
+  EXPECT_FALSE(engine::ShownInHierarchy(jar->eventEndScreen()));
+  EXPECT_EQ(jar->EventStarsCollected(), 0) << "the end popup's close empties the jar for the next run";
+  EXPECT_EQ(jar->EventGemsCollected(), 0);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + paid) << "nothing paid again";
+
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "StarCollectEvent") << entry << " answered from its defaults";
+}
+
+// The run's screens and the HUD button as the player sees them.
+class StarJarViewsShot : public programtest::EventViewsShot<StarJarJourneyTest> {
+ protected:
+  StarJarViewsShot() : EventViewsShot("starjar") {}
+};
+
+TEST_P(StarJarViewsShot, TheRunsScreensAndTheHudButton) {
+  ASSERT_TRUE(OnTheCityMapWithTheRecord());
+  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  ASSERT_NE(jar, nullptr);
+  SessionHandler::isServerTimeFetched = true;
+  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
+  jar->CheckTriggerCondition();
+  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
+  jar->set_EventStarsCollected((*jar->milestones())[0].starsRequired - 1);
+  using Event = contracts::StarCollectEvent;
+  ASSERT_TRUE(ShowsWithin(&Event::starCollectScreen));
+  Shoot("screen");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnInfo"));
+  Shoot("info");
+  Escape();
+  Escape();
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("btnJar"); }, 300));
+  Shoot("hud");
+  // The reward popup as the queue opens it on a map reached from a result.
+  jar->set_EventStarsCollected((*jar->milestones())[0].starsRequired);
+  engine::SetShown(jar->rewardScreen()->parentObject(), true);
+  engine::SetShown(jar->rewardScreen(), true);
+  Shoot("reward");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnClaimMilestone"));
+  jar->OpenEventEndPopup();
+  ASSERT_TRUE(ShowsWithin(&Event::eventEndScreen, 10));
+  Shoot("end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StarJarViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/storage/PreferenceHolds.h"
 #include "engine/system/Application.h"
 #include "events/starjar/StarJarKeys.h"
+#include "events/starjar/StarJarViewsPort.h"
 #include "state/global/Global.h"
 
 namespace events::starjar {
@@ -58,6 +59,41 @@ int StarJarService::MilestoneToClaim() const {
 }
 
 bool StarJarService::EndPopupDue() const { return kTimerEndedKey.GetFlag() && !kEndPopupShownKey.GetFlag(); }
+
+int StarJarService::RunEnd() const { return timerStarted_ ? kRunEndKey.GetInt(0) : 0; }
+
+int64_t StarJarService::SecondsLeft() const {
+  const int end = RunEnd();
+  return end == 0 ? 0 : std::max<int64_t>(0, end - now_());
+}
+
+int StarJarService::StarsForLastMilestone() const { return milestones_ ? (*milestones_)[2].starsRequired : 0; }
+
+void StarJarService::OfferUnclaimed() {
+  const MenuSystem* host = MenuSystem::instance();
+  const bool onMap = !host || host->CurrentStateID() == StateID::CitySelectionState ||
+                     host->CurrentStateID() == StateID::LevelSelectionState;
+  if (!onMap || !timerStarted_) return;
+  if (const int n = MilestoneToClaim(); n != 0)
+    if (StarJarViewsPort* views = StarJarViewsPort::Current()) views->MilestoneReached(n);
+}
+
+engine::GameObject* StarJarService::rewardScreen() {
+  StarJarViewsPort* views = StarJarViewsPort::Current();
+  return views ? views->rewardScreen() : nullptr;
+}
+engine::GameObject* StarJarService::infoScreen() {
+  StarJarViewsPort* views = StarJarViewsPort::Current();
+  return views ? views->infoScreen() : nullptr;
+}
+engine::GameObject* StarJarService::starCollectScreen() {
+  StarJarViewsPort* views = StarJarViewsPort::Current();
+  return views ? views->starCollectScreen() : nullptr;
+}
+engine::GameObject* StarJarService::eventEndScreen() {
+  StarJarViewsPort* views = StarJarViewsPort::Current();
+  return views ? views->eventEndScreen() : nullptr;
+}
 
 std::optional<contracts::StarCollectProgress> StarJarService::savedProgress() {
   contracts::StarCollectProgress p;
@@ -129,6 +165,7 @@ void StarJarService::CheckTriggerCondition() {
   }
   if (!milestones_) AssignValuesAsPerDataDownloaded();
   ScheduleCheck();
+  OfferUnclaimed();
 }
 
 void StarJarService::ScheduleCheck() {
@@ -193,6 +230,7 @@ void StarJarService::StartOrResume(int64_t now) {
   kEndTimeKey.SetInt(0);
   timerStarted_ = true;
   SaveToCloud();
+  if (StarJarViewsPort* views = StarJarViewsPort::Current(); views && !resuming) views->RunOpened();
 }
 
 void StarJarService::EndWhenTimeIsOver(int64_t now) {
@@ -203,6 +241,7 @@ void StarJarService::EndWhenTimeIsOver(int64_t now) {
   kTimerEndedKey.SetFlag(true);
   kEndTimeKey.SetInt(0);
   SaveToCloud();
+  if (StarJarViewsPort* views = StarJarViewsPort::Current()) views->RunEnded();
 }
 
 void StarJarService::DisableEvent() {
@@ -210,6 +249,10 @@ void StarJarService::DisableEvent() {
   kTimerEndedKey.SetFlag(true);
   kParticipatedKey.SetInt(kCurrentRunKey.GetInt(0));
   SaveToCloud();
+  if (StarJarViewsPort* views = StarJarViewsPort::Current()) {
+    views->CloseAllEventPopup();
+    views->RunEnded();
+  }
 }
 
 void StarJarService::ResetAllVariables() {
@@ -228,6 +271,8 @@ void StarJarService::ResetAllVariables() {
 
 void StarJarService::ClaimMileStoneReward() {
   const int n = MilestoneToClaim();
+  StarJarViewsPort* views = StarJarViewsPort::Current();
+  if (views) views->CloseAllEventPopup();
   if (n == 0 || !milestones_) return;
   const int gems = static_cast<int>((*milestones_)[n - 1].gems);
   kLastCollectedKey.SetInt(0);
@@ -254,14 +299,19 @@ void StarJarService::ClaimMileStoneReward() {
     DisableEvent();
   }
   SaveToCloud();
+  // A further milestone the stars reach already is offered next.
+  OfferUnclaimed();
 }
 
-void StarJarService::OpenEventEndPopup() {}
+void StarJarService::OpenEventEndPopup() {
+  if (StarJarViewsPort* views = StarJarViewsPort::Current()) views->ShowEndPopup();
+}
 
 void StarJarService::OnEventEndScreenCloseButtonTapped() {
   kRunCounterKey.SetInt(kRunCounterKey.GetInt(0) + 1);
   kEndPopupShownKey.SetFlag(true);
   ResetAllVariables();
+  if (StarJarViewsPort* views = StarJarViewsPort::Current()) views->CloseAllEventPopup();
   CheckTriggerCondition();
 }
 

@@ -49,6 +49,11 @@ class StarJarService : public contracts::StarCollectEvent {
   // The result screen's jar (in the scene of the screen that asks; a scene
   // change takes it away and the next ask makes it again); none while off.
   engine::GameObject* jarObjectLevelResult() override;
+  // The event's screens (null until the screens' library is installed).
+  engine::GameObject* rewardScreen() override;
+  engine::GameObject* infoScreen() override;
+  engine::GameObject* starCollectScreen() override;
+  engine::GameObject* eventEndScreen() override;
   void AssignValuesAsPerDataDownloaded() override;
   void OpenEventEndPopup() override;
   void ClaimMileStoneReward() override;
@@ -72,6 +77,12 @@ class StarJarService : public contracts::StarCollectEvent {
   int MilestoneToClaim() const;
   // The end popup is waiting: the run is over and its popup not closed.
   bool EndPopupDue() const;
+  // The run's own end (Unix seconds, server clock); 0 when no run is open.
+  int RunEnd() const;
+  // Seconds left in the open run; 0 when none.
+  int64_t SecondsLeft() const;
+  // The stars the third milestone asks for (0 before the rows read).
+  int StarsForLastMilestone() const;
   // The end popup's close: the run's state is cleared and the next run may start.
   void OnEventEndScreenCloseButtonTapped();
 
@@ -83,6 +94,8 @@ class StarJarService : public contracts::StarCollectEvent {
   void DisableEvent();
   void ResetAllVariables();
   void AddStars(int stars);
+  // Tells the screens of a reached and unpaid milestone.
+  void OfferUnclaimed();
 
   std::function<int64_t()> now_;
   std::function<std::optional<Milestones>()> load_;

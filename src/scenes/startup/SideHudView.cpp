@@ -17,6 +17,7 @@
 #include "scenes/festivalhud/FestivalHudView.h"
 #include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
+#include "scenes/starjarviews/StarJarViews.h"
 #include "scenes/startup/HudRoom.h"
 #include "scenes/startup/SocialScreens.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
@@ -185,6 +186,8 @@ SideHudView BuildSideHud(Transform* hud) {
   voredviews::BuildVoredHudIcon(left.content, hud, kIconSize);
   // --- The reward tower's icon (HUD id 5) and its handler ---
   towerviews::BuildTowerHudIcon(left.content, hud, kIconSize);
+  // --- The star jar's button (HUD id 4) and its handler ---
+  starjarviews::BuildStarJarHudIcon(left.content, hud, kIconSize);
   // --- Level replay's icon (HUD id 107) and its handler ---
   levelreplayviews::BuildLevelReplayHudIcon(left.content, hud, kIconSize);
   // --- The weekly chef challenge's icon (HUD id 3), shown by its screens ---

@@ -59,6 +59,7 @@
 #include "scenes/rollingoffers/RollingOffersScenes.h"
 #include "scenes/seasonal/SeasonalScenes.h"
 #include "scenes/settings/SettingsView.h"
+#include "scenes/starjarviews/StarJarViews.h"
 #include "scenes/starterpack/StarterPackScenes.h"
 #include "scenes/startup/AppScreens.h"
 #include "scenes/startup/ConsentDialogView.h"
@@ -574,6 +575,7 @@ void BuildMainMenuScene() {
   tutorial->dailyQuestCityMapOpenerObject = LessonHandPlaceOn(sideHud.dailyQuestIcon);
   AddZuzePopup();
   AddCommunityPopup();
+  starjarviews::BuildStarJarScreens();
   AddInAppReviewSheet();
   GameObject* popups = GameObject::Create("PopUpManager");
   popups->AddComponent<PopUpManager>();

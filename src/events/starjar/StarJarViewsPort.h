@@ -1,0 +1,31 @@
+#pragma once
+// The star jar's screens as the serving object reaches them. The screens'
+// library (ui/, StarJarScreens) stands above this one and installs itself
+// here while its screens live; until then the serving object shows nothing
+// and hands out no screen.
+
+#include "engine/core/GameObject.h"
+#include "events/kit/EventViewsPort.h"
+
+namespace events::starjar {
+
+class StarJarViewsPort : public kit::EventViewsPort<StarJarViewsPort> {
+ public:
+  // Each screen is the panel the back keys show and hide with its parent.
+  virtual engine::GameObject* starCollectScreen() = 0;
+  virtual engine::GameObject* infoScreen() = 0;
+  virtual engine::GameObject* rewardScreen() = 0;
+  virtual engine::GameObject* eventEndScreen() = 0;
+  // A run opened: the popup queue shows the event screen at its turn.
+  virtual void RunOpened() = 0;
+  // Milestone n is reached and not paid: the queue offers its reward popup.
+  virtual void MilestoneReached(int milestone) = 0;
+  // The run is over: the queue shows the end popup at its turn.
+  virtual void RunEnded() = 0;
+  // Fills and shows the end popup.
+  virtual void ShowEndPopup() = 0;
+  // Hides every screen of the event.
+  virtual void CloseAllEventPopup() = 0;
+};
+
+}  // namespace events::starjar
