@@ -328,9 +328,9 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
   EXPECT_EQ(res->status, 200);
   EXPECT_EQ(res->get_header_value("Content-Type"), "application/json");
   // The daily-quest configuration's and the party-bus sheet's versions and
-  // the ads' server switches ride on every reply (the ads on by default).
+  // the ads' and the rate-us popups' server switches ride on every reply (on by default).
   EXPECT_EQ(res->body, R"({"date":"01/01/2026 12:00:00","timestamp":1767268800,"DailyQuestVersion_v3":"1.0.1",)"
-                       R"("android_ad_enabled":"True","android_offerwall_enabled":"True",)"
+                       R"("android_ad_enabled":"True","android_offerwall_enabled":"True","android_rate":"True",)"
                        R"("currentPartyBusConfigVersion_Android":"1.0"})");
   EXPECT_EQ(client_->Head("/services/index.php")->status, 200);
   EXPECT_EQ(client_->Post("/services/index.php")->status, 405) << "a GET service";

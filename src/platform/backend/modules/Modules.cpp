@@ -21,15 +21,16 @@ namespace platform::backend {
 
 std::vector<BackendModule> Modules(const ModuleSettings& settings) {
   // The store files' published version rides on the time service's reply,
-  // once there is one, and so do the ads' server switches.
+  // once there is one, and so do the ads' and the rate-us popups' server switches.
   auto storeFilesVersion = std::make_shared<storefiles::LiveVersion>();
   auto published = [storeFilesVersion, ads = settings.ads, pitchOffer = settings.pitchOfferSwitch,
-                    pitchStarterPack = settings.pitchStarterPackSwitch] {
+                    pitchStarterPack = settings.pitchStarterPackSwitch, rate = settings.rateSwitch] {
     std::map<std::string, std::string> keys;
     keys.emplace("android_ad_enabled", ads.adsEnabled ? "True" : "False");
     keys.emplace("android_offerwall_enabled", ads.offerWallEnabled ? "True" : "False");
     if (pitchOffer) keys.emplace("android_offer", "True");
     if (pitchStarterPack) keys.emplace("android_starterpack", "True");
+    keys.emplace("android_rate", rate ? "True" : "False");
     // The daily-quest configuration served under
     // "Game+Config+Sheets/DailyQuest/V_<version>/DailyQuestServerData.txt".
     keys.emplace("DailyQuestVersion_v3", kDailyQuestConfigVersion);

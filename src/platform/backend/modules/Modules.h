@@ -34,6 +34,10 @@ struct ModuleSettings {
   // as "True" only when turned on; the game reads a missing one as off.
   bool pitchOfferSwitch = false;
   bool pitchStarterPackSwitch = false;
+  // "android_rate": the server's switch of the level result's rate-us
+  // popups (which the served A/B value then picks), on as the live service
+  // keeps it.
+  bool rateSwitch = true;
   // The remote configuration serves the starter pack's and the deal's
   // windows moved into the clock's week (remoteconfig/OfferWindows.h), as
   // live operations would keep them in front of a player on any date. Off,
