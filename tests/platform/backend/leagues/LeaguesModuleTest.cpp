@@ -47,6 +47,12 @@ class LeaguesModuleTest : public ::testing::Test {
       {"LeagueNo":1,"LeagueName":"Bronze","EntryQuestAmount":10,"BucketSize":4,"TopPromoteCount":1,"BottomDemoteCount":0},
       {"LeagueNo":2,"LeagueName":"Silver","EntryQuestAmount":15,"BucketSize":4,"TopPromoteCount":1,"BottomDemoteCount":1},
       {"LeagueNo":3,"LeagueName":"Gold","EntryQuestAmount":20,"BucketSize":4,"TopPromoteCount":0,"BottomDemoteCount":1}]})";
+    Restart();
+  }
+  // A back end on the same data folder (a new one the first time).
+  void Restart() {
+    client_.reset();
+    backend_.reset();
     backend_ = std::make_unique<Backend>(platform::backend::BackendSettings{
         .contentRoot = (temp_ / "content").string(),
         .dataFolder = (temp_ / "data").string(),
@@ -242,6 +248,10 @@ TEST_F(LeaguesModuleTest, TheWeeksEndMovesPlayersAndSendsOneReportEach) {
   }
   EXPECT_EQ(Result(chefs[3], "GetPlayerInfo")["data"]["leagueInfo"]["id"], 2);
   EXPECT_EQ(Result(chefs[0], "GetPlayerInfo")["data"]["leagueInfo"]["id"], 1);
+  // A restart keeps the leagues and ends no week twice.
+  Restart();
+  EXPECT_EQ(Result(chefs[3], "GetPlayerInfo")["data"]["leagueInfo"]["id"], 2);
+  EXPECT_EQ(Gifts(chefs[3]).size(), 1u);
   // The new week's bucket starts from nothing.
   EXPECT_EQ((*EntryOf(Result(chefs[3], "GetLeaderboard"), chefs[3].id))["score"], 0);
 }
