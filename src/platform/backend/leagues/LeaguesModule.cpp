@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -421,10 +422,16 @@ BackendModule Module(LeaguesOptions options) {
                          " ended_at INTEGER NOT NULL)"}}};
   module.onStart = [state](Database::Statements&, const std::string& contentRoot, const std::string&,
                            std::vector<std::string>& warnings) {
-    const std::string path = contentRoot + "/resources/Leaderboard/LeagueData.txt";
+    // The newest served copy of the league list the game downloads.
+    const std::filesystem::path folder = std::filesystem::path(contentRoot) / kLeagueDataFolder;
+    std::string newest;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+      if (entry.is_directory() && entry.path().filename().string() > newest) newest = entry.path().filename().string();
+    const std::string path = (folder / newest / "LeagueData.txt").string();
     std::ifstream in(path);
-    if (!in) {
-      warnings.push_back("leagues: no " + path + ", the built-in leagues serve");
+    if (newest.empty() || !in) {
+      warnings.push_back("leagues: no league list under " + folder.string() + ", the built-in leagues serve");
       return;
     }
     std::stringstream text;

@@ -57,6 +57,9 @@ namespace platform::backend::leagues {
 constexpr const char* kEntityTokenPath = "/Authentication/GetEntityToken";
 constexpr const char* kExecuteFunctionPath = "/CloudScript/ExecuteFunction";
 constexpr const char* kRewardGiftSource = "LeaderboardReward";
+// The served league lists ("<version>/LeagueData.txt"), under the content
+// folder; the back end reads the newest version's at start.
+constexpr const char* kLeagueDataFolder = "Game+Config+Sheets/Leaderboard/LeagueData";
 constexpr int kStarsPerLevel = 3;
 constexpr int kCarnivalStarsPerLevel = 5;
 constexpr int kCarnivalChallengeRewardStar = 30;

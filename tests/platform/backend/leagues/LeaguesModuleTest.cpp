@@ -41,9 +41,10 @@ class LeaguesModuleTest : public ::testing::Test {
   void SetUp() override {
     std::random_device rd;
     temp_ = fs::temp_directory_path() / ("tarvello-leagues-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(temp_ / "content/resources/Leaderboard");
+    const fs::path served = temp_ / "content" / leagues::kLeagueDataFolder / "V_1.0";
+    fs::create_directories(served);
     // Small buckets so that a week's end shows promotion and demotion.
-    std::ofstream(temp_ / "content/resources/Leaderboard/LeagueData.txt") << R"({"LeagueData": [
+    std::ofstream(served / "LeagueData.txt") << R"({"LeagueData": [
       {"LeagueNo":1,"LeagueName":"Bronze","EntryQuestAmount":10,"BucketSize":4,"TopPromoteCount":1,"BottomDemoteCount":0},
       {"LeagueNo":2,"LeagueName":"Silver","EntryQuestAmount":15,"BucketSize":4,"TopPromoteCount":1,"BottomDemoteCount":1},
       {"LeagueNo":3,"LeagueName":"Gold","EntryQuestAmount":20,"BucketSize":4,"TopPromoteCount":0,"BottomDemoteCount":1}]})";
