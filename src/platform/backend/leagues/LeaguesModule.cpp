@@ -14,6 +14,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/accounts/AccountsModule.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 
 namespace platform::backend::leagues {
 namespace {
@@ -302,6 +303,34 @@ std::optional<std::string> CheckedName(const json& value) {
   return name;
 }
 
+struct CarnivalStars {
+  std::int64_t perLevel = 0;
+  std::int64_t challengeReward = 0;
+};
+
+// What a carnival level can give, by the served "TRV_LeaderboardCarnival":
+// nothing while its league is off or the record is not one.
+CarnivalStars CarnivalBounds(BackendCall& call) {
+  const auto served = remoteconfig::ServedValue(call.sql, kCarnivalRecordKey);
+  if (!served) return {};
+  const json record = json::parse(*served, nullptr, false);
+  if (!record.is_object()) {
+    if (call.log)
+      call.log(std::string("leagues: ") + kCarnivalRecordKey +
+               " is not a record; carnival levels give no league stars");
+    return {};
+  }
+  const auto count = [&](const char* key, std::int64_t fallback) {
+    const auto found = record.find(key);
+    if (found == record.end() || !found->is_number_integer()) return fallback;
+    return std::clamp<std::int64_t>(found->get<std::int64_t>(), 0, 1000);
+  };
+  const auto enabled = record.find("enableFeature");
+  if (enabled == record.end() || !enabled->is_boolean() || !enabled->get<bool>()) return {};
+  return {count("starsPerLevel", kCarnivalStarsPerLevel),
+          count("carnivalChallengeRewardStar", kCarnivalChallengeRewardStar)};
+}
+
 json Run(const State& state, BackendCall& call, const std::string& function, const json& parameters) {
   const std::int64_t now = state.NowMillis();
   EndWeeksDue(call.sql, state, now);
@@ -327,8 +356,9 @@ json Run(const State& state, BackendCall& call, const std::string& function, con
     const std::int64_t bucket = BucketOf(call.sql, state, player, now);
     const League& league = state.LeagueOf(MemberOf(call.sql, player, now).league);
     // The entry quest's stars ride on the post that completes it.
-    const std::int64_t most = kStarsPerLevel * *levels + kCarnivalStarsPerLevel * *carnival +
-                              (*carnival > 0 ? kCarnivalChallengeRewardStar : 0) + league.entryQuest;
+    const CarnivalStars carnivalStars = CarnivalBounds(call);
+    const std::int64_t most = kStarsPerLevel * *levels + carnivalStars.perLevel * *carnival +
+                              (*carnival > 0 ? carnivalStars.challengeReward : 0) + league.entryQuest;
     const auto value = Count(parameters, "value", -1, most);
     if (!value || *value < 0) return Refused("ValueOutOfBounds");
     call.sql.Execute(

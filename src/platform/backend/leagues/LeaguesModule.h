@@ -29,8 +29,10 @@
 //     "displayName","score",...},...]}, best score first;
 //   "UpdatePlayerStatisticToLeaderboard" {"value":<stars>,"levels":<n>,
 //     "carnivalLevels":<n>} adds the stars and answers the bucket; the stars
-//     are bounded by the levels they came from (3 a level, a carnival level's
-//     stars and the challenge's reward star) and the league's entry quest;
+//     are bounded by the levels they came from (3 a level; a carnival
+//     level's "starsPerLevel" and once its "carnivalChallengeRewardStar", by
+//     the served "TRV_LeaderboardCarnival", nothing while that league is off)
+//     and the league's entry quest;
 //   "UpdatePlayerProfileToLeaderboard" {"displayName"} keeps the trimmed
 //     name (kMinNameLength to kMaxNameLength letters, digits, spaces, '_',
 //     '-', '.') -> {"displayName"};
@@ -61,6 +63,8 @@ constexpr const char* kRewardGiftSource = "LeaderboardReward";
 // folder; the back end reads the newest version's at start.
 constexpr const char* kLeagueDataFolder = "Game+Config+Sheets/Leaderboard/LeagueData";
 constexpr int kStarsPerLevel = 3;
+constexpr const char* kCarnivalRecordKey = "TRV_LeaderboardCarnival";
+// The carnival record's defaults.
 constexpr int kCarnivalStarsPerLevel = 5;
 constexpr int kCarnivalChallengeRewardStar = 30;
 constexpr int kMaxLevelsPerPost = 50;

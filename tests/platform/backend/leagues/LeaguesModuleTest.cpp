@@ -18,6 +18,7 @@
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/leagues/LeaguesModule.h"
 #include "platform/backend/modules/Modules.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(LeaguesModuleTest, PostedStarsAreBoundedByTheLevelsTheyCameFrom) {
       {"one level with the entry quest", {{"value", 13}}, nullptr},
       {"more than one level and the quest give", {{"value", 14}}, "ValueOutOfBounds"},
       {"two levels", {{"value", 16}, {"levels", 2}}, nullptr},
-      {"a carnival level with the challenge's reward", {{"value", 3 + 10 + 5 + 30}, {"carnivalLevels", 1}}, nullptr},
+      {"a carnival level while its league is off", {{"value", 3 + 10 + 1}, {"carnivalLevels", 1}}, "ValueOutOfBounds"},
       {"negative stars", {{"value", -1}}, "ValueOutOfBounds"},
       {"stars as text", {{"value", "3"}}, "ValueOutOfBounds"},
       {"no stars", json::object(), "ValueOutOfBounds"},
@@ -192,6 +193,22 @@ TEST_F(LeaguesModuleTest, PostedStarsAreBoundedByTheLevelsTheyCameFrom) {
     }
   }
   EXPECT_EQ((*EntryOf(Result(chef, "GetLeaderboard"), chef.id))["score"], expected);
+}
+
+TEST_F(LeaguesModuleTest, CarnivalLevelsGiveWhatTheServedCarnivalRecordSays) {
+  const Player chef = SignIn("device-a");
+  platform::backend::remoteconfig::SetValue(
+      backend_->database(), leagues::kCarnivalRecordKey,
+      R"({"enableFeature":true,"starsPerLevel":8,"carnivalChallengeRewardStar":20})");
+  const json over =
+      Result(chef, "UpdatePlayerStatisticToLeaderboard", {{"value", 3 + 10 + 8 + 20 + 1}, {"carnivalLevels", 1}});
+  EXPECT_EQ(over["Error"], "ValueOutOfBounds");
+  const json most =
+      Result(chef, "UpdatePlayerStatisticToLeaderboard", {{"value", 3 + 10 + 8 + 20}, {"carnivalLevels", 1}});
+  EXPECT_TRUE(most.value("isSuccess", false)) << most.dump();
+  platform::backend::remoteconfig::SetValue(backend_->database(), leagues::kCarnivalRecordKey, "not a record");
+  EXPECT_EQ(Result(chef, "UpdatePlayerStatisticToLeaderboard", {{"value", 14}, {"carnivalLevels", 1}})["Error"],
+            "ValueOutOfBounds");
 }
 
 TEST_F(LeaguesModuleTest, DisplayNamesAreTrimmedAndChecked) {
