@@ -232,7 +232,7 @@ json StatusOf(std::int64_t now) {
           {"version", 1},     {"status", 1},   {"statusString", "Running"}};
 }
 
-json Leaderboard(Database::Statements& sql, std::int64_t bucket, std::int64_t now) {
+json Leaderboard(Database::Statements& sql, std::int64_t bucket) {
   const auto league = sql.Execute("SELECT league, week FROM league_buckets WHERE id = ?1", {bucket});
   json entries = json::array();
   int position = 0;
@@ -253,7 +253,6 @@ json Leaderboard(Database::Statements& sql, std::int64_t bucket, std::int64_t no
                        {"avatarData", json::object()}});
   }
   const std::int64_t week = Int(league[0][1]);
-  (void)now;
   return {{"leagueProfile",
            {{"leagueId", Int(league[0][0])},
             {"bucketId", bucket},
@@ -336,7 +335,7 @@ json Run(const State& state, BackendCall& call, const std::string& function, con
   EndWeeksDue(call.sql, state, now);
   const std::string& player = call.player;
   if (function == "GetLeaderboardStatus") return Success(StatusOf(now));
-  if (function == "GetLeaderboard") return Success(Leaderboard(call.sql, BucketOf(call.sql, state, player, now), now));
+  if (function == "GetLeaderboard") return Success(Leaderboard(call.sql, BucketOf(call.sql, state, player, now)));
   if (function == "GetPlayerInfo") {
     const std::int64_t bucket = BucketOf(call.sql, state, player, now);
     const Member member = MemberOf(call.sql, player, now);
@@ -366,7 +365,7 @@ json Run(const State& state, BackendCall& call, const std::string& function, con
         " WHERE bucket = ?3 AND player = ?4",
         {*value, now, bucket, player});
     call.sql.Execute("UPDATE league_players SET last_play_ms = ?1 WHERE player = ?2", {now, player});
-    return Success(Leaderboard(call.sql, bucket, now));
+    return Success(Leaderboard(call.sql, bucket));
   }
   if (function == "UpdatePlayerProfileToLeaderboard") {
     const auto name = CheckedName(parameters.value("displayName", json()));
