@@ -129,8 +129,10 @@ void LLApiCall::ExecuteAPICall(const std::string& root, std::string_view functio
     body.Set("FunctionParameter", parameters);
     body.Set("GeneratePlayStreamEvent", engine::JsonNode(true));
     Post(root, kExecuteFunctionCall, entity->token, body,
-         [done](bool ok, const engine::JsonNode& data, const std::string& why) {
+         [root, done](bool ok, const engine::JsonNode& data, const std::string& why) {
            if (!ok) {
+             // A token the back end no longer takes is asked for again by the next call.
+             Entities().erase(root);
              engine::Log::Warning("Function Error: " + why);
              return done(false, {});
            }
