@@ -121,6 +121,12 @@ class AwsConstants {
   static constexpr const char* StarHaulDataModuleName = "EventData/";
   static constexpr const char* StarHaulDataFeatureName = "StarHaul/";
   static constexpr const char* StarHaulDataFileName = "StarHaulData";
+  // leagues
+  static constexpr const char* LeaderboardFeatureName = "Leaderboard/";
+  static constexpr const char* LeagueDataModuleName = "LeagueData/";
+  static constexpr const char* LeagueDataFileName = "LeagueData";
+  static constexpr const char* LeagueRewardDataModuleName = "LeagueRewardData/";
+  static constexpr const char* LeagueRewardDataFileName = "LeagueRewardData";
   // delivery event
   static constexpr const char* VoredEventName = "VoredEvent/";
   static constexpr const char* VoredEventAbFileName = "ziggyeventbundle";

@@ -129,6 +129,23 @@ class StarHaulDataURL : public AwsUrl {
   std::string GetFileName() const override { return AwsConstants::StarHaulDataFileName; }
 };
 
+// The leagues' list and their reward table.
+class LeagueDataURL : public AwsUrl {
+ public:
+  std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderSheets; }
+  std::string GetFeatureName() const override { return AwsConstants::LeaderboardFeatureName; }
+  std::string GetModuleName() const override { return AwsConstants::LeagueDataModuleName; }
+  std::string GetFileName() const override { return AwsConstants::LeagueDataFileName; }
+};
+
+class LeagueRewardDataURL : public AwsUrl {
+ public:
+  std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderSheets; }
+  std::string GetFeatureName() const override { return AwsConstants::LeaderboardFeatureName; }
+  std::string GetModuleName() const override { return AwsConstants::LeagueRewardDataModuleName; }
+  std::string GetFileName() const override { return AwsConstants::LeagueRewardDataFileName; }
+};
+
 class SuperChefEventDataURL : public AwsUrl {
  public:
   std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderSheets; }

@@ -394,7 +394,7 @@ TEST(BackendClockTest, TheTimeServiceFollowsItsClockWhileServing) {
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   EXPECT_EQ(backend_->database().AppliedMigrations(),
-            (std::vector<std::string>{"accounts 1", "ads 1", "cvaccounts 1", "cvaccounts 2", "feedback 1",
+            (std::vector<std::string>{"accounts 1", "ads 1", "cvaccounts 1", "cvaccounts 2", "feedback 1", "leagues 1",
                                       "logupload 1", "remoteconfig 1", "remoteconfig 2", "savedgames 1", "savedgames 2",
                                       "session 1", "store 1", "store 2", "webshop 1"}));
   const std::string token = NewPlayer();
@@ -531,7 +531,9 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "cvaccounts",
                                              "POST /api/ns/customer/affiliatecv/xsolla/token/v1/get webshop",
                                              "POST /api/ns/cvs/xsolla/v1/getPurchaseData webshop",
-                                             "POST /api/ns/cvs/xsolla/v1/redeemItems webshop"}));
+                                             "POST /api/ns/cvs/xsolla/v1/redeemItems webshop",
+                                             "POST /Authentication/GetEntityToken leagues",
+                                             "POST /CloudScript/ExecuteFunction leagues"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

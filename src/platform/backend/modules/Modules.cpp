@@ -9,6 +9,7 @@
 #include "platform/backend/ads/AdsModule.h"
 #include "platform/backend/cvaccounts/CvAccountsModule.h"
 #include "platform/backend/feedback/FeedbackModule.h"
+#include "platform/backend/leagues/LeaguesModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/savedgames/SavedGamesModule.h"
@@ -65,6 +66,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       ads::Module(settings.ads),
       cvaccounts::Module({.nowUnixSeconds = now}),
       webshop::Module({.nowUnixSeconds = now}),
+      leagues::Module({.nowUnixSeconds = now}),
   };
 }
 
