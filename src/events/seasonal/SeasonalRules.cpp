@@ -1,0 +1,62 @@
+#include "events/seasonal/SeasonalRules.h"
+
+#include <algorithm>
+
+namespace events::seasonal {
+
+bool IsSet(engine::DateTime date) { return date != engine::DateTime(); }
+
+bool InAnnouncementWindow(engine::DateTime now, engine::DateTime start) {
+  if (!IsSet(start)) return false;
+  return start.AddDays(-kAnnouncementDays) <= now && now < start;
+}
+
+bool IsRunLive(bool participated, engine::DateTime now, engine::DateTime start, engine::DateTime personalEnd,
+               engine::DateTime finalEnd) {
+  if (!IsSet(start) || now < start) return false;
+  if (participated) return IsSet(personalEnd) && now < personalEnd;
+  return now < finalEnd;
+}
+
+engine::DateTime PersonalEnd(engine::DateTime now, engine::DateTime finalEnd, bool online) {
+  const double daysLeft = (finalEnd - now).TotalDays();
+  const bool finalComesFirst = online ? daysLeft <= kRunDays : daysLeft < kRunDays;
+  return finalComesFirst ? finalEnd : now.AddDays(kRunDays);
+}
+
+BuyInCheck CheckBuyIn(bool participated, long long coins, long long gems, int latestLevelOfStreet,
+                      int allProductsLevelOfStreet) {
+  if (participated) return {BuyInVerdict::AlreadyIn, 0};
+  if (latestLevelOfStreet <= allProductsLevelOfStreet) return {BuyInVerdict::NeedsProgress, 0};
+  if (coins >= kBuyInCoins && gems >= kBuyInGems) return {BuyInVerdict::Accepted, 0};
+  if (coins >= kBuyInCoins) return {BuyInVerdict::NotEnoughGems, static_cast<int>(kBuyInGems - gems)};
+  return {BuyInVerdict::NotEnoughCoins, static_cast<int>(kBuyInCoins - coins)};
+}
+
+std::string CountdownText(engine::TimeSpan remaining) {
+  if (remaining.Ticks() < 0) remaining = engine::TimeSpan();
+  return std::to_string(remaining.Days()) + "d:" + std::to_string(remaining.Hours()) +
+         "h:" + std::to_string(remaining.Minutes()) + "m";
+}
+
+float RunProgressFill(engine::TimeSpan remaining) {
+  const double seconds =
+      remaining.Days() * 86400.0 + remaining.Hours() * 3600.0 + remaining.Minutes() * 60.0 + remaining.Seconds();
+  return static_cast<float>(std::clamp(seconds / (kRunDays * 86400.0), 0.0, 1.0));
+}
+
+bool CountdownEnded(engine::TimeSpan remaining) {
+  return remaining.Days() <= 0 && remaining.Hours() <= 0 && remaining.Minutes() <= 0 && remaining.Seconds() < 1;
+}
+
+bool EndedPopupDue(const EndedPopupInputs& in) {
+  if (!in.tutorialDone) return false;
+  if (in.participated) {
+    if (in.runLive || in.endedPopupShown || in.rewardClaimed || !in.runTimerEnded) return false;
+    return true;
+  }
+  if (!in.seen || in.announcementCountdownActive || in.runCountdownActive) return false;
+  return true;
+}
+
+}  // namespace events::seasonal

@@ -1,0 +1,91 @@
+#pragma once
+// The seasonal event's rules, apart from its views and saved keys: when the
+// announcement shows, when the run is live, what the buy-in costs and whether
+// a tap may take it, the player's own end of the run, the count-down texts,
+// and when the event-ended popup is due. Every rule takes "now" from its
+// caller (the server's time online, the device's time offline).
+
+#include <string>
+
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
+
+namespace events::seasonal {
+
+inline constexpr int kSeasonalLevels = 15;
+inline constexpr int kBuyInCoins = 16500;
+inline constexpr int kBuyInGems = 14;
+inline constexpr int kRewardCoins = 30000;
+inline constexpr int kRewardGems = 30;
+// The announcement runs for the three days before the start; a run lasts at
+// most five days from the buy-in.
+inline constexpr double kAnnouncementDays = 3.0;
+inline constexpr double kRunDays = 5.0;
+
+// An unset date reads as the zero date.
+bool IsSet(engine::DateTime date);
+
+// From start - 3 days (inclusive) to start (exclusive); never without a start.
+bool InAnnouncementWindow(engine::DateTime now, engine::DateTime start);
+
+// Whether the run is live now. A participant's run lives from the start to
+// the personal end (both must be set); anyone else's from the start to the
+// event's final end.
+bool IsRunLive(bool participated, engine::DateTime now, engine::DateTime start, engine::DateTime personalEnd,
+               engine::DateTime finalEnd);
+
+// The personal end fixed at the buy-in: the final end when it comes within
+// five days of now, else now + 5 days. Online exactly five days still takes
+// the final end; offline only a final end strictly closer does.
+engine::DateTime PersonalEnd(engine::DateTime now, engine::DateTime finalEnd, bool online);
+
+enum class BuyInVerdict {
+  Accepted,
+  // The player already bought in: the tap takes nothing and changes nothing.
+  AlreadyIn,
+  // Street 1 is not far enough: the popup already shows the requirement.
+  NeedsProgress,
+  NotEnoughGems,
+  NotEnoughCoins,
+};
+
+struct BuyInCheck {
+  BuyInVerdict verdict = BuyInVerdict::NeedsProgress;
+  // What the store should offer for NotEnoughGems / NotEnoughCoins.
+  int amountNeeded = 0;
+};
+
+// Decided before anything is reset or taken. The requirement holds when the
+// latest unlocked level of street 1 is above the level at which all its
+// products are unlocked.
+BuyInCheck CheckBuyIn(bool participated, long long coins, long long gems, int latestLevelOfStreet,
+                      int allProductsLevelOfStreet);
+
+// "2d:5h:17m": whole days, hours and minutes of what remains (none below 0).
+std::string CountdownText(engine::TimeSpan remaining);
+
+// The run's remaining share of five days, 0 to 1.
+float RunProgressFill(engine::TimeSpan remaining);
+
+// Whether the count-down has run out (days, hours, minutes at most 0 and
+// under a second left).
+bool CountdownEnded(engine::TimeSpan remaining);
+
+struct EndedPopupInputs {
+  bool tutorialDone = false;
+  bool participated = false;
+  bool runLive = false;
+  bool endedPopupShown = false;
+  bool rewardClaimed = false;
+  bool runTimerEnded = false;
+  bool seen = false;
+  bool announcementCountdownActive = false;
+  bool runCountdownActive = false;
+};
+
+// The start-up check's last step: the event-ended popup is due once for a
+// participant whose run timed out (not after the reward, not twice), and for
+// a player who saw the event but never bought in once no count-down runs.
+bool EndedPopupDue(const EndedPopupInputs& in);
+
+}  // namespace events::seasonal
