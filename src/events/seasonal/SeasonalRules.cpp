@@ -1,10 +1,24 @@
 #include "events/seasonal/SeasonalRules.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "state/global/Global.h"
 
 namespace events::seasonal {
 
 bool IsSet(engine::DateTime date) { return date != engine::DateTime(); }
+
+engine::DateTime ReadFinalEnd(std::string_view text) {
+  if (text.empty()) return Global::ConvertDate(kDefaultFinalEnd);
+  if (text.find_first_of("-/") == std::string_view::npos) {
+    int64_t seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error == std::errc() && end == text.data() + text.size())
+      return Global::ConvertTimestampToDateTimeLocal(seconds);
+  }
+  return Global::ConvertDate(text);
+}
 
 bool InAnnouncementWindow(engine::DateTime now, engine::DateTime start) {
   if (!IsSet(start)) return false;

@@ -6,13 +6,13 @@
 // caller (the server's time online, the device's time offline).
 
 #include <string>
+#include <string_view>
 
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
 namespace events::seasonal {
 
-inline constexpr int kSeasonalLevels = 15;
 inline constexpr int kBuyInCoins = 16500;
 inline constexpr int kBuyInGems = 14;
 inline constexpr int kRewardCoins = 30000;
@@ -24,6 +24,14 @@ inline constexpr double kRunDays = 5.0;
 
 // An unset date reads as the zero date.
 bool IsSet(engine::DateTime date);
+
+// The event's last moment when no season has set one.
+inline constexpr std::string_view kDefaultFinalEnd = "2017-12-26 14:00:00";
+
+// The saved final end ("seasonalFinalEndDate"): empty gives the default, a
+// text with neither "-" nor "/" is Unix seconds (as local time), any other
+// text is a date.
+engine::DateTime ReadFinalEnd(std::string_view text);
 
 // From start - 3 days (inclusive) to start (exclusive); never without a start.
 bool InAnnouncementWindow(engine::DateTime now, engine::DateTime start);

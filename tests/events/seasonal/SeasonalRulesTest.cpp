@@ -12,6 +12,25 @@ const DateTime kStart(2026, 12, 20, 14, 0, 0);
 const DateTime kFinal(2026, 12, 31, 14, 0, 0);
 const DateTime kZero;
 
+TEST(SeasonalRulesTest, FinalEndReadsFromItsSavedText) {
+  struct Case {
+    const char* text;
+    DateTime expected;
+  } cases[] = {
+      {"", DateTime(2017, 12, 26, 14, 0, 0)},
+      {"2026-12-31 14:00:00", kFinal},
+      {"12/31/2026 14:00:00", kFinal},
+      // A damaged value closes the event rather than keeping it open.
+      {"soon", kZero},
+      {"1798abc", kZero},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadFinalEnd(c.text), c.expected) << c.text;
+
+  // Unix seconds are an instant, shown in the device's time.
+  const DateTime fromSeconds = ReadFinalEnd("1798725600");
+  EXPECT_EQ(fromSeconds.ToUniversalTime(), DateTime(2026, 12, 31, 14, 0, 0, engine::DateTimeKind::Utc));
+}
+
 TEST(SeasonalRulesTest, AnnouncementRunsForTheThreeDaysBeforeTheStart) {
   struct Case {
     const char* name;
