@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Log.h"
 #include "state/global/Global.h"
 
 namespace events::seasonal {
@@ -45,6 +46,37 @@ BuyInCheck CheckBuyIn(bool participated, long long coins, long long gems, int la
   if (coins >= kBuyInCoins && gems >= kBuyInGems) return {BuyInVerdict::Accepted, 0};
   if (coins >= kBuyInCoins) return {BuyInVerdict::NotEnoughGems, static_cast<int>(kBuyInGems - gems)};
   return {BuyInVerdict::NotEnoughCoins, static_cast<int>(kBuyInCoins - coins)};
+}
+
+std::vector<contracts::RewardsData> BuyInPrice() {
+  contracts::RewardsData coins;
+  coins.rewardType = contracts::RewardDataType::Coins;
+  coins.rewardValue = kBuyInCoins;
+  contracts::RewardsData gems;
+  gems.rewardType = contracts::RewardDataType::Gems;
+  gems.rewardValue = kBuyInGems;
+  return {coins, gems};
+}
+
+BuyInOutcome TakeBuyIn(contracts::Rewards& wallet, bool participated, long long coins, long long gems,
+                       int latestLevelOfStreet, int allProductsLevelOfStreet) {
+  BuyInOutcome outcome;
+  outcome.check = CheckBuyIn(participated, coins, gems, latestLevelOfStreet, allProductsLevelOfStreet);
+  if (outcome.check.verdict != BuyInVerdict::Accepted) return outcome;
+  const std::vector<contracts::RewardsData> price = BuyInPrice();
+  if (wallet.HasLowCurrency(price)) {
+    engine::Log::Warning("[Seasonal] - the wallet is short of the buy-in; nothing taken");
+    outcome.check = {BuyInVerdict::NotEnoughCoins, 0};
+    return outcome;
+  }
+  const contracts::RewardAmounts taken = wallet.DeductCurrencies(price, "Seasonal Event Buy In");
+  outcome.taken = taken.coins == kBuyInCoins && taken.gems == kBuyInGems;
+  if (!outcome.taken) {
+    engine::Log::Error("[Seasonal] - the buy-in was taken only in part: " + std::to_string(taken.coins) + " coins, " +
+                       std::to_string(taken.gems) + " gems");
+    outcome.check = {BuyInVerdict::NotEnoughCoins, 0};
+  }
+  return outcome;
 }
 
 std::string CountdownText(engine::TimeSpan remaining) {

@@ -7,7 +7,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "contracts/Rewards.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
@@ -68,6 +70,22 @@ struct BuyInCheck {
 // products are unlocked.
 BuyInCheck CheckBuyIn(bool participated, long long coins, long long gems, int latestLevelOfStreet,
                       int allProductsLevelOfStreet);
+
+// The buy-in's price as the wallet takes it.
+std::vector<contracts::RewardsData> BuyInPrice();
+
+struct BuyInOutcome {
+  BuyInCheck check;
+  // The price was taken, once.
+  bool taken = false;
+};
+
+// The buy button's tap: decides first (nothing is taken or reset on a refusal
+// or on a tap after buying in), then lets the wallet confirm the balance
+// (HasLowCurrency) before it takes the price (DeductCurrencies, reported as
+// "Seasonal Event Buy In"). Accepted only when the whole price was taken.
+BuyInOutcome TakeBuyIn(contracts::Rewards& wallet, bool participated, long long coins, long long gems,
+                       int latestLevelOfStreet, int allProductsLevelOfStreet);
 
 // "2d:5h:17m": whole days, hours and minutes of what remains (none below 0).
 std::string CountdownText(engine::TimeSpan remaining);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "events/seasonal/SeasonalRules.h"
 
 namespace events::seasonal {
@@ -109,6 +112,68 @@ TEST(SeasonalRulesTest, BuyInIsDecidedBeforeAnythingIsTaken) {
     const BuyInCheck check = CheckBuyIn(c.participated, c.coins, c.gems, c.latestLevel, requirement);
     EXPECT_EQ(check.verdict, c.verdict) << c.name;
     EXPECT_EQ(check.amountNeeded, c.amountNeeded) << c.name;
+  }
+}
+
+// A wallet that keeps balances and takes only what it covers.
+class Wallet : public contracts::Rewards {
+ public:
+  Wallet(int64_t coinsHeld, int64_t gemsHeld) : coins(coinsHeld), gems(gemsHeld) {}
+  bool HasLowCurrency(const std::vector<contracts::RewardsData>& prices) override {
+    for (const auto& p : prices)
+      if (p.rewardValue > Balance(p.rewardType)) return true;
+    return false;
+  }
+  contracts::RewardAmounts DeductCurrencies(const std::vector<contracts::RewardsData>& prices,
+                                            const std::string& sinkType, int) override {
+    ++deductions;
+    lastSink = sinkType;
+    contracts::RewardAmounts taken;
+    for (const auto& p : prices) {
+      if (p.rewardValue > Balance(p.rewardType)) continue;
+      (p.rewardType == contracts::RewardDataType::Coins ? coins : gems) -= p.rewardValue;
+      (p.rewardType == contracts::RewardDataType::Coins ? taken.coins : taken.gems) += p.rewardValue;
+    }
+    return taken;
+  }
+  int64_t Balance(contracts::RewardDataType type) const {
+    return type == contracts::RewardDataType::Coins ? coins : gems;
+  }
+  int64_t coins;
+  int64_t gems;
+  int deductions = 0;
+  std::string lastSink;
+};
+
+TEST(SeasonalRulesTest, BuyInTakesThePriceOnceAndNothingOnARefusal) {
+  {
+    Wallet wallet(16499, 100);
+    const BuyInOutcome outcome = TakeBuyIn(wallet, false, wallet.coins, wallet.gems, 30, 23);
+    EXPECT_EQ(outcome.check.verdict, BuyInVerdict::NotEnoughCoins);
+    EXPECT_FALSE(outcome.taken);
+    EXPECT_EQ(wallet.deductions, 0);
+    EXPECT_EQ(wallet.coins, 16499);
+  }
+  {
+    Wallet wallet(20000, 20);
+    bool participated = false;
+    for (int tap = 0; tap < 2; ++tap) {
+      const BuyInOutcome outcome = TakeBuyIn(wallet, participated, wallet.coins, wallet.gems, 30, 23);
+      participated = participated || outcome.taken;
+    }
+    EXPECT_TRUE(participated);
+    EXPECT_EQ(wallet.deductions, 1);
+    EXPECT_EQ(wallet.coins, 3500);
+    EXPECT_EQ(wallet.gems, 6);
+    EXPECT_EQ(wallet.lastSink, "Seasonal Event Buy In");
+  }
+  {
+    // The screen's figures are stale: the wallet's own balance decides.
+    Wallet wallet(20000, 5);
+    const BuyInOutcome outcome = TakeBuyIn(wallet, false, 20000, 14, 30, 23);
+    EXPECT_FALSE(outcome.taken);
+    EXPECT_EQ(wallet.deductions, 0);
+    EXPECT_EQ(wallet.coins, 20000);
   }
 }
 
