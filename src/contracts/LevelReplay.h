@@ -128,6 +128,13 @@ class LevelReplay {
     return false;
   }
   virtual void OnLevelSelectionLoaded() { TARVELLO_DEFAULT_ANSWER(); }
+  // The level index (level number - 1) the map scrolls to when it hands over
+  // to the star levels: the active star level, else the last completed one;
+  // -1 for none.
+  virtual int StarLevelScrollIndex(int /*street*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return -1;
+  }
   // True when a screen of the event took the back key.
   virtual bool OnBack() {
     TARVELLO_DEFAULT_ANSWER();

@@ -270,11 +270,14 @@ TEST_F(LevelReplayOpenedTest, TheQueueAnnouncesTheStarLevelsAndHandsOverAThreeSt
     EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "and went no further";
   }
   EXPECT_TRUE(Manager()->IsCityHasStarLevelDataAndActiveAndUnlocked(0)) << "the pasta street shows star levels";
+  EXPECT_TRUE(Get<contracts::LevelReplay>().IsStarLevelHandOverDue(0));
+  EXPECT_EQ(Get<contracts::LevelReplay>().StarLevelScrollIndex(0), 40) << "the level map scrolls to star level 1";
 
   // The result of star level 1 won with three stars, as the result screen reports it.
   Global::cityID = 0;
   Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 3);
   ASSERT_TRUE(Get<contracts::LevelReplay>().HasUnclaimedPostCard(0));
+  EXPECT_EQ(Get<contracts::LevelReplay>().StarLevelScrollIndex(0), 41) << "and then on to star level 2";
   ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600))
       << "a piece to collect brings the street's postcard bundle in";
   // The result raises the queue's piece flag; the map's next visit reads the queue again.

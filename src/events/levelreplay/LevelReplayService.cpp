@@ -373,6 +373,26 @@ bool LevelReplayService::IsStarLevelHandOverDue(int street) {
   return IsCityHasStarLevelDataAndActiveAndUnlocked(street);
 }
 
+StarTrackPlan LevelReplayService::StarTrack(int street) {
+  std::vector<StarLevelFacts> levels;
+  if (IsStreetIndex(street)) {
+    const int stars = GetTotalStarsCollectedInCity(street);
+    for (int star = 1; star <= kStarLevelsPerStreet; ++star) {
+      const int level = NormalLevelsOf(street) + star;
+      const std::optional<int> required = GetRequiredStars(street, level);
+      levels.push_back({GetStarsEarned(street, level), IsPreviousLevelCompleted(street, level),
+                        required.has_value() && stars >= *required});
+    }
+  }
+  return PlanStarTrack(IsEventActive(), levels);
+}
+
+int LevelReplayService::StarLevelScrollIndex(int street) {
+  const StarTrackPlan plan = StarTrack(street);
+  if (plan.scrollStar < 0) return -1;
+  return NormalLevelsOf(street) + plan.scrollStar - 1;
+}
+
 bool LevelReplayService::IsStarLevel(int street, int levelNum) {
   return IsEventEnabled() && IsStreetIndex(street) && levelNum > NormalLevelsOf(street);
 }

@@ -27,6 +27,7 @@
 #include "events/levelreplay/LevelReplayAnalytics.h"
 #include "events/levelreplay/LevelReplayBundles.h"
 #include "events/levelreplay/LevelReplayData.h"
+#include "events/levelreplay/StarLevelTrack.h"
 
 enum class StateID;
 
@@ -57,6 +58,9 @@ class LevelReplayService : public contracts::LevelReplay {
   engine::Event<>* postCardCollected() override { return &postCardCollected_; }
   bool IsStarLevelHandOverDue(int street) override;
   void OnLevelSelectionLoaded() override;
+  int StarLevelScrollIndex(int street) override;
+  // The street's star-level buttons as the map shows them.
+  StarTrackPlan StarTrack(int street);
   bool HasStarLevelCompletedTracked(int street) override;
   void SetStarLevelCompletedTracked(int street) override;
   // The star-level result's reports (LevelReplayAnalytics).

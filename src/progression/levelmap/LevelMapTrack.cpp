@@ -90,7 +90,11 @@ void LevelSelection::DrawLevel(int street, int base, int k) {
       const int lastSlot = base + levelmap::StreetLevelCount(street) - 1;
       if (slot == lastSlot) {
         if (Replay().IsStarLevelHandOverDue(street)) {
+          // The star levels take the scroll: their active level, else the
+          // last one completed.
           Replay().OnLevelSelectionLoaded();
+          const int starIndex = Replay().StarLevelScrollIndex(street);
+          if (starIndex >= 0) SetScrollPosition(starIndex);
         } else {
           SetScrollPosition(k);
         }

@@ -321,6 +321,26 @@ TEST_F(LevelReplayManagerTest, StarLevelsBeginAfterEachStreetsNormalLevels) {
   EXPECT_FALSE(lr.IsStarLevelsUnlockedForCity(13));
 }
 
+TEST_F(LevelReplayManagerTest, TheLevelMapScrollsToTheStreetsActiveStarLevel) {
+  LevelReplayService& lr = Run();
+  Star(2 * 40 + 39, 1);
+  EXPECT_EQ(lr.StarLevelScrollIndex(2), -1) << "before the countdown ends";
+  UnlockCountdown();
+  // Street 2's star level n needs 3n + 2 stars; one star so far.
+  EXPECT_EQ(service_->StarTrack(2).states[0], ButtonState::ToBeActive);
+  EXPECT_EQ(service_->StarLevelScrollIndex(2), 40) << "star level 1 is level 41";
+  Star(2 * 40 + 0, 3);
+  Star(2 * 40 + 1, 3);
+  service_->SetStarsEarned(2, 41, 3);
+  EXPECT_EQ(service_->StarTrack(2).states[0], ButtonState::Completed);
+  EXPECT_EQ(service_->StarTrack(2).states[1], ButtonState::Active) << "10 stars reach the 8 needed";
+  EXPECT_EQ(service_->StarLevelScrollIndex(2), 41);
+  for (int level = 42; level <= 50; ++level) service_->SetStarsEarned(2, level, 1);
+  EXPECT_EQ(service_->StarTrack(2).activeStar, -1);
+  EXPECT_EQ(service_->StarLevelScrollIndex(2), 49) << "all won: the last star level";
+  EXPECT_EQ(service_->StarLevelScrollIndex(14), -1) << "a street not finished";
+}
+
 TEST_F(LevelReplayManagerTest, StarsOnlyRiseAndCountWithTheStreetsNormalStars) {
   UnlockCountdown();
   LevelReplayService& lr = *service_;

@@ -125,6 +125,8 @@ struct FakeLeagues : contracts::Leagues, contracts::LevelReplay {
   void EnableStarAnimation(GameObject*, engine::Transform* from, float) override { starAnimationsFrom.push_back(from); }
   bool IsStarLevelHandOverDue(int) override { return handOver; }
   void OnLevelSelectionLoaded() override { ++handedOver; }
+  int starScroll = -1;
+  int StarLevelScrollIndex(int) override { return starScroll; }
   engine::Event<>* postCardCollected() override { return &postcard; }
 };
 

@@ -93,6 +93,17 @@ TEST_F(LevelMapTrackTest, TheLastLevelGoesToTheLevelReplayWhenItsStarLevelsAreDu
   EXPECT_EQ(scrolls, std::vector<int>{});
 }
 
+TEST_F(LevelMapTrackTest, HandedOverTheRowScrollsToTheActiveStarLevelAndShowsNoTruckOnTheLastLevel) {
+  SaveStars(0, Won(40));
+  leagues->handOver = true;
+  leagues->starScroll = 42;
+  Build();
+  Enter(0);
+  EXPECT_EQ(leagues->handedOver, 1);
+  EXPECT_EQ(scrolls, std::vector<int>{42});
+  EXPECT_EQ(Trucks(), std::vector<int>{});
+}
+
 TEST_F(LevelMapTrackTest, TheSpaceStreetIsCompleteAtThirtyAndKeepsTheSceneLookBeyondIt) {
   SaveStars(14, Won(30));
   SavePointers(14, 29, 29);
