@@ -9,7 +9,8 @@
 // entry; the cloud copy carries the day through the event's slot; nothing of
 // the event answers from the contract's defaults; the wipe deletes the
 // player's day; a player who leaves the game while an order is being
-// prepared finds its reminder on the phone; the event's screens wait for
+// prepared finds its reminder on the phone, and one shown while the game
+// runs is logged with its id; the event's screens wait for
 // its bundle, all but the download popup, which the city map's back key
 // closes; and the player taps the event's HUD icon, goes through the
 // announcement and the info screen to the main screen, where the order is
@@ -273,6 +274,21 @@ TEST_F(VoredWiringTest, LeavingTheGameDuringAPreparationLeavesTheOrderReadyRemin
   EXPECT_FALSE(phone->scheduled().count(5001) || phone->scheduled().count(5003)) << "one reminder, the step's";
   engine_.SetPaused(false);
   EXPECT_FALSE(phone->scheduled().count(5002)) << "coming back clears it with the others";
+}
+
+// A reminder the phone shows while the game runs is logged with its id.
+TEST_F(VoredWiringTest, AReminderShownWhileTheGameRunsIsLoggedWithItsId) {
+  ASSERT_NO_FATAL_FAILURE(TheDayRunsOnTheMap());
+  auto* phone = dynamic_cast<platform::DesktopAndroidPlatform*>(engine_.FindService<platform::AndroidPlatform>());
+  ASSERT_NE(phone, nullptr) << "the desktop stands in for the phone";
+  engine::LogCapture log;
+  platform::LocalNotification ready;
+  ready.id = 5002;
+  ready.title = "ready";
+  ready.fireTimeUnixMs = engine_.clock().UtcNowUnixMs() + 1000;
+  phone->SendNotification(ready);
+  EXPECT_TRUE(StepUntil([&] { return phone->delivered().count(5002) > 0; }, 120));
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "Received notification with ID: 5002"));
 }
 
 TEST_F(VoredWiringTest, TheEventsScreensWaitForItsBundleAndTheCityMapsBackKeyClosesTheDownloadPopup) {

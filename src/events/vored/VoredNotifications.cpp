@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "events/vored/VoredManager.h"
 #include "events/vored/VoredProgress.h"
 #include "platform/android/AndroidNative.h"
+#include "platform/android/AndroidPlatform.h"
 
 namespace events::vored {
 
@@ -38,7 +40,15 @@ VoredEventNotificationManager::Send VoredEventNotificationManager::PhoneBridge()
 }
 
 VoredEventNotificationManager::VoredEventNotificationManager(const VoredManager& manager, Send send)
-    : manager_(manager), send_(std::move(send)) {}
+    : manager_(manager), send_(std::move(send)) {
+  receivedKey_ = platform::AddNotificationReceivedHandler([](const platform::LocalNotification& n) {
+    engine::Log::Info("Received notification with ID: " + std::to_string(n.id));
+  });
+}
+
+VoredEventNotificationManager::~VoredEventNotificationManager() {
+  platform::RemoveNotificationReceivedHandler(receivedKey_);
+}
 
 void VoredEventNotificationManager::SetVoredNotification() {
   const VoredEventFirebaseData config = manager_.world().config();

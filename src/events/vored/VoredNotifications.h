@@ -37,7 +37,12 @@ class VoredEventNotificationManager {
   using Send = std::function<void(int id, const std::string& title, const std::string& message, int seconds)>;
   static Send PhoneBridge();
 
+  // Listens to the phone's notification-received event for as long as it
+  // lives, logging the id of each notification that arrives while the game runs.
   explicit VoredEventNotificationManager(const VoredManager& manager, Send send = PhoneBridge());
+  ~VoredEventNotificationManager();
+  VoredEventNotificationManager(const VoredEventNotificationManager&) = delete;
+  VoredEventNotificationManager& operator=(const VoredEventNotificationManager&) = delete;
 
   // The step in force's reminder, when the remote record allows reminders,
   // the day runs and the reminder's moment is still ahead; nothing otherwise.
@@ -46,6 +51,7 @@ class VoredEventNotificationManager {
  private:
   const VoredManager& manager_;
   Send send_;
+  int receivedKey_ = 0;
 };
 
 }  // namespace events::vored

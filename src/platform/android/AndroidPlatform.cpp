@@ -45,6 +45,45 @@ void DesktopAndroidPlatform::CancelAllScheduledNotifications() { scheduled_.clea
 
 void DesktopAndroidPlatform::CancelAllDisplayedNotifications() { delivered_.clear(); }
 
+namespace {
+
+struct ReceivedHandlers {
+  int nextKey = 1;
+  std::vector<std::pair<int, NotificationReceivedHandler>> handlers;
+};
+
+ReceivedHandlers& Received() {
+  static ReceivedHandlers handlers;
+  return handlers;
+}
+
+}  // namespace
+
+int AddNotificationReceivedHandler(NotificationReceivedHandler handler) {
+  ReceivedHandlers& r = Received();
+  const int key = r.nextKey++;
+  r.handlers.emplace_back(key, std::move(handler));
+  return key;
+}
+
+void RemoveNotificationReceivedHandler(int key) {
+  auto& handlers = Received().handlers;
+  std::erase_if(handlers, [key](const auto& h) { return h.first == key; });
+}
+
+void RaiseNotificationReceived(const LocalNotification& n) {
+  // The keys as they stand: a handler may add or remove handlers while it runs.
+  std::vector<int> keys;
+  for (const auto& h : Received().handlers) keys.push_back(h.first);
+  for (int key : keys) {
+    auto& handlers = Received().handlers;
+    auto it = std::find_if(handlers.begin(), handlers.end(), [key](const auto& h) { return h.first == key; });
+    if (it == handlers.end() || !it->second) continue;
+    const NotificationReceivedHandler handler = it->second;  // it may remove itself
+    handler(n);
+  }
+}
+
 int DesktopAndroidPlatform::DeliverDue(int64_t nowUnixMs) {
   std::vector<LocalNotification> due;
   for (auto it = scheduled_.begin(); it != scheduled_.end();) {
@@ -63,8 +102,9 @@ int DesktopAndroidPlatform::DeliverDue(int64_t nowUnixMs) {
   for (LocalNotification& n : due) {
     if (permission_ != NotificationPermissionStatus::Allowed) continue;
     engine::Log::Info("[Notice] " + n.title + ": " + n.text);
-    delivered_[n.id] = std::move(n);
+    delivered_[n.id] = n;
     ++shown;
+    RaiseNotificationReceived(n);
   }
   return shown;
 }

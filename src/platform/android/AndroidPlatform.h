@@ -10,6 +10,7 @@
 // and records every call.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,19 @@ struct LocalNotification {
   bool operator==(const LocalNotification&) const = default;
 };
 
+// The phone's notification-received event: a notification of the app that
+// arrives while the game runs is handed to every handler, in the order they
+// were added. The event is the system's, not one layer's, so a handler added
+// before a layer is installed (or after one is swapped) still hears it.
+using NotificationReceivedHandler = std::function<void(const LocalNotification&)>;
+// Returns the key RemoveNotificationReceivedHandler takes.
+int AddNotificationReceivedHandler(NotificationReceivedHandler handler);
+// An unknown or already removed key is ignored.
+void RemoveNotificationReceivedHandler(int key);
+// Hands n to the handlers. One may add or remove handlers while it runs: a
+// removed one is not called again, an added one hears the next notification.
+void RaiseNotificationReceived(const LocalNotification& n);
+
 class AndroidPlatform {
  public:
   virtual ~AndroidPlatform() = default;
@@ -100,7 +114,8 @@ class AndroidPlatform {
 // status so the game's replace and cancel paths behave as on a phone: a
 // scheduled one whose fire time (engine clock) has come is delivered, that is
 // its status becomes Delivered and it is shown as a desktop notice, the log
-// line "[Notice] <title>: <text>". Delivery happens in DeliverDue, which the
+// line "[Notice] <title>: <text>", and raised as the notification-received
+// event (the game is running when the frame delivers it). Delivery happens in DeliverDue, which the
 // frame runs once the layer is installed with InstallDesktopAndroidPlatform,
 // and before every status query, so the status always follows the clock.
 // Reachability is the engine's.
@@ -219,6 +234,13 @@ class ScriptedAndroidPlatform : public AndroidPlatform {
   void CancelAllDisplayedNotifications() override { ++cancelAllDisplayedCalls; }
   void OpenNotificationSettings() override { ++settingsOpened; }
   engine::NetworkReachability internetReachability() override { return reachability; }
+  // The phone shows n while the game runs: it is recorded and raised as the
+  // notification-received event.
+  void Receive(const LocalNotification& n) {
+    received.push_back(n);
+    RaiseNotificationReceived(n);
+  }
+  std::vector<LocalNotification> received;
 };
 
 }  // namespace platform

@@ -30,6 +30,7 @@
 #include "events/vored/VoredManager.h"
 #include "events/vored/VoredNotifications.h"
 #include "events/vored/VoredProgress.h"
+#include "platform/android/AndroidPlatform.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 
@@ -538,6 +539,25 @@ TEST_F(VoredReminderTest, NoReminderIsLeftWhenTheRecordForbidsThemOrTheDayIsNotR
   EXPECT_TRUE(Leave().empty()) << "not evaluated yet in this run";
   m().StartProcess();
   EXPECT_EQ(Leave().size(), 1u);
+}
+
+// A notification that arrives while the game runs is logged with its id for
+// as long as the reminders live; none is logged once they are gone.
+TEST_F(VoredReminderTest, ANotificationArrivingWhileTheGameRunsIsLoggedWithItsIdWhileTheRemindersLive) {
+  platform::ScriptedAndroidPlatform phone;
+  platform::LocalNotification ready;
+  ready.id = 5002;
+  platform::LocalNotification hurry;
+  hurry.id = 5003;
+  engine::LogCapture log;
+  {
+    VoredEventNotificationManager reminders(m(), [](int, const std::string&, const std::string&, int) {});
+    phone.Receive(ready);
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "Received notification with ID: 5002"));
+  }
+  phone.Receive(hurry);
+  EXPECT_FALSE(log.Contains("Received notification with ID: 5003")) << "the reminders are gone";
+  EXPECT_EQ(phone.received.size(), 2u);
 }
 
 TEST_F(VoredManagerTest, TheIconsTapReportsTheButtonWithWhereThePlayerWasAndClearsTheSharedValues) {

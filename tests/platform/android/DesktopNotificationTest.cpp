@@ -1,12 +1,14 @@
 // The desktop's local notifications through the bridge: every permission and
 // notification status the bridge knows, delivery as a desktop notice when the
 // engine clock reaches the fire time, replacing a pending one and cancelling a
-// shown one.
+// shown one; a notification that arrives while the game runs raised as the
+// notification-received event.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/localisation/Localization.h"
 #include "app/localisation/TextTableService.h"
@@ -202,6 +204,46 @@ TEST_F(DesktopNotificationTest, ABridgeWithoutALayerInstallsTheDesktopOneIntoThe
   engine().SetService<platform::AndroidPlatform>(scripted);
   Step(8, 0.25f);
   EXPECT_EQ(Notices(log), 1u);
+}
+
+// Every notification the frame shows reaches the received event's handlers
+// once, in delivery order; one dropped unseen does not. A handler removed, by
+// its owner or by another handler in the middle of a delivery, hears no more.
+TEST_F(DesktopNotificationTest, ShownNotificationsRaiseTheReceivedEventOnceAndRemovedHandlersHearNoMore) {
+  std::vector<int> first;
+  std::vector<int> second;
+  int secondKey = 0;
+  const int firstKey = platform::AddNotificationReceivedHandler([&](const platform::LocalNotification& n) {
+    first.push_back(n.id);
+    if (n.id == 9) platform::RemoveNotificationReceivedHandler(secondKey);
+  });
+  secondKey =
+      platform::AddNotificationReceivedHandler([&](const platform::LocalNotification& n) { second.push_back(n.id); });
+
+  Notify(10, 4);
+  Notify(20, 9);
+  Step(40, 0.25f);  // 10 s: id 4 shown
+  EXPECT_EQ(first, std::vector<int>{4});
+  EXPECT_EQ(second, std::vector<int>{4});
+  Step(80, 0.25f);  // 30 s: id 9 shown, the second handler removed before its turn
+  EXPECT_EQ(first, (std::vector<int>{4, 9}));
+  EXPECT_EQ(second, std::vector<int>{4}) << "removed in the middle of the delivery";
+
+  layer->set_notificationPermission(NotificationPermissionStatus::Denied);
+  Notify(1, 5);  // not scheduled while denied
+  layer->set_notificationPermission(NotificationPermissionStatus::Allowed);
+  Notify(1, 6);
+  layer->set_notificationPermission(NotificationPermissionStatus::Denied);
+  Step(8, 0.25f);  // id 6 comes due while denied: dropped unseen
+  EXPECT_EQ(first, (std::vector<int>{4, 9}));
+
+  platform::RemoveNotificationReceivedHandler(firstKey);
+  layer->set_notificationPermission(NotificationPermissionStatus::Allowed);
+  Notify(1, 7);
+  Step(8, 0.25f);
+  EXPECT_EQ(layer->delivered().count(7), 1u);
+  EXPECT_EQ(first, (std::vector<int>{4, 9})) << "its owner removed it";
+  platform::RemoveNotificationReceivedHandler(firstKey);  // twice: ignored
 }
 
 }  // namespace
