@@ -106,6 +106,15 @@ PauseView BuildPauseView() {
   return v;
 }
 
+PauseView BuildPauseScreenOnly() {
+  engine::ConstructionScope scope;
+  PauseView v;
+  ui::CanvasScaler* scaler = nullptr;
+  BuildPauseMenu(v, T(RootCanvas("Canvas_PauseMenu", kPauseCanvasOrder, &scaler)));
+  v.canvasScalers.push_back(scaler);
+  return v;
+}
+
 void WirePauseMenuState(const PauseView& v, PauseMenuState& pause, bool festivalStreet) {
   pause.pauseMenu = v.pauseMenu;
   const struct {

@@ -66,6 +66,10 @@ struct PauseView {
 
 PauseView BuildPauseView();
 
+// The pause screen's canvas alone, for a scene that has the real level and HUD
+// behind it: the level and menu HUD fields are left empty.
+PauseView BuildPauseScreenOnly();
+
 // Gives pause its pauseMenu and binds the buttons (persistent listeners, so
 // copies keep them). On the festival street its two buttons take the places
 // of restart and quit: the festival's confirmations come first there and call

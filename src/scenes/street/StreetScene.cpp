@@ -288,19 +288,12 @@ void StreetSceneBuilder::AddResultScreen() {
 }
 
 // The pause screen, screen state 5, and the settings screen it opens, both on
-// the host's object as in the menu scene. The pause view's stand-ins for the
-// level and the menu HUD go: the real level is behind it here.
+// the host's object as in the menu scene. Only the pause screen is built: the
+// real level and its HUD are behind it here.
 void StreetSceneBuilder::AddPauseAndSettings() {
-  s_.pauseView = pausescene::BuildPauseView();
-  for (GameObject* standIn : {s_.pauseView.gamePlay, s_.pauseView.menuHUD})
-    engine::DestroyImmediate(standIn->transform()->root()->gameObject());
+  s_.pauseView = pausescene::BuildPauseScreenOnly();
   s_.pauseView.gamePlay = s_.levelView.gamePlay;
   s_.pauseView.inGameHUD = s_.levelView.inGameHUD;
-  s_.pauseView.menuHUD = nullptr;
-  s_.pauseView.menuHudTotalCoins = nullptr;
-  s_.pauseView.menuHudTotalGolds = nullptr;
-  s_.pauseView.canvasScalers = {
-      s_.pauseView.pauseMenuParent->transform()->root()->gameObject()->GetComponent<ui::CanvasScaler>()};
   s_.pause = s_.host->gameObject()->AddComponent<PauseMenuState>();
   // The festival truck's pause screen asks its restart and quit through the festival's popups.
   pausescene::WirePauseMenuState(s_.pauseView, *s_.pause, options_.streetId == contracts::kFestivalStreet);
