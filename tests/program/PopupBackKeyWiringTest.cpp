@@ -624,12 +624,20 @@ std::vector<BackKeyCase> StackedCases() {
       {"DealOverTheChristmasOffer", Where::CityMap, christmas, "christmasOfferPopUp"},
       {"NotificationOverTheDeal", Where::CityMap, OpenTheDeal(), "LTDPopup"},
       {"ChristmasOfferOverTheStatScreen", Where::CityMap, stats, "StatScreen"},
+      {"ChristmasOfferOverTheLocationDiscount", Where::LevelMap,
+       [](auto&) {
+         Global::isDiscountAvailableForCity = true;
+         PlayerExperience::set_PL(Global::unlockCityExperienceLevel.at(1));
+         LevelSelection::instance()->ShowLocationDiscountPopUp(1);
+       },
+       "LocationDiscountPopUp"},
   };
   cases[0].openOver = OpenTheDeal(true), cases[0].popupOver = "LTDPopup";
   cases[1].openOver = christmas, cases[1].popupOver = "christmasOfferPopUp";
   cases[2].openOver = OpenTheDeal(true), cases[2].popupOver = "LTDPopup";
   cases[3].openOver = notice, cases[3].popupOver = "NotificationPopUp";
   cases[4].openOver = christmas, cases[4].popupOver = "christmasOfferPopUp";
+  cases[5].openOver = christmas, cases[5].popupOver = "christmasOfferPopUp";
   return {std::begin(cases), std::end(cases)};
 }
 
