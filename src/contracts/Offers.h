@@ -168,6 +168,12 @@ class Offers {
     return false;
   }
   virtual void DisableLTDPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  // The back key: closes the popup when it is shown and no other popup is
+  // drawn over it; answers whether it did.
+  virtual bool LTDPopupOnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- The piggy bank (PiggyBankMaster.Instance and its PiggyBankUI) ---
   virtual void OnStartCustom(bool showAutoPopup, bool letIconDisappear) { TARVELLO_DEFAULT_ANSWER(); }

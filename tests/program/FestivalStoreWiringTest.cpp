@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiDriver.h"
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalProgress.h"
@@ -214,6 +215,20 @@ TEST_F(FestivalStoreWiringTest, TheStoresFestivalBoosterTabSellsItsPacksThroughT
                  t.text->text() + "'";
     }
     EXPECT_TRUE(small.empty()) << "texts under 12 pixels at " << shape << ":" << small;
+    // The tab's title, its row of cards and its close cross stand apart.
+    engine::GameObject* menu = tab->boosterMenuObj.get();
+    ASSERT_NE(menu, nullptr);
+    const std::pair<const char*, std::optional<engine::Rect>> parts[] = {
+        {"title", engine::ui::ScreenRectOf(menu->transform()->Find("Title")->gameObject())},
+        {"cards", engine::ui::ScreenRectOf(menu->transform()->Find("CardView")->gameObject())},
+        {"cross", engine::ui::ScreenRectOf(menu->transform()->Find("CloseButton")->gameObject())},
+    };
+    for (size_t a = 0; a < std::size(parts); ++a)
+      for (size_t b = a + 1; b < std::size(parts); ++b) {
+        ASSERT_TRUE(parts[a].second && parts[b].second) << shape;
+        EXPECT_FALSE(parts[a].second->Overlaps(*parts[b].second))
+            << "the tab's " << parts[a].first << " and " << parts[b].first << " overlap at " << shape;
+      }
   }
   engine::Screen::SetSize(1280, 720);
   StepUntil([] { return false; }, 3, kFrame, true);

@@ -93,6 +93,9 @@ struct BackKeyCase {
   StateID leavesTo = StateID::NullStateID;
   // Where::Screen: the menus' screen the popup opens on.
   StateID onScreen = StateID::NullStateID;
+  // Stacked cases: a second popup opened over the first one.
+  std::function<void(PopupBackKeyWiringTest&)> openOver = nullptr;
+  const char* popupOver = nullptr;
 };
 
 enum class CloseBy { BackKey, Cross };
@@ -554,6 +557,90 @@ TEST_P(PopupBackKeyWiringTest, ThePopupClosesAndLeavesItsScreen) {
   EXPECT_FALSE(ExitArmed()) << "the city map took the press toward quitting the game";
 }
 
+// Two of the queue's popups open at once, the second over the first: the
+// back key closes the one drawn on top (whose cross a player can tap), and
+// only the next press the one under it, wherever the map asks them in its
+// order; neither press counts toward quitting.
+class StackedPopupsBackKeyTest : public PopupBackKeyWiringTest {};
+
+TEST_P(StackedPopupsBackKeyTest, TheOneOnTopClosesFirst) {
+  const BackKeyCase& c = std::get<0>(GetParam());
+  ASSERT_TRUE(Reach(c.where)) << "the case's screen was not reached; on " << static_cast<int>(Screen());
+  ASSERT_NO_FATAL_FAILURE(c.open(*this));
+  ASSERT_TRUE(RunUntil([&] { return ShownObject(c.popup) != nullptr; }, 600)) << c.popup << " did not open";
+  Frames(10);
+  ASSERT_NO_FATAL_FAILURE(c.openOver(*this));
+  ASSERT_TRUE(RunUntil([&] { return ShownObject(c.popupOver) != nullptr; }, 600)) << c.popupOver << " did not open";
+  Frames(10);
+  ASSERT_NE(ShownObject(c.popup), nullptr) << c.popup << " closed as the other opened";
+  // The player's view: the cross of the popup under is covered, the top one's is not.
+  auto crossReachable = [](const char* popup) {
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables())
+      if (t.object && HasCrossLook(t.object) && t.object->transform()->IsChildOf(ShownObject(popup)->transform()))
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(crossReachable(c.popupOver)) << c.popupOver << " is not drawn on top";
+  ASSERT_FALSE(crossReachable(c.popup)) << c.popup << " is not covered";
+
+  PressBack();
+  EXPECT_EQ(ShownObject(c.popupOver), nullptr) << "the popup on top stays open";
+  EXPECT_NE(ShownObject(c.popup), nullptr) << "the popup under it took the key";
+  EXPECT_FALSE(ExitArmed());
+  PressBack();
+  EXPECT_EQ(ShownObject(c.popup), nullptr) << "the second press leaves " << c.popup << " open";
+  EXPECT_FALSE(ExitArmed());
+}
+
+// The deal started; its HUD icon tapped, or over another popup, which covers
+// the HUD, opened as the queue's turn opens it.
+std::function<void(PopupBackKeyWiringTest&)> OpenTheDeal(bool overAnother = false) {
+  return [overAnother](PopupBackKeyWiringTest& t) {
+    Corvane::Tarvello::Dependepncy::DataDependencies::LTDFirebaseDataHandler()->ReceiveRemoteData(kDealRecord);
+    SessionHandler::isServerTimeFetched = true;
+    ASSERT_TRUE(t.RunUntil(
+        [] {
+          MenuSystem::OnStateChanged.Invoke(MenuSystem::instance()->currentStateID);
+          return ShownObject("LTDHudIcon") != nullptr;
+        },
+        600))
+        << "the deal did not start";
+    if (overAnother) {
+      contracts::Get<contracts::Offers>().OpenLTDOfferPopup();
+    } else {
+      engine::ui::UiDriver::Tap("LTDHudIcon");
+    }
+  };
+}
+
+std::vector<BackKeyCase> StackedCases() {
+  auto christmas = [](auto&) { Seasonal().christmas.DisplayChristmasOfferPopUp(); };
+  auto stats = [](auto&) { engine::ui::UiDriver::Tap("Play_City1"); };
+  auto notice = [](auto&) { Menu().DisplayNotificationPopUp(true, "Title", "A message"); };
+  BackKeyCase cases[] = {
+      {"DealOverTheStatScreen", Where::CityMap, stats, "StatScreen"},
+      {"ChristmasOfferOverTheTextMessage", Where::CityMap,
+       [](auto&) { Menu().DisplayTextPopUp(true, "A message", false, 0); }, "TextPopUp"},
+      {"DealOverTheChristmasOffer", Where::CityMap, christmas, "christmasOfferPopUp"},
+      {"NotificationOverTheDeal", Where::CityMap, OpenTheDeal(), "LTDPopup"},
+      {"ChristmasOfferOverTheStatScreen", Where::CityMap, stats, "StatScreen"},
+      {"ChristmasOfferOverTheLocationDiscount", Where::LevelMap,
+       [](auto&) {
+         Global::isDiscountAvailableForCity = true;
+         PlayerExperience::set_PL(Global::unlockCityExperienceLevel.at(1));
+         LevelSelection::instance()->ShowLocationDiscountPopUp(1);
+       },
+       "LocationDiscountPopUp"},
+  };
+  cases[0].openOver = OpenTheDeal(true), cases[0].popupOver = "LTDPopup";
+  cases[1].openOver = christmas, cases[1].popupOver = "christmasOfferPopUp";
+  cases[2].openOver = OpenTheDeal(true), cases[2].popupOver = "LTDPopup";
+  cases[3].openOver = notice, cases[3].popupOver = "NotificationPopUp";
+  cases[4].openOver = christmas, cases[4].popupOver = "christmasOfferPopUp";
+  cases[5].openOver = christmas, cases[5].popupOver = "christmasOfferPopUp";
+  return {std::begin(cases), std::end(cases)};
+}
+
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<BackKeyCase, CloseBy>>& info) {
   return std::string(std::get<0>(info.param).name) +
          (std::get<1>(info.param) == CloseBy::BackKey ? "_BackKey" : "_Cross");
@@ -562,6 +649,9 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<BackKeyCase, Clos
 INSTANTIATE_TEST_SUITE_P(Popups, PopupBackKeyWiringTest,
                          ::testing::Combine(::testing::ValuesIn(Cases()),
                                             ::testing::Values(CloseBy::BackKey, CloseBy::Cross)),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Popups, StackedPopupsBackKeyTest,
+                         ::testing::Combine(::testing::ValuesIn(StackedCases()), ::testing::Values(CloseBy::BackKey)),
                          CaseName);
 
 }  // namespace

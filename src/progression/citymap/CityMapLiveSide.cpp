@@ -14,6 +14,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupStacking.h"
 #include "app/settings/SettingScript.h"
 #include "content/bundles/Game.h"
 #include "contracts/Ads.h"
@@ -255,6 +256,15 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
     close();
     return BackResult::Consumed;
   };
+  // A popup drawn under another leaves the key to the one on top, which
+  // takes the taps there too; the press is then not the map's to quit on.
+  coveredPopupLeftTheKey = false;
+  auto OnTop = [this](GameObject* popup) {
+    if (!ShownSelf(popup)) return false;
+    if (!popups::IsUnderAnotherPopup(popup)) return true;
+    coveredPopupLeftTheKey = true;
+    return false;
+  };
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   contracts::Social& social = contracts::Get<contracts::Social>();
   contracts::Store& store = contracts::Get<contracts::Store>();
@@ -292,7 +302,7 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         }
         return BackResult::Consumed;
       },
-      [&] { return consumed(ShownSelf(earlyUnlock.congratulation_UI.get()), [&] { CloseCongratulationPopup(); }); },
+      [&] { return consumed(OnTop(earlyUnlock.congratulation_UI.get()), [&] { CloseCongratulationPopup(); }); },
       // The capped-ad notice closes and lets the press go on.
       [&] {
         if (!ShownSelf(ads.NextAdAvailablePopup())) return BackResult::NotMine;
@@ -300,7 +310,7 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         return BackResult::Passed;
       },
       // The old promotion popup has no close of its own: the key just stops there.
-      [&] { return consumed(ShownSelf(offers.promotionStaticPopUp()), [] {}); },
+      [&] { return consumed(OnTop(offers.promotionStaticPopUp()), [] {}); },
       [&] { return consumed(social.IsFriendReferPopupShown(), [&] { social.CloseFriendReferPopup(); }); },
       [&] {
         if (offers.IsPiggyBankInfoPopUpShown()) {
@@ -328,9 +338,9 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       [&] { return CloseChefEventPopupOnBack(false) ? BackResult::Consumed : BackResult::NotMine; },
       [&] { return CloseChefEventPopupOnBack(true) ? BackResult::Consumed : BackResult::NotMine; },
       [&] {
-        if (!offers.IsLTDPopupShown()) return BackResult::NotMine;
-        offers.DisableLTDPopup();
-        return BackResult::Consumed;
+        if (offers.LTDPopupOnBack()) return BackResult::Consumed;
+        if (offers.IsLTDPopupShown()) coveredPopupLeftTheKey = true;
+        return BackResult::NotMine;
       },
       [&] { return offers.StarterPackOnBack() ? BackResult::Consumed : BackResult::NotMine; },
       [&] { return consumed(quests.isDailyQuestAnimationPlaying(), [] {}); },
@@ -357,19 +367,20 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
         return consumed(carnival.IsMapRewardPopupShown(), [&] { carnival.ClickOnChallengeRewardPopUp(); });
       },
-      [&] { return consumed(ShownSelf(customerSupportPopup.get()), [&] { DisableCustomerSupportPopup(); }); },
+      [&] { return consumed(OnTop(customerSupportPopup.get()), [&] { DisableCustomerSupportPopup(); }); },
       // The back key claims the welcome-back reward as its button does.
-      [&] { return consumed(ShownSelf(welcomeBackRewardPopUp.get()), [&] { OnClickClaimWelcomeBackReward(); }); },
+      [&] { return consumed(OnTop(welcomeBackRewardPopUp.get()), [&] { OnClickClaimWelcomeBackReward(); }); },
       // And today's daily reward.
       [&] {
         contracts::DailyReward& daily = contracts::Get<contracts::DailyReward>();
-        return consumed(ShownSelf(daily.dailyRewardPopUp()), [&] { daily.ClaimAmount(); });
+        return consumed(OnTop(daily.dailyRewardPopUp()), [&] { daily.ClaimAmount(); });
       },
       // The notification permission question: the key answers Later while
       // Later shows, else closes it as its cross does.
       [&] {
         PNPermissionManager* permission = PNPermissionManager::Instance();
-        return consumed(permission && ShownInHierarchy(permission->pnPermissionPopup.get()),
+        return consumed(permission && ShownInHierarchy(permission->pnPermissionPopup.get()) &&
+                            OnTop(permission->pnPermissionPopup.get()),
                         [permission] { permission->OnBackButtonTapped(); });
       },
       // The seasonal announcement closes and lets the press go on; its other popups take it.
@@ -391,7 +402,7 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       },
       [&] {
         contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
-        return consumed(ShownSelf(carnival.ChallangeModeFineshPopup()), [&] { carnival.closeChallengeOverPopUp(); });
+        return consumed(OnTop(carnival.ChallangeModeFineshPopup()), [&] { carnival.closeChallengeOverPopUp(); });
       },
       // A playing lesson whose step a tap anywhere passes takes the press as
       // that tap. A step that waits for a tap on its target leaves the press
@@ -412,38 +423,41 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
           if (menu) menu->DisableLevelUpScreen();
         });
       },
-      [&] { return consumed(ShownSelf(allLevelsCompletedPopUp.get()), [&] { DisableAllLevelComplete(); }); },
-      [&] { return consumed(ShownSelf(newAllLevelsCompletedPopup.get()), [&] { SelectingNextUnlockedCity(); }); },
+      [&] { return consumed(OnTop(allLevelsCompletedPopUp.get()), [&] { DisableAllLevelComplete(); }); },
+      [&] { return consumed(OnTop(newAllLevelsCompletedPopup.get()), [&] { SelectingNextUnlockedCity(); }); },
       [&] {
-        return consumed(menu && ShownSelf(menu->notificationPopUp.get()), [&] {
+        return consumed(menu && OnTop(menu->notificationPopUp.get()), [&] {
           if (ShownSelf(loadingScreen.get())) SetShown(loadingScreen.get(), false);
           menu->DisableNotificationPopUp();
         });
       },
       [&] { return offers.NoAdsOnBack() ? BackResult::Consumed : BackResult::NotMine; },
-      [&] { return consumed(menu && ShownInHierarchy(menu->textPopUp.get()), [&] { menu->DisableTextPopUp(); }); },
+      [&] {
+        return consumed(menu && ShownInHierarchy(menu->textPopUp.get()) && OnTop(menu->textPopUp.get()),
+                        [&] { menu->DisableTextPopUp(); });
+      },
       // The street's challenge popup over the map.
       [&] {
         if (Global::cityID < 0 || Global::cityID >= contracts::kFestivalStreet ||
             Global::cityID >= static_cast<int>(cities.size()))
           return BackResult::NotMine;
         Cities& street = cities[static_cast<size_t>(Global::cityID)];
-        return consumed(ShownSelf(street.challangeModepopup.get()), [&] {
+        return consumed(OnTop(street.challangeModepopup.get()), [&] {
           SetShownWithParent(street.challangeModepopup.get(), false);
           SetCurrentCityMapScreen(true, false);
           SetShown(street.challangeModepopupProducts.get(), false);
         });
       },
-      [&] { return consumed(ShownSelf(stats.levelRewardPopUp.get()), [&] { OnClickCloseHelpPopUp(); }); },
+      [&] { return consumed(OnTop(stats.levelRewardPopUp.get()), [&] { OnClickCloseHelpPopUp(); }); },
       // The tower's download popup, which a street's screen opening waits behind.
       [&] {
         contracts::TowerEvent& tower = contracts::Get<contracts::TowerEvent>();
         return consumed(tower.IsTOFAssetOnItsWay(), [&] { tower.OnBack(); });
       },
-      [&] { return consumed(ShownSelf(stats.statScreen.get()), [&] { OnClickHideStatButton(); }); },
-      [&] { return consumed(ShownSelf(cityNotUnlockedPopUp.get()), [&] { OnClickCloseCityNotUnlockedPopUp(); }); },
+      [&] { return consumed(OnTop(stats.statScreen.get()), [&] { OnClickHideStatButton(); }); },
+      [&] { return consumed(OnTop(cityNotUnlockedPopUp.get()), [&] { OnClickCloseCityNotUnlockedPopUp(); }); },
       [&] {
-        return consumed(ShownSelf(cityUnlockInfoObjects.cityLockedPopUp.get()), [&] {
+        return consumed(OnTop(cityUnlockInfoObjects.cityLockedPopUp.get()), [&] {
           if (isUiFlowOpen) isUiFlowOpen = false;
           OnClickCloseCityNotUnlockedPopUp();
         });
@@ -454,7 +468,7 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         OnBackFromDownloadPopup();
         return back ? BackResult::Consumed : BackResult::Passed;
       },
-      [&] { return consumed(ShownSelf(cruiseRoyaleInfoPopUp.get()), [&] { OnClickCloseCruiseRoyale(); }); },
+      [&] { return consumed(OnTop(cruiseRoyaleInfoPopUp.get()), [&] { OnClickCloseCruiseRoyale(); }); },
       // The Christmas and Chinese New Year offers and the seasonal offer-over
       // popups close as their crosses do, and take the press: left open they
       // let it arm the exit under them.
@@ -469,7 +483,10 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         offers.DisableCyberMondayPopUp();
         return BackResult::Passed;
       },
-      [&] { return consumed(ShownInHierarchy(quests.go_UnClaimedQuestUI()), [&] { quests.CloseUnlockedQuestUI(); }); },
+      [&] {
+        return consumed(ShownInHierarchy(quests.go_UnClaimedQuestUI()) && OnTop(quests.go_UnClaimedQuestUI()),
+                        [&] { quests.CloseUnlockedQuestUI(); });
+      },
       [&] { return consumed(quests.isUIActive(), [&] { quests.OnBack(); }); },
       // The community popup comes last.
       [&] { return social.OnBack() ? BackResult::Consumed : BackResult::NotMine; },

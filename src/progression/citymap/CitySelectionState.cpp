@@ -696,6 +696,7 @@ void CitySelectionState::BackKey() {
   // A back set through the menu system's back call belongs to that call, not
   // to this press.
   back = false;
+  coveredPopupLeftTheKey = false;
   OnBack();
   if (!back) {
     for (BackOffer offer : kBackOffersFirst) {
@@ -713,6 +714,11 @@ void CitySelectionState::BackKey() {
       back = false;
       return;
     }
+  }
+  // A popup stands over another one: the key is never a step toward quitting.
+  if (coveredPopupLeftTheKey) {
+    coveredPopupLeftTheKey = false;
+    return;
   }
   // Nobody took the key: the two-press exit.
   if (exitValue < 1) {

@@ -175,6 +175,9 @@ class CitySelectionState : public MenuState {
   int exitValue = 0;
   // Set when this frame's back press was consumed.
   bool back = false;
+  // Set when this frame's back press met a popup drawn under another one and
+  // left it to the popup on top.
+  bool coveredPopupLeftTheKey = false;
   // Set once the map has settled after entry; stays set for the object's life.
   bool isAnyPopup = false;
   bool CanHideCityselection = false;

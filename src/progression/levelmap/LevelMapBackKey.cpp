@@ -8,6 +8,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PNPermissionManager.h"
+#include "app/popups/PopupStacking.h"
 #include "app/settings/SettingScript.h"
 #include "contracts/Ads.h"
 #include "contracts/CloudSave.h"
@@ -88,7 +89,16 @@ void LevelSelection::OnBack() {
   MainMenuState* menu = MainMenuState::instance();
   CitySelectionState* cityMap = CitySelectionState::instance();
   MenuSystem* host = MenuSystem::instance();
-  auto notificationShown = [menu] { return menu && ShownSelf(menu->notificationPopUp.get()); };
+  // A popup drawn under another leaves the key to the one on top, which
+  // takes the taps there too; the press then never leaves the map.
+  bool covered = false;
+  auto onTop = [&covered](engine::GameObject* popup) {
+    if (!ShownSelf(popup)) return false;
+    if (!popups::IsUnderAnotherPopup(popup)) return true;
+    covered = true;
+    return false;
+  };
+  auto notificationShown = [menu, &onTop] { return menu && onTop(menu->notificationPopUp.get()); };
 
   const BackRow order[] = {
       [&] { return offers.RollingOffersOnBack(); },
@@ -157,8 +167,8 @@ void LevelSelection::OnBack() {
                        [&carnival] { carnival.closeChallengeOverPopUp(); });
       },
       [&] { return CloseIf(social.IsFriendReferPopupShown(), [&] { social.CloseFriendReferPopup(); }); },
-      [this, firstStreet] {
-        return CloseIf(firstStreet && ShownSelf(locationDiscountPopUp.get()),
+      [this, firstStreet, &onTop] {
+        return CloseIf(firstStreet && ShownSelf(locationDiscountPopUp.get()) && onTop(locationDiscountPopUp.get()),
                        [this] { DisableLocationDiscountPopUp(); });
       },
       [&] {
@@ -196,9 +206,10 @@ void LevelSelection::OnBack() {
       // the press goes on to the popups below.
       [] { return BackPressTakenAsLessonTap(); },
       [&] { return offers.CloseSeasonalOfferOnBack(); },
-      [] {
+      [&onTop] {
         PNPermissionManager* permission = PNPermissionManager::Instance();
-        return CloseIf(permission && ShownInHierarchy(permission->pnPermissionPopup.get()),
+        return CloseIf(permission && ShownInHierarchy(permission->pnPermissionPopup.get()) &&
+                           onTop(permission->pnPermissionPopup.get()),
                        [permission] { permission->OnBackButtonTapped(); });
       },
       [&] {
@@ -212,6 +223,7 @@ void LevelSelection::OnBack() {
   };
   for (const BackRow& row : order)
     if (row()) return;
+  if (covered) return;
 
   // The level-up screens are shown together with their parents.
   const bool levelUp = menu && (Global::isPlayerLevelUp() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||

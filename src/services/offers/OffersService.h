@@ -69,6 +69,7 @@ class OffersService final : public contracts::Offers {
   bool IsLTDOfferActive() override;
   void OpenLTDOfferPopup() override;
   bool IsLTDPopupShown() override;
+  bool LTDPopupOnBack() override;
   void DisableLTDPopup() override;
   void InitializeLTDDependencies() override;
   void ProcessLTDData() override;

@@ -35,6 +35,13 @@ std::string FirstOf(const events::festival::RvfSkuContent& content, contracts::R
   return entry != content.values.end() ? "x" + std::to_string(entry->value) : std::string();
 }
 
+// The band along the tab's top that its title and close cross hold, and the
+// margin kept at its foot.
+constexpr float kTitleBand = 76.0f;
+constexpr float kFootMargin = 8.0f;
+// The lowest a card is drawn; its words keep their size, its parts draw closer.
+constexpr float kShortestCardShare = 0.815f;
+
 }  // namespace
 
 bool FestivalBoosterTab::Sells() const {
@@ -73,6 +80,51 @@ void FestivalBoosterTab::FitToPanel() {
   row->set_anchoredPosition({0, 0});
   row->transform()->set_localScale({1.0f, 1.0f, 1.0f});
   if (auto* scroll = view->gameObject()->GetComponent<engine::ui::ScrollRect>()) scroll->horizontal = !fits;
+  FitToPanelHeight(*view, *row);
+}
+
+void FestivalBoosterTab::FitToPanelHeight(engine::ui::RectTransform& view, engine::ui::RectTransform& row) {
+  auto* menu = engine::ui::RectTransform::Of(view.transform()->parent()->gameObject());
+  if (!menu) return;
+  if (builtLayout.empty()) {
+    auto keep = [this](engine::ui::RectTransform* rect) {
+      if (rect) builtLayout.push_back({rect, rect->anchoredPosition(), rect->sizeDelta()});
+    };
+    keep(&view);
+    keep(&row);
+    for (int i = 0; i < row.transform()->childCount(); ++i) {
+      engine::Transform* card = row.transform()->GetChild(i);
+      keep(engine::ui::RectTransform::Of(card->gameObject()));
+      for (int j = 0; j < card->childCount(); ++j) keep(engine::ui::RectTransform::Of(card->GetChild(j)->gameObject()));
+    }
+  }
+  // The share of the built height the panel holds under the title band.
+  const float cardHeight = builtLayout.front().size.y;
+  const float room = menu->rect().height - kTitleBand - kFootMargin;
+  const float share = cardHeight > 0.0f ? std::clamp(room / cardHeight, kShortestCardShare, 1.0f) : 1.0f;
+  for (const PartLayout& part : builtLayout) {
+    engine::ui::RectTransform* rect = part.rect.get();
+    if (!rect) continue;
+    const bool isView = rect == &view;
+    const bool isCardOrRow = rect == &row || rect->transform()->parent() == row.transform();
+    if (share >= 1.0f) {
+      rect->set_anchoredPosition(part.position);
+      rect->set_sizeDelta(part.size);
+      continue;
+    }
+    if (isView) {
+      // Its top at the title band's foot.
+      rect->set_sizeDelta({part.size.x, cardHeight * share});
+      rect->set_anchoredPosition({part.position.x, menu->rect().height / 2 - kTitleBand - cardHeight * share / 2});
+    } else if (isCardOrRow) {
+      rect->set_sizeDelta({part.size.x, part.size.y * share});
+    } else if (rect->gameObject()->name() == "Picture") {
+      rect->set_anchoredPosition({part.position.x, part.position.y * share});
+      rect->set_sizeDelta(part.size * share);
+    } else {
+      rect->set_anchoredPosition({part.position.x, part.position.y * share});
+    }
+  }
 }
 
 void FestivalBoosterTab::OpenTab() {

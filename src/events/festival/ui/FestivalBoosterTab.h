@@ -36,11 +36,19 @@ class FestivalBoosterTab : public engine::Behaviour {
   // the row (a tall window's panel), at most at its own size.
   engine::Ref<engine::ui::RectTransform> cardRow;
   float cardRowWidth = 0.0f;
+  // The card view's and the cards' parts as built, which a short panel (a
+  // phone's short landscape) draws lower, under the tab's title and cross.
+  struct PartLayout {
+    engine::Ref<engine::ui::RectTransform> rect;
+    engine::Vector2 position, size;
+  };
+  std::vector<PartLayout> builtLayout;
 
   void OnEnable() override;
   void OnDisable() override;
   void OnRectTransformDimensionsChange() override { FitToPanel(); }
   void FitToPanel();
+  void FitToPanelHeight(engine::ui::RectTransform& view, engine::ui::RectTransform& row);
 
   void OpenTab();
   void CloseTab();

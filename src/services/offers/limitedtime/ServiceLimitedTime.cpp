@@ -1,4 +1,5 @@
 // The limited-time deal and sale (limitedtime/): the Offers contract's members this family answers.
+#include "app/popups/PopupStacking.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/limitedtime/LTDOfferHandler.h"
 #include "services/offers/limitedtime/LTDScreens.h"
@@ -24,6 +25,13 @@ void OffersService::OpenLTDOfferPopup() {
 bool OffersService::IsLTDPopupShown() { return limitedtime::IsLTDPopupShown(); }
 void OffersService::DisableLTDPopup() {
   if (limitedtime::IsLTDPopupShown()) LTDPopupHandler::instance()->DisablePopup();
+}
+bool OffersService::LTDPopupOnBack() {
+  if (!limitedtime::IsLTDPopupShown()) return false;
+  LTDPopupHandler* popup = LTDPopupHandler::instance();
+  if (popups::IsUnderAnotherPopup(popup->offerPopup.get())) return false;
+  popup->DisablePopup();
+  return true;
 }
 void OffersService::InitializeLTDDependencies() { limitedtime::InitializeLTDDependencies(); }
 void OffersService::ProcessLTDData() {

@@ -1,6 +1,7 @@
 // The seasonal offers and the store's offer stack: the Offers contract's members this family answers.
 #include <utility>
 
+#include "app/popups/PopupStacking.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/seasonal/SeasonalOffers.h"
 #include "services/store/controller/InAppPurchaseScript.h"
@@ -59,12 +60,15 @@ bool OffersService::CloseSeasonalOfferOnBack() {
   seasonal::SeasonalOffers* s = Seasonal();
   seasonal::SeasonalViews* views = seasonal::SeasonalViewsIfMade();
   if (!s || !views) return false;
-  auto shown = [](const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
-  if (s->christmas.IsPopUpShown()) {
+  // One drawn under another popup leaves the key to the one on top.
+  auto shown = [](const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy() && !popups::IsUnderAnotherPopup(go.get());
+  };
+  if (shown(views->christmas.popup)) {
     s->christmas.DisableChristmasOfferPopUp();
     return true;
   }
-  if (s->chinese.IsPopUpShown()) {
+  if (shown(views->chinese.popup)) {
     s->chinese.DisableChineseOfferPopUp(true);
     return true;
   }
@@ -76,7 +80,7 @@ bool OffersService::CloseSeasonalOfferOnBack() {
     s->chinese.DisableEventOverPopUp();
     return true;
   }
-  if (s->thanksGiving.IsEventOverPopUpShown()) {
+  if (shown(views->eventOverPopUp)) {
     s->thanksGiving.DisableEventOverPopUp();
     return true;
   }
