@@ -31,6 +31,8 @@
 #include "events/starjar/StarJarService.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CityMapTables.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -169,6 +171,22 @@ TEST_F(StarJarJourneyTest, TheRunsScreensOpenThroughTheQueueAndTapsAndCloseWithT
   EXPECT_TRUE(engine::ShownInHierarchy(jar->starCollectScreen())) << "the info popup goes back to the event screen";
   Escape();
   EXPECT_FALSE(engine::ShownInHierarchy(jar->starCollectScreen()));
+
+  // Play on the event screen leaves it for a street with stars still to win.
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnJar"));
+  ASSERT_TRUE(ShowsWithin(&Event::starCollectScreen, 10));
+  Global::cityID = -1;
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnPlay_Enabled")) << "the map's event screen offers Play";
+  EXPECT_FALSE(engine::ShownInHierarchy(jar->starCollectScreen())) << "Play closes the event's popups";
+  CitySelectionState* city = CitySelectionState::instance();
+  ASSERT_NE(city, nullptr);
+  ASSERT_TRUE(StepUntil([city] { return city->stats.statScreen && city->stats.statScreen->activeInHierarchy(); }, 60))
+      << "the street's stat screen opens";
+  ASSERT_GE(Global::cityID, 0);
+  EXPECT_LT(city->CalculateStarsAchieved(Global::cityID),
+            citymap::At(Global::totalLevelsPerCity, Global::cityID).value_or(0) * 3)
+      << "the street opened has stars still to win";
+  city->OnClickHideStatButton();
 
   const events::starjar::Milestones rows = *jar->milestones();
   // A reached milestone is offered on the map the player comes back to from

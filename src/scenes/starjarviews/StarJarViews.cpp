@@ -78,9 +78,12 @@ void BuildEventScreen(StarJarScreens* s) {
                                                  {370, y}, Style(34, palette::kGreen, true), "\xE2\x9C\x94")
                                                ->gameObject());
   }
-  s->txtNextRewardDesc = Label("txtNextRewardDesc", p, {600, 40}, {150, -190}, Style(24));
+  s->txtNextRewardDesc = Label("txtNextRewardDesc", p, {600, 40}, {150, -185}, Style(24));
   ui::Button* info = TextButton("btnInfo", p, "starHaulInfoTitle", {200, 64}, {-300, -230}, palette::kBlue, 24);
   info->onClick.AddPersistentListener(s, &StarJarScreens::OnInfoButtonTapped);
+  ui::Button* play = TextButton("btnPlay_Enabled", p, "play", {220, 64}, {150, -245}, palette::kGreen, 26);
+  play->onClick.AddPersistentListener(s, &StarJarScreens::OnPlayButtonTapped);
+  s->btnPlay_Enabled = play->gameObject();
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(s, &StarJarScreens::OnStarCollectScreenCloseButtonTapped);
   s->starCollectPanel = c.panel->gameObject();

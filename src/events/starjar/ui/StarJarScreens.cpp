@@ -9,6 +9,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "core/storage/Utility.h"
@@ -128,6 +129,22 @@ void StarJarScreens::OnStarCollectScreenCloseButtonTapped() {
   if (StarJarService* jar = Jar()) jar->CheckStateForButtonDisplay();
 }
 
+namespace {
+
+bool OnTheCityMap() {
+  const MenuSystem* host = MenuSystem::instance();
+  return host && host->CurrentStateID() == StateID::CitySelectionState;
+}
+
+}  // namespace
+
+void StarJarScreens::OnPlayButtonTapped() {
+  PlayTap();
+  if (!OnTheCityMap()) return;
+  CloseAllEventPopup();
+  contracts::Get<contracts::CityMapLive>().StarCollectEventPlayButton();
+}
+
 void StarJarScreens::OnClaimButtonTapped() {
   PlayTap();
   if (StarJarService* jar = Jar()) jar->ClaimMileStoneReward();
@@ -166,6 +183,7 @@ void StarJarScreens::FillEventScreen(StarJarService& jar) {
   const int stars = jar.EventStarsCollected();
   const auto& rows = jar.milestones();
   WriteTimer(jar);
+  if (btnPlay_Enabled) btnPlay_Enabled->SetActive(OnTheCityMap());
   if (imgJarFillStarCollectScreen) imgJarFillStarCollectScreen->set_fillAmount(JarFill(jar));
   if (txtTotalStarsInProgressBar)
     txtTotalStarsInProgressBar->set_text(std::to_string(stars) + "/" + std::to_string(jar.StarsForLastMilestone()));
