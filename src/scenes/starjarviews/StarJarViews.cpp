@@ -8,6 +8,7 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopupTypes.h"
 #include "engine/core/GameObject.h"
+#include "events/starjar/ui/StarJarResultJar.h"
 #include "events/starjar/ui/StarJarScreens.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
@@ -168,6 +169,42 @@ void BuildStarJarHudIcon(engine::Transform* column, engine::Transform* hud, floa
   handler->jarIconObj = root;
   handler->jarButton = jar;
   handler->allowedStates = {StateID::CitySelectionState};
+}
+
+void BuildStarJarResultJar(engine::Transform* parent, const std::vector<engine::GameObject*>& resultStars) {
+  using events::starjar::ui::StarJarResultJar;
+  constexpr engine::Vector2 kJarSize{150, 190};
+  // At the screen's right edge, clear of the result's panel and buttons.
+  auto* jar = Fill("StarJarLevelResultHolder", parent)->gameObject()->AddComponent<StarJarResultJar>();
+  ui::RectTransform* root =
+      Node("StarJarLevelResult", T(jar->gameObject()), {kJarSize.x + 20, kJarSize.y + 70}, {-16, 40}, {1.0f, 0.5f});
+  jar->jarObject = Hidden(root->gameObject());
+  jar->imgJarFillLevelResult = Jar(T(root), kJarSize, {0, 10});
+  ui::Image* goal = Badge("GoalPlate", T(root), {110, 34}, {0, -kJarSize.y / 2 - 10});
+  Picture("GoalStar", T(goal), "Icon_Star", {28, 28}, {-34, 0});
+  jar->txtJarButtonStarsLevelResult =
+      Label("txtJarButtonStarsLevelResult", T(goal), {70, 34}, {14, 0}, Style(22, palette::kText, true));
+  // Twenty places up the jar's fill, empty to full, for the marker.
+  ui::Image* fill = jar->imgJarFillLevelResult.get();
+  const engine::Vector2 fillSize = fill->rectTransform()->sizeDelta();
+  for (int i = 0; i < 20; ++i) {
+    const float y = -fillSize.y / 2 + fillSize.y * static_cast<float>(i + 1) / 20.0f;
+    jar->mockPos.emplace_back(
+        Node("MarkerAnchor" + std::to_string(i + 1), T(fill), {1, 1}, {fillSize.x / 2 + 30, y})->transform());
+  }
+  ui::Image* marker = Badge("levelCompleteJarTextObject", T(fill), {54, 30}, {0, 0});
+  jar->txtJarButtonAnimationText =
+      Label("txtJarButtonAnimationText", T(marker), {54, 30}, {0, 0}, Style(20, palette::kText, true));
+  jar->levelCompleteJarTextObject = Hidden(marker->gameObject());
+  jar->starDestinationPos = Node("StarDestination", T(root), {1, 1}, {0, 10})->transform();
+  // The flying stars' templates, hidden, under the jar so they draw over
+  // the result; each starts over one of the result's stars.
+  for (size_t k = 0; k < 3; ++k) {
+    ui::Image* star = Picture("FlyingStar" + std::to_string(k + 1), T(root), "Icon_Star", {70, 70}, {0, 0});
+    star->set_raycastTarget(false);
+    jar->starObjects[k] = Hidden(star->gameObject());
+    if (k < resultStars.size() && resultStars[k]) jar->starPositions[k] = resultStars[k]->transform();
+  }
 }
 
 }  // namespace starjarviews
