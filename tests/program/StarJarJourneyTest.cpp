@@ -289,6 +289,30 @@ TEST_P(StarJarViewsShot, TheRunsScreensAndTheHudButton) {
   Shoot("end");
 }
 
+// The jar on a won level's result: the stars on their way, then landed.
+TEST_P(StarJarViewsShot, TheJarOnTheResultScreen) {
+  ASSERT_TRUE(OnTheCityMapWithTheRecord());
+  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  ASSERT_NE(jar, nullptr);
+  SessionHandler::isServerTimeFetched = true;
+  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
+  jar->CheckTriggerCondition();
+  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 3}, play);
+  ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  auto* view = jar->jarObjectLevelResult()->parentObject()->GetComponent<events::starjar::ui::StarJarResultJar>();
+  ASSERT_NE(view, nullptr);
+  if (view->StarsInFlight() > 0) {
+    StepUntil([] { return false; }, 150);
+    Shoot("result-flight");
+  }
+  ASSERT_TRUE(StepUntil([view] { return view->StarsInFlight() == 0; }, 600));
+  StepUntil([] { return false; }, 90);
+  Shoot("result");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, StarJarViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

@@ -173,14 +173,14 @@ void BuildStarJarHudIcon(engine::Transform* column, engine::Transform* hud, floa
 
 void BuildStarJarResultJar(engine::Transform* parent, const std::vector<engine::GameObject*>& resultStars) {
   using events::starjar::ui::StarJarResultJar;
-  constexpr engine::Vector2 kJarSize{150, 190};
-  // At the screen's right edge, clear of the result's panel and buttons.
+  constexpr engine::Vector2 kJarSize{110, 140};
+  // In the screen's top right corner: beside the result's panel on a wide
+  // window, above it on a tall one.
   auto* jar = Fill("StarJarLevelResultHolder", parent)->gameObject()->AddComponent<StarJarResultJar>();
-  ui::RectTransform* root =
-      Node("StarJarLevelResult", T(jar->gameObject()), {kJarSize.x + 20, kJarSize.y + 70}, {-16, 40}, {1.0f, 0.5f});
+  ui::RectTransform* root = Node("StarJarLevelResult", T(jar->gameObject()), {180, 190}, {-10, -10}, {1.0f, 1.0f});
   jar->jarObject = Hidden(root->gameObject());
-  jar->imgJarFillLevelResult = Jar(T(root), kJarSize, {0, 10});
-  ui::Image* goal = Badge("GoalPlate", T(root), {110, 34}, {0, -kJarSize.y / 2 - 10});
+  jar->imgJarFillLevelResult = Jar(T(root), kJarSize, {25, 20});
+  ui::Image* goal = Badge("GoalPlate", T(root), {110, 34}, {25, -75});
   Picture("GoalStar", T(goal), "Icon_Star", {28, 28}, {-34, 0});
   jar->txtJarButtonStarsLevelResult =
       Label("txtJarButtonStarsLevelResult", T(goal), {70, 34}, {14, 0}, Style(22, palette::kText, true));
@@ -190,13 +190,13 @@ void BuildStarJarResultJar(engine::Transform* parent, const std::vector<engine::
   for (int i = 0; i < 20; ++i) {
     const float y = -fillSize.y / 2 + fillSize.y * static_cast<float>(i + 1) / 20.0f;
     jar->mockPos.emplace_back(
-        Node("MarkerAnchor" + std::to_string(i + 1), T(fill), {1, 1}, {fillSize.x / 2 + 30, y})->transform());
+        Node("MarkerAnchor" + std::to_string(i + 1), T(fill), {1, 1}, {-fillSize.x / 2 - 32, y})->transform());
   }
   ui::Image* marker = Badge("levelCompleteJarTextObject", T(fill), {54, 30}, {0, 0});
   jar->txtJarButtonAnimationText =
       Label("txtJarButtonAnimationText", T(marker), {54, 30}, {0, 0}, Style(20, palette::kText, true));
   jar->levelCompleteJarTextObject = Hidden(marker->gameObject());
-  jar->starDestinationPos = Node("StarDestination", T(root), {1, 1}, {0, 10})->transform();
+  jar->starDestinationPos = Node("StarDestination", T(root), {1, 1}, {25, 20})->transform();
   // The flying stars' templates, hidden, under the jar so they draw over
   // the result; each starts over one of the result's stars.
   for (size_t k = 0; k < 3; ++k) {
