@@ -21,7 +21,9 @@ constexpr float kWaitBeforeFlight = 2.0f;
 constexpr float kStarEndScale = 0.1f;
 constexpr float kTurnPerFrame = -3.0f;
 
-StarJarService* ResultJarService() { return dynamic_cast<StarJarService*>(&contracts::Get<contracts::StarCollectEvent>()); }
+StarJarService* ResultJarService() {
+  return dynamic_cast<StarJarService*>(&contracts::Get<contracts::StarCollectEvent>());
+}
 
 }  // namespace
 
