@@ -29,8 +29,11 @@
 #include "engine/ui/UiDriver.h"
 #include "events/starjar/StarJarConfig.h"
 #include "events/starjar/StarJarService.h"
+#include "events/starjar/ui/StarJarResultJar.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CityMapTables.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -109,6 +112,7 @@ TEST_F(StarJarJourneyTest, AServedSwitchOpensARunLevelsWonFillTheJarAndAMileston
   autoplay::PlayOptions play;
   play.frameSeconds = 0.125f;
   int expected = 0;
+  bool checkedAFill = false;
   for (int level : {3, 4, 5}) {
     const int before = Global::starsAchievedPerLevel[static_cast<size_t>(level - 1)];
     const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, level}, play);
@@ -116,10 +120,30 @@ TEST_F(StarJarJourneyTest, AServedSwitchOpensARunLevelsWonFillTheJarAndAMileston
     if (!outcome.won()) continue;
     expected += std::max(0, outcome.stars - before);
     EXPECT_TRUE(engine::ShownInHierarchy(jar->jarObjectLevelResult())) << "the jar shows on the result screen";
-    EXPECT_EQ(jar->EventStarsCollected(), std::min(expected, (*jar->milestones())[2].starsRequired))
-        << "level " << level << ": " << autoplay::Describe(outcome);
+    const int counted = std::min(expected, (*jar->milestones())[2].starsRequired);
+    EXPECT_EQ(jar->EventStarsCollected(), counted) << "level " << level << ": " << autoplay::Describe(outcome);
+    // The won stars fly from the result's stars into the jar, which fills
+    // as they land; landing counts nothing again.
+    auto* view = jar->jarObjectLevelResult()->parentObject()->GetComponent<events::starjar::ui::StarJarResultJar>();
+    ASSERT_NE(view, nullptr) << "the result screen holds its own jar";
+    if (outcome.stars > before) {
+      EXPECT_EQ(view->StarsInFlight(), outcome.stars - before) << "one star flies per star newly won";
+    }
+    ASSERT_TRUE(StepUntil([view] { return view->StarsInFlight() == 0; }, 600)) << "the stars land";
+    StepUntil([] { return false; }, 90);
+    EXPECT_EQ(jar->EventStarsCollected(), counted) << "the landed stars were counted once";
+    const auto stretch = events::starjar::ResultJarStretch(counted, *jar->milestones(), jar->MilestonesPaid());
+    // Past an unpaid milestone the jar keeps its last fill until the claim.
+    if (stretch) {
+      EXPECT_FLOAT_EQ(view->imgJarFillLevelResult->fillAmount(), std::min(stretch->fill, 1.0f))
+          << "the jar's fill reaches the run's stars";
+      EXPECT_EQ(view->txtJarButtonStarsLevelResult->text(), std::to_string(stretch->to));
+    }
+    checkedAFill = checkedAFill || stretch.has_value();
+    EXPECT_EQ(view->txtJarButtonAnimationText->text(), std::to_string(counted));
   }
   ASSERT_GT(expected, 0) << "the bot won a level with new stars";
+  EXPECT_TRUE(checkedAFill) << "a result's jar filled toward the first milestone";
 
   // Enough stars for the first milestone, then its claim: paid once.
   jar->set_EventStarsCollected((*jar->milestones())[0].starsRequired);
@@ -169,6 +193,22 @@ TEST_F(StarJarJourneyTest, TheRunsScreensOpenThroughTheQueueAndTapsAndCloseWithT
   EXPECT_TRUE(engine::ShownInHierarchy(jar->starCollectScreen())) << "the info popup goes back to the event screen";
   Escape();
   EXPECT_FALSE(engine::ShownInHierarchy(jar->starCollectScreen()));
+
+  // Play on the event screen leaves it for a street with stars still to win.
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnJar"));
+  ASSERT_TRUE(ShowsWithin(&Event::starCollectScreen, 10));
+  Global::cityID = -1;
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnPlay_Enabled")) << "the map's event screen offers Play";
+  EXPECT_FALSE(engine::ShownInHierarchy(jar->starCollectScreen())) << "Play closes the event's popups";
+  CitySelectionState* city = CitySelectionState::instance();
+  ASSERT_NE(city, nullptr);
+  ASSERT_TRUE(StepUntil([city] { return city->stats.statScreen && city->stats.statScreen->activeInHierarchy(); }, 60))
+      << "the street's stat screen opens";
+  ASSERT_GE(Global::cityID, 0);
+  EXPECT_LT(city->CalculateStarsAchieved(Global::cityID),
+            citymap::At(Global::totalLevelsPerCity, Global::cityID).value_or(0) * 3)
+      << "the street opened has stars still to win";
+  city->OnClickHideStatButton();
 
   const events::starjar::Milestones rows = *jar->milestones();
   // A reached milestone is offered on the map the player comes back to from
@@ -247,6 +287,30 @@ TEST_P(StarJarViewsShot, TheRunsScreensAndTheHudButton) {
   jar->OpenEventEndPopup();
   ASSERT_TRUE(ShowsWithin(&Event::eventEndScreen, 10));
   Shoot("end");
+}
+
+// The jar on a won level's result: the stars on their way, then landed.
+TEST_P(StarJarViewsShot, TheJarOnTheResultScreen) {
+  ASSERT_TRUE(OnTheCityMapWithTheRecord());
+  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  ASSERT_NE(jar, nullptr);
+  SessionHandler::isServerTimeFetched = true;
+  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
+  jar->CheckTriggerCondition();
+  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 3}, play);
+  ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  auto* view = jar->jarObjectLevelResult()->parentObject()->GetComponent<events::starjar::ui::StarJarResultJar>();
+  ASSERT_NE(view, nullptr);
+  if (view->StarsInFlight() > 0) {
+    StepUntil([] { return false; }, 150);
+    Shoot("result-flight");
+  }
+  ASSERT_TRUE(StepUntil([view] { return view->StarsInFlight() == 0; }, 600));
+  StepUntil([] { return false; }, 90);
+  Shoot("result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StarJarViewsShot, programtest::kEventShotSizes, programtest::EventShotName);

@@ -103,4 +103,37 @@ void DownloadStarHaulData() {
        [] {}});
 }
 
+namespace {
+
+JarStretch Stretch(int stars, const Milestones& rows, int n) {
+  const int from = n == 0 ? 0 : rows[static_cast<size_t>(n - 1)].starsRequired;
+  const int to = rows[static_cast<size_t>(n)].starsRequired;
+  const float span = static_cast<float>(to - from);
+  return {from, to, span <= 0 ? 1.0f : static_cast<float>(stars - from) / span};
+}
+
+}  // namespace
+
+std::optional<JarStretch> ResultJarStretch(int stars, const Milestones& rows, const std::array<bool, 3>& paid) {
+  for (int n = 0; n < 3; ++n) {
+    // Milestones are paid in order: the first unpaid one with all before it paid.
+    bool orderly = !paid[static_cast<size_t>(n)];
+    for (int k = 0; k < 3; ++k) orderly = orderly && (paid[static_cast<size_t>(k)] == (k < n));
+    if (orderly && stars <= rows[static_cast<size_t>(n)].starsRequired) return Stretch(stars, rows, n);
+  }
+  return std::nullopt;
+}
+
+std::optional<JarStretch> HudJarStretch(int stars, const Milestones& rows, const std::array<bool, 3>& paid) {
+  std::optional<JarStretch> out;
+  if (stars <= rows[0].starsRequired)
+    out = Stretch(stars, rows, 0);
+  else if (stars <= rows[1].starsRequired && paid[0])
+    out = Stretch(stars, rows, 1);
+  else if (stars <= rows[2].starsRequired && paid[1])
+    out = Stretch(stars, rows, 2);
+  if (out && out->fill >= 1.0f) out->fill = 0;
+  return out;
+}
+
 }  // namespace events::starjar

@@ -82,6 +82,22 @@ using Milestones = std::array<Milestone, 3>;
 // does not give them.
 std::optional<Milestones> ReadMilestones(std::string_view text, std::string& why);
 
+// The stretch of stars a jar shows: from the milestone before to the next
+// one, and how full it is (1 when the stars reach its top).
+struct JarStretch {
+  int from = 0;
+  int to = 0;
+  float fill = 0;
+};
+// The result screen's jar: the stretch of the first unpaid milestone, only
+// while the stars have not passed it; nothing when none applies (the jar
+// keeps its fill).
+std::optional<JarStretch> ResultJarStretch(int stars, const Milestones& rows, const std::array<bool, 3>& paid);
+// The HUD's jar and the event screen's: as the result's, but a stretch is
+// chosen by the milestone before it being paid alone; a full stretch shows
+// empty (the next one starts).
+std::optional<JarStretch> HudJarStretch(int stars, const Milestones& rows, const std::array<bool, 3>& paid);
+
 inline constexpr std::string_view kStarHaulDataFileName = "StarHaul/StarHaulData";
 
 // The milestones of the device's copy of the file (the packaged one while

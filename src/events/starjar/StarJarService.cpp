@@ -48,6 +48,10 @@ bool StarJarService::MilestoneRewardCollected(int milestone) {
   return MilestoneKey(milestone).GetFlag();
 }
 
+std::array<bool, 3> StarJarService::MilestonesPaid() const {
+  return {kMilestone1Key.GetFlag(), kMilestone2Key.GetFlag(), kMilestone3Key.GetFlag()};
+}
+
 int StarJarService::MilestoneToClaim() const {
   if (!milestones_) return 0;
   const int stars = EventStarsCollected();
@@ -150,6 +154,16 @@ void StarJarService::InstantiateStarsForAnim(int stars) {
   // afterwards, so adopting it again counts nothing twice.
   AddStars(stars);
   set_TempTotalStarsCollected(EventStarsCollected());
+  if (StarJarResultJarPort* view = StarJarResultJarPort::Current(); view && timerStarted_) view->FlyStars(stars);
+}
+
+void StarJarService::UpdateJar(bool animate) {
+  if (!timerStarted_ || !milestones_) return;
+  if (StarJarResultJarPort* view = StarJarResultJarPort::Current()) view->UpdateResultJar(animate);
+}
+
+void StarJarService::DestroyAllStars() {
+  if (StarJarResultJarPort* view = StarJarResultJarPort::Current()) view->DestroyAllStars();
 }
 
 void StarJarService::AssignValuesAsPerDataDownloaded() {
@@ -320,14 +334,19 @@ void StarJarService::CheckStateForButtonDisplay() {
   const MenuSystem* host = MenuSystem::instance();
   const bool onResult = host && host->CurrentStateID() == StateID::LevelResultState;
   const bool show = onResult && timerStarted_ && enableFeature();
-  if (show)
+  if (show) {
     engine::SetShown(jarObjectLevelResult(), true);
-  else if (resultJar_)
-    engine::SetShown(resultJar_.get(), false);
+  } else {
+    if (resultJar_) engine::SetShown(resultJar_.get(), false);
+    if (StarJarResultJarPort* view = StarJarResultJarPort::Current()) engine::SetShown(view->ResultJar(), false);
+  }
 }
 
 engine::GameObject* StarJarService::jarObjectLevelResult() {
   if (!enableFeature()) return nullptr;
+  // The result screen's own jar where its scene holds one.
+  if (StarJarResultJarPort* view = StarJarResultJarPort::Current())
+    if (engine::GameObject* jar = view->ResultJar(); engine::IsAlive(jar)) return jar;
   if (!resultJar_) {
     resultJar_ = engine::GameObject::Create("StarJarLevelResult");
     resultJar_->SetActive(false);

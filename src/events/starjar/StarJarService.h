@@ -11,6 +11,7 @@
 // when a later reply moves the window. Everything the run holds is saved
 // under the keys of StarJarKeys, and the cloud copy carries it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -57,10 +58,12 @@ class StarJarService : public contracts::StarCollectEvent {
   void AssignValuesAsPerDataDownloaded() override;
   void OpenEventEndPopup() override;
   void ClaimMileStoneReward() override;
-  void UpdateJar(bool animate) override {}
-  void DestroyAllStars() override {}
-  // The stars by which a level's best result improved land in the jar (at
-  // most three: a level holds three stars).
+  // Moves the result screen's jar to the stars counted.
+  void UpdateJar(bool animate) override;
+  void DestroyAllStars() override;
+  // The stars by which a level's best result improved go into the jar at
+  // once (at most three: a level holds three stars), then fly into the
+  // result screen's jar, which fills as each one lands.
   void InstantiateStarsForAnim(int stars) override;
   void InitializeDependencies() override { StarHaulFirebaseDataHandler::Register(); }
   void LoadData() override { AssignValuesAsPerDataDownloaded(); }
@@ -73,6 +76,8 @@ class StarJarService : public contracts::StarCollectEvent {
   int EventStarsCollected() const;
   int EventGemsCollected() const;
   const std::optional<Milestones>& milestones() const { return milestones_; }
+  // The milestones paid, in order.
+  std::array<bool, 3> MilestonesPaid() const;
   // The first milestone (1 to 3) reached and not claimed; 0 when none.
   int MilestoneToClaim() const;
   // The end popup is waiting: the run is over and its popup not closed.

@@ -28,4 +28,19 @@ class StarJarViewsPort : public kit::EventViewsPort<StarJarViewsPort> {
   virtual void CloseAllEventPopup() = 0;
 };
 
+// The jar of the level result screen, as the serving object reaches it: the
+// result scene's view installs itself here while it lives.
+class StarJarResultJarPort : public kit::EventViewsPort<StarJarResultJarPort> {
+ public:
+  // The jar's object (shown and hidden by the serving object).
+  virtual engine::GameObject* ResultJar() = 0;
+  // Moves the jar's fill to the stars counted, less those still in flight.
+  virtual void UpdateResultJar(bool animate) = 0;
+  // The stars by which the level's best result improved fly from the
+  // result's stars into the jar (they are counted already).
+  virtual void FlyStars(int stars) = 0;
+  // Takes away the stars still flying (the player leaves the result).
+  virtual void DestroyAllStars() = 0;
+};
+
 }  // namespace events::starjar

@@ -8,6 +8,7 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopupTypes.h"
 #include "engine/core/GameObject.h"
+#include "events/starjar/ui/StarJarResultJar.h"
 #include "events/starjar/ui/StarJarScreens.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
@@ -78,9 +79,12 @@ void BuildEventScreen(StarJarScreens* s) {
                                                  {370, y}, Style(34, palette::kGreen, true), "\xE2\x9C\x94")
                                                ->gameObject());
   }
-  s->txtNextRewardDesc = Label("txtNextRewardDesc", p, {600, 40}, {150, -190}, Style(24));
+  s->txtNextRewardDesc = Label("txtNextRewardDesc", p, {600, 40}, {150, -185}, Style(24));
   ui::Button* info = TextButton("btnInfo", p, "starHaulInfoTitle", {200, 64}, {-300, -230}, palette::kBlue, 24);
   info->onClick.AddPersistentListener(s, &StarJarScreens::OnInfoButtonTapped);
+  ui::Button* play = TextButton("btnPlay_Enabled", p, "play", {220, 64}, {150, -245}, palette::kGreen, 26);
+  play->onClick.AddPersistentListener(s, &StarJarScreens::OnPlayButtonTapped);
+  s->btnPlay_Enabled = play->gameObject();
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(s, &StarJarScreens::OnStarCollectScreenCloseButtonTapped);
   s->starCollectPanel = c.panel->gameObject();
@@ -165,6 +169,42 @@ void BuildStarJarHudIcon(engine::Transform* column, engine::Transform* hud, floa
   handler->jarIconObj = root;
   handler->jarButton = jar;
   handler->allowedStates = {StateID::CitySelectionState};
+}
+
+void BuildStarJarResultJar(engine::Transform* parent, const std::vector<engine::GameObject*>& resultStars) {
+  using events::starjar::ui::StarJarResultJar;
+  constexpr engine::Vector2 kJarSize{110, 140};
+  // In the screen's top right corner: beside the result's panel on a wide
+  // window, above it on a tall one.
+  auto* jar = Fill("StarJarLevelResultHolder", parent)->gameObject()->AddComponent<StarJarResultJar>();
+  ui::RectTransform* root = Node("StarJarLevelResult", T(jar->gameObject()), {180, 190}, {-10, -10}, {1.0f, 1.0f});
+  jar->jarObject = Hidden(root->gameObject());
+  jar->imgJarFillLevelResult = Jar(T(root), kJarSize, {25, 20});
+  ui::Image* goal = Badge("GoalPlate", T(root), {110, 34}, {25, -75});
+  Picture("GoalStar", T(goal), "Icon_Star", {28, 28}, {-34, 0});
+  jar->txtJarButtonStarsLevelResult =
+      Label("txtJarButtonStarsLevelResult", T(goal), {70, 34}, {14, 0}, Style(22, palette::kText, true));
+  // Twenty places up the jar's fill, empty to full, for the marker.
+  ui::Image* fill = jar->imgJarFillLevelResult.get();
+  const engine::Vector2 fillSize = fill->rectTransform()->sizeDelta();
+  for (int i = 0; i < 20; ++i) {
+    const float y = -fillSize.y / 2 + fillSize.y * static_cast<float>(i + 1) / 20.0f;
+    jar->mockPos.emplace_back(
+        Node("MarkerAnchor" + std::to_string(i + 1), T(fill), {1, 1}, {-fillSize.x / 2 - 32, y})->transform());
+  }
+  ui::Image* marker = Badge("levelCompleteJarTextObject", T(fill), {54, 30}, {0, 0});
+  jar->txtJarButtonAnimationText =
+      Label("txtJarButtonAnimationText", T(marker), {54, 30}, {0, 0}, Style(20, palette::kText, true));
+  jar->levelCompleteJarTextObject = Hidden(marker->gameObject());
+  jar->starDestinationPos = Node("StarDestination", T(root), {1, 1}, {25, 20})->transform();
+  // The flying stars' templates, hidden, under the jar so they draw over
+  // the result; each starts over one of the result's stars.
+  for (size_t k = 0; k < 3; ++k) {
+    ui::Image* star = Picture("FlyingStar" + std::to_string(k + 1), T(root), "Icon_Star", {70, 70}, {0, 0});
+    star->set_raycastTarget(false);
+    jar->starObjects[k] = Hidden(star->gameObject());
+    if (k < resultStars.size() && resultStars[k]) jar->starPositions[k] = resultStars[k]->transform();
+  }
 }
 
 }  // namespace starjarviews

@@ -54,6 +54,7 @@
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "scenes/pause/PauseView.h"
 #include "scenes/settings/SettingsView.h"
+#include "scenes/starjarviews/StarJarViews.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/store/StoreScenes.h"
@@ -279,6 +280,7 @@ void StreetSceneBuilder::MakeSoundManager() {
 // panel takes the placeholder's place as the panel that stops the kitchen.
 void StreetSceneBuilder::AddResultScreen() {
   s_.resultView = resultscene::BuildResultView();
+  starjarviews::BuildStarJarResultJar(s_.resultView.canvas->transform(), s_.resultView.startDisable);
   s_.levelResult = s_.host->gameObject()->AddComponent<LevelResultState>();
   resultscene::WireLevelResultState(s_.resultView, *s_.levelResult);
   s_.levelResult->gameplay = s_.levelView.gamePlay;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,6 +94,45 @@ TEST(StarJarMilestoneFile, ReadsThreeWholeStarRowsAndRefusesTheRest) {
     why.clear();
     EXPECT_FALSE(ReadMilestones(row.text, why)) << row.what;
     EXPECT_FALSE(why.empty()) << row.what;
+  }
+}
+
+// The stretch each jar shows for the stars counted and the milestones paid
+// (rows needing 3, 6 and 9 stars).
+TEST(StarJarStretch, EachJarShowsTheStretchItsRuleChooses) {
+  const Milestones rows{{{3, 5}, {6, 10}, {9, 25}}};
+  struct Case {
+    int stars;
+    std::array<bool, 3> paid;
+    std::optional<std::array<float, 3>> result;  // from, to, fill
+    std::optional<std::array<float, 3>> hud;
+  };
+  const Case cases[] = {
+      {0, {false, false, false}, {{0, 3, 0}}, {{0, 3, 0}}},
+      {2, {false, false, false}, {{0, 3, 2.0f / 3}}, {{0, 3, 2.0f / 3}}},
+      // On a milestone: the result's jar full, the HUD's empty.
+      {3, {false, false, false}, {{0, 3, 1}}, {{0, 3, 0}}},
+      // Past an unpaid milestone neither jar changes.
+      {4, {false, false, false}, std::nullopt, std::nullopt},
+      {4, {true, false, false}, {{3, 6, 1.0f / 3}}, {{3, 6, 1.0f / 3}}},
+      {8, {true, true, false}, {{6, 9, 2.0f / 3}}, {{6, 9, 2.0f / 3}}},
+      // The result's jar needs the milestones before paid and none after.
+      {8, {true, false, false}, std::nullopt, std::nullopt},
+      {5, {true, false, true}, std::nullopt, {{3, 6, 2.0f / 3}}},
+      {9, {true, true, true}, std::nullopt, {{6, 9, 0}}},
+      {10, {true, true, false}, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stars << " stars, paid " << c.paid[0] << c.paid[1] << c.paid[2]);
+    const auto check = [](const std::optional<JarStretch>& got, const std::optional<std::array<float, 3>>& want) {
+      ASSERT_EQ(got.has_value(), want.has_value());
+      if (!got) return;
+      EXPECT_EQ(got->from, static_cast<int>((*want)[0]));
+      EXPECT_EQ(got->to, static_cast<int>((*want)[1]));
+      EXPECT_FLOAT_EQ(got->fill, (*want)[2]);
+    };
+    check(ResultJarStretch(c.stars, rows, c.paid), c.result);
+    check(HudJarStretch(c.stars, rows, c.paid), c.hud);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "core/storage/Utility.h"
@@ -50,16 +51,12 @@ void ShowWithContainer(engine::GameObject* panel, bool shown) {
   if (engine::GameObject* container = panel->parentObject(); !shown && container) container->SetActive(false);
 }
 
-// The fill of a jar toward the next unpaid milestone (full once all are paid).
-float JarFill(StarJarService& jar) {
-  const auto& rows = jar.milestones();
-  if (!rows) return 0;
-  for (int n = 1; n <= 3; ++n) {
-    if (jar.MilestoneRewardCollected(n)) continue;
-    const int need = (*rows)[n - 1].starsRequired;
-    return need <= 0 ? 1.0f : std::clamp(static_cast<float>(jar.EventStarsCollected()) / need, 0.0f, 1.0f);
-  }
-  return 1.0f;
+// The HUD's and the event screen's jar: the stretch toward the next
+// milestone, empty on reaching it; past an unpaid one it keeps its fill.
+void SetJarFill(engine::ui::Image* fill, StarJarService& jar) {
+  if (!fill || !jar.milestones()) return;
+  if (const auto stretch = HudJarStretch(jar.EventStarsCollected(), *jar.milestones(), jar.MilestonesPaid()))
+    fill->set_fillAmount(std::clamp(stretch->fill, 0.0f, 1.0f));
 }
 
 }  // namespace
@@ -128,6 +125,22 @@ void StarJarScreens::OnStarCollectScreenCloseButtonTapped() {
   if (StarJarService* jar = Jar()) jar->CheckStateForButtonDisplay();
 }
 
+namespace {
+
+bool OnTheCityMap() {
+  const MenuSystem* host = MenuSystem::instance();
+  return host && host->CurrentStateID() == StateID::CitySelectionState;
+}
+
+}  // namespace
+
+void StarJarScreens::OnPlayButtonTapped() {
+  PlayTap();
+  if (!OnTheCityMap()) return;
+  CloseAllEventPopup();
+  contracts::Get<contracts::CityMapLive>().StarCollectEventPlayButton();
+}
+
 void StarJarScreens::OnClaimButtonTapped() {
   PlayTap();
   if (StarJarService* jar = Jar()) jar->ClaimMileStoneReward();
@@ -166,7 +179,8 @@ void StarJarScreens::FillEventScreen(StarJarService& jar) {
   const int stars = jar.EventStarsCollected();
   const auto& rows = jar.milestones();
   WriteTimer(jar);
-  if (imgJarFillStarCollectScreen) imgJarFillStarCollectScreen->set_fillAmount(JarFill(jar));
+  if (btnPlay_Enabled) btnPlay_Enabled->SetActive(OnTheCityMap());
+  SetJarFill(imgJarFillStarCollectScreen.get(), jar);
   if (txtTotalStarsInProgressBar)
     txtTotalStarsInProgressBar->set_text(std::to_string(stars) + "/" + std::to_string(jar.StarsForLastMilestone()));
   int previous = 0;
@@ -237,7 +251,7 @@ void StarJarHudButton::Refresh() {
   if (txtJarButtonTimer)
     txtJarButtonTimer->set_text(Vessik::Core::Utilities::Utility::ToTimeFormatTwoDigit(
         engine::TimeSpan::FromSeconds(static_cast<double>(jar->SecondsLeft()))));
-  if (imgJarFill) imgJarFill->set_fillAmount(JarFill(*jar));
+  SetJarFill(imgJarFill.get(), *jar);
 }
 
 bool StarJarHudHandler::ChecksNow() {

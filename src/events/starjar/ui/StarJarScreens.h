@@ -49,6 +49,8 @@ class StarJarScreens : public engine::Behaviour, public StarJarViewsPort {
   std::array<engine::Ref<engine::GameObject>, 3> milestoneCollectedTicks;
   engine::Ref<engine::ui::Text> txtTotalStarsInProgressBar;
   engine::Ref<engine::ui::Text> txtNextRewardDesc;
+  // Shown on the city map only: it opens a street with stars still to win.
+  engine::Ref<engine::GameObject> btnPlay_Enabled;
   // The reward popup.
   engine::Ref<engine::ui::Text> txtRewardGemsToClaim;
   // The end popup.
@@ -63,6 +65,7 @@ class StarJarScreens : public engine::Behaviour, public StarJarViewsPort {
   void OnInfoButtonTapped();
   void OnInfoScreenCloseButtonTapped();
   void OnStarCollectScreenCloseButtonTapped();
+  void OnPlayButtonTapped();
   void OnClaimButtonTapped();
   void OnEventEndScreenCloseButtonTapped();
 
