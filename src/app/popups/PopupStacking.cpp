@@ -29,11 +29,16 @@ bool IsUnderAnotherPopup(const engine::GameObject* shown) {
   if (!events || !box) return false;
   // The first part a tap at the popup's middle reaches, as the event system
   // orders them: the one drawn on top.
-  const auto hits = events->RaycastAll(box->center());
-  if (hits.empty() || !hits.front().gameObject) return false;
   const engine::GameObject* mine = RootCanvasObject(shown);
-  const engine::GameObject* top = RootCanvasObject(hits.front().gameObject.get());
-  return mine && top && top != mine;
+  if (!mine) return false;
+  for (const auto& hit : events->RaycastAll(box->center())) {
+    if (!hit.gameObject) continue;
+    const engine::GameObject* top = RootCanvasObject(hit.gameObject.get());
+    if (!top) continue;
+    if (top->name() == kLessonCanvasName) continue;
+    return top != mine;
+  }
+  return false;
 }
 
 }  // namespace popups

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/mainmenu/MainMenuState.h"
+#include "app/popups/PopupStacking.h"
 #include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -762,7 +763,7 @@ class MessageMaker {
 
 OnBoarding* BuildTutorial(Messages made) {
   engine::ConstructionScope scope;
-  ui::Canvas* canvas = RootCanvas("Canvas_OnBoarding", kTutorialCanvasOrder);
+  ui::Canvas* canvas = RootCanvas(popups::kLessonCanvasName, kTutorialCanvasOrder);
   GameObject* root = canvas->gameObject();
   auto* tutorial = root->AddComponent<OnBoarding>();
   // A timed lesson stays up at least this long before a tap may end it, and

@@ -96,6 +96,7 @@ struct BoardOffers : contracts::Offers {
   void ClosePiggyBankPopUp() override { b.Take("piggy bank"); }
   bool IsLTDPopupShown() override { return b.Is("limited deal"); }
   void DisableLTDPopup() override { b.Take("limited deal"); }
+  bool LTDPopupOnBack() override { return b.Take("limited deal"); }
   bool StarterPackOnBack() override { return b.Take("starter pack"); }
   bool IsRestaurantOfferPopupShown() override { return b.Is("restaurant offer"); }
   void CloseRestaurantOfferPopup() override { b.Take("restaurant offer"); }
