@@ -631,6 +631,17 @@ std::vector<BackKeyCase> StackedCases() {
          LevelSelection::instance()->ShowLocationDiscountPopUp(1);
        },
        "LocationDiscountPopUp"},
+      {"DealOverTheCommunityPopup", Where::CityMap,
+       [](auto&) { contracts::Get<contracts::Social>().EnableDiscordPopup(); }, "DiscordPopup"},
+      {"ChristmasOfferOverTheCommunityPopup", Where::LevelMap,
+       [](auto&) { contracts::Get<contracts::Social>().EnableDiscordPopup(); }, "DiscordPopup"},
+      {"NotificationOverTheNoAdsOffer", Where::CityMap,
+       [](PopupBackKeyWiringTest& t) {
+         offers::noads::NoAdsLiveOpsDataHandler::Resolve()->ReceiveRemoteData(kNoAdsRecord);
+         t.Frames(2);
+         engine::ui::UiDriver::Tap("NoAdsHudIcon");
+       },
+       "NoAdsPopup"},
   };
   cases[0].openOver = OpenTheDeal(true), cases[0].popupOver = "LTDPopup";
   cases[1].openOver = christmas, cases[1].popupOver = "christmasOfferPopUp";
@@ -638,6 +649,9 @@ std::vector<BackKeyCase> StackedCases() {
   cases[3].openOver = notice, cases[3].popupOver = "NotificationPopUp";
   cases[4].openOver = christmas, cases[4].popupOver = "christmasOfferPopUp";
   cases[5].openOver = christmas, cases[5].popupOver = "christmasOfferPopUp";
+  cases[6].openOver = OpenTheDeal(true), cases[6].popupOver = "LTDPopup";
+  cases[7].openOver = christmas, cases[7].popupOver = "christmasOfferPopUp";
+  cases[8].openOver = notice, cases[8].popupOver = "NotificationPopUp";
   return {std::begin(cases), std::end(cases)};
 }
 

@@ -35,6 +35,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "app/popups/PopupStacking.h"
 #include "app/settings/SettingScript.h"
 #include "app/sound/SoundManager.h"
 #include "app/splash/ServerDataHandler.h"
@@ -646,6 +647,17 @@ void LevelResultState::OnBack() {
     return;
   }
 
+  // A popup of the result drawn under another leaves the key to the one on
+  // top, which takes the taps there too; the press then never leaves the
+  // result.
+  bool covered = false;
+  auto onTop = [&covered](engine::GameObject* popup) {
+    if (!ShownInHierarchy(popup)) return false;
+    if (!popups::IsUnderAnotherPopup(popup)) return true;
+    covered = true;
+    return false;
+  };
+
   // The level-up screens and the bonus popup close and the key goes on.
   MainMenuState* mainMenu = nullptr;
   if (MenuSystem* host = MenuSystem::instance()) mainMenu = host->gameObject()->GetComponent<MainMenuState>();
@@ -654,36 +666,37 @@ void LevelResultState::OnBack() {
                                          ShownInHierarchy(mainMenu->newCityUnlockLevelUpScreen.get()));
   if (Global::isPlayerLevelUp() || levelUpShown) {
     if (mainMenu) mainMenu->DisableLevelUpScreen();
-  } else if (ShownInHierarchy(bonusInfoPopup)) {
+  } else if (onTop(bonusInfoPopup.get())) {
     OnClickBonusHelp(0);
   }
 
-  if (contracts::Ads& ads = contracts::Get<contracts::Ads>(); ShownInHierarchy(ads.NextAdAvailablePopup())) {
+  if (contracts::Ads& ads = contracts::Get<contracts::Ads>(); onTop(ads.NextAdAvailablePopup())) {
     ads.DisableCapTVAdPopup();
     return;
   }
 
   contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
-  if (ShownInHierarchy(stars.rewardScreen())) {
+  if (onTop(stars.rewardScreen())) {
     stars.ClaimMileStoneReward();
     return;
   }
-  if (engine::GameObject* info = stars.infoScreen(); ShownInHierarchy(info)) {
+  if (engine::GameObject* info = stars.infoScreen(); onTop(info)) {
     SetShown(info, false);
     engine::GameObject* main = stars.starCollectScreen();
     SetShown(ParentOf(info), engine::IsAlive(main) && main->activeSelf());
     return;
   }
-  if (engine::GameObject* main = stars.starCollectScreen(); ShownInHierarchy(main)) {
+  if (engine::GameObject* main = stars.starCollectScreen(); onTop(main)) {
     SetShown(main, false);
     SetShown(ParentOf(main), false);
     return;
   }
-  if (engine::GameObject* end = stars.eventEndScreen(); ShownInHierarchy(end)) {
+  if (engine::GameObject* end = stars.eventEndScreen(); onTop(end)) {
     SetShown(end, false);
     SetShown(ParentOf(end), false);
     return;
   }
+  if (covered) return;
   if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return;
   ExitInGame();
 }

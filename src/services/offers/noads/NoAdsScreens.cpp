@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopupStacking.h"
 #include "contracts/Offers.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
@@ -77,6 +78,8 @@ void NoAdsUIView::DisablePopup() {
 bool NoAdsUIView::OnBack() {
   PlaySfx();
   if (!gameObject()->activeInHierarchy() || MenuSystem::isBackDisabled) return false;
+  // A popup opened over this one takes the key first.
+  if (popups::IsUnderAnotherPopup(gameObject())) return false;
   DisablePopup();
   return true;
 }

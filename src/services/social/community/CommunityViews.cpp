@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopupStacking.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "contracts/ScreenHost.h"
@@ -43,7 +44,8 @@ std::string ReplaceAll(std::string text, std::string_view what, const std::strin
 // --- Both views ------------------------------------------------------------------------------
 
 bool DiscordView::OnBack() {
-  if (!IsGameobjectActive()) return false;
+  // A popup opened over this one takes the key first.
+  if (!IsGameobjectActive() || popups::IsUnderAnotherPopup(gameObject())) return false;
   DisablePopup();
   return true;
 }
@@ -126,7 +128,7 @@ void DiscordRewardView::OnTapClaim() {
 }
 
 bool DiscordRewardView::OnBack() {
-  if (!IsGameobjectActive()) return false;
+  if (!IsGameobjectActive() || popups::IsUnderAnotherPopup(gameObject())) return false;
   if (isRewardClaimed) return DiscordView::OnBack();
   OnTapClaim();
   return true;

@@ -2,6 +2,7 @@
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopupStacking.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
@@ -171,11 +172,14 @@ bool RateUsPersistent::IsFeedbackPopUpActive() const { return Shown(feedbackPopU
 bool RateUsPersistent::OnBack() {
   if (MenuSystem::isBackDisabled) return false;
   if (reviewSheetBack && reviewSheetBack()) return true;
+  // A popup opened over one of them takes the key first.
   if (IsRateUsPopUpActive()) {
+    if (popups::IsUnderAnotherPopup(rateUsPopUp.get())) return false;
     if (auto* state = rateUsPopUp->GetComponent<RateUsState>()) state->OnCloseButtonClicked();
     return true;
   }
   if (IsFeedbackPopUpActive()) {
+    if (popups::IsUnderAnotherPopup(feedbackPopUp.get())) return false;
     if (auto* form = feedbackPopUp->GetComponent<FeedbackPopUpHandler>()) form->OnFeedbackCloseButtonClicked();
     return true;
   }
