@@ -130,13 +130,16 @@ class TowerWiringTest : public programtest::ProgramWithBackendTest {
   // server clock (the back end's clock need not be the host's), as a later
   // fetch would serve it, walked by a screen change on the map.
   void WindowOnTheServersDay() {
+    ServeTheWindowOnTheServersDay();
+    MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  }
+  static void ServeTheWindowOnTheServersDay() {
     const auto handler = std::dynamic_pointer_cast<events::tower::ZadudUvAruziraFirebaseDataHandler>(
         ::DependencyResolver::Resolve<::ZadudUvAruziraFirebaseDataHandler>());
     ASSERT_NE(handler, nullptr);
     nlohmann::json record = nlohmann::json::parse(handler->FirebaseZadudUvAruziraData());
     record["dayOfWeek"] = events::tower::WeekdayOf(LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds());
     handler->ReceiveRemoteData(record.dump());
-    MenuSystem::OnStateChanged(StateID::CitySelectionState);
   }
   // The tower's shipped bundle as an earlier download left it on the device.
   static void TowerBundleOnTheDevice() {
@@ -328,7 +331,16 @@ TEST_F(TowerWiringTest, TheBotsJourneyWaitsForTheEntryPopupAnswersItAndStillPlay
                                  events::tower::ui::TowerScreen::mainGameplay);
     return StepFrame(stepped);
   };
-  journey.print = [&](const std::string& line) { lines.push_back(line); };
+  // Once the menus are up, the window served on the server clock's day: the
+  // screen change to the city map walks it into its running phase.
+  bool served = false;
+  journey.print = [&](const std::string& line) {
+    lines.push_back(line);
+    if (!served && line.rfind("stop main menu", 0) == 0) {
+      served = true;
+      ServeTheWindowOnTheServersDay();
+    }
+  };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
   std::string printed;
   for (const std::string& line : lines) printed += line + "\n";

@@ -9,12 +9,15 @@
 namespace autoplay {
 namespace {
 
-// A shown button under the popup of that root name.
+// A shown button under the popup of that root name (a made copy's root
+// carries "(Clone)").
 const Tappable* Under(const std::vector<Tappable>& shown, std::string_view root, std::string_view button = {}) {
   for (const Tappable& t : shown) {
     const std::string_view path = t.path;
-    const bool inRoot = path.substr(0, root.size()) == root && path.size() > root.size() && path[root.size()] == '/';
-    if (inRoot && (button.empty() || t.object->name() == button)) return &t;
+    std::string_view first = path.substr(0, path.find('/'));
+    if (first.size() == path.size()) continue;
+    if (first.ends_with("(Clone)")) first.remove_suffix(std::string_view("(Clone)").size());
+    if (first == root && (button.empty() || t.object->name() == button)) return &t;
   }
   return nullptr;
 }
