@@ -24,11 +24,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
+#include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupTypes.h"
+#include "autoplay/Journey.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
@@ -126,13 +130,16 @@ class TowerWiringTest : public programtest::ProgramWithBackendTest {
   // server clock (the back end's clock need not be the host's), as a later
   // fetch would serve it, walked by a screen change on the map.
   void WindowOnTheServersDay() {
+    ServeTheWindowOnTheServersDay();
+    MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  }
+  static void ServeTheWindowOnTheServersDay() {
     const auto handler = std::dynamic_pointer_cast<events::tower::ZadudUvAruziraFirebaseDataHandler>(
         ::DependencyResolver::Resolve<::ZadudUvAruziraFirebaseDataHandler>());
     ASSERT_NE(handler, nullptr);
     nlohmann::json record = nlohmann::json::parse(handler->FirebaseZadudUvAruziraData());
     record["dayOfWeek"] = events::tower::WeekdayOf(LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds());
     handler->ReceiveRemoteData(record.dump());
-    MenuSystem::OnStateChanged(StateID::CitySelectionState);
   }
   // The tower's shipped bundle as an earlier download left it on the device.
   static void TowerBundleOnTheDevice() {
@@ -305,6 +312,50 @@ TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysIts
 
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     EXPECT_NE(contracts::ContractOf(entry), "TowerEvent") << entry;
+}
+
+// The bot's journey with the tower served on: the queue's entry popup gets
+// its turn on the city map before the bot goes to the street, the bot plays
+// its free run's Play, steps out of the run with the back key and closes the
+// popup, then wins the street's next open level as it would without the tower.
+TEST_F(TowerWiringTest, TheBotsJourneyWaitsForTheEntryPopupAnswersItAndStillPlaysItsLevel) {
+  TowerBundleOnTheDevice();
+  std::vector<std::string> lines;
+  bool entryOpened = false;
+  bool runOpened = false;
+  PopUp::popupOpened.Add(
+      [&](PopupItemList kind) { entryOpened = entryOpened || kind == PopupItemList::ZadudUvAruziraEntry; });
+  autoplay::JourneyOptions journey;
+  journey.frame = [this, &runOpened](float& stepped) {
+    runOpened = runOpened || events::tower::ui::ZadudUvAruziraUiManager::Instance().IsOpen(
+                                 events::tower::ui::TowerScreen::mainGameplay);
+    return StepFrame(stepped);
+  };
+  // Once the menus are up, the window served on the server clock's day: the
+  // screen change to the city map walks it into its running phase.
+  bool served = false;
+  journey.print = [&](const std::string& line) {
+    lines.push_back(line);
+    if (!served && line.rfind("stop main menu", 0) == 0) {
+      served = true;
+      ServeTheWindowOnTheServersDay();
+    }
+  };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  std::string printed;
+  for (const std::string& line : lines) printed += line + "\n";
+  ASSERT_TRUE(outcome.won()) << outcome.failure << "\n" << printed;
+  EXPECT_TRUE(entryOpened) << "the queue gave the entry popup its turn\n" << printed;
+  EXPECT_TRUE(outcome.tower.entryShown) << printed;
+  EXPECT_TRUE(outcome.tower.played) << "the free run's Play started the run\n" << printed;
+  EXPECT_TRUE(runOpened) << printed;
+  EXPECT_TRUE(outcome.tower.runLeft) << printed;
+  EXPECT_TRUE(outcome.tower.closed) << printed;
+  EXPECT_FALSE(
+      events::tower::ui::ZadudUvAruziraUiManager::Instance().IsOpen(events::tower::ui::TowerScreen::mainGameplay));
+  ASSERT_FALSE(outcome.levels.empty()) << printed;
+  EXPECT_EQ(outcome.levels.back().level.level, 5) << "the street's next open level\n" << printed;
+  EXPECT_GE(outcome.levels.back().stars, 1) << printed;
 }
 
 // A street's screen brings the tower's bundle in before it opens: the

@@ -18,6 +18,7 @@
 #include "autoplay/LessonHint.h"
 #include "autoplay/OfferPopups.h"
 #include "autoplay/Streets.h"
+#include "autoplay/TowerMeet.h"
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
@@ -1090,6 +1091,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
   }
   AdSheetAnswerer adSheet(options.bot.ads);
+  TowerMeet tower;
   DailyErrands errands(options.daily);
   CloudQuestions cloudQuestions(options.otherDevice, options.syncChoice);
   float finishHeldSince = -1;                // since when the end waits for a quest's claim
@@ -1306,6 +1308,23 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     out.partyBus = offerPopups.partyBus().outcome();
     if (offerHandled) {
       if (heldTooLong("an offer's popup", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
+    }
+    // The reward tower's popups the queue opens on the city map are waited
+    // for and answered before the map is left (TowerMeet.h).
+    const bool towerHandled = !lesson && tower.Look(
+                                             shown, now, OnTheCityMap(), tap,
+                                             [&] {
+                                               ++taps;
+                                               engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+                                               engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+                                             },
+                                             print);
+    out.tower = tower.outcome();
+    if (towerHandled) {
+      if (heldTooLong("the reward tower's popups", shown)) break;
       progressAt = now;
       progressAtWall = WallClock::now();
       continue;

@@ -143,6 +143,7 @@
 #include "autoplay/LevelRun.h"
 #include "autoplay/OfferPopups.h"
 #include "autoplay/QuestTabsErrand.h"
+#include "autoplay/TowerMeet.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -315,6 +316,8 @@ struct JourneyOutcome {
   AccountErrand::Outcome account;
   // The quests tabs' errand's outcome (JourneyOptions::questTabs).
   QuestTabsErrand::Outcome questTabs;
+  // The reward tower's popups met on the city map (TowerMeet.h).
+  TowerMeet::Outcome tower;
   bool noPiggyBank = false, noSeasonal = false, noPartyBus = false;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
