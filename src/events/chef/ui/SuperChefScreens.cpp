@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "events/chef/ui/SuperChefUIHandler.h"
@@ -24,6 +25,18 @@ engine::Ref<engine::GameObject>& IconRef() {
 engine::Ref<engine::ui::Text>& IconTimerRef() {
   static engine::Ref<engine::ui::Text> timer;
   return timer;
+}
+
+// The pastry booster's switch set while the scene has no screens: they are not
+// built for it (every level's start sets it), and the screens the same scene
+// makes later start from it.
+struct PendingClickable {
+  int sceneHandle = -1;
+  bool value = false;
+};
+PendingClickable& PendingClickableRef() {
+  static PendingClickable pending;
+  return pending;
 }
 
 }  // namespace
@@ -61,6 +74,9 @@ void SuperChefScreens::Adopt(SuperChefUIHandler& handler) {
   // and the end popup by these entries, gathered when the scene loads.
   kit::QueueEntryOf(handler.superChefMainPopup.get(), PopupItemList::SuperChef);
   kit::QueueEntryOf(handler.superChefEndPopUp.get(), PopupItemList::SuperChefEnd);
+  const PendingClickable& pending = PendingClickableRef();
+  engine::Scene* scene = handler.gameObject()->scene();
+  if (scene && scene->handle() == pending.sceneHandle) handler.vedazaPartyClickable = pending.value;
 }
 
 SuperChefUIHandler* SuperChefScreens::Handler() {
@@ -131,6 +147,10 @@ void SuperChefScreens::UpdateTimeInHUD(const std::string& text) {
 }
 
 void SuperChefScreens::SetVedazaPartyClickable(bool value) {
+  if (!Made()) {
+    PendingClickableRef() = {engine::SceneManager::GetActiveScene().handle(), value};
+    return;
+  }
   if (SuperChefUIHandler* handler = Handler()) handler->vedazaPartyClickable = value;
 }
 

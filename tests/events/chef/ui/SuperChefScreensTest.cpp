@@ -387,5 +387,19 @@ TEST_F(SuperChefScreensTest, ATastyPastryStillsPatienceAndFillsItForCustomersAtT
   CustomerHandler::ResetForTests();
 }
 
+TEST_F(SuperChefScreensTest, ThePastrySwitchBuildsNoScreensAndScreensTheSceneMakesLaterStartFromIt) {
+  engine::Destroy(handler_->gameObject());
+  engine().Step(0.0f);
+  ASSERT_EQ(SuperChefScreens::Made(), nullptr);
+  service_->set_vedazaPartyClickable(true);
+  EXPECT_EQ(SuperChefScreens::Made(), nullptr) << "the switch alone made the screens";
+  H* made = SuperChefScreens::Instance().Handler();
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->vedazaPartyClickable);
+  // With the screens there the switch reaches them at once.
+  service_->set_vedazaPartyClickable(false);
+  EXPECT_FALSE(made->vedazaPartyClickable);
+}
+
 }  // namespace
 }  // namespace events::chef::ui
