@@ -1,6 +1,8 @@
 #include "events/chef/ChefService.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "events/chef/ChefConfig.h"
@@ -18,6 +20,27 @@ void InstallChefChallengesForRun(engine::Engine& engine) {
   RegisterChefDownloaders();
   JoinTheStoreForTicketPacks();
   RegisterChefParticleMethods();
+}
+
+void RunTimer::Start(std::function<bool()> pass) {
+  Stop();
+  pass_ = std::move(pass);
+  Schedule();
+}
+
+void RunTimer::Stop() {
+  if (timer_) timer_->DeleteTimer();
+  timer_.reset();
+}
+
+void RunTimer::Schedule() {
+  timer_ = Utilities::Scheduler::Schedule(
+      1.0f, {},
+      [this] {
+        timer_.reset();
+        if (pass_ && pass_()) Schedule();
+      },
+      false, false);
 }
 
 }  // namespace events::chef

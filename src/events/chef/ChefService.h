@@ -36,6 +36,25 @@ namespace events::chef {
 
 struct SuperChefClass;
 
+// A run's clock: a pass a second of real time, kept across scene changes (a
+// run lasts while the player moves between the map and the streets), for as
+// long as the pass answers that the run goes on.
+class RunTimer {
+ public:
+  RunTimer() = default;
+  RunTimer(const RunTimer&) = delete;
+  RunTimer& operator=(const RunTimer&) = delete;
+  ~RunTimer() { Stop(); }
+  // Stops any earlier clock; runs `pass` now and then every second while it answers true.
+  void Start(std::function<bool()> pass);
+  void Stop();
+
+ private:
+  void Schedule();
+  std::function<bool()> pass_;
+  std::shared_ptr<Utilities::Scheduler::TimerInstance> timer_;
+};
+
 // What the rules read of the game, so a test can stand in for it.
 struct SuperChefWorld {
   // The session's server time (the device's while none is fetched).
@@ -159,14 +178,13 @@ class SuperChefService : public contracts::SuperChef {
   void EndedForUser(bool rebuild);
   void CollectMilestone(int k, int gems);
   void StartTimer();
-  void ScheduleTimerPass();
-  void StopTimer();
+  void StopTimer() { timer_.Stop(); }
   static int64_t MilestoneGems(const SuperChefClass& data, int upTo);
 
   SuperChefWorld world_;
   int modeType_ = 0;
   bool shoudShowPause_ = true;
-  std::shared_ptr<Utilities::Scheduler::TimerInstance> timer_;
+  RunTimer timer_;
   std::shared_ptr<Utilities::Scheduler::TimerInstance> pauseHold_;
   bool ticketCollectForSuperChef_ = false;
 };
@@ -276,8 +294,7 @@ class PelbinEventService : public contracts::PelbinEvent {
   std::optional<engine::DateTime> SeasonEnd() const;
   void CollectMilestone(int k, int gems);
   void StartTimer();
-  void ScheduleTimerPass();
-  void StopTimer();
+  void StopTimer() { timer_.Stop(); }
   void PauseGuard();
 
   PelbinWorld world_;
@@ -285,7 +302,7 @@ class PelbinEventService : public contracts::PelbinEvent {
   bool shoudShowPause_ = true;
   int lastUnlockedRecipe_ = 0;
   std::array<int, 3> ticketsCostForPlaying_{1, 2, 3};
-  std::shared_ptr<Utilities::Scheduler::TimerInstance> timer_;
+  RunTimer timer_;
   std::shared_ptr<Utilities::Scheduler::TimerInstance> pauseGuard_;
 };
 

@@ -326,23 +326,8 @@ bool PelbinEventService::UpdateTimer() {
 }
 
 void PelbinEventService::StartTimer() {
-  StopTimer();
-  if (world_.online() && UpdateTimer()) ScheduleTimerPass();
-}
-
-void PelbinEventService::ScheduleTimerPass() {
-  timer_ = Utilities::Scheduler::Schedule(
-      1.0f, {},
-      [this] {
-        timer_.reset();
-        if (UpdateTimer()) ScheduleTimerPass();
-      },
-      false, false);
-}
-
-void PelbinEventService::StopTimer() {
-  if (timer_) timer_->DeleteTimer();
-  timer_.reset();
+  timer_.Stop();
+  if (world_.online() && UpdateTimer()) timer_.Start([this] { return UpdateTimer(); });
 }
 
 RecipeUnlock PelbinEventService::CheckunlockedRecipe() {

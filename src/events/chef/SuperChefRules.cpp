@@ -280,25 +280,8 @@ bool SuperChefService::UpdateTimer() {
 }
 
 void SuperChefService::StartTimer() {
-  StopTimer();
-  if (world_.online() && UpdateTimer()) ScheduleTimerPass();
-}
-
-void SuperChefService::ScheduleTimerPass() {
-  // A pass a second of real time, kept across scene changes: the run lasts
-  // while the player moves between the map and the streets.
-  timer_ = Utilities::Scheduler::Schedule(
-      1.0f, {},
-      [this] {
-        timer_.reset();
-        if (UpdateTimer()) ScheduleTimerPass();
-      },
-      false, false);
-}
-
-void SuperChefService::StopTimer() {
-  if (timer_) timer_->DeleteTimer();
-  timer_.reset();
+  timer_.Stop();
+  if (world_.online() && UpdateTimer()) timer_.Start([this] { return UpdateTimer(); });
 }
 
 void SuperChefService::ShowSuperChefEventEndPopUp() {
