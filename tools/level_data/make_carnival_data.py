@@ -24,9 +24,7 @@ Both files name their version ("dataVersion") like every packaged data file;
 the served copies hold the same data and say "source": "server".
 """
 
-import argparse
 import os
-import sys
 
 import make_level_data as levels
 
@@ -97,25 +95,15 @@ def run(args):
     config, challenge = config_record(), challenge_record(streets)
     wanted = {CONFIG_FILE: levels.stamped(config, "packaged"), CHALLENGE_FILE: levels.stamped(challenge, "packaged"),
               SERVED_CONFIG: levels.stamped(config, "server"), SERVED_CHALLENGE: levels.stamped(challenge, "server")}
+    faults = []
     if args.check:
         faults = file_faults(CHALLENGE_FILE, streets) + file_faults(SERVED_CHALLENGE, streets)
         faults += levels.stale_files(wanted, "make_carnival_data.py")
-        if faults:
-            raise levels.ContentError("\n  ".join(["the carnival content is not what it should be:"] + faults))
-        return
-    levels.write_texts(wanted)
+    levels.write_or_fail(wanted, faults, "the carnival's challenge levels", args.check)
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--game-data", default=levels.DEFAULT_GAME_DATA,
-                        help="the game data the upgrade catalogue reads (ProductData/ServerData)")
-    parser.add_argument("--check", action="store_true", help="only check the files against the rules")
-    args = parser.parse_args(argv)
-    try:
-        run(args)
-    except levels.ContentError as e:
-        sys.exit(str(e))
+    levels.generator_main(__doc__, run, argv)
 
 
 if __name__ == "__main__":

@@ -24,10 +24,8 @@ three with those and the largest ticket pack the store sells for the event.
                                item the kitchen cannot build, or a milestone is out of reach
 """
 
-import argparse
 import json
 import os
-import sys
 
 import make_level_data as levels
 
@@ -150,25 +148,15 @@ def run(args):
         faults += file_faults(SUPER_CHEF_FILE, super_chef) + file_faults(SERVED_SUPER_CHEF, super_chef)
         faults += file_faults(PELBIN_FILE, pelbin)
         faults += levels.stale_files(wanted, "make_chef_data.py")
-    if faults:
-        raise levels.ContentError("\n  ".join(["the chef challenges' levels are not what they should be:"] + faults))
-    if args.check:
-        return
-    levels.write_texts(wanted)
+    levels.write_or_fail(wanted, faults, "the chef challenges' levels", args.check)
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--game-data", default=levels.DEFAULT_GAME_DATA,
-                        help="the game data the upgrade catalogue reads (ProductData/ServerData)")
-    parser.add_argument("--event-data", default=EVENT_DATA_FILE,
-                        help="the weekly challenge's event data (ticket prices, packs, likes, milestones)")
-    parser.add_argument("--check", action="store_true", help="only check the files against the rules")
-    args = parser.parse_args(argv)
-    try:
-        run(args)
-    except levels.ContentError as e:
-        sys.exit(str(e))
+    def arguments(parser):
+        parser.add_argument("--event-data", default=EVENT_DATA_FILE,
+                            help="the weekly challenge's event data (ticket prices, packs, likes, milestones)")
+
+    levels.generator_main(__doc__, run, argv, arguments)
 
 
 if __name__ == "__main__":

@@ -1492,6 +1492,32 @@ def write_texts(wanted):
             f.write(text)
 
 
+def write_or_fail(wanted, faults, what, check):
+    """Fails with the faults found ("<what> are not what they should be"),
+    else writes the wanted files; only checking, writes nothing."""
+    if faults:
+        raise ContentError("\n  ".join(["%s are not what they should be:" % what] + faults))
+    if not check:
+        write_texts(wanted)
+
+
+def generator_main(doc, run, argv=None, add_arguments=None):
+    """The command line of a script that writes level files from the street
+    rules: --game-data, the script's own arguments, --check; a content fault
+    ends it with its message."""
+    parser = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game-data", default=DEFAULT_GAME_DATA,
+                        help="the game data the upgrade catalogue reads (ProductData/ServerData)")
+    if add_arguments:
+        add_arguments(parser)
+    parser.add_argument("--check", action="store_true", help="only check the files against the rules")
+    args = parser.parse_args(argv)
+    try:
+        run(args)
+    except ContentError as e:
+        sys.exit(str(e))
+
+
 def file_faults(existing, street):
     """The faults of the street's levels as the file holds them."""
     faults = []

@@ -15,9 +15,7 @@ by then, and every star target is payable.
                                    orders an item the kitchen cannot build
 """
 
-import argparse
 import os
-import sys
 
 import make_level_data as levels
 
@@ -62,24 +60,14 @@ def run(args):
         raise levels.ContentError("the level rules know no street %d for the seasonal event" % SEASONAL_STREET)
     levels.resolve(street, levels.read_game_data(args.game_data, street.prefix))
     wanted = {SEASONAL_FILE: levels.stamped(seasonal_record(street), "packaged")}
+    faults = []
     if args.check:
         faults = file_faults(SEASONAL_FILE, street) + levels.stale_files(wanted, "make_seasonal_data.py")
-        if faults:
-            raise levels.ContentError("\n  ".join(["the seasonal event's levels are not what they should be:"] + faults))
-        return
-    levels.write_texts(wanted)
+    levels.write_or_fail(wanted, faults, "the seasonal event's levels", args.check)
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--game-data", default=levels.DEFAULT_GAME_DATA,
-                        help="the game data the upgrade catalogue reads (ProductData/ServerData)")
-    parser.add_argument("--check", action="store_true", help="only check the file against the rules")
-    args = parser.parse_args(argv)
-    try:
-        run(args)
-    except levels.ContentError as e:
-        sys.exit(str(e))
+    levels.generator_main(__doc__, run, argv)
 
 
 if __name__ == "__main__":

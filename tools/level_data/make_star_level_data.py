@@ -22,10 +22,8 @@ stars each.
                                      item the kitchen cannot build, or asks for stars out of reach
 """
 
-import argparse
 import json
 import os
-import sys
 
 import make_level_data as levels
 
@@ -129,27 +127,17 @@ def run(args):
             for folder in (FOLDER, SERVED_FOLDER):
                 faults += file_faults(os.path.join(folder, FILE_NAME % s.index), s)
         faults += levels.stale_files(wanted, "make_star_level_data.py")
-    if faults:
-        raise levels.ContentError("\n  ".join(["the star levels are not what they should be:"] + faults))
-    if args.check:
-        return
-    levels.write_texts(wanted)
+    levels.write_or_fail(wanted, faults, "the star levels", args.check)
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--game-data", default=levels.DEFAULT_GAME_DATA,
-                        help="the game data the upgrade catalogue reads (ProductData/ServerData)")
-    parser.add_argument("--requirements", default=REQUIREMENTS_FILE,
-                        help="the stars each star level asks the street to hold")
-    parser.add_argument("--streets", type=int, nargs="+", default=STAR_LEVEL_STREETS,
-                        help="the streets whose star levels are written or checked")
-    parser.add_argument("--check", action="store_true", help="only check the files against the rules")
-    args = parser.parse_args(argv)
-    try:
-        run(args)
-    except levels.ContentError as e:
-        sys.exit(str(e))
+    def arguments(parser):
+        parser.add_argument("--requirements", default=REQUIREMENTS_FILE,
+                            help="the stars each star level asks the street to hold")
+        parser.add_argument("--streets", type=int, nargs="+", default=STAR_LEVEL_STREETS,
+                            help="the streets whose star levels are written or checked")
+
+    levels.generator_main(__doc__, run, argv, arguments)
 
 
 if __name__ == "__main__":
