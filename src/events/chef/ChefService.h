@@ -36,6 +36,23 @@ namespace events::chef {
 
 struct SuperChefClass;
 
+// A challenge level's lost life: a customer left without a like. The last
+// life opens the extra-life offer the first time, the level's result after.
+template <class Screens>
+void LoseALife(int& livesLeft, bool& extraLifeOfferSeen, Screens* screens) {
+  if (livesLeft <= 0) return;
+  --livesLeft;
+  if (screens) screens->UpdateLifeCountInHUD(livesLeft);
+  if (livesLeft > 0) return;
+  if (screens) {
+    if (!extraLifeOfferSeen)
+      screens->ShowExtraLifePurchasePopUp();
+    else
+      screens->ShowLevelResultPopUp();
+  }
+  extraLifeOfferSeen = true;
+}
+
 // A run's clock: a pass a second of real time, kept across scene changes (a
 // run lasts while the player moves between the map and the streets), for as
 // long as the pass answers that the run goes on.

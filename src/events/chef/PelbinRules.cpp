@@ -377,18 +377,7 @@ void PelbinEventService::ResetStrikeSystem() {
 }
 
 void PelbinEventService::onCustomerMovedWithoutGivingLikes() {
-  if (iLivesAvalaibleForPelbinEventLevel <= 0) return;
-  --iLivesAvalaibleForPelbinEventLevel;
-  PelbinViewsPort* screens = PelbinScreens();
-  if (screens) screens->UpdateLifeCountInHUD(iLivesAvalaibleForPelbinEventLevel);
-  if (iLivesAvalaibleForPelbinEventLevel > 0) return;
-  if (screens) {
-    if (!m_bIsExtraLifePopUpSeen)
-      screens->ShowExtraLifePurchasePopUp();
-    else
-      screens->ShowLevelResultPopUp();
-  }
-  m_bIsExtraLifePopUpSeen = true;
+  LoseALife(iLivesAvalaibleForPelbinEventLevel, m_bIsExtraLifePopUpSeen, PelbinScreens());
 }
 
 void PelbinEventService::RefillStrikeSystemAfterPurchase(int val) {

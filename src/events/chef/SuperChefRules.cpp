@@ -335,18 +335,7 @@ void SuperChefService::ResetStrikeSystem() {
 }
 
 void SuperChefService::onCustomerMovedWithoutGivingLikes() {
-  if (iLivesAvalaibleForSuperChefLevel <= 0) return;
-  --iLivesAvalaibleForSuperChefLevel;
-  SuperChefViewsPort* screens = Screens();
-  if (screens) screens->UpdateLifeCountInHUD(iLivesAvalaibleForSuperChefLevel);
-  if (iLivesAvalaibleForSuperChefLevel > 0) return;
-  if (screens) {
-    if (!m_bIsExtraLifePopUpSeen)
-      screens->ShowExtraLifePurchasePopUp();
-    else
-      screens->ShowLevelResultPopUp();
-  }
-  m_bIsExtraLifePopUpSeen = true;
+  LoseALife(iLivesAvalaibleForSuperChefLevel, m_bIsExtraLifePopUpSeen, Screens());
 }
 
 void SuperChefService::RefillStrikeSystemAfterPurchase(int val) {

@@ -912,30 +912,35 @@ void SuperChefUIHandler::GoingToMainMenu() {
 
 // --- Popups by number ---
 
-bool SuperChefUIHandler::IsPopUpShown(Popup popup) const {
+const GoRef* SuperChefUIHandler::PopupObject(Popup popup) const {
   switch (popup) {
     case Popup::Main:
-      return Shown(superChefMainPopup);
+      return &superChefMainPopup;
     case Popup::LevelStart:
-      return Shown(superChefLevelStartPopUp);
+      return &superChefLevelStartPopUp;
     case Popup::TicketBuying:
-      return Shown(superChefTicketBuyingPopUp);
+      return &superChefTicketBuyingPopUp;
     case Popup::End:
-      return Shown(superChefEndPopUp);
+      return &superChefEndPopUp;
     case Popup::Info:
-      return Shown(superChefInfoPopUp);
+      return &superChefInfoPopUp;
     case Popup::ExtraLifePurchase:
-      return Shown(superChef_ExtraLifePurchasePopUp);
+      return &superChef_ExtraLifePurchasePopUp;
     case Popup::LevelQuit:
-      return Shown(superChef_LevelQuitPopUp);
+      return &superChef_LevelQuitPopUp;
     case Popup::LevelRestart:
-      return Shown(superChef_LevelRestartPopUp);
+      return &superChef_LevelRestartPopUp;
     case Popup::NormalLevelTicket:
-      return Shown(superChef_NormalLevelTicketPopUp);
+      return &superChef_NormalLevelTicketPopUp;
     case Popup::NoInternet:
-      return Shown(superChefNoInternetPopUp);
+      return &superChefNoInternetPopUp;
   }
-  return false;
+  return nullptr;
+}
+
+bool SuperChefUIHandler::IsPopUpShown(Popup popup) const {
+  const GoRef* go = PopupObject(popup);
+  return go && Shown(*go);
 }
 
 void SuperChefUIHandler::ClosePopUp(int number) {
@@ -955,17 +960,15 @@ void SuperChefUIHandler::DisablePopUp(Popup popup) {
     MuteEffects(false);
     ShowWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), false);
   };
+  if (const GoRef* go = PopupObject(popup); go && popup != Popup::ExtraLifePurchase) Show(*go, false);
   switch (popup) {
     case Popup::Main:
-      Show(superChefMainPopup, false);
       contracts::Get<contracts::CityMapLive>().SetCurrentCityMapScreen(true, false);
       return;
     case Popup::LevelStart:
-      Show(superChefLevelStartPopUp, false);
       if (Global::isNoBurnBoosterOn) SetBurningPowerUp();
       return;
     case Popup::TicketBuying: {
-      Show(superChefTicketBuyingPopUp, false);
       pauseGuard();
       if (Shown(superChef_ExtraLifePurchasePopUp) || Shown(superChef_LevelRestartPopUp) ||
           Shown(superChef_ResultScreen))
@@ -979,13 +982,11 @@ void SuperChefUIHandler::DisablePopUp(Popup popup) {
       return;
     }
     case Popup::End:
-      Show(superChefEndPopUp, false);
       Show(superChefIcon, false);
       if (!ScreenIs(StateID::CitySelectionState)) SuperChefLevelResultHomeButton();
       contracts::Get<contracts::SuperChef>().CheckForSuperChefEvent();
       return;
     case Popup::Info:
-      Show(superChefInfoPopUp, false);
       if (!Global::SuperChefGetStartedClicked()) {
         Global::set_SuperChefGetStartedClicked(true);
         engine::PlayerPrefs::Save();
@@ -999,18 +1000,11 @@ void SuperChefUIHandler::DisablePopUp(Popup popup) {
       CloseExtraLifePurchasePopUp(false);
       return;
     case Popup::LevelQuit:
-      Show(superChef_LevelQuitPopUp, false);
-      pauseGuard();
-      return;
     case Popup::LevelRestart:
-      Show(superChef_LevelRestartPopUp, false);
       pauseGuard();
       return;
     case Popup::NormalLevelTicket:
-      Show(superChef_NormalLevelTicketPopUp, false);
-      return;
     case Popup::NoInternet:
-      Show(superChefNoInternetPopUp, false);
       return;
   }
 }

@@ -145,6 +145,8 @@ class SuperChefUIHandler : public engine::Behaviour {
   void ShowEndPopUp(int likes, int gems);
   bool IsPopUpShown(contracts::ChefEventPopUp popup) const;
   void DisablePopUp(contracts::ChefEventPopUp popup);
+  // The object of a popup by its number.
+  const GoRef* PopupObject(contracts::ChefEventPopUp popup) const;
   void ResetLevelStartPopUpOnMapEnter();
   // The first run's introduction: once no popup and no lesson is up, the
   // icon and its lesson. Asked again while it waits, it starts no second wait.
