@@ -19,6 +19,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/kitchens/PizzaKitchen.h"
@@ -72,6 +73,7 @@ constexpr int kTandoorStreet = 17;
 constexpr int kBrazilStreet = 18;
 constexpr int kPopcornStreet = 19;
 constexpr int kDonutStreet = 20;
+constexpr int kFestivalTruck = contracts::kFestivalStreet;
 // A lesson of the screens every street shares (the result, the maps, the
 // missions, the kitchen upgrade screen).
 constexpr int kEveryStreet = -1;
@@ -1369,6 +1371,25 @@ GameObject* PouredMug() {
   return ShownChild(Piece("HotChocolateStation", "HotChocolateMug"), "HotChocolateMugs_", Drawn);
 }
 GameObject* FriedAcaraje() { return ShownChild(Path(Kitchen(), "AcarajeTrays"), "Acaraje_", Drawn); }
+// The festival truck: the phase's raw oxtail, the plate stack, the cooked
+// oxtail on its pan, the main-dish plates and the side bowls, the mannish
+// water's picker, the roaster and fryer with their plates, the sorrel cups
+// and the jerk sauce's picker. The truck keeps its own catalogue, so a serve
+// goes to the customer at the counter.
+GameObject* RawOxtail() { return Under(Kitchen(), "MainDishRaw_", Drawn); }
+GameObject* TruckPlates() { return Under(Kitchen(), "PlateChunk", Drawn); }
+GameObject* CookedOxtail() { return Under(Kitchen(), "CookedOxtail", Drawn); }
+GameObject* LaidTruckPlate() { return PlaceShowing({"MainDishPlates", "MainDishPlate_"}); }
+GameObject* PlateWithOxtail() { return PlaceShowing({"MainDishPlates", "MainDishPlate_"}, "MainDish"); }
+GameObject* MannishWaterPot() { return Under(Kitchen(), "SideDishPicker_2_", Drawn); }
+GameObject* TruckBowl() { return PlaceShowing({"Bowls", "SideDishPlate_", "Item", true, false}); }
+GameObject* BowlOfMannishWater() { return PlaceShowing({"Bowls", "SideDishPlate_"}, "MannishWater"); }
+GameObject* JerkFishRoaster() { return Under(Kitchen(), "Appliance_2"); }
+GameObject* BarbieFryer() { return Under(Kitchen(), "Appliance_1"); }
+GameObject* SorrelCup() { return Under(Kitchen(), "Main Beverage", Drawn); }
+GameObject* JerkFishPlate() { return Under(Kitchen(), "AppetizerPlate_1_", Drawn); }
+GameObject* JerkSauce() { return Under(Kitchen(), "AddOnDishPicker_0_", Drawn); }
+GameObject* BarbieChickenPlate() { return Under(Kitchen(), "AppetizerPlate_0_", Drawn); }
 
 // ----- The waffle, ice-cream and fish-and-chips streets' first orders
 // A piece that takes touches: its collider on.
@@ -1785,6 +1806,32 @@ constexpr NamedObject kNamedObjects[] = {
     {454, Hint::Drag, PlateWithDonut, CustomerOrderingDonut, {}, kDonutStreet},
     {455, Hint::Wait, None, None, {}, kDonutStreet},
     {456, Hint::Tap, HotChocolateMachine, None, {}, kDonutStreet},
+    // The festival truck's first orders: the oxtail, the mannish water, the
+    // jerk fish with its sorrel and the barbie chicken with its jerk sauce.
+    {388, Hint::Wait, None, None, {}, kFestivalTruck},
+    {389, Hint::Tap, RawOxtail, None, {}, kFestivalTruck},
+    {390, Hint::Wait, None, None, {}, kFestivalTruck},
+    {391, Hint::Tap, TruckPlates, None, {}, kFestivalTruck},
+    {392, Hint::Drag, CookedOxtail, LaidTruckPlate, {}, kFestivalTruck},
+    {393, Hint::Drag, PlateWithOxtail, CustomerAtCounter, {}, kFestivalTruck},
+    {394, Hint::Wait, None, None, {}, kFestivalTruck},
+    {395, Hint::Tap, MannishWaterPot, None, {}, kFestivalTruck},
+    {396, Hint::Drag, MannishWaterPot, TruckBowl, {}, kFestivalTruck},
+    {397, Hint::Drag, BowlOfMannishWater, CustomerAtCounter, {}, kFestivalTruck},
+    {398, Hint::Wait, None, None, {}, kFestivalTruck},
+    {399, Hint::Wait, None, None, {}, kFestivalTruck},
+    {400, Hint::Tap, JerkFishRoaster, None, {}, kFestivalTruck},
+    {401, Hint::Wait, None, None, {}, kFestivalTruck},
+    {402, Hint::Wait, None, None, {}, kFestivalTruck},
+    {403, Hint::Tap, SorrelCup, None, {}, kFestivalTruck},
+    {404, Hint::Drag, SorrelCup, JerkFishPlate, {}, kFestivalTruck},
+    {405, Hint::Drag, JerkFishPlate, CustomerAtCounter, {}, kFestivalTruck},
+    {406, Hint::Wait, None, None, {}, kFestivalTruck},
+    {407, Hint::Tap, BarbieFryer, None, {}, kFestivalTruck},
+    {408, Hint::Wait, None, None, {}, kFestivalTruck},
+    {409, Hint::Tap, JerkSauce, None, {}, kFestivalTruck},
+    {410, Hint::Drag, JerkSauce, BarbieChickenPlate, {}, kFestivalTruck},
+    {411, Hint::Drag, BarbieChickenPlate, CustomerAtCounter, {}, kFestivalTruck},
     // The Brazil and donut streets' third levels: the acaraje onto the plated
     // feijoada, the hot chocolate onto the plated donut.
     {383, Hint::Drag, FriedAcaraje, PlateWithFeijoada, {}, kBrazilStreet},

@@ -115,7 +115,8 @@ TEST_F(TutorialViewTest, EveryShownStepOnTheFirstStreetsWayHasItsMessageInEnglis
 // feijoada, acaraje and one-pot-shrimp lessons, the popcorn street's first,
 // freezer, chocolate-ganache and menthe ice-cream lessons and the donut
 // street's donut, hot-chocolate, marshmallow, macaron and donut-hole
-// lessons: every step the tutorial
+// lessons and the festival truck's oxtail, mannish-water, jerk-fish,
+// barbie-chicken and heart lessons: every step the tutorial
 // shows there has its message, its English text and a label keyed to it;
 // without them those streets' lessons would
 // pass over every step and wait for a serve nobody was shown how to make.
@@ -134,6 +135,7 @@ TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEn
       {Id::brazilStreetLv1FirstCustomer, Id::brazilStreetDragShrimpToCustomer},
       {Id::popcornLv1FirstCustomer, Id::popcornDragMentheIceCreamToCustomer},
       {Id::donutLv1FirstCustomer, Id::donutServeDonutHolesToCustomer},
+      {Id::caribbeanLv1TimeToOxtail, Id::caribbeanLevelFailed},
   };
   int shownSteps = 0;
   for (int id = 0; id < InGameBoarding::kCount; ++id) {
@@ -188,8 +190,9 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
   }
   // The later streets and events bring their own messages (the barbecue,
   // waffle, ice-cream, bubble-tea, fish-and-chips, alpine, space, ramen,
-  // taco, tandoor, Brazil, popcorn and donut streets' lessons have theirs).
-  EXPECT_GT(passedOver, 50);
+  // taco, tandoor, Brazil, popcorn and donut streets' and the festival
+  // truck's lessons have theirs).
+  EXPECT_GT(passedOver, 40);
 }
 
 // The scene gives the timed lessons their waits: shown for at least the
