@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -289,6 +290,12 @@ TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceA
   play.onStarted = [&] { livesInPlay = FestivalProgress::LifeEnergy().lifeEnergy; };
   const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 1}, play);
   ASSERT_TRUE(outcome.started && outcome.ended) << autoplay::Describe(outcome);
+  // The truck's first lessons showed their messages, and the bot did what
+  // each asked: the oxtail on a pan, the plate, the oxtail onto it, the serve.
+  for (const char* step : {"caribbeanTapOnOxtail", "caribbeanTapOnPlate", "caribbeanDragOxtailOnPlate",
+                           "caribbeanServeOxtailToTheCustomer"})
+    EXPECT_NE(std::find(outcome.lessons.begin(), outcome.lessons.end(), step), outcome.lessons.end())
+        << step << " showed no message";
   ASSERT_TRUE(livesInPlay.has_value());
   EXPECT_EQ(*livesInPlay, lives - 1) << "the start took no life";
   contracts::Festival& festival = contracts::Get<contracts::Festival>();

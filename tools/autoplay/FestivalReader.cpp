@@ -22,6 +22,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "autoplay/PlaceDishes.h"
@@ -291,10 +292,91 @@ Gesture Choose(const View& v, const Counter& c) {
   return {};
 }
 
-// The truck's lessons are marked done before its levels (Streets.cpp): none
-// of its steps asks the bot for a gesture.
-bool Asks(InGameBoardingIDs) { return false; }
-Gesture LessonGesture(const View&, InGameBoardingIDs, const Counter&) { return {}; }
+using Step = InGameBoardingIDs;
+
+// The steps of the truck's lessons that ask for a gesture (a run that opens
+// its levels directly marks them done first, Streets.cpp).
+bool Asks(Step step) {
+  switch (step) {
+    case Step::caribbeanTapOnOxtail:
+    case Step::caribbeanTapOnPlate:
+    case Step::caribbeanDragOxtailOnPlate:
+    case Step::caribbeanServeOxtailToTheCustomer:
+    case Step::caribbeanTapOnMannishWater:
+    case Step::caribbeanReleaseMannishWaterToThePlate:
+    case Step::caribbeanServeMannishWaterToCustomer:
+    case Step::caribbeanTapOnOven:
+    case Step::caribbeanSorrelOnThePlate:
+    case Step::caribbeanServeSorrelToCustomer:
+    case Step::caribbeanTapOnBarbieChickenFryer:
+    case Step::caribbeanDragJerkSauceOnBarbieChickenPlate:
+    case Step::caribbeanServeBarbieChickenToCustomer:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The place named `name` among the dishes (the lessons' first plate, bowl
+// and cooker plates).
+const Dish* PlaceNamed(const View& v, std::string_view name) {
+  for (const Dish& d : v.dishes)
+    if (d.place->name() == name) return &d;
+  return nullptr;
+}
+
+// The first dish of `holder` holding `food`, served to the customer who wants it.
+Gesture ServeFrom(const View& v, const Counter& c, Holder holder, int food, const char* why) {
+  for (const Dish& d : v.dishes) {
+    if (d.holder != holder || !d.laid || !d.foods.count(food)) continue;
+    if (GameObject* customer = CustomerFor(c, d.Product(Menu()))) return DragTo(d.place, customer, why);
+  }
+  return {};
+}
+
+Gesture LessonGesture(const View& v, Step step, const Counter& c) {
+  switch (step) {
+    case Step::caribbeanTapOnOxtail:
+      return v.raw ? TapOn(v.raw, "lesson: oxtail on a pan") : Gesture{};
+    case Step::caribbeanTapOnPlate:
+      return v.stack ? TapOn(v.stack, "lesson: plate") : Gesture{};
+    case Step::caribbeanDragOxtailOnPlate: {
+      const Dish* plate = PlaceNamed(v, "MainDishPlate_1");
+      return !v.cooked.empty() && plate ? DragTo(v.cooked.front(), plate->place, "lesson: oxtail onto the plate")
+                                        : Gesture{};
+    }
+    case Step::caribbeanServeOxtailToTheCustomer:
+      return ServeFrom(v, c, Holder::Plate, kOxtail, "lesson: serve the oxtail");
+    case Step::caribbeanTapOnMannishWater:
+    case Step::caribbeanReleaseMannishWaterToThePlate: {
+      const Dish* bowl = PlaceNamed(v, "SideDishPlate_1");
+      GameObject* pot = StockOf(v.ingredients, kMannishWater);
+      return pot && bowl ? DragTo(pot, bowl->place, "lesson: mannish water into the bowl") : Gesture{};
+    }
+    case Step::caribbeanServeMannishWaterToCustomer:
+      return ServeFrom(v, c, Holder::Bowl, kMannishWater, "lesson: serve the mannish water");
+    case Step::caribbeanTapOnOven:
+      return v.roaster ? TapOn(v.roaster, "lesson: roaster on") : Gesture{};
+    case Step::caribbeanSorrelOnThePlate: {
+      const Dish* plate = PlaceNamed(v, "AppetizerPlate_1_0");
+      return !v.sorrel.empty() && plate ? DragTo(v.sorrel.front(), plate->place, "lesson: sorrel on the jerk fish")
+                                        : Gesture{};
+    }
+    case Step::caribbeanServeSorrelToCustomer:
+      return ServeFrom(v, c, Holder::JerkFish, kSorrelOnTop, "lesson: serve the jerk fish");
+    case Step::caribbeanTapOnBarbieChickenFryer:
+      return v.fryer ? TapOn(v.fryer, "lesson: barbie fryer on") : Gesture{};
+    case Step::caribbeanDragJerkSauceOnBarbieChickenPlate: {
+      const Dish* plate = PlaceNamed(v, "AppetizerPlate_0_0");
+      GameObject* sauce = StockOf(v.ingredients, kJerkSauce);
+      return sauce && plate ? DragTo(sauce, plate->place, "lesson: jerk sauce on the barbie chicken") : Gesture{};
+    }
+    case Step::caribbeanServeBarbieChickenToCustomer:
+      return ServeFrom(v, c, Holder::Barbie, kJerkSauce, "lesson: serve the barbie chicken");
+    default:
+      return {};
+  }
+}
 
 // A lesson's message is read on with a tap on the first plate place.
 GameObject* ReadOn(const View& v) {

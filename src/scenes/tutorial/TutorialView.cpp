@@ -550,6 +550,9 @@ constexpr KitchenLesson kKitchenLessons[] = {
     // and donut holes (level 13); the three steps that tell of a new topping end on the press that hits a
     // station, which the kitchen takes.
     {InGameBoardingIDs::donutLv1FirstCustomer, InGameBoardingIDs::donutServeDonutHolesToCustomer},
+    // The festival truck's oxtail (level 1), mannish water, jerk fish and
+    // barbie chicken, the hearts and the hurried and undecided customers.
+    {InGameBoardingIDs::caribbeanLv1TimeToOxtail, InGameBoardingIDs::caribbeanIndecisiveCustomer},
 };
 
 // The step's timed row ends it on the player's tap.
