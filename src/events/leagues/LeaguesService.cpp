@@ -4,10 +4,13 @@
 #include <random>
 #include <utility>
 
+#include "contracts/Contract.h"
+#include "contracts/Wallet.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "events/leagues/LeagueConfig.h"
 #include "events/leagues/LeagueKeys.h"
@@ -244,11 +247,104 @@ void LeaguesService::set_LeagueLeaderboardDataLeagueId(int id) {
   SaveRecord(record);
 }
 
+// The week's result waiting to be paid stays: a demotion or a reset of the
+// week must not take a reward the player has not had (the claim clears it).
 void LeaguesService::ResetLeaderboard() {
   kQuestStarsKey.SetInt(0);
   kCheckedForStarQuestKey.SetFlag(false);
   kStarCountKey.SetInt(0);
-  kRewardDataKey.SetString("");
+}
+
+std::optional<PlayerToPromoteDemote> LeaguesService::PendingResult() const {
+  const std::string text = kRewardDataKey.GetString();
+  engine::Log::Info("LLDependencies.LeaderboardManager.RewardData  : " + text);
+  if (text.empty()) return std::nullopt;
+  std::optional<PlayerToPromoteDemote> record = engine::FromJson<PlayerToPromoteDemote>(text);
+  if (!record) engine::Log::Error("[Leagues] The saved week's result does not read; it is kept as it is");
+  return record;
+}
+
+bool LeaguesService::IsWeekPaid(int64_t leagueStartTime) {
+  const std::string paid = "|" + kPaidWeeksKey.GetString() + "|";
+  return paid.find("|" + std::to_string(leagueStartTime) + "|") != std::string::npos;
+}
+
+bool LeaguesService::ClaimLeagueReward() {
+  const std::optional<PlayerToPromoteDemote> result = PendingResult();
+  if (!result) return false;
+  std::string message;
+  if (!IsPlayerLoggedIn(message)) {
+    engine::Log::Warning("[Leagues] The week's reward waits: " + message);
+    return false;
+  }
+  const RewardBand* band =
+      result->giveRewards ? rewardData_.BandFor(static_cast<int>(result->currentLeagueId), result->rank) : nullptr;
+  // The week is recorded as paid with the payment, so a kill between the two
+  // cannot pay it twice.
+  const std::string paid = kPaidWeeksKey.GetString();
+  kPaidWeeksKey.SetString((paid.empty() ? "" : paid + "|") + std::to_string(result->leagueStartTime));
+  kRewardDataKey.Delete();
+  if (band) {
+    const std::string name = "League" + std::to_string(result->currentLeagueId);
+    contracts::Wallet& wallet = contracts::Get<contracts::Wallet>();
+    const contracts::CurrencySource source{"Leaderboard_rank_reward", name};
+    if (band->Gems > 0) wallet.Add(contracts::Currency::Gems, band->Gems, source);
+    if (band->Coins > 0) wallet.Add(contracts::Currency::Coins, band->Coins, source);
+    wallet.ReportSourced(band->Coins, band->Gems, source);
+  } else {
+    engine::Log::Info("[Leagues] Rank " + std::to_string(result->rank) + " of league " +
+                      std::to_string(result->currentLeagueId) + " earns no reward");
+  }
+  if (result->nextLeagueId > 0) {
+    const int next = static_cast<int>(result->nextLeagueId);
+    set_LeagueLeaderboardDataLeagueId(next);
+    set_PlayerInfoLeagueId(next);
+    set_LeaderboardDataLeagueId(next);
+  }
+  ResetLeaderboard();
+  engine::PlayerPrefs::Save();
+  GetLeaderboardStatus();
+  return true;
+}
+
+bool LeaguesService::ApplyLeagueRewardGift(const std::string& giftJson) {
+  engine::JsonNode gift;
+  const engine::JsonNode* report = nullptr;
+  if (engine::JsonNode::TryParse(giftJson, gift) && gift.IsObject()) report = gift.Find("report");
+  std::optional<PlayerToPromoteDemote> result =
+      report && report->IsObject() ? Read<PlayerToPromoteDemote>(*report) : std::nullopt;
+  if (!result) {
+    // Nothing in it can ever pay; taking it keeps it from coming back.
+    engine::Log::Error("[Leagues] A league reward gift carries no report; nothing is paid: " + giftJson);
+    return true;
+  }
+  const std::string own = OwnPlayerId();
+  if (own.empty()) {
+    engine::Log::Warning("[Leagues] A league reward waits: the player is not logged in");
+    return false;
+  }
+  if (result->playerId != own) {
+    engine::Log::Error("[Leagues] A league report for another player (" + result->playerId + ") pays nothing");
+    return true;
+  }
+  if (IsWeekPaid(result->leagueStartTime)) {
+    engine::Log::Warning("[Leagues] The week of " + std::to_string(result->leagueStartTime) +
+                         " was paid already; its report pays nothing");
+    return true;
+  }
+  if (std::optional<PlayerToPromoteDemote> pending = PendingResult()) {
+    if (pending->leagueStartTime == result->leagueStartTime) return true;
+    engine::Log::Info("[Leagues] Another week's result waits to be paid; this one waits in the inbox");
+    return false;
+  }
+  kRewardDataKey.SetString(engine::ToJson(*result));
+  // The week is over on the device: the screens show between-weeks until the
+  // back end's next status.
+  status_.status = static_cast<int32_t>(LeaderboardStatus::ReadyToScheduleNextLeaderboard);
+  status_.startTime = 0;
+  leaderboardEnded_.Invoke();
+  statusUpdated_.Invoke();
+  return true;
 }
 
 bool LeaguesService::IsPlayerMatchedDemoteCriterea() {

@@ -18,6 +18,10 @@
 //    for the next post of the same week.
 //  - A status reply is taken only when it passes IsValidLeaderboardStatus;
 //    either way LeaderboardStatusUpdated follows.
+//  - The week's result comes as the inbox's "LeaderboardReward" gift; its
+//    report is kept until the result panel pays it, only when it is the
+//    player's and for a week not paid yet. The week ends on the device then
+//    (status ReadyToScheduleNextLeaderboard, LeaderboardEnded).
 //  - Each bucket gets its place states from the league's row, moves the
 //    saved league id, and syncs the display name once a run.
 
@@ -120,6 +124,7 @@ class LeaguesService : public contracts::Leagues {
   bool IsForCarnival() override { return isForCarnival_; }
   void set_IsForCarnival(bool value) override { isForCarnival_ = value; }
   int PickedCityNumber() override { return CityNumber(); }
+  bool ApplyLeagueRewardGift(const std::string& giftJson) override;
   std::optional<std::string> LeagueLeaderboardData() override;
   void set_LeagueLeaderboardData(const std::string& json) override;
 
@@ -156,6 +161,17 @@ class LeaguesService : public contracts::Leagues {
   // Saves the player's entry quest as done (a player with league points has
   // done it): once, by CheckedForStarQuest.
   void SetStarQuestAsCompleted();
+
+  // The week's result waiting to be paid (the inbox's report), or none.
+  std::optional<PlayerToPromoteDemote> PendingResult() const;
+  // The result panel's claim: pays the band of the pending result's league
+  // and rank from the reward table (nothing for a place that earns none),
+  // records the week as paid, moves the league to the next one, resets the
+  // week and asks for the status. False, paying nothing and keeping the
+  // result, when there is none or the player is offline or logged out.
+  bool ClaimLeagueReward();
+  // Whether the week that started at leagueStartTime was paid on this device.
+  static bool IsWeekPaid(int64_t leagueStartTime);
 
   // The league record as saved.
   static leagues::LeaderboardData Record();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Wallet.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/rest/BackendSession.h"
@@ -306,6 +307,108 @@ TEST_F(LeaguesServiceTest, InactivityIsCountedFromTheLastCheck) {
     EXPECT_EQ(league.IsPlayerMatchedDemoteCriterea(), c.matched) << c.what;
     EXPECT_GE(std::stoll(leagues::kLastActiveTimeKey.GetString("0")), now) << c.what << ": now is stored";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The wallet's credits, as the claim makes them.
+struct CountingWallet : contracts::Wallet {
+  int64_t Add(contracts::Currency currency, int64_t amount, const contracts::CurrencySource&) override {
+    (currency == contracts::Currency::Gems ? gems : coins) += amount;
+    return amount;
+  }
+  void ReportSourced(int64_t, int64_t, const contracts::CurrencySource&) override {}
+  int64_t gems = 0;
+  int64_t coins = 0;
+};
+
+class LeagueResultTest : public LeaguesServiceTest {
+ protected:
+  void SetUp() override {
+    LeaguesServiceTest::SetUp();
+    engine().SetService<contracts::Wallet>(wallet_);
+  }
+  // The back end's gift of the week's result, as the inbox's claim hands it.
+  std::string Gift(const std::string& player, int league, int next, int rank, int64_t week = kWeek) {
+    engine::JsonNode report = engine::JsonNode::Object();
+    report.Set("playerId", engine::JsonNode(player));
+    report.Set("currentLeagueId", engine::JsonNode(league));
+    report.Set("nextLeagueId", engine::JsonNode(next));
+    report.Set("score", engine::JsonNode(14));
+    report.Set("rank", engine::JsonNode(rank));
+    report.Set("giveRewards", engine::JsonNode(true));
+    report.Set("leagueStartTime", engine::JsonNode(week));
+    engine::JsonNode gift = engine::JsonNode::Object();
+    gift.Set("messageId", engine::JsonNode("m-" + std::to_string(week)));
+    gift.Set("giftSource", engine::JsonNode("LeaderboardReward"));
+    gift.Set("report", report);
+    return gift.Dump();
+  }
+  static constexpr int64_t kWeek = 1'798'416'000'000;
+  std::shared_ptr<CountingWallet> wallet_ = std::make_shared<CountingWallet>();
+};
+
+TEST_F(LeagueResultTest, TheWeeksResultIsKeptThenPaidOnceFromTheRewardTable) {
+  LogIn();
+  LeaguesService& league = Run();
+  int ended = 0;
+  league.LeaderboardEnded()->Add([&ended] { ++ended; });
+  ASSERT_TRUE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), 1, 2, 2)));
+  ASSERT_TRUE(league.PendingResult());
+  EXPECT_EQ(ended, 1) << "the week is over on the device";
+  EXPECT_TRUE(league.leaderboardStatus().Is(leagues::LeaderboardStatus::ReadyToScheduleNextLeaderboard));
+  EXPECT_EQ(wallet_->gems, 0) << "taking the report pays nothing";
+
+  ASSERT_TRUE(league.ClaimLeagueReward());
+  EXPECT_EQ(wallet_->gems, 15) << "League1's band of places 2-3";
+  EXPECT_EQ(wallet_->coins, 300);
+  EXPECT_FALSE(league.PendingResult());
+  EXPECT_EQ(league.LeagueLeaderboardDataLeagueId(), 2) << "the next week's league";
+  EXPECT_FALSE(league.ClaimLeagueReward()) << "nothing left to claim";
+
+  // The same report again, in this run or the next, pays nothing.
+  EXPECT_TRUE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), 1, 2, 2)));
+  LeaguesService& next = Run();
+  EXPECT_TRUE(next.ApplyLeagueRewardGift(Gift(next.OwnPlayerId(), 1, 2, 2)));
+  EXPECT_FALSE(next.PendingResult());
+  EXPECT_FALSE(next.ClaimLeagueReward());
+  EXPECT_EQ(wallet_->gems, 15);
+  EXPECT_EQ(wallet_->coins, 300);
+}
+
+TEST_F(LeagueResultTest, AReportThatIsNotThePlayersOrCannotBePaidNowPaysNothing) {
+  LogIn();
+  LeaguesService& league = Run();
+  struct Case {
+    const char* what;
+    std::string gift;
+  };
+  const Case cases[] = {
+      {"another player's report", Gift("someone-else", 1, 1, 1)},
+      {"a gift with no report", R"({"messageId":"m-1","giftSource":"LeaderboardReward"})"},
+      {"no JSON", "{oops"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(league.ApplyLeagueRewardGift(c.gift)) << c.what << ": taken, so it does not come back";
+    EXPECT_FALSE(league.PendingResult()) << c.what;
+    EXPECT_FALSE(league.ClaimLeagueReward()) << c.what;
+  }
+
+  // Offline at the claim: nothing is paid and the result stays for later.
+  ASSERT_TRUE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), 3, 2, 1)));
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  EXPECT_FALSE(league.ClaimLeagueReward());
+  EXPECT_TRUE(league.PendingResult());
+  // A second week's result waits in the inbox while the first is unpaid.
+  EXPECT_FALSE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), 2, 2, 1, kWeek + 7 * kDayMillis)));
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  // The reset of a week (a demotion, the settings) keeps the unpaid result.
+  league.ResetLeaderboard();
+  ASSERT_TRUE(league.ClaimLeagueReward());
+  EXPECT_EQ(wallet_->gems, 40) << "League3's first place";
+  EXPECT_EQ(wallet_->coins, 900);
 }
 
 }  // namespace
