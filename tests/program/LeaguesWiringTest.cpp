@@ -2,7 +2,8 @@
 // the league switched on: the city map's first entry brings the week and
 // picks the league level, a won league level's stars go from the result
 // screen through the entry quest to the board, and the back end's week end
-// (its clock moved on) brings the week's result through the inbox, paid once.
+// (its clock moved on) brings the week's result through the inbox to the
+// result panel, whose claim pays it once.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "EventViewsShot.h"
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/CloudSave.h"
@@ -20,7 +22,9 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
@@ -91,6 +95,30 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
         },
         3000);
   }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+  }
+  // To a street's level map and back, as a player looks at a street.
+  void ThroughTheLevelMapBackToTheCityMap() {
+    for (StateID screen : {StateID::LevelSelectionState, StateID::CitySelectionState}) {
+      MenuSystem::instance()->changeState(screen, false);
+      ASSERT_TRUE(StepUntil([screen] { return programtest::Screen() == screen && !MenuSystem::isBackDisabled; }, 600))
+          << "not on screen " << static_cast<int>(screen);
+    }
+  }
+  // Steps until the popup queue has shown the league's result panel, the
+  // player closing a first visit's Zuze introduction on the way.
+  bool ResultPanelShown() {
+    return StepUntil(
+        [] {
+          if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+          return Get<contracts::Leagues>().IsPopupEnabled();
+        },
+        2400, 1.0f / 30.0f);
+  }
   int BoardScore() {
     leagues::LeaguesService* league = League();
     bool done = false;
@@ -149,10 +177,12 @@ TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItP
   // A week on, the back end ends the week at the next league call; the city
   // map's inbox read takes its result.
   clock_->MoveOnDays(7);
+  auto statusReplies = std::make_shared<int>(0);
+  league->LeaderboardStatusUpdated()->Add([statusReplies] { ++*statusReplies; });
   league->GetLeaderboardStatus();
-  ASSERT_TRUE(StepUntil([&] { return !league->leaderboardStatus().Is(leagues::LeaderboardStatus::Stopped); }, 600));
-  StepUntil([] { return false; }, 60);
-  Get<contracts::CloudSave>().FetchInboxData();
+  ASSERT_TRUE(StepUntil([&] { return *statusReplies > 0; }, 600));
+  // Back on the city map from a street, its inbox read takes the result.
+  ThroughTheLevelMapBackToTheCityMap();
   ASSERT_TRUE(StepUntil([&] { return league->PendingResult().has_value(); }, 900))
       << "the inbox's LeaderboardReward gift did not reach the league";
   const leagues::PlayerToPromoteDemote result = *league->PendingResult();
@@ -165,18 +195,51 @@ TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItP
 
   const int gems = GameManagerWallet::TG();
   const int coins = GameManagerWallet::TC();
-  ASSERT_TRUE(league->ClaimLeagueReward());
+  // The popup queue shows the result on the city map; its claim pays.
+  ASSERT_TRUE(ResultPanelShown()) << "the popup queue did not show the result panel";
+  EXPECT_TRUE(league->leaderboardStatus().Is(leagues::LeaderboardStatus::NextLeaderboardScheduled));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("ClaimButton"));
+  EXPECT_FALSE(league->IsPopupEnabled());
   EXPECT_EQ(GameManagerWallet::TG(), gems + band->Gems);
   EXPECT_EQ(GameManagerWallet::TC(), coins + band->Coins);
   EXPECT_EQ(league->LeagueLeaderboardDataLeagueId(), 2);
+  EXPECT_FALSE(league->ClaimLeagueReward()) << "nothing left to claim";
 
   // The inbox read again: the gift was claimed, nothing comes or pays twice.
-  Get<contracts::CloudSave>().FetchInboxData();
+  ThroughTheLevelMapBackToTheCityMap();
   StepUntil([] { return false; }, 120);
   EXPECT_FALSE(league->PendingResult());
   EXPECT_FALSE(league->ClaimLeagueReward());
   EXPECT_EQ(GameManagerWallet::TG(), gems + band->Gems);
   EXPECT_EQ(GameManagerWallet::TC(), coins + band->Coins);
 }
+
+// The result panel, as the popup queue shows it on the city map.
+class LeagueScreensShot : public programtest::EventViewsShot<LeaguesWiringTest> {
+ protected:
+  LeagueScreensShot() : EventViewsShot("leagues") {}
+};
+
+TEST_P(LeagueScreensShot, TheWeeksResultPanel) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  leagues::PlayerToPromoteDemote result;
+  result.playerId = league->OwnPlayerId();
+  result.currentLeagueId = 2;
+  result.nextLeagueId = 3;
+  result.rank = 2;
+  result.leagueStartTime = 1;
+  engine::JsonNode gift = engine::JsonNode::Object();
+  gift.Set("report", engine::JsonNode::Parse(engine::ToJson(result)));
+  ASSERT_TRUE(league->ApplyLeagueRewardGift(gift.Dump()));
+  ASSERT_TRUE(ResultPanelShown());
+  Shoot("result");
+  Back();
+  EXPECT_FALSE(league->IsPopupEnabled()) << "the back key claims and closes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LeagueScreensShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

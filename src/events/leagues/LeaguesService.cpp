@@ -4,14 +4,21 @@
 #include <random>
 #include <utility>
 
+#include "app/localisation/Localization.h"
+#include "app/popups/PopUpManager.h"
+#include "app/popups/PopupTypes.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
+#include "contracts/PopUps.h"
 #include "contracts/Wallet.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
+#include "events/kit/EventPopups.h"
 #include "events/leagues/LeagueConfig.h"
 #include "events/leagues/LeagueKeys.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -23,6 +30,10 @@ namespace leagues {
 namespace {
 
 constexpr int kMaxLevelsPerPost = 50;
+
+void PlaySfx(SoundState sound) {
+  if (SoundManager* player = SoundManager::instance()) player->PlaySFX(sound, false);
+}
 
 void Log(const std::string& message) { engine::Log::Warning("<color=red>LB:: " + message + "</color>"); }
 
@@ -79,6 +90,10 @@ LeaguesService::LeaguesService(std::string root) : gateway_(std::move(root)) {
 void LeaguesService::InstallForRun(engine::Engine& engine) {
   RegisterLeagueHandlers();
   engine.SetService<contracts::Leagues>(std::make_shared<LeaguesService>());
+}
+
+bool LeaguesService::IsOnCitySelection() {
+  return engine::SceneManager::GetActiveScene().name().find("City") == std::string::npos;
 }
 
 engine::DateTime LeaguesService::Now() const { return LLUtilities::ServerDateTime::Now(); }
@@ -344,6 +359,68 @@ bool LeaguesService::ApplyLeagueRewardGift(const std::string& giftJson) {
   status_.startTime = 0;
   leaderboardEnded_.Invoke();
   statusUpdated_.Invoke();
+  OfferPendingResult();
+  return true;
+}
+
+ui::LeagueResultPanel* LeaguesService::ResultPanel() {
+  if (ui::LeagueResultPanel* panel = resultPanel_.get()) return panel;
+  // The menu scene places one with its queue entry (leagueviews).
+  for (ui::LeagueResultPanel* placed : engine::FindObjectsOfType<ui::LeagueResultPanel>(true)) {
+    resultPanel_ = placed;
+    return placed;
+  }
+  engine::GameObject* made = engine::Instantiate(ui::kResultPanelName);
+  ui::LeagueResultPanel* panel = made ? made->GetComponent<ui::LeagueResultPanel>() : nullptr;
+  if (!panel) {
+    engine::Log::Error("[Leagues] The result panel could not be made; the result waits");
+    return nullptr;
+  }
+  made->SetActive(false);
+  resultPanel_ = panel;
+  return panel;
+}
+
+void LeaguesService::OfferPendingResult() {
+  if (!IsOnCitySelection() || !PendingResult()) return;
+  ui::LeagueResultPanel* panel = ResultPanel();
+  if (!panel || panel->IsShown()) return;
+  // The queue gives the panel its turn on the city map.
+  events::kit::QueueEntryOf(panel->gameObject(), PopupItemList::LeaderboardRewardPopup);
+  PopUpManager::set_IsLeaderboardRewardForUser(true);
+  contracts::Get<contracts::PopUps>().ReadDetailsForcefully();
+}
+
+void LeaguesService::ShowLLStatus() {
+  const std::optional<PlayerToPromoteDemote> result = PendingResult();
+  if (!result || !IsOnCitySelection()) return;
+  ui::LeagueResultPanel* panel = ResultPanel();
+  if (!panel) return;
+  const ui::LeaderboardPlayerStatus kind = ui::StatusOf(*result, static_cast<int>(leagueData_.LeagueData.size()));
+  const std::string info =
+      Localization::ReplaceLocalizeWithArabicFix(ui::TextKeyOf(kind), "$", "#" + std::to_string(result->rank));
+  const RewardBand* band =
+      result->giveRewards ? rewardData_.BandFor(static_cast<int>(result->currentLeagueId), result->rank) : nullptr;
+  panel->ShowStatus(info, band ? band->Gems : 0, band ? band->Coins : 0);
+  // Shown, the week is over on the device until the back end's next week.
+  receivedRewardInSession_ = true;
+  status_.status = static_cast<int32_t>(LeaderboardStatus::NextLeaderboardScheduled);
+  status_.startTime = 0;
+  leaderboardEnded_.Invoke();
+}
+
+bool LeaguesService::IsPopupEnabled() {
+  ui::LeagueResultPanel* panel = resultPanel_.get();
+  return panel && panel->IsShown();
+}
+
+bool LeaguesService::ClaimShownLeagueResult() {
+  ui::LeagueResultPanel* panel = resultPanel_.get();
+  if (!panel || !panel->IsShown()) return false;
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  // Offline the panel closes and the result waits for its next turn.
+  ClaimLeagueReward();
+  panel->Hide();
   return true;
 }
 
@@ -601,6 +678,8 @@ void LeaguesService::LoadCitiesUnlocked() {
 }
 
 void LeaguesService::SetLevel() {
+  // Each city map entry: a result that waits gets its turn again.
+  OfferPendingResult();
   if (!IsRunning()) {
     engine::Log::Info("Leaderboard is not running");
     return;

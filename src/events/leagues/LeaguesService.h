@@ -22,6 +22,9 @@
 //    report is kept until the result panel pays it, only when it is the
 //    player's and for a week not paid yet. The week ends on the device then
 //    (status ReadyToScheduleNextLeaderboard, LeaderboardEnded).
+//  - The popup queue shows the result panel on the city map; showing it
+//    ends the week on the device (status NextLeaderboardScheduled), and its
+//    claim (or the back key) pays the result's band once.
 //  - Each bucket gets its place states from the league's row, moves the
 //    saved league id, and syncs the display name once a run.
 
@@ -39,6 +42,7 @@
 #include "events/leagues/LLApi.h"
 #include "events/leagues/LeaguePick.h"
 #include "events/leagues/LeagueRecords.h"
+#include "events/leagues/ui/LeagueResultPanel.h"
 
 namespace engine {
 class Engine;
@@ -125,6 +129,9 @@ class LeaguesService : public contracts::Leagues {
   void set_IsForCarnival(bool value) override { isForCarnival_ = value; }
   int PickedCityNumber() override { return CityNumber(); }
   bool ApplyLeagueRewardGift(const std::string& giftJson) override;
+  void ShowLLStatus() override;
+  bool ClaimShownLeagueResult() override;
+  bool IsPopupEnabled() override;
   std::optional<std::string> LeagueLeaderboardData() override;
   void set_LeagueLeaderboardData(const std::string& json) override;
 
@@ -184,6 +191,12 @@ class LeaguesService : public contracts::Leagues {
   void ValidatePlayerData();
   void SendPending();
   engine::DateTime Now() const;
+  // The scene's result panel, made hidden from its template on first need.
+  ui::LeagueResultPanel* ResultPanel();
+  // On the city map, a result that waits joins the popup queue.
+  void OfferPendingResult();
+  // The menu scene is active (a street's own scene is named "City...").
+  static bool IsOnCitySelection();
   // A reply handler that does nothing once this object is gone.
   template <class F>
   auto Guarded(F handler) {
@@ -194,6 +207,8 @@ class LeaguesService : public contracts::Leagues {
   }
 
   std::shared_ptr<char> alive_ = std::make_shared<char>();
+  // The result panel of the active scene, made from its template on need.
+  engine::Ref<ui::LeagueResultPanel> resultPanel_;
 
   LLApiHandler gateway_;
   bool loaded_ = false;
