@@ -49,6 +49,8 @@
 #include "events/festival/FestivalPurchases.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "events/leagues/LeagueKeys.h"
+#include "events/leagues/LeaguesService.h"
 #include "events/levelreplay/LevelReplayKeys.h"
 #include "events/levelreplay/LevelReplayService.h"
 #include "events/levelreplay/ui/LevelReplayViews.h"
@@ -406,7 +408,16 @@ FeatureList BuildFeatureList() {
                   }));
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
-  notBuilt.push_back(NotBuiltYet<contracts::Leagues>());
+  // The weekly league: its remote records and files, the week's status and
+  // bucket from the league cloud functions, the entry quest, the stars posted
+  // after a won league level and the league level pick (LeaguesService).
+  m.push_back(Module("leagues")
+                  .Answers<contracts::Leagues>(kRun)
+                  .TakesRemoteConfig("LeaderboardFirebaseDataHandler")
+                  .TakesRemoteConfig("LeaderboardDataDownloader")
+                  .TakesRemoteConfig("LeaderboardCarnivalFirebaseDataHandler")
+                  .SavesKeys(leagues::kLeagueKeys)
+                  .Installs([](engine::Engine& e) { leagues::LeaguesService::InstallForRun(e); }));
   // Level replay: its remote record and data files, the player's qualification and the unlock
   // countdown on the server's clock, which streets show star levels, and the star-level progress
   // with its postcard pieces and rewards (the manager, LevelReplayService); the screens the

@@ -11,6 +11,7 @@
 #include "scenes/festivalpopups/FestivalPopupTemplates.h"
 #include "scenes/festivalscreens/FestivalScreenTemplates.h"
 #include "scenes/festivalviews/FestivalViewTemplates.h"
+#include "scenes/leagueviews/LeagueViewTemplates.h"
 #include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
@@ -64,6 +65,8 @@ void RegisterScenes() {
   towerviews::RegisterTowerViewTemplates();
   // Level replay's announcements and postcard-piece screen, which LevelReplayabilityUiManager makes.
   levelreplayviews::RegisterLevelReplayViewTemplates();
+  // The weekly league's result panel, which the league's serving object makes in the scene that shows it.
+  leagueviews::RegisterLeagueViewTemplates();
   // The weekly chef challenge's popups, result and level HUD, which SuperChefScreens makes in any scene that needs
   // them.
   chefviews::RegisterChefViewTemplates();

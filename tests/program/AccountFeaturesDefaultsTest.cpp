@@ -14,10 +14,11 @@
 
 namespace {
 
-// The answers the callers branch on while the leagues, cloud save and the
-// social features are not built: the program's registration must give the
-// game without them, never a league level or a signed-in player. (Level
-// replay's answers while it is switched off: LevelReplayWiringTest.)
+// The answers the callers branch on before the league's week, the cloud
+// save and the social features have anything: the program's registration
+// must give the game without them, never a league level or a signed-in
+// player. (Level replay's answers while it is switched off:
+// LevelReplayWiringTest.)
 class AccountFeaturesDefaultsTest : public ::testing::Test {
  protected:
   AccountFeaturesDefaultsTest() { program::RegisterFeatures(engine_); }
@@ -62,21 +63,25 @@ TEST_F(AccountFeaturesDefaultsTest, WithoutTheFeaturesNothingRunsAndNobodyIsSign
   for (const Case& c : cases) EXPECT_FALSE(c.answer()) << c.what;
 }
 
-TEST_F(AccountFeaturesDefaultsTest, WithoutTheLeaguesThereIsNoLeagueLevelNoIconAndNoClock) {
+// The league is built: before the player has logged in and its week is
+// known it offers no league level, tells why the player cannot take part,
+// and answers the league clock and its date reading.
+TEST_F(AccountFeaturesDefaultsTest, TheLeagueBeforeItsWeekIsKnownHasNoLeagueLevelAndRunsOnItsClock) {
   auto& leagues = contracts::Get<contracts::Leagues>();
-  std::string reason = "left over";
+  std::string reason;
   EXPECT_FALSE(leagues.IsPlayerLoggedIn(reason));
-  EXPECT_EQ(reason, "") << "no reason to log without the leagues";
+  EXPECT_FALSE(reason.empty()) << "the reason to show the player";
   EXPECT_EQ(leagues.LeagueLevelFor(0), std::nullopt);
   EXPECT_EQ(leagues.FindLeaderboardIcon(), nullptr);
   EXPECT_EQ(leagues.StarAnimationLevel(nullptr), -1) << "-1: the icon has no star animation";
   EXPECT_EQ(leagues.ExtraTimeboosterPopup(), nullptr);
-  EXPECT_EQ(leagues.LLPlayButtonTapped(), nullptr);
+  EXPECT_NE(leagues.LLPlayButtonTapped(), nullptr) << "the level map can listen";
 
-  engine::DateTime untouched(2020, 1, 2);
-  EXPECT_FALSE(leagues.ServerDateTimeNow(untouched));
-  EXPECT_FALSE(leagues.ConvertDateTime("2024-03-05 21:15", untouched));
-  EXPECT_EQ(untouched, engine::DateTime(2020, 1, 2)) << "the caller keeps its own clock and parse";
+  engine::DateTime now;
+  EXPECT_TRUE(leagues.ServerDateTimeNow(now));
+  engine::DateTime parsed;
+  EXPECT_TRUE(leagues.ConvertDateTime("not a date", parsed));
+  EXPECT_NEAR((now - parsed).TotalDays(), 100.0, 0.01) << "a text that is no date reads as 100 days ago";
 }
 
 TEST_F(AccountFeaturesDefaultsTest, AFeatureInstalledOverTheStandInAnswersAndItsRemovalRestoresTheDefaults) {

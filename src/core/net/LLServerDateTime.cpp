@@ -29,9 +29,18 @@ engine::DateTime ServerDateTime::Now() {
   return kept_.AddSeconds(std::floor(elapsed));
 }
 
-int64_t ServerDateTime::GetUnixStyleTime() {
-  constexpr int64_t kTicksPerMillisecond = 10'000;
-  return (Now().Ticks() - engine::DateTime(1970, 1, 1).Ticks()) / kTicksPerMillisecond;
+int64_t ServerDateTime::GetUnixStyleTime() { return DateTimeUtilities::GetUnixStyleTime(Now()); }
+
+engine::DateTime ServerDateTime::ConvertDateTime(const std::string& text) {
+  engine::DateTime parsed;
+  if (engine::DateTime::TryParse(text, parsed)) return parsed;
+  return Now().AddDays(-100);
+}
+
+std::string ServerDateTime::ConvertDateTime(const engine::DateTime& date) { return date.ToString(); }
+
+engine::TimeSpan ServerDateTime::ConvertMinutesToTimeSpan(double minutes) {
+  return engine::TimeSpan::FromMinutes(minutes);
 }
 
 void ServerDateTime::ResetForTests() {
@@ -43,6 +52,13 @@ void ServerDateTime::ResetForTests() {
 
 engine::DateTime DateTimeUtilities::GetDateFromUnixStyleValue(int64_t milliseconds) {
   return engine::DateTime(1970, 1, 1).AddMilliseconds(static_cast<double>(milliseconds));
+}
+
+int64_t DateTimeUtilities::GetUnixStyleTime(const engine::DateTime& date) {
+  constexpr int64_t kTicksPerMillisecond = 10'000;
+  const int64_t ticks = date.Ticks() - engine::DateTime(1970, 1, 1).Ticks();
+  // Whole milliseconds towards zero, also before 1970.
+  return ticks / kTicksPerMillisecond;
 }
 
 }  // namespace LLUtilities

@@ -7,8 +7,10 @@
 // device's local time at its first use. Main thread.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 namespace LLUtilities {
 
@@ -24,6 +26,11 @@ class ServerDateTime {
   // inverse of DateTimeUtilities::GetDateFromUnixStyleValue): the times the
   // newer events save.
   static int64_t GetUnixStyleTime();
+  // A date text read as a date; Now() minus 100 days when it does not read.
+  static engine::DateTime ConvertDateTime(const std::string& text);
+  // The date in the default date-time text form.
+  static std::string ConvertDateTime(const engine::DateTime& date);
+  static engine::TimeSpan ConvertMinutesToTimeSpan(double minutes);
   // Whether SetServerTime has been taken in this run.
   static bool IsServerTimeSet() { return isSet_; }
 
@@ -44,6 +51,8 @@ class DateTimeUtilities {
   DateTimeUtilities() = delete;
   // 1970-01-01 00:00:00 (kind unspecified) plus the milliseconds.
   static engine::DateTime GetDateFromUnixStyleValue(int64_t milliseconds);
+  // Whole milliseconds (fraction dropped) from 1970-01-01 00:00:00 to the date.
+  static int64_t GetUnixStyleTime(const engine::DateTime& date);
 };
 
 }  // namespace LLUtilities

@@ -25,9 +25,9 @@ void RegisterUnlessTakenOver() {
 
 void DataDependencies::Initialize() {
   using R = ::DependencyResolver;
-  R::Register<::LeaderboardDataDownloader>();
+  RegisterUnlessTakenOver<::LeaderboardDataDownloader>();
   R::Register<::DataVersionHandler>();
-  R::Register<::LeaderboardFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::LeaderboardFirebaseDataHandler>();
   RegisterUnlessTakenOver<::PlayfabDataHandler>();
   RegisterUnlessTakenOver<::XpRewardDataHandler>();
   RegisterUnlessTakenOver<::XpRewardDataDownloader>();
@@ -35,7 +35,7 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::SpecialItemRefillCostDataHandler>();
   RegisterUnlessTakenOver<::SpecialItemFirebaseDataHandler>();
   RegisterUnlessTakenOver<::SpecialItemRefillDataDownloader>();
-  R::Register<::LeaderboardCarnivalFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::LeaderboardCarnivalFirebaseDataHandler>();
   RegisterUnlessTakenOver<::SuperChefFirebaseDataHandler>();
   RegisterUnlessTakenOver<::CustomizedInterstitialManager>();
   RegisterUnlessTakenOver<::CustomizedInterstitialFirebaseDataHandler>();

@@ -170,6 +170,8 @@ bool LLApiHandler::IsApiAvailable() const {
   return true;
 }
 
+std::string LLApiHandler::PlayerId() const { return root_.empty() ? std::string() : BackendSession::PlayerId(root_); }
+
 void LLApiHandler::InitiateApiCall(LLAPI key, const engine::JsonNode& parameters, LLApiResult done) {
   if (!IsRegistered(key) || !IsApiAvailable()) {
     if (done) done(false, {});

@@ -96,6 +96,8 @@ class LLApiHandler {
 
   void SetAvailability(Availability available) { available_ = std::move(available); }
   bool IsApiAvailable() const;
+  // The run's player on this back end; empty before the login.
+  std::string PlayerId() const;
 
   // The registered key's function with its parameters, "playerId" first (the
   // run's player). Not available or not registered: nothing is sent and done

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "scenes/chefviews/ChefViewTemplates.h"
 #include "scenes/festivalhud/FestivalHudView.h"
+#include "scenes/leagueviews/LeagueViewTemplates.h"
 #include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/starjarviews/StarJarViews.h"
@@ -190,6 +191,8 @@ SideHudView BuildSideHud(Transform* hud) {
   starjarviews::BuildStarJarHudIcon(left.content, hud, kIconSize);
   // --- Level replay's icon (HUD id 107) and its handler ---
   levelreplayviews::BuildLevelReplayHudIcon(left.content, hud, kIconSize);
+  // --- The weekly league's screens the popup queue opens (hidden) ---
+  leagueviews::PlaceLeagueScreens();
   // --- The weekly chef challenge's icon (HUD id 3), shown by its screens ---
   chefviews::BuildSuperChefHudIcon(left.content, kIconSize);
 

@@ -1,0 +1,751 @@
+#include "events/leagues/LeaguesService.h"
+
+#include <algorithm>
+#include <random>
+#include <utility>
+
+#include "app/localisation/Localization.h"
+#include "app/popups/PopUpManager.h"
+#include "app/popups/PopupTypes.h"
+#include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/PopUps.h"
+#include "contracts/Wallet.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/storage/BasicUtilities.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "events/kit/EventPopups.h"
+#include "events/leagues/LeagueConfig.h"
+#include "events/leagues/LeagueKeys.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace leagues {
+
+namespace {
+
+constexpr int kMaxLevelsPerPost = 50;
+
+void PlaySfx(SoundState sound) {
+  if (SoundManager* player = SoundManager::instance()) player->PlaySFX(sound, false);
+}
+
+void Log(const std::string& message) { engine::Log::Warning("<color=red>LB:: " + message + "</color>"); }
+
+// The league list's first row when the file gives none: one league, so the
+// rules that read a row have one (the league stays closed, see loaded_).
+const LeagueRow& FallbackRow() {
+  static const LeagueRow kRow{1, "League1", 10, 0, 0, 20, 0, 0};
+  return kRow;
+}
+
+int StarsOf(int city, int level) {
+  const int slot = city * kStarSlotsPerCity + level;
+  const std::vector<int>& stars = Global::starsAchievedPerLevel;
+  return slot >= 0 && slot < static_cast<int>(stars.size()) ? stars[static_cast<size_t>(slot)] : 0;
+}
+
+bool CityUnlocked(int city) {
+  const std::vector<bool>& unlocked = Global::citiesUnlocked;
+  return city >= 0 && city < static_cast<int>(unlocked.size()) && unlocked[static_cast<size_t>(city)];
+}
+
+bool AllCitiesUnlocked() {
+  for (int city = 0; city <= Global::totalCitiesImplemented; ++city)
+    if (!CityUnlocked(city)) return false;
+  return true;
+}
+
+std::function<void(bool, const engine::JsonNode&)> TextCallback(
+    std::function<void(bool, const std::string&)> callback) {
+  return [callback = std::move(callback)](bool ok, const engine::JsonNode& result) {
+    if (callback) callback(ok, ok ? result.Dump() : std::string());
+  };
+}
+
+// The function result's "data", when it is an object.
+const engine::JsonNode* DataOf(const engine::JsonNode& result) {
+  const engine::JsonNode* data = result.IsObject() ? result.Find("data") : nullptr;
+  return data && data->IsObject() ? data : nullptr;
+}
+
+template <class T>
+std::optional<T> Read(const engine::JsonNode& node) {
+  T record{};
+  if (!engine::FromJsonNode(node, record)) return std::nullopt;
+  return record;
+}
+
+}  // namespace
+
+LeaguesService::LeaguesService(std::string root) : gateway_(std::move(root)) {
+  gateway_.SetAvailability([this] { return ApiAvailable(); });
+}
+
+void LeaguesService::InstallForRun(engine::Engine& engine) {
+  RegisterLeagueHandlers();
+  engine.SetService<contracts::Leagues>(std::make_shared<LeaguesService>());
+}
+
+bool LeaguesService::IsOnCitySelection() {
+  return engine::SceneManager::GetActiveScene().name().find("City") == std::string::npos;
+}
+
+engine::DateTime LeaguesService::Now() const { return LLUtilities::ServerDateTime::Now(); }
+
+// --- Switches ------------------------------------------------------------------
+
+bool LeaguesService::IsKillSwitchActive() const { return CurrentLeagueRecord().killSwitch; }
+
+bool LeaguesService::IsUnlocked() const { return PlayerExperience::PL() >= CurrentLeagueRecord().xpLevelToUnlock; }
+
+bool LeaguesService::IsRunning() {
+  return loaded_ && !IsKillSwitchActive() && IsUnlocked() && status_.Is(LeaderboardStatus::Running);
+}
+
+bool LeaguesService::IsActive() {
+  return loaded_ && !IsKillSwitchActive() && IsUnlocked() && !status_.Is(LeaderboardStatus::Stopped);
+}
+
+bool LeaguesService::ApiAvailable() const {
+  if (!loaded_) {
+    engine::Log::Warning("Leagues leaderboard : the league list is not loaded");
+    return false;
+  }
+  if (IsKillSwitchActive()) {
+    engine::Log::Warning("Leagues leaderboard kill Switch activated");
+    return false;
+  }
+  if (!IsUnlocked()) {
+    engine::Log::Warning("Leagues leaderboard is not unlocked!");
+    return false;
+  }
+  if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+    engine::Log::Warning("Leagues leaderboard : Player is offline");
+    return false;
+  }
+  return true;
+}
+
+bool LeaguesService::IsPlayerLoggedIn(std::string& message) {
+  message.clear();
+  if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+    message = "noInternetConnection";
+    return false;
+  }
+  if (gateway_.PlayerId().empty() || !LLUtilities::ServerDateTime::IsServerTimeSet()) {
+    message = "LB_retry";
+    return false;
+  }
+  return true;
+}
+
+// --- The data ----------------------------------------------------------------------
+
+void LeaguesService::InitializeDependencies() { RegisterLeagueHandlers(); }
+
+void LeaguesService::LoadData() {
+  std::string why;
+  const std::string text = Utilities::BasicUtilities::ReadTextFile(kLeagueDataFile, true);
+  if (std::optional<LeaguesData> data = LeaguesData::Read(text, why)) {
+    leagueData_ = std::move(*data);
+    loaded_ = true;
+  } else {
+    leagueData_ = {};
+    loaded_ = false;
+    engine::Log::Error(std::string("[Leagues] The league list \"") + kLeagueDataFile + "\" does not read (" + why +
+                       "); the league stays closed");
+  }
+  const std::string rewards = Utilities::BasicUtilities::ReadTextFile(kLeagueRewardDataFile, true);
+  if (std::optional<LeagueRewardData> data = LeagueRewardData::Read(rewards, why)) {
+    rewardData_ = std::move(*data);
+  } else {
+    rewardData_ = {};
+    engine::Log::Error(std::string("[Leagues] The league rewards \"") + kLeagueRewardDataFile + "\" do not read (" +
+                       why + "); no place pays");
+  }
+  engine::Log::Info(
+      "Leagues Data version : " + kLeagueDataVersionKey.GetString(kDefaultFileVersion) +
+      "  ::::  Leagues rewards data version : " + kLeagueRewardDataVersionKey.GetString(kDefaultFileVersion));
+}
+
+LeaderboardData LeaguesService::Record() {
+  const std::string text = kLeagueRecordKey.GetString();
+  if (text.empty()) return {};
+  std::optional<LeaderboardData> record = engine::FromJson<LeaderboardData>(text);
+  if (!record) {
+    engine::Log::Error("[Leagues] The saved league record does not read; a fresh one is used");
+    return {};
+  }
+  return *record;
+}
+
+void LeaguesService::SaveRecord(const LeaderboardData& record) { kLeagueRecordKey.SetString(engine::ToJson(record)); }
+
+int LeaguesService::LeagueId() const {
+  int id = Record().LeagueId;
+  if (playerInfo_)
+    id = playerInfo_->leagueInfo.id;
+  else if (bucket_)
+    id = bucket_->leagueProfile.leagueId;
+  const int rows = std::max<int>(1, static_cast<int>(leagueData_.LeagueData.size()));
+  return std::clamp(id, 1, rows);
+}
+
+const LeagueRow& LeaguesService::CurrentLeagueData() const {
+  if (leagueData_.LeagueData.empty()) return FallbackRow();
+  return leagueData_.LeagueData[static_cast<size_t>(LeagueId() - 1)];
+}
+
+int LeaguesService::QuestStarsCollected() const { return kQuestStarsKey.GetInt(0); }
+int LeaguesService::LeaderboardStarCount() const { return kStarCountKey.GetInt(0); }
+
+bool LeaguesService::IsEntryQuestCompleted() { return QuestStarsCollected() >= CurrentLeagueData().EntryQuestAmount; }
+
+void LeaguesService::SetStarQuestAsCompleted() {
+  if (!kCheckedForStarQuestKey.GetFlag()) {
+    engine::Log::Info("Setting star quest as completed!");
+    kQuestStarsKey.SetInt(CurrentLeagueData().EntryQuestAmount);
+  }
+  kCheckedForStarQuestKey.SetFlag(true);
+}
+
+std::string LeaguesService::DisplayName() { return kDisplayNameKey.GetString(); }
+
+void LeaguesService::set_DisplayName(const std::string& name) {
+  kDisplayNameKey.SetString(name);
+  LeaderboardData record = Record();
+  record.DisplayName = name;
+  SaveRecord(record);
+}
+
+std::optional<std::string> LeaguesService::LeagueLeaderboardData() {
+  LeaderboardData record = Record();
+  record.DisplayName = DisplayName();
+  return engine::ToJson(record);
+}
+
+void LeaguesService::set_LeagueLeaderboardData(const std::string& json) {
+  std::optional<LeaderboardData> record = engine::FromJson<LeaderboardData>(json);
+  if (!record) {
+    engine::Log::Error("[Leagues] The restored league record does not read; the held one stays");
+    return;
+  }
+  SaveRecord(*record);
+  kDisplayNameKey.SetString(record->DisplayName);
+  LoadCitiesUnlocked();
+}
+
+std::optional<int> LeaguesService::PlayerInfoLeagueId() {
+  if (!playerInfo_) return std::nullopt;
+  return playerInfo_->leagueInfo.id;
+}
+void LeaguesService::set_PlayerInfoLeagueId(int id) {
+  if (playerInfo_) playerInfo_->leagueInfo.id = id;
+}
+std::optional<int> LeaguesService::LeaderboardDataLeagueId() {
+  if (!bucket_) return std::nullopt;
+  return bucket_->leagueProfile.leagueId;
+}
+void LeaguesService::set_LeaderboardDataLeagueId(int id) {
+  if (bucket_) bucket_->leagueProfile.leagueId = id;
+}
+std::optional<int> LeaguesService::LeagueLeaderboardDataLeagueId() { return Record().LeagueId; }
+void LeaguesService::set_LeagueLeaderboardDataLeagueId(int id) {
+  LeaderboardData record = Record();
+  record.LeagueId = id;
+  SaveRecord(record);
+}
+
+// The week's result waiting to be paid stays: a demotion or a reset of the
+// week must not take a reward the player has not had (the claim clears it).
+void LeaguesService::ResetLeaderboard() {
+  kQuestStarsKey.SetInt(0);
+  kCheckedForStarQuestKey.SetFlag(false);
+  kStarCountKey.SetInt(0);
+}
+
+std::optional<PlayerToPromoteDemote> LeaguesService::PendingResult() const {
+  const std::string text = kRewardDataKey.GetString();
+  engine::Log::Info("LLDependencies.LeaderboardManager.RewardData  : " + text);
+  if (text.empty()) return std::nullopt;
+  std::optional<PlayerToPromoteDemote> record = engine::FromJson<PlayerToPromoteDemote>(text);
+  if (!record) engine::Log::Error("[Leagues] The saved week's result does not read; it is kept as it is");
+  return record;
+}
+
+bool LeaguesService::IsWeekPaid(int64_t leagueStartTime) {
+  const std::string paid = "|" + kPaidWeeksKey.GetString() + "|";
+  return paid.find("|" + std::to_string(leagueStartTime) + "|") != std::string::npos;
+}
+
+bool LeaguesService::ClaimLeagueReward() {
+  const std::optional<PlayerToPromoteDemote> result = PendingResult();
+  if (!result) return false;
+  std::string message;
+  if (!IsPlayerLoggedIn(message)) {
+    engine::Log::Warning("[Leagues] The week's reward waits: " + message);
+    return false;
+  }
+  const RewardBand* band =
+      result->giveRewards ? rewardData_.BandFor(static_cast<int>(result->currentLeagueId), result->rank) : nullptr;
+  // The week is recorded as paid with the payment, so a kill between the two
+  // cannot pay it twice.
+  const std::string paid = kPaidWeeksKey.GetString();
+  kPaidWeeksKey.SetString((paid.empty() ? "" : paid + "|") + std::to_string(result->leagueStartTime));
+  kRewardDataKey.Delete();
+  if (band) {
+    const std::string name = "League" + std::to_string(result->currentLeagueId);
+    contracts::Wallet& wallet = contracts::Get<contracts::Wallet>();
+    const contracts::CurrencySource source{"Leaderboard_rank_reward", name};
+    if (band->Gems > 0) wallet.Add(contracts::Currency::Gems, band->Gems, source);
+    if (band->Coins > 0) wallet.Add(contracts::Currency::Coins, band->Coins, source);
+    wallet.ReportSourced(band->Coins, band->Gems, source);
+  } else {
+    engine::Log::Info("[Leagues] Rank " + std::to_string(result->rank) + " of league " +
+                      std::to_string(result->currentLeagueId) + " earns no reward");
+  }
+  if (result->nextLeagueId > 0) {
+    const int next = static_cast<int>(result->nextLeagueId);
+    set_LeagueLeaderboardDataLeagueId(next);
+    set_PlayerInfoLeagueId(next);
+    set_LeaderboardDataLeagueId(next);
+  }
+  ResetLeaderboard();
+  engine::PlayerPrefs::Save();
+  GetLeaderboardStatus();
+  return true;
+}
+
+bool LeaguesService::ApplyLeagueRewardGift(const std::string& giftJson) {
+  engine::JsonNode gift;
+  const engine::JsonNode* report = nullptr;
+  if (engine::JsonNode::TryParse(giftJson, gift) && gift.IsObject()) report = gift.Find("report");
+  std::optional<PlayerToPromoteDemote> result =
+      report && report->IsObject() ? Read<PlayerToPromoteDemote>(*report) : std::nullopt;
+  if (!result) {
+    // Nothing in it can ever pay; taking it keeps it from coming back.
+    engine::Log::Error("[Leagues] A league reward gift carries no report; nothing is paid: " + giftJson);
+    return true;
+  }
+  const std::string own = OwnPlayerId();
+  if (own.empty()) {
+    engine::Log::Warning("[Leagues] A league reward waits: the player is not logged in");
+    return false;
+  }
+  if (result->playerId != own) {
+    engine::Log::Error("[Leagues] A league report for another player (" + result->playerId + ") pays nothing");
+    return true;
+  }
+  if (IsWeekPaid(result->leagueStartTime)) {
+    engine::Log::Warning("[Leagues] The week of " + std::to_string(result->leagueStartTime) +
+                         " was paid already; its report pays nothing");
+    return true;
+  }
+  if (std::optional<PlayerToPromoteDemote> pending = PendingResult()) {
+    if (pending->leagueStartTime == result->leagueStartTime) return true;
+    engine::Log::Info("[Leagues] Another week's result waits to be paid; this one waits in the inbox");
+    return false;
+  }
+  kRewardDataKey.SetString(engine::ToJson(*result));
+  // The week is over on the device: the screens show between-weeks until the
+  // back end's next status.
+  status_.status = static_cast<int32_t>(LeaderboardStatus::ReadyToScheduleNextLeaderboard);
+  status_.startTime = 0;
+  leaderboardEnded_.Invoke();
+  statusUpdated_.Invoke();
+  OfferPendingResult();
+  return true;
+}
+
+ui::LeagueResultPanel* LeaguesService::ResultPanel() {
+  if (ui::LeagueResultPanel* panel = resultPanel_.get()) return panel;
+  // The menu scene places one with its queue entry (leagueviews).
+  for (ui::LeagueResultPanel* placed : engine::FindObjectsOfType<ui::LeagueResultPanel>(true)) {
+    resultPanel_ = placed;
+    return placed;
+  }
+  engine::GameObject* made = engine::Instantiate(ui::kResultPanelName);
+  ui::LeagueResultPanel* panel = made ? made->GetComponent<ui::LeagueResultPanel>() : nullptr;
+  if (!panel) {
+    engine::Log::Error("[Leagues] The result panel could not be made; the result waits");
+    return nullptr;
+  }
+  made->SetActive(false);
+  resultPanel_ = panel;
+  return panel;
+}
+
+void LeaguesService::OfferPendingResult() {
+  if (!IsOnCitySelection() || !PendingResult()) return;
+  ui::LeagueResultPanel* panel = ResultPanel();
+  if (!panel || panel->IsShown()) return;
+  // The queue gives the panel its turn on the city map.
+  events::kit::QueueEntryOf(panel->gameObject(), PopupItemList::LeaderboardRewardPopup);
+  PopUpManager::set_IsLeaderboardRewardForUser(true);
+  contracts::Get<contracts::PopUps>().ReadDetailsForcefully();
+}
+
+void LeaguesService::ShowLLStatus() {
+  const std::optional<PlayerToPromoteDemote> result = PendingResult();
+  if (!result || !IsOnCitySelection()) return;
+  ui::LeagueResultPanel* panel = ResultPanel();
+  if (!panel) return;
+  const ui::LeaderboardPlayerStatus kind = ui::StatusOf(*result, static_cast<int>(leagueData_.LeagueData.size()));
+  const std::string info =
+      Localization::ReplaceLocalizeWithArabicFix(ui::TextKeyOf(kind), "$", "#" + std::to_string(result->rank));
+  const RewardBand* band =
+      result->giveRewards ? rewardData_.BandFor(static_cast<int>(result->currentLeagueId), result->rank) : nullptr;
+  panel->ShowStatus(info, band ? band->Gems : 0, band ? band->Coins : 0);
+  // Shown, the week is over on the device until the back end's next week.
+  receivedRewardInSession_ = true;
+  status_.status = static_cast<int32_t>(LeaderboardStatus::NextLeaderboardScheduled);
+  status_.startTime = 0;
+  leaderboardEnded_.Invoke();
+}
+
+bool LeaguesService::IsPopupEnabled() {
+  ui::LeagueResultPanel* panel = resultPanel_.get();
+  return panel && panel->IsShown();
+}
+
+bool LeaguesService::ClaimShownLeagueResult() {
+  ui::LeagueResultPanel* panel = resultPanel_.get();
+  if (!panel || !panel->IsShown()) return false;
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  // Offline the panel closes and the result waits for its next turn.
+  ClaimLeagueReward();
+  panel->Hide();
+  return true;
+}
+
+bool LeaguesService::IsPlayerMatchedDemoteCriterea() {
+  const int64_t now = LLUtilities::DateTimeUtilities::GetUnixStyleTime(Now());
+  int64_t last = 0;
+  try {
+    last = std::stoll(kLastActiveTimeKey.GetString("0"));
+  } catch (const std::exception&) {
+    engine::Log::Warning("[Leagues] The saved last-active time does not read; counted as none");
+  }
+  bool matched = false;
+  if (last >= 1) {
+    const double days = static_cast<double>(now - last) / (24.0 * 3600 * 1000);
+    const int limit = CurrentLeagueRecord().inactiveDaysToDemotePlayer;
+    engine::Log::Info("LB:: Demote criteria difference in days  > " + std::to_string(days) +
+                      "\ninactiveDaysToDemotePlayer  : " + std::to_string(limit));
+    matched = days >= limit;
+  }
+  kLastActiveTimeKey.SetString(std::to_string(now));
+  return matched;
+}
+
+// --- The clock --------------------------------------------------------------------------
+
+bool LeaguesService::ServerDateTimeNow(engine::DateTime& now) {
+  now = Now();
+  return true;
+}
+
+bool LeaguesService::ConvertDateTime(const std::string& text, engine::DateTime& parsed) {
+  parsed = LLUtilities::ServerDateTime::ConvertDateTime(text);
+  return true;
+}
+
+// --- The calls --------------------------------------------------------------------------
+
+void LeaguesService::GetLeaderboardStatus() {
+  gateway_.InitiateApiCall(LLAPI::GetLeaderboardStatus, engine::JsonNode::Object(),
+                           Guarded([this](bool ok, const engine::JsonNode& result) {
+                             if (ok) {
+                               engine::Log::Info(result.Dump());
+                               ApplyStatus(result);
+                             }
+                             statusUpdated_.Invoke();
+                             if (ok && IsRunning()) SendPending();
+                           }));
+}
+
+void LeaguesService::ApplyStatus(const engine::JsonNode& result) {
+  const engine::JsonNode* data = DataOf(result);
+  std::optional<LLStatus> status = data ? Read<LLStatus>(*data) : std::nullopt;
+  if (status && IsValidLeaderboardStatus(*status, Now(), receivedRewardInSession_)) {
+    status_ = *status;
+    return;
+  }
+  engine::Log::Warning("LLStatus response data is invalid");
+}
+
+void LeaguesService::RequestPlayerInfo() {
+  gateway_.InitiateApiCall(
+      LLAPI::GetPlayerInfo, engine::JsonNode::Object(), Guarded([this](bool ok, const engine::JsonNode& result) {
+        const engine::JsonNode* data = ok ? DataOf(result) : nullptr;
+        if (std::optional<PlayerInfoData> info = data ? Read<PlayerInfoData>(*data) : std::nullopt) {
+          playerInfo_ = *info;
+          if (info->leagueInfo.id > 0) {
+            LeaderboardData record = Record();
+            record.LeagueId = info->leagueInfo.id;
+            SaveRecord(record);
+            engine::Log::Info("LB:: League id updated  > " + engine::ToJson(record));
+          }
+        }
+        playerInfoFetched_.Invoke();
+        checkDemoteCriteria_.Invoke();
+      }));
+}
+
+void LeaguesService::FetchLeaderboard(std::function<void(bool)> done) {
+  gateway_.InitiateApiCall(LLAPI::GetLeaderboard, engine::JsonNode::Object(),
+                           Guarded([this, done = std::move(done)](bool ok, const engine::JsonNode& result) {
+                             const engine::JsonNode* data = ok ? DataOf(result) : nullptr;
+                             std::optional<LLObject> bucket = data ? Read<LLObject>(*data) : std::nullopt;
+                             if (bucket) ApplyBucket(std::move(*bucket));
+                             if (done) done(bucket.has_value());
+                           }));
+}
+
+void LeaguesService::InitiateApiCall(contracts::LLAPI api, std::function<void(bool, const std::string&)> callback) {
+  if (api != contracts::LLAPI::LLAPI_GetLeaderboard) return;
+  FetchLeaderboard([this, callback = std::move(callback)](bool ok) {
+    if (callback) callback(ok, ok && bucket_ ? engine::ToJson(*bucket_) : std::string());
+  });
+}
+
+void LeaguesService::ApplyBucket(LLObject bucket) {
+  const std::string own = OwnPlayerId();
+  if (!leagueData_.LeagueData.empty()) {
+    if (std::optional<bool> movedUp =
+            UpdatePlayerPositionStates(bucket, bucket_ ? &*bucket_ : nullptr, CurrentLeagueData(), own))
+      overtook_ = *movedUp;
+  }
+  if (bucket.leagueProfile.leagueId != 0) {
+    LeaderboardData record = Record();
+    record.LeagueId = bucket.leagueProfile.leagueId;
+    SaveRecord(record);
+    engine::Log::Info("LB:: League id updated  > " + engine::ToJson(record));
+  }
+  bucket_ = std::move(bucket);
+  ValidatePlayerData();
+  leaderboardFetched_.Invoke();
+}
+
+void LeaguesService::ValidatePlayerData() {
+  if (nameSynced_ || !bucket_) return;
+  LLEntry* own = bucket_->GetUserEntry(OwnPlayerId());
+  if (!own) return;
+  if (!own->displayName.empty()) {
+    set_DisplayName(own->displayName);
+  } else if (const std::string saved = DisplayName(); !saved.empty()) {
+    own->displayName = saved;
+    engine::JsonNode parameters = engine::JsonNode::Object();
+    parameters.Set(LLConstants::KEY_LL_DISPLAY_NAME, engine::JsonNode(saved));
+    gateway_.InitiateApiCall(LLAPI::UpdatePlayerProfileToLeague, parameters, {});
+    nameSynced_ = true;
+  }
+  if (own->score > 0) SetStarQuestAsCompleted();
+}
+
+void LeaguesService::UpdatePlayerProfileToLeague(const std::string& displayName, const std::string& avatarId,
+                                                 std::function<void(bool, const std::string&)> callback) {
+  engine::JsonNode parameters = engine::JsonNode::Object();
+  parameters.Set(LLConstants::KEY_LL_DISPLAY_NAME, engine::JsonNode(displayName));
+  parameters.Set(LLConstants::KEY_LL_AVATAR_ID, engine::JsonNode(avatarId));
+  gateway_.InitiateApiCall(
+      LLAPI::UpdatePlayerProfileToLeague, parameters,
+      Guarded([this, displayName, callback = std::move(callback)](bool ok, const engine::JsonNode& result) {
+        if (ok && bucket_)
+          if (LLEntry* own = bucket_->GetUserEntry(OwnPlayerId())) own->displayName = displayName;
+        if (callback) callback(ok, ok ? result.Dump() : std::string());
+      }));
+}
+
+void LeaguesService::DemoteInactivePlayer(std::function<void(bool, const std::string&)> callback) {
+  gateway_.InitiateApiCall(
+      LLAPI::DemoteInactivePlayer, engine::JsonNode::Object(),
+      Guarded([this, callback = TextCallback(std::move(callback))](bool ok, const engine::JsonNode& result) {
+        engine::Log::Error("result : LLAPI.LLDemoteInactivePlayer : " + result.Dump());
+        if (ok) {
+          ResetLeaderboard();
+          leaderboardEnded_.Invoke();
+          RequestPlayerInfo();
+          GetLeaderboardStatus();
+        }
+        callback(ok, result);
+      }));
+}
+
+// --- Posting stars ------------------------------------------------------------------------
+
+PendingStars LeaguesService::Pending() const {
+  const std::string text = kPendingStarsKey.GetString();
+  if (text.empty()) return {};
+  std::optional<PendingStars> pending = engine::FromJson<PendingStars>(text);
+  if (!pending) {
+    engine::Log::Error("[Leagues] The stars waiting to be posted do not read: \"" + text + "\"; kept as they are");
+    return {};
+  }
+  return *pending;
+}
+
+void LeaguesService::PostScoreToLeaderboard(int stars) {
+  if (!IsUnlocked()) {
+    engine::Log::Info("LB:: Leaderboard is not unlocked yet, score posting cancelled!");
+    return;
+  }
+  if (!IsRunning()) {
+    engine::Log::Info("LB:: Leaderboard is not Running, score posting cancelled!");
+    return;
+  }
+  const int entryQuest = CurrentLeagueData().EntryQuestAmount;
+  const StarSplit split = SplitStars(std::max(stars, 0), QuestStarsCollected(), entryQuest);
+  kQuestStarsKey.SetInt(split.questStars);
+  if (split.completedNow) {
+    autoTriggerEntryQuest_ = true;
+    engine::Log::Info("LB:: Leaderboard Posting All Stars Including Entry Quest  : " + std::to_string(split.posted));
+  } else {
+    engine::Log::Info("LB:: Leaderboard Posting " + std::to_string(split.posted) + " star(s)");
+  }
+  kStarCountKey.SetInt(LeaderboardStarCount() + split.posted);
+
+  // The result joins what earlier posts left; the back end bounds the stars
+  // by the levels they came from.
+  PendingStars pending = Pending();
+  if (!pending.empty() && pending.week != status_.startTime) {
+    engine::Log::Warning("[Leagues] " + std::to_string(pending.value) +
+                         " star(s) of an earlier week were never taken; that week is over");
+    pending = {};
+  }
+  pending.week = status_.startTime;
+  pending.value += split.posted;
+  if (IsPlayingCarnivalLbLevel())
+    pending.carnivalLevels = std::min(pending.carnivalLevels + 1, kMaxLevelsPerPost);
+  else
+    pending.levels = std::min(pending.levels + 1, kMaxLevelsPerPost);
+  kPendingStarsKey.SetString(engine::ToJson(pending));
+  SendPending();
+}
+
+void LeaguesService::SendPending() {
+  if (postInFlight_) return;
+  const PendingStars sent = Pending();
+  if (sent.empty()) return;
+  if (sent.week != status_.startTime) return;
+  engine::JsonNode parameters = engine::JsonNode::Object();
+  parameters.Set(LLConstants::KEY_LL_VALUE, engine::JsonNode(sent.value));
+  parameters.Set("levels", engine::JsonNode(sent.levels));
+  parameters.Set("carnivalLevels", engine::JsonNode(sent.carnivalLevels));
+  postInFlight_ = true;
+  gateway_.InitiateApiCall(
+      LLAPI::UpdateStats, parameters, Guarded([this, sent](bool ok, const engine::JsonNode& result) {
+        postInFlight_ = false;
+        engine::Log::Info("LB:: Leaderboard score posted! success  : " + std::string(ok ? "True" : "False") +
+                          "\nresult  : " + (ok ? result.Dump() : std::string()));
+        if (!ok) {
+          engine::Log::Warning("[Leagues] " + std::to_string(sent.value) + " star(s) stay to be posted again");
+          return;
+        }
+        // What came in meanwhile stays for the next post.
+        PendingStars left = Pending();
+        left.value = std::max(0, left.value - sent.value);
+        left.levels = std::max(0, left.levels - sent.levels);
+        left.carnivalLevels = std::max(0, left.carnivalLevels - sent.carnivalLevels);
+        if (left.empty())
+          kPendingStarsKey.Delete();
+        else
+          kPendingStarsKey.SetString(engine::ToJson(left));
+        const engine::JsonNode* data = DataOf(result);
+        if (std::optional<LLObject> bucket = data ? Read<LLObject>(*data) : std::nullopt)
+          ApplyBucket(std::move(*bucket));
+        if (!left.empty()) SendPending();
+      }));
+}
+
+// --- The level pick -----------------------------------------------------------------------
+
+void LeaguesService::LoadCitiesUnlocked() {
+  LeaderboardData record = Record();
+  engine::Log::Info("City unlock before  >> " + engine::ToJson(record));
+  for (int city : CityListAsUnlockingSequence())
+    if (CityUnlocked(city) &&
+        std::find(record.CitiesUnlocked.begin(), record.CitiesUnlocked.end(), city) == record.CitiesUnlocked.end())
+      record.CitiesUnlocked.push_back(city);
+  SaveRecord(record);
+  engine::Log::Info("City unlock after  >> " + engine::ToJson(record));
+}
+
+void LeaguesService::SetLevel() {
+  // Each city map entry: a result that waits gets its turn again.
+  OfferPendingResult();
+  if (!IsRunning()) {
+    engine::Log::Info("Leaderboard is not running");
+    return;
+  }
+  engine::Log::Info("Setting Lb Level");
+  LoadCitiesUnlocked();
+  static std::mt19937 random{std::random_device{}()};
+  PickWorld world{CityUnlocked,
+                  StarsOf,
+                  Record().CitiesUnlocked,
+                  AllCitiesUnlocked(),
+                  CurrentLeagueRecord().lastLevelsForRandomPickedCity,
+                  [](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }};
+  RandomWalk walk{kRandomCityKey.GetInt(-1), kRandomLevelKey.GetInt(-1), kRandomLevelPlayedKey.GetInt(-1)};
+  pick_ = PickLevel(world, walk);
+  kRandomCityKey.SetInt(walk.city);
+  kRandomLevelKey.SetInt(walk.level);
+  kRandomLevelPlayedKey.SetInt(walk.played);
+  Log(pick_.log);
+  levelPicked_.Invoke();
+}
+
+int LeaguesService::LevelNumber() {
+  if (pick_.random) return kRandomLevelKey.GetInt(-1) + std::max(kRandomLevelPlayedKey.GetInt(-1), 0);
+  return pick_.level;
+}
+
+int LeaguesService::CityNumber() { return pick_.random ? kRandomCityKey.GetInt(-1) : pick_.city; }
+
+bool LeaguesService::HasRandomLevelAssigned() { return kRandomLevelKey.GetInt(-1) != -1; }
+
+std::optional<int> LeaguesService::LeagueLevelFor(int street) {
+  if (!IsRunning() || CityNumber() != street) return std::nullopt;
+  return LevelNumber();
+}
+
+void LeaguesService::SetSelectedLeaderboardLevel(int levelIndex) {
+  if (IsRunning()) selectedLevel_ = levelIndex;
+}
+
+bool LeaguesService::IsPlayingLeaderboardLevel() {
+  return IsUnlocked() && IsRunning() && Global::cityID == CityNumber() && selectedLevel_ == LevelNumber();
+}
+
+bool LeaguesService::IsPlayingRandomLeaderboardLevel() {
+  return IsPlayingLeaderboardLevel() && HasRandomLevelAssigned();
+}
+
+bool LeaguesService::IsPlayingCarnivalLbLevel() {
+  if (!CurrentCarnivalLeagueRecord().enableFeature || !IsUnlocked() || !IsRunning()) return false;
+  if (CitySelectionState::isPlayButtonClicked) return false;
+  const std::vector<int>& stars = Global::starsAchievedPerChallangeLevel;
+  const int level = Global::challangeLevelNumber;
+  return !(level >= 0 && level < static_cast<int>(stars.size()) && stars[static_cast<size_t>(level)] == 1);
+}
+
+void LeaguesService::RandomLevelPlayed(int cityID, int levelIndex, int stars) {
+  const int city = kRandomCityKey.GetInt(-1);
+  const int level = kRandomLevelKey.GetInt(-1);
+  const int played = kRandomLevelPlayedKey.GetInt(-1);
+  engine::Log::Info("cityId  : " + std::to_string(cityID) + "\tlevel  : " + std::to_string(levelIndex) +
+                    "\tstarsCollected  : " + std::to_string(stars));
+  if (cityID == city && stars > 0 && levelIndex == level + played) kRandomLevelPlayedKey.SetInt(played + 1);
+}
+
+int LeaguesService::starsPerLevel() { return CurrentCarnivalLeagueRecord().starsPerLevel; }
+int LeaguesService::carnivalChallengeRewardStar() { return CurrentCarnivalLeagueRecord().carnivalChallengeRewardStar; }
+
+}  // namespace leagues

@@ -1,0 +1,242 @@
+#pragma once
+// The weekly league as the game meets it (LeaderboardManager with its level
+// pick, the league data handler and the gateway's reply handling), the one
+// object serving contracts::Leagues.
+//
+// The server decides the week: its status, the buckets and their order, the
+// week's end and the result. The device keeps the last accepted status, the
+// last bucket, the player's league info, the week's entry quest and the
+// stars not yet posted, and asks again at fixed moments (the city map's
+// first entry in a run, the end of the week's countdown, a claimed result).
+//
+//  - The league runs when the kill switch of "TRV_Leaderboard" is off, the
+//    player has reached its unlock level, the league list reads and the held
+//    status is Running.
+//  - A won league level's stars fill the week's entry quest first; the post
+//    that fills it carries the quest's stars into the league too. A post the
+//    back end does not take keeps its stars (with the levels they came from)
+//    for the next post of the same week.
+//  - A status reply is taken only when it passes IsValidLeaderboardStatus;
+//    either way LeaderboardStatusUpdated follows.
+//  - The week's result comes as the inbox's "LeaderboardReward" gift; its
+//    report is kept until the result panel pays it, only when it is the
+//    player's and for a week not paid yet. The week ends on the device then
+//    (status ReadyToScheduleNextLeaderboard, LeaderboardEnded).
+//  - The popup queue shows the result panel on the city map; showing it
+//    ends the week on the device (status NextLeaderboardScheduled), and its
+//    claim (or the back key) pays the result's band once.
+//  - Each bucket gets its place states from the league's row, moves the
+//    saved league id, and syncs the display name once a run.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/Leagues.h"
+#include "engine/core/Event.h"
+#include "engine/json/JsonNode.h"
+#include "engine/json/JsonRecord.h"
+#include "events/leagues/LLApi.h"
+#include "events/leagues/LeaguePick.h"
+#include "events/leagues/LeagueRecords.h"
+#include "events/leagues/ui/LeagueResultPanel.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace leagues {
+
+// The saved league record ("LeagueLeaderboardData").
+struct LeaderboardData {
+  TRV_JSON_FIELDS(LeaderboardData, CitiesUnlocked, DisplayName, LeagueId)
+  std::vector<int> CitiesUnlocked;
+  std::string DisplayName;
+  int32_t LeagueId = 1;
+};
+
+// Stars the back end has not taken yet, and the week they belong to.
+struct PendingStars {
+  TRV_JSON_FIELDS(PendingStars, value, levels, carnivalLevels, week)
+  int32_t value = 0;
+  int32_t levels = 0;
+  int32_t carnivalLevels = 0;
+  int64_t week = 0;
+  bool empty() const { return value == 0 && levels == 0 && carnivalLevels == 0; }
+};
+
+class LeaguesService : public contracts::Leagues {
+ public:
+  // root: the back end's address (the environment's when empty).
+  explicit LeaguesService(std::string root = {});
+
+  // Takes the registry's remote records and league file downloads, and
+  // serves the contract for the run.
+  static void InstallForRun(engine::Engine& engine);
+
+  // --- contracts::Leagues ---------------------------------------------------
+  bool IsRunning() override;
+  bool IsPlayerLoggedIn(std::string& message) override;
+  bool IsEntryQuestCompleted() override;
+  bool IsPlayingLeaderboardLevel() override;
+  bool IsPlayingRandomLeaderboardLevel() override;
+  bool IsPlayingCarnivalLbLevel() override;
+  void PostScoreToLeaderboard(int stars) override;
+  void RandomLevelPlayed(int cityID, int levelIndex, int stars) override;
+  int starsPerLevel() override;
+  int carnivalChallengeRewardStar() override;
+  int starCount() override { return starCount_; }
+  void set_starCount(int stars) override { starCount_ = stars; }
+  void set_levelNumberforLbAnimation(int level) override { levelNumberforLbAnimation_ = level; }
+  void LoadCitiesUnlocked() override;
+  void ResetLeaderboard() override;
+  void InitiateApiCall(contracts::LLAPI api, std::function<void(bool, const std::string&)> callback) override;
+  void SetLevel() override;
+  std::optional<int> LeagueLevelFor(int street) override;
+  void SetSelectedLeaderboardLevel(int levelIndex) override;
+  engine::Event<>* LLPlayButtonTapped() override { return &llPlayButtonTapped_; }
+  engine::Event<>* LeaderboardEnded() override { return &leaderboardEnded_; }
+  bool ServerDateTimeNow(engine::DateTime& now) override;
+  bool ConvertDateTime(const std::string& text, engine::DateTime& parsed) override;
+  void GetLeaderboardStatus() override;
+  int CityNumber() override;
+  int LevelNumber() override;
+  bool HasRandomLevelAssigned() override;
+  engine::Event<>* LeaderboardStatusUpdated() override { return &statusUpdated_; }
+  engine::Event<>* LeaderboardLevelPicked() override { return &levelPicked_; }
+  engine::Event<>* CheckDemoteCriteria() override { return &checkDemoteCriteria_; }
+  std::string DisplayName() override;
+  void set_DisplayName(const std::string& name) override;
+  void UpdatePlayerProfileToLeague(const std::string& displayName, const std::string& avatarId,
+                                   std::function<void(bool, const std::string&)> callback) override;
+  bool IsPlayerMatchedDemoteCriterea() override;
+  std::optional<int> PlayerInfoLeagueId() override;
+  void set_PlayerInfoLeagueId(int id) override;
+  std::optional<int> LeaderboardDataLeagueId() override;
+  void set_LeaderboardDataLeagueId(int id) override;
+  std::optional<int> LeagueLeaderboardDataLeagueId() override;
+  void set_LeagueLeaderboardDataLeagueId(int id) override;
+  void DemoteInactivePlayer(std::function<void(bool, const std::string&)> callback) override;
+  void InitializeDependencies() override;
+  void LoadData() override;
+  void RequestPlayerInfo() override;
+  bool ComingFromLevelSelection() override { return comingFromLevelSelection_; }
+  void set_ComingFromLevelSelection(bool value) override { comingFromLevelSelection_ = value; }
+  bool IsForCarnival() override { return isForCarnival_; }
+  void set_IsForCarnival(bool value) override { isForCarnival_ = value; }
+  int PickedCityNumber() override { return CityNumber(); }
+  bool ApplyLeagueRewardGift(const std::string& giftJson) override;
+  void ShowLLStatus() override;
+  bool ClaimShownLeagueResult() override;
+  bool IsPopupEnabled() override;
+  std::optional<std::string> LeagueLeaderboardData() override;
+  void set_LeagueLeaderboardData(const std::string& json) override;
+
+  // --- The league's own questions (screens, tests) ---------------------------
+  bool IsKillSwitchActive() const;
+  bool IsUnlocked() const;
+  // The held status is not Stopped (and the league is switched on and open).
+  bool IsActive();
+  // The league's id, clamped to the rows of the league list.
+  int LeagueId() const;
+  // The current league's row; the first row when the id has none.
+  const LeagueRow& CurrentLeagueData() const;
+  const LeaguesData& leagueData() const { return leagueData_; }
+  const LeagueRewardData& leagueRewardData() const { return rewardData_; }
+  int QuestStarsCollected() const;
+  int LeaderboardStarCount() const;
+  const LLStatus& leaderboardStatus() const { return status_; }
+  void set_leaderboardStatus(const LLStatus& status) { status_ = status; }
+  const std::optional<LLObject>& leaderboard() const { return bucket_; }
+  std::string OwnPlayerId() const { return gateway_.PlayerId(); }
+  PendingStars Pending() const;
+  // Set by the bucket when the player moved up past a rival; the screens
+  // clear it once they have shown it.
+  bool playerOvertookAnotherPlayer() const { return overtook_; }
+  void clear_playerOvertookAnotherPlayer() { overtook_ = false; }
+  bool AutoTriggerEntryQuest() const { return autoTriggerEntryQuest_; }
+  void set_AutoTriggerEntryQuest(bool value) { autoTriggerEntryQuest_ = value; }
+  bool ReceivedRewardInCurrentSession() const { return receivedRewardInSession_; }
+  void set_ReceivedRewardInCurrentSession(bool value) { receivedRewardInSession_ = value; }
+  engine::Event<>* LeaderboardFetched() { return &leaderboardFetched_; }
+  engine::Event<>* PlayerInfoFetched() { return &playerInfoFetched_; }
+  // Fetches the bucket ("GetLeaderboard"); done hears whether it came.
+  void FetchLeaderboard(std::function<void(bool)> done = {});
+  // Saves the player's entry quest as done (a player with league points has
+  // done it): once, by CheckedForStarQuest.
+  void SetStarQuestAsCompleted();
+
+  // The week's result waiting to be paid (the inbox's report), or none.
+  std::optional<PlayerToPromoteDemote> PendingResult() const;
+  // The result panel's claim: pays the band of the pending result's league
+  // and rank from the reward table (nothing for a place that earns none),
+  // records the week as paid, moves the league to the next one, resets the
+  // week and asks for the status. False, paying nothing and keeping the
+  // result, when there is none or the player is offline or logged out.
+  bool ClaimLeagueReward();
+  // Whether the week that started at leagueStartTime was paid on this device.
+  static bool IsWeekPaid(int64_t leagueStartTime);
+
+  // The league record as saved.
+  static leagues::LeaderboardData Record();
+  static void SaveRecord(const leagues::LeaderboardData& record);
+
+ private:
+  bool ApiAvailable() const;
+  void ApplyBucket(LLObject bucket);
+  void ApplyStatus(const engine::JsonNode& result);
+  void ValidatePlayerData();
+  void SendPending();
+  engine::DateTime Now() const;
+  // The scene's result panel, made hidden from its template on first need.
+  ui::LeagueResultPanel* ResultPanel();
+  // On the city map, a result that waits joins the popup queue.
+  void OfferPendingResult();
+  // The menu scene is active (a street's own scene is named "City...").
+  static bool IsOnCitySelection();
+  // A reply handler that does nothing once this object is gone.
+  template <class F>
+  auto Guarded(F handler) {
+    return [alive = std::weak_ptr<char>(alive_), handler = std::move(handler)](bool ok,
+                                                                               const engine::JsonNode& result) mutable {
+      if (!alive.expired()) handler(ok, result);
+    };
+  }
+
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
+  // The result panel of the active scene, made from its template on need.
+  engine::Ref<ui::LeagueResultPanel> resultPanel_;
+
+  LLApiHandler gateway_;
+  bool loaded_ = false;
+  LeaguesData leagueData_;
+  LeagueRewardData rewardData_;
+  LLStatus status_;
+  std::optional<LLObject> bucket_;
+  std::optional<PlayerInfoData> playerInfo_;
+  bool overtook_ = false;
+  bool nameSynced_ = false;
+  bool postInFlight_ = false;
+
+  bool comingFromLevelSelection_ = false;
+  bool isForCarnival_ = false;
+  bool autoTriggerEntryQuest_ = false;
+  bool receivedRewardInSession_ = false;
+  int selectedLevel_ = 0;
+  Pick pick_;
+  int starCount_ = 0;
+  int levelNumberforLbAnimation_ = 0;
+
+  engine::Event<> statusUpdated_;
+  engine::Event<> levelPicked_;
+  engine::Event<> checkDemoteCriteria_;
+  engine::Event<> leaderboardEnded_;
+  engine::Event<> llPlayButtonTapped_;
+  engine::Event<> leaderboardFetched_;
+  engine::Event<> playerInfoFetched_;
+};
+
+}  // namespace leagues

@@ -1,0 +1,414 @@
+// The league object against the back end's leagues module in this process:
+// the week's status taken, stars posted through the entry quest, stars the
+// back end did not get kept for a later post (also over a restart), a closed
+// league sending nothing, the player's league and display name, the level
+// pick and the inactivity check.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/Wallet.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/rest/BackendSession.h"
+#include "engine/json/JsonNode.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/system/Application.h"
+#include "events/leagues/LLApi.h"
+#include "events/leagues/LeagueConfig.h"
+#include "events/leagues/LeagueKeys.h"
+#include "events/leagues/LeaguesService.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/modules/Modules.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "support/HttpEngineTest.h"
+
+namespace {
+
+namespace backend = platform::backend;
+using leagues::LeaguesService;
+
+constexpr int64_t kDayMillis = 24LL * 3600 * 1000;
+
+class LeaguesServiceTest : public testing_support::HttpEngineTest {
+ protected:
+  LeaguesServiceTest() : HttpEngineTest("leagues-service") {}
+
+  void SetUp() override {
+    HttpEngineTest::SetUp();
+    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
+    http_->UseCurlTransport();
+    engine().SetService<engine::PreferenceStore>(prefs_);
+    engine::Paths::set_assetsPath(TARVELLO_ASSETS_DIR);
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    backend_ = std::make_unique<backend::Backend>(backend::BackendSettings{
+        .contentRoot = DataFile(""), .dataFolder = (root_ / "backend").string(), .modules = backend::Modules({})});
+    ASSERT_GT(backend_->Start(0), 0) << backend_->lastError();
+    root_url_ = backend_->baseUrl();
+    ::DependencyResolver::ResetForTests();
+    leagues::RegisterLeagueHandlers();
+    Serve(R"({"killSwitch":false,"xpLevelToUnlock":8})");
+    PlayerExperience::set_PL(12);
+    Global::citiesUnlocked = std::vector<bool>(24, false);
+    Global::citiesUnlocked[0] = true;
+    Global::starsAchievedPerLevel = std::vector<int>(960, 3);
+    // The back end's clock is the machine's; the session sets the league's
+    // clock from it.
+    const int64_t machineMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    LLUtilities::ServerDateTime::SetServerTime(
+        LLUtilities::DateTimeUtilities::GetDateFromUnixStyleValue(machineMillis));
+  }
+  void ResetStatics() override {
+    BackendSession::ResetForTests();
+    leagues::LLApiCall::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+  }
+  void BeforeEngineStops() override {
+    service_.reset();
+    ::DependencyResolver::ResetForTests();
+    ResetStatics();
+  }
+  void AfterEngineStops() override { backend_.reset(); }
+
+  static void Serve(const std::string& record) {
+    ::DependencyResolver::Resolve<::LeaderboardFirebaseDataHandler>()->ReceiveRemoteData(record);
+  }
+  void LogIn() {
+    bool done = false;
+    BackendSession::Obtain(root_url_, [&](const std::string&, const std::string&) { done = true; });
+    Await([&] { return done; });
+  }
+  void Await(const std::function<bool()>& done) {
+    ASSERT_TRUE(StepUntil(done, 3000, 1.0f / 60, std::chrono::milliseconds(1)));
+  }
+  // A run of the game: the league's files read and, when asked, the week's
+  // status fetched.
+  LeaguesService& Run(bool fetchStatus = true) {
+    service_ = std::make_unique<LeaguesService>(root_url_);
+    service_->LoadData();
+    if (fetchStatus) {
+      int updates = 0;
+      service_->LeaderboardStatusUpdated()->Add([&updates] { ++updates; });
+      service_->GetLeaderboardStatus();
+      Await([&] { return updates == 1; });
+      service_->LeaderboardStatusUpdated()->Clear();
+    }
+    return *service_;
+  }
+  // Posts and waits for the post's reply (or its failure).
+  void Post(int stars) {
+    int fetched = 0;
+    service_->LeaderboardFetched()->Add([&fetched] { ++fetched; });
+    service_->PostScoreToLeaderboard(stars);
+    Await([&] { return fetched > 0 || !Online(); });
+    service_->LeaderboardFetched()->Clear();
+  }
+  static bool Online() {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+  }
+  const leagues::LLEntry* OwnEntry() {
+    const auto& bucket = service_->leaderboard();
+    return bucket ? bucket->GetUserEntry(service_->OwnPlayerId()) : nullptr;
+  }
+  int BackendScore() {
+    bool done = false;
+    service_->FetchLeaderboard([&done](bool) { done = true; });
+    Await([&] { return done; });
+    const leagues::LLEntry* own = OwnEntry();
+    return own ? own->score : -1;
+  }
+
+  std::shared_ptr<engine::MemoryPreferenceStore> prefs_ = std::make_shared<engine::MemoryPreferenceStore>();
+  std::unique_ptr<backend::Backend> backend_;
+  std::string root_url_;
+  std::unique_ptr<LeaguesService> service_;
+};
+
+TEST_F(LeaguesServiceTest, TheBackEndsWeekRunsTheLeague) {
+  LogIn();
+  LeaguesService& league = Run();
+  EXPECT_TRUE(league.IsRunning());
+  EXPECT_TRUE(league.leaderboardStatus().Is(leagues::LeaderboardStatus::Running));
+  std::string message;
+  EXPECT_TRUE(league.IsPlayerLoggedIn(message)) << message;
+  engine::DateTime now;
+  EXPECT_TRUE(league.ServerDateTimeNow(now));
+  EXPECT_EQ(league.CurrentLeagueData().LeagueName, "Bronze");
+  EXPECT_EQ(league.CurrentLeagueData().EntryQuestAmount, 10);
+}
+
+TEST_F(LeaguesServiceTest, StarsFillTheEntryQuestThenThePostThatFillsItCarriesThemAll) {
+  LogIn();
+  LeaguesService& league = Run();
+  Post(3);
+  EXPECT_EQ(league.QuestStarsCollected(), 3);
+  EXPECT_EQ(BackendScore(), 0) << "the quest's stars wait for the quest";
+  EXPECT_FALSE(league.AutoTriggerEntryQuest());
+
+  Post(8);
+  EXPECT_EQ(league.QuestStarsCollected(), 10);
+  EXPECT_TRUE(league.IsEntryQuestCompleted());
+  EXPECT_TRUE(league.AutoTriggerEntryQuest()) << "the entry popup's moment";
+  EXPECT_EQ(BackendScore(), 11);
+  EXPECT_EQ(league.LeaderboardStarCount(), 11);
+
+  Post(3);
+  EXPECT_EQ(BackendScore(), 14);
+  EXPECT_TRUE(league.Pending().empty());
+}
+
+TEST_F(LeaguesServiceTest, StarsTheBackEndDidNotGetArePostedAgainAlsoAfterARestart) {
+  LogIn();
+  LeaguesService& league = Run();
+  leagues::kQuestStarsKey.SetInt(10);  // the week's entry quest is done
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  Post(3);
+  EXPECT_EQ(league.Pending().value, 3) << "the stars stay on the device";
+  EXPECT_EQ(league.Pending().levels, 1);
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Post(2);
+  EXPECT_EQ(BackendScore(), 5) << "the next post carries them";
+  EXPECT_TRUE(league.Pending().empty());
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  Post(3);
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  // A new run takes the running week and posts what waits.
+  LeaguesService& next = Run();
+  Await([&] { return next.Pending().empty(); });
+  EXPECT_EQ(BackendScore(), 8);
+}
+
+TEST_F(LeaguesServiceTest, AClosedLeagueTakesNoStarsAndSendsNothing) {
+  struct Case {
+    const char* what;
+    const char* record;
+    int playerLevel;
+  };
+  const Case cases[] = {
+      {"the kill switch on", R"({"killSwitch":true})", 12},
+      {"the record's defaults", "{}", 12},
+      {"below the unlock level", R"({"killSwitch":false,"xpLevelToUnlock":8})", 7},
+  };
+  LogIn();
+  for (const Case& c : cases) {
+    Serve(c.record);
+    PlayerExperience::set_PL(c.playerLevel);
+    LeaguesService& league = Run();
+    EXPECT_FALSE(league.IsRunning()) << c.what;
+    league.PostScoreToLeaderboard(3);
+    EXPECT_EQ(league.QuestStarsCollected(), 0) << c.what;
+    EXPECT_TRUE(league.Pending().empty()) << c.what;
+    EXPECT_FALSE(league.leaderboardStatus().Is(leagues::LeaderboardStatus::Running)) << c.what;
+  }
+}
+
+TEST_F(LeaguesServiceTest, AnUnreadableLeagueListKeepsTheLeagueClosed) {
+  LogIn();
+  const std::string folder = DataFile("assets");
+  std::filesystem::create_directories(folder + "/resources/Leaderboard");
+  WriteFile(folder + "/resources/Leaderboard/LeagueData.txt", "<html>oops</html>");
+  engine::Paths::set_assetsPath(folder);
+  LeaguesService& league = Run();
+  EXPECT_FALSE(league.IsRunning());
+  EXPECT_TRUE(log().Contains("the league stays closed"));
+}
+
+TEST_F(LeaguesServiceTest, ThePlayersInfoMovesTheSavedLeagueAndAsksForTheInactivityCheck) {
+  LogIn();
+  LeaguesService& league = Run(false);
+  int fetched = 0, checks = 0;
+  league.PlayerInfoFetched()->Add([&] { ++fetched; });
+  league.CheckDemoteCriteria()->Add([&] { ++checks; });
+  league.set_LeagueLeaderboardDataLeagueId(4);
+  league.RequestPlayerInfo();
+  Await([&] { return checks == 1; });
+  EXPECT_EQ(fetched, 1);
+  EXPECT_EQ(league.PlayerInfoLeagueId(), 1);
+  EXPECT_EQ(league.LeagueLeaderboardDataLeagueId(), 1) << "the server's league replaces the saved one";
+  EXPECT_EQ(league.LeagueId(), 1);
+}
+
+TEST_F(LeaguesServiceTest, TheDisplayNameGoesWhereItIsMissing) {
+  LogIn();
+  LeaguesService& league = Run();
+  league.set_DisplayName("Chef Ana");
+  BackendScore();  // the first bucket: the server has no name, the saved one is sent
+  // The name's post is on its way; a later bucket shows it.
+  LeaguesService& next = Run();
+  for (int tries = 0; tries < 20; ++tries) {
+    BackendScore();
+    if (OwnEntry() && OwnEntry()->displayName == "Chef Ana") break;
+  }
+  ASSERT_NE(OwnEntry(), nullptr);
+  EXPECT_EQ(OwnEntry()->displayName, "Chef Ana");
+
+  // The server's name replaces a saved one on the next run.
+  next.set_DisplayName("");
+  LeaguesService& third = Run();
+  BackendScore();
+  EXPECT_EQ(third.DisplayName(), "Chef Ana");
+}
+
+TEST_F(LeaguesServiceTest, TheLeagueLevelIsTheFirstNeedOfThePlayersStreets) {
+  LogIn();
+  LeaguesService& league = Run();
+  Global::starsAchievedPerLevel[4] = 0;  // street 0, level 5
+  int picked = 0;
+  league.LeaderboardLevelPicked()->Add([&picked] { ++picked; });
+  league.SetLevel();
+  EXPECT_EQ(picked, 1);
+  EXPECT_EQ(league.CityNumber(), 0);
+  EXPECT_EQ(league.LevelNumber(), 4);
+  EXPECT_EQ(league.LeagueLevelFor(0), 4);
+  EXPECT_EQ(league.LeagueLevelFor(1), std::nullopt);
+  EXPECT_EQ(engine::FromJson<leagues::LeaderboardData>(*league.LeagueLeaderboardData())->CitiesUnlocked,
+            std::vector<int>{0});
+
+  Global::cityID = 0;
+  league.SetSelectedLeaderboardLevel(4);
+  EXPECT_TRUE(league.IsPlayingLeaderboardLevel());
+  EXPECT_FALSE(league.IsPlayingRandomLeaderboardLevel());
+  league.SetSelectedLeaderboardLevel(5);
+  EXPECT_FALSE(league.IsPlayingLeaderboardLevel());
+}
+
+TEST_F(LeaguesServiceTest, InactivityIsCountedFromTheLastCheck) {
+  LogIn();
+  LeaguesService& league = Run(false);
+  const int64_t now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+  struct Case {
+    const char* what;
+    const char* saved;  // null: none saved
+    bool matched;
+  };
+  const std::string days29 = std::to_string(now - 29 * kDayMillis);
+  const std::string days30 = std::to_string(now - 30 * kDayMillis - 1000);
+  const Case cases[] = {
+      {"the first check ever", nullptr, false},
+      {"29 days away", days29.c_str(), false},
+      {"30 days away", days30.c_str(), true},
+      {"a damaged time", "soon", false},
+  };
+  for (const Case& c : cases) {
+    if (c.saved)
+      leagues::kLastActiveTimeKey.SetString(c.saved);
+    else
+      leagues::kLastActiveTimeKey.Delete();
+    EXPECT_EQ(league.IsPlayerMatchedDemoteCriterea(), c.matched) << c.what;
+    EXPECT_GE(std::stoll(leagues::kLastActiveTimeKey.GetString("0")), now) << c.what << ": now is stored";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The wallet's credits, as the claim makes them.
+struct CountingWallet : contracts::Wallet {
+  int64_t Add(contracts::Currency currency, int64_t amount, const contracts::CurrencySource&) override {
+    (currency == contracts::Currency::Gems ? gems : coins) += amount;
+    return amount;
+  }
+  void ReportSourced(int64_t, int64_t, const contracts::CurrencySource&) override {}
+  int64_t gems = 0;
+  int64_t coins = 0;
+};
+
+class LeagueResultTest : public LeaguesServiceTest {
+ protected:
+  void SetUp() override {
+    LeaguesServiceTest::SetUp();
+    engine().SetService<contracts::Wallet>(wallet_);
+  }
+  // The back end's gift of the week's result, as the inbox's claim hands it.
+  std::string Gift(const std::string& player, int league, int next, int rank, int64_t week = kWeek) {
+    engine::JsonNode report = engine::JsonNode::Object();
+    report.Set("playerId", engine::JsonNode(player));
+    report.Set("currentLeagueId", engine::JsonNode(league));
+    report.Set("nextLeagueId", engine::JsonNode(next));
+    report.Set("score", engine::JsonNode(14));
+    report.Set("rank", engine::JsonNode(rank));
+    report.Set("giveRewards", engine::JsonNode(true));
+    report.Set("leagueStartTime", engine::JsonNode(week));
+    engine::JsonNode gift = engine::JsonNode::Object();
+    gift.Set("messageId", engine::JsonNode("m-" + std::to_string(week)));
+    gift.Set("giftSource", engine::JsonNode("LeaderboardReward"));
+    gift.Set("report", report);
+    return gift.Dump();
+  }
+  static constexpr int64_t kWeek = 1'798'416'000'000;
+  std::shared_ptr<CountingWallet> wallet_ = std::make_shared<CountingWallet>();
+};
+
+TEST_F(LeagueResultTest, TheWeeksResultIsKeptThenPaidOnceFromTheRewardTable) {
+  LogIn();
+  LeaguesService& league = Run();
+  int ended = 0;
+  league.LeaderboardEnded()->Add([&ended] { ++ended; });
+  ASSERT_TRUE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), 1, 2, 2)));
+  ASSERT_TRUE(league.PendingResult());
+  EXPECT_EQ(ended, 1) << "the week is over on the device";
+  EXPECT_TRUE(league.leaderboardStatus().Is(leagues::LeaderboardStatus::ReadyToScheduleNextLeaderboard));
+  EXPECT_EQ(wallet_->gems, 0) << "taking the report pays nothing";
+
+  ASSERT_TRUE(league.ClaimLeagueReward());
+  EXPECT_EQ(wallet_->gems, 15) << "League1's band of places 2-3";
+  EXPECT_EQ(wallet_->coins, 300);
+  EXPECT_FALSE(league.PendingResult());
+  EXPECT_EQ(league.LeagueLeaderboardDataLeagueId(), 2) << "the next week's league";
+  EXPECT_FALSE(league.ClaimLeagueReward()) << "nothing left to claim";
+
+  // The same report again, in this run or the next, pays nothing.
+  EXPECT_TRUE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), 1, 2, 2)));
+  LeaguesService& next = Run();
+  EXPECT_TRUE(next.ApplyLeagueRewardGift(Gift(next.OwnPlayerId(), 1, 2, 2)));
+  EXPECT_FALSE(next.PendingResult());
+  EXPECT_FALSE(next.ClaimLeagueReward());
+  EXPECT_EQ(wallet_->gems, 15);
+  EXPECT_EQ(wallet_->coins, 300);
+}
+
+TEST_F(LeagueResultTest, AReportThatIsNotThePlayersOrCannotBePaidNowPaysNothing) {
+  LogIn();
+  LeaguesService& league = Run();
+  struct Case {
+    const char* what;
+    std::string gift;
+  };
+  const Case cases[] = {
+      {"another player's report", Gift("someone-else", 1, 1, 1)},
+      {"a gift with no report", R"({"messageId":"m-1","giftSource":"LeaderboardReward"})"},
+      {"no JSON", "{oops"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(league.ApplyLeagueRewardGift(c.gift)) << c.what << ": taken, so it does not come back";
+    EXPECT_FALSE(league.PendingResult()) << c.what;
+    EXPECT_FALSE(league.ClaimLeagueReward()) << c.what;
+  }
+
+  // Offline at the claim: nothing is paid and the result stays for later.
+  ASSERT_TRUE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), 3, 2, 1)));
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  EXPECT_FALSE(league.ClaimLeagueReward());
+  EXPECT_TRUE(league.PendingResult());
+  // A second week's result waits in the inbox while the first is unpaid.
+  EXPECT_FALSE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), 2, 2, 1, kWeek + 7 * kDayMillis)));
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  // The reset of a week (a demotion, the settings) keeps the unpaid result.
+  league.ResetLeaderboard();
+  ASSERT_TRUE(league.ClaimLeagueReward());
+  EXPECT_EQ(wallet_->gems, 40) << "League3's first place";
+  EXPECT_EQ(wallet_->coins, 900);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// The weekly league in the running program against the local back end with
+// the league switched on: the city map's first entry brings the week and
+// picks the league level, a won league level's stars go from the result
+// screen through the entry quest to the board, and the back end's week end
+// (its clock moved on) brings the week's result through the inbox to the
+// result panel, whose claim pays it once.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "EventViewsShot.h"
+#include "app/menusystem/MenuSystem.h"
+#include "autoplay/LevelRun.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/net/ServerTime.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/input/Input.h"
+#include "engine/json/JsonNode.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
+#include "engine/ui/UiDriver.h"
+#include "events/leagues/LeagueKeys.h"
+#include "events/leagues/LeaguesService.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "platform/backend/timeservice/TimeServiceModule.h"
+#include "program/ProgramInProcess.h"
+#include "program/ProgramWithBackend.h"
+#include "services/session/SessionHandler.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace {
+
+using contracts::Get;
+
+class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  LeaguesWiringTest() : ProgramWithBackendTest("leagues-wiring", "LeaguesWiring#1") {}
+
+  platform::backend::ModuleSettings BackendModuleSettings() const override { return {.clock = clock_}; }
+
+  // The authored record switched on, as the live-ops team would publish it.
+  void BeforeTheProgramStarts() override {
+    std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+    engine::JsonNode values;
+    ASSERT_TRUE(engine::JsonNode::TryParse(std::string(std::istreambuf_iterator<char>(in), {}), values));
+    const engine::JsonNode* authored = values.Find("TRV_Leaderboard");
+    ASSERT_NE(authored, nullptr);
+    std::string record = authored->text();
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{R"("runningStatus":false)", R"("runningStatus":true)"},
+          {R"("killSwitch":true)", R"("killSwitch":false)"}}) {
+      const size_t at = record.find(from);
+      ASSERT_NE(at, std::string::npos) << from << " in " << record;
+      record.replace(at, from.size(), to);
+    }
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_Leaderboard", record);
+    SessionHandler::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+    Corvane::Engine::Utilities::ServerTime::ResetForTests();
+    ::DependencyResolver::ResetForTests();
+    // The league clock on the back end's time, as the time service's first
+    // answer sets it (the headless start reaches the menus before it asks).
+    LLUtilities::ServerDateTime::SetServerTime(
+        LLUtilities::DateTimeUtilities::GetDateFromUnixStyleValue(clock_->Now() * 1000));
+  }
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    LLUtilities::ServerDateTime::ResetForTests();
+  }
+
+  static leagues::LeaguesService* League() {
+    return dynamic_cast<leagues::LeaguesService*>(&Get<contracts::Leagues>());
+  }
+  // The menus reached, the city map shown and the week running there.
+  bool OnTheCityMapWithTheWeek() {
+    if (!ReachTheMenus()) return false;
+    return StepUntil(
+        [] {
+          if (programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled)
+            return Get<contracts::Leagues>().IsRunning();
+          if (programtest::Screen() != StateID::CitySelectionState && programtest::Shown("PlayButton") &&
+              !MenuSystem::isBackDisabled)
+            engine::ui::UiDriver::Tap("PlayButton");
+          return false;
+        },
+        3000);
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+  }
+  // To a street's level map and back, as a player looks at a street.
+  void ThroughTheLevelMapBackToTheCityMap() {
+    for (StateID screen : {StateID::LevelSelectionState, StateID::CitySelectionState}) {
+      MenuSystem::instance()->changeState(screen, false);
+      ASSERT_TRUE(StepUntil([screen] { return programtest::Screen() == screen && !MenuSystem::isBackDisabled; }, 600))
+          << "not on screen " << static_cast<int>(screen);
+    }
+  }
+  // Steps until the popup queue has shown the league's result panel, the
+  // player closing a first visit's Zuze introduction on the way.
+  bool ResultPanelShown() {
+    return StepUntil(
+        [] {
+          if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+          return Get<contracts::Leagues>().IsPopupEnabled();
+        },
+        2400, 1.0f / 30.0f);
+  }
+  int BoardScore() {
+    leagues::LeaguesService* league = League();
+    bool done = false;
+    league->FetchLeaderboard([&done](bool) { done = true; });
+    if (!StepUntil([&] { return done; }, 600)) return -1;
+    const auto& bucket = league->leaderboard();
+    const leagues::LLEntry* own = bucket ? bucket->GetUserEntry(league->OwnPlayerId()) : nullptr;
+    return own ? own->score : -1;
+  }
+
+  std::shared_ptr<platform::backend::timeservice::Clock> clock_ =
+      std::make_shared<platform::backend::timeservice::Clock>();
+};
+
+TEST_F(LeaguesWiringTest, AWonLeagueLevelsStarsGoThroughTheEntryQuestToTheBoard) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek()) << "the city map's first entry did not bring the week";
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr) << "the leagues' one object serves the contract";
+  std::string why;
+  ASSERT_TRUE(league->IsPlayerLoggedIn(why)) << why;
+  EXPECT_EQ(league->CityNumber(), 0) << "the first level without a star: the pasta street's";
+  EXPECT_EQ(league->LevelNumber(), 18);
+  EXPECT_EQ(league->LeagueLevelFor(0), 18) << "the level map's league mark";
+
+  // Nine of the week's ten entry-quest stars collected before.
+  leagues::kQuestStarsKey.SetInt(9);
+  league->SetSelectedLeaderboardLevel(18);  // the level map's pick of level 19
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 19}, play);
+  ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  ASSERT_TRUE(StepUntil([&] { return league->Pending().empty() && league->leaderboard().has_value(); }, 600))
+      << "the result screen's stars were not posted";
+  EXPECT_EQ(league->QuestStarsCollected(), 10);
+  EXPECT_EQ(BoardScore(), 9 + outcome.stars) << "the post that filled the quest carried its stars too";
+  EXPECT_EQ(league->LeaderboardStarCount(), 9 + outcome.stars);
+}
+
+TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItPaysOnce) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  // Twelve three-star results while offline wait on the device; the next
+  // one, online, takes them all to the board, ahead of the bucket's bots.
+  leagues::kQuestStarsKey.SetInt(10);
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  for (int i = 0; i < 12; ++i) league->PostScoreToLeaderboard(3);
+  EXPECT_EQ(league->Pending().value, 36);
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  league->PostScoreToLeaderboard(3);
+  ASSERT_TRUE(StepUntil([&] { return league->Pending().empty(); }, 600));
+  ASSERT_EQ(BoardScore(), 39);
+
+  // A week on, the back end ends the week at the next league call; the city
+  // map's inbox read takes its result.
+  clock_->MoveOnDays(7);
+  auto statusReplies = std::make_shared<int>(0);
+  league->LeaderboardStatusUpdated()->Add([statusReplies] { ++*statusReplies; });
+  league->GetLeaderboardStatus();
+  ASSERT_TRUE(StepUntil([&] { return *statusReplies > 0; }, 600));
+  // Back on the city map from a street, its inbox read takes the result.
+  ThroughTheLevelMapBackToTheCityMap();
+  ASSERT_TRUE(StepUntil([&] { return league->PendingResult().has_value(); }, 900))
+      << "the inbox's LeaderboardReward gift did not reach the league";
+  const leagues::PlayerToPromoteDemote result = *league->PendingResult();
+  EXPECT_EQ(result.playerId, league->OwnPlayerId());
+  EXPECT_EQ(result.currentLeagueId, 1u);
+  EXPECT_EQ(result.nextLeagueId, 2u) << "the first place is promoted";
+  ASSERT_EQ(result.rank, 1);
+  const leagues::RewardBand* band = league->leagueRewardData().BandFor(1, result.rank);
+  ASSERT_NE(band, nullptr);
+
+  const int gems = GameManagerWallet::TG();
+  const int coins = GameManagerWallet::TC();
+  // The popup queue shows the result on the city map; its claim pays.
+  ASSERT_TRUE(ResultPanelShown()) << "the popup queue did not show the result panel";
+  EXPECT_TRUE(league->leaderboardStatus().Is(leagues::LeaderboardStatus::NextLeaderboardScheduled));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("ClaimButton"));
+  EXPECT_FALSE(league->IsPopupEnabled());
+  EXPECT_EQ(GameManagerWallet::TG(), gems + band->Gems);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + band->Coins);
+  EXPECT_EQ(league->LeagueLeaderboardDataLeagueId(), 2);
+  EXPECT_FALSE(league->ClaimLeagueReward()) << "nothing left to claim";
+
+  // The inbox read again: the gift was claimed, nothing comes or pays twice.
+  ThroughTheLevelMapBackToTheCityMap();
+  StepUntil([] { return false; }, 120);
+  EXPECT_FALSE(league->PendingResult());
+  EXPECT_FALSE(league->ClaimLeagueReward());
+  EXPECT_EQ(GameManagerWallet::TG(), gems + band->Gems);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + band->Coins);
+}
+
+// The result panel, as the popup queue shows it on the city map.
+class LeagueScreensShot : public programtest::EventViewsShot<LeaguesWiringTest> {
+ protected:
+  LeagueScreensShot() : EventViewsShot("leagues") {}
+};
+
+TEST_P(LeagueScreensShot, TheWeeksResultPanel) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  leagues::PlayerToPromoteDemote result;
+  result.playerId = league->OwnPlayerId();
+  result.currentLeagueId = 2;
+  result.nextLeagueId = 3;
+  result.rank = 2;
+  result.leagueStartTime = 1;
+  engine::JsonNode gift = engine::JsonNode::Object();
+  gift.Set("report", engine::JsonNode::Parse(engine::ToJson(result)));
+  ASSERT_TRUE(league->ApplyLeagueRewardGift(gift.Dump()));
+  ASSERT_TRUE(ResultPanelShown());
+  Shoot("result");
+  Back();
+  EXPECT_FALSE(league->IsPopupEnabled()) << "the back key claims and closes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LeagueScreensShot, programtest::kEventShotSizes, programtest::EventShotName);
+
+}  // namespace
