@@ -153,7 +153,10 @@ void SeasonalEventService::RunStartCheck() {
   in.announcementCountdownActive = announcementCountdown_;
   in.runCountdownActive = runCountdown_;
   if (EndedPopupDue(in)) eventEnded_ = true;
-  if (SeasonalViewsPort* views = Views()) views->Refresh();
+  if (SeasonalViewsPort* views = Views()) {
+    views->Refresh();
+    if (AnnouncementPopupDue()) views->AnnouncementDue();
+  }
 }
 
 void SeasonalEventService::CheckForSeasonalEventAnnouncement() {

@@ -17,6 +17,9 @@ class SeasonalViewsPort : public kit::EventViewsPort<SeasonalViewsPort> {
   virtual engine::GameObject* endPopup() = 0;
   // Opens one of the three (with its parent, the map's screen hidden) or closes it.
   virtual void Open(engine::GameObject* popup, bool open) = 0;
+  // The automatic announcement is due (once a season): the popups show it
+  // when the city map can take it, through SetAnnouncementPopUp.
+  virtual void AnnouncementDue() = 0;
   // Writes the count-downs, the prices and the buy button's state again.
   virtual void Refresh() = 0;
   // Registers the event's sprites on the serving object (the first of a name
