@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -36,6 +37,7 @@
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
+#include "program/Modules.h"
 #include "program/ProgramWithBackend.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -81,12 +83,19 @@ TEST(SeasonalEventWiringTest, ServedByOneObjectAndOffWithTheAuthoredRecord) {
   EXPECT_TRUE(program::CheckServiceReplacements(engine, {"SeasonalEvent"}).empty());
 }
 
+// "2027-01-10 14:00:00"
+std::string DateText(engine::DateTime d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.Year(), d.Month(), d.Day(), d.Hour(), d.Minute(),
+                d.Second());
+  return text;
+}
+
 std::string Record(engine::DateTime start, engine::DateTime finalEnd) {
-  const nlohmann::json record = {{"runningStatus", true},
-                                 {"experimentData",
-                                  {{"enableFeature", true},
-                                   {"eventStartDate", start.ToString("yyyy-MM-dd HH:mm:ss")},
-                                   {"eventFinalEndDate", finalEnd.ToString("yyyy-MM-dd HH:mm:ss")}}}};
+  const nlohmann::json record = {
+      {"runningStatus", true},
+      {"experimentData",
+       {{"enableFeature", true}, {"eventStartDate", DateText(start)}, {"eventFinalEndDate", DateText(finalEnd)}}}};
   return record.dump();
 }
 
@@ -104,6 +113,8 @@ class SeasonalEventJourneyTest : public programtest::ProgramWithBackendTest {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     programtest::ReturningPastaPlayer(2, 6, 6);
     Global::set_IsDemoLevelCompleted(true);
+    // The event waits for the first street's lessons.
+    Global::set_isPastaOnBoardingDone(true);
   }
   SeasonalEventService* Event() { return dynamic_cast<SeasonalEventService*>(&Get<contracts::SeasonalEvent>()); }
   // On the city map with the served season taken.
@@ -175,6 +186,8 @@ TEST_F(SeasonalEventJourneyTest, TheBuyInShortOfCoinsTakesNothingWithThemItOpens
   // Short of coins: refused, nothing taken, nothing reset.
   SetBalance(16499, 40);
   Global::starsAchievedPerSeasonalEvent[0] = 1;
+  engine::ui::UiModule::UpdateLayout();
+  engine::Screenshot::Capture("/tmp/x/h114-diag.png");
   ASSERT_TRUE(engine::ui::UiDriver::Tap("HalloweenParticipateButton"));
   ASSERT_TRUE(engine::ShownInHierarchy(event->HalloweenParticipatePopup()));
   ASSERT_TRUE(engine::ui::UiDriver::Tap("ParticipateEnable"));
@@ -182,14 +195,24 @@ TEST_F(SeasonalEventJourneyTest, TheBuyInShortOfCoinsTakesNothingWithThemItOpens
   EXPECT_EQ(GameManagerWallet::TG(), 40);
   EXPECT_FALSE(event->EventParticipated());
   EXPECT_EQ(Global::starsAchievedPerSeasonalEvent[0], 1) << "a refused buy-in resets nothing";
-  Escape();
-  Escape();
-  EXPECT_FALSE(engine::ShownInHierarchy(event->HalloweenParticipatePopup())) << "the back key closes the buy-in";
+  // The store sells the short coins (or the player is told), the buy-in
+  // popup closed under it; the back key leads back to the map.
+  EXPECT_FALSE(engine::ShownInHierarchy(event->HalloweenParticipatePopup()));
+  for (int press = 0; press < 6 && programtest::Screen() != StateID::CitySelectionState; ++press) {
+    Escape();
+    StepUntil([] { return false; }, 30);
+  }
+  ASSERT_EQ(programtest::Screen(), StateID::CitySelectionState);
 
   // With the coins: taken once, the track opens; a second tap takes nothing.
   SetBalance(20000, 40);
-  ASSERT_TRUE(StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 120));
-  ASSERT_TRUE(engine::ui::UiDriver::Tap("HalloweenParticipateButton"));
+  // The map's own popups (the queue's) may come first: the player closes them.
+  for (int press = 0; press < 4 && !engine::ShownInHierarchy(event->HalloweenParticipatePopup()); ++press) {
+    StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 120);
+    engine::ui::UiDriver::Tap("HalloweenParticipateButton");
+    if (!engine::ShownInHierarchy(event->HalloweenParticipatePopup())) Escape();
+  }
+  ASSERT_TRUE(engine::ShownInHierarchy(event->HalloweenParticipatePopup()));
   ASSERT_TRUE(engine::ui::UiDriver::Tap("ParticipateEnable"));
   EXPECT_TRUE(event->EventParticipated());
   EXPECT_EQ(GameManagerWallet::TC(), 3500);

@@ -9,6 +9,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "contracts/Session.h"
@@ -282,6 +283,8 @@ BuyInOutcome SeasonalEventService::OnClickParticipate2() {
     case BuyInVerdict::NotEnoughGems:
     case BuyInVerdict::NotEnoughCoins: {
       Tap(true);
+      // The store or the text popup takes over from the buy-in popup.
+      OpenPopup(HalloweenParticipatePopup(), false);
       const bool gems = outcome.check.verdict == BuyInVerdict::NotEnoughGems;
       Global::packType = gems ? PackType::GemsPack : PackType::CoinsPack;
       Global::amountNeeded = outcome.check.amountNeeded;
@@ -308,6 +311,8 @@ BuyInOutcome SeasonalEventService::OnClickParticipate2() {
   OpenPopup(HalloweenParticipatePopup(), false);
   kParticipatedKey.SetFlag(true);
   Global::isSeasonalEventBoughtIn = true;
+  // The price's currency_sunk went with the deduction ("Seasonal Event Buy In").
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::challenge_bought_in);
   const engine::DateTime now = Now();
   const engine::DateTime personalEnd = PersonalEnd(now, FinalEndDate(), clock_.online());
   WriteDate(kEndDateKey, personalEnd);

@@ -6,6 +6,8 @@
 #include "events/seasonal/SeasonalRules.h"
 #include "events/seasonal/ui/SeasonalPopups.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/sidehud/HUDItems.h"
+#include "ui/sidehud/HUDScrollItem.h"
 
 namespace seasonalviews {
 
@@ -18,8 +20,6 @@ namespace {
 
 // Over the map's screens.
 constexpr int kPopupSortingOrder = 100;
-// With the map's own buttons, under every popup.
-constexpr int kButtonSortingOrder = 20;
 
 ui::Text* Title(ui::Image* panel, const std::string& key, float y) {
   return LocalisedLabel("Title", T(panel), key, {640, 60}, {0, y}, Style(36, palette::kText, true));
@@ -93,19 +93,6 @@ void BuildEnd(SeasonalPopups* s) {
   Finish(c);
 }
 
-// Bottom left of the map, above its lower bar.
-void BuildButton(SeasonalPopups* s) {
-  ui::Canvas* canvas = RootCanvas("SeasonalEventButtonCanvas", kButtonSortingOrder);
-  ui::Button* button =
-      PictureButton("HalloweenParticipateButton", T(canvas), "Icon_SeasonalEvent", {110, 110}, {80, 250}, {0, 0});
-  button->onClick.AddPersistentListener(s, &SeasonalPopups::OnEventButtonTapped);
-  engine::Transform* b = T(button);
-  Badge("TimerPlate", b, {150, 36}, {0, -70});
-  s->eventButtonTimerText =
-      Label("announcementButtonTimerText", b, {150, 36}, {0, -70}, Style(20, palette::kText, true));
-  s->eventButton = Hidden(button->gameObject());
-}
-
 }  // namespace
 
 void BuildSeasonalPopups() {
@@ -113,7 +100,21 @@ void BuildSeasonalPopups() {
   BuildAnnouncement(popups);
   BuildParticipate(popups);
   BuildEnd(popups);
-  BuildButton(popups);
+}
+
+void BuildSeasonalHudIcon(engine::Transform* column, float iconSize) {
+  ui::Button* button = PictureButton("HalloweenParticipateButton", column, "Icon_SeasonalEvent", {iconSize, iconSize},
+                                     {0, 0}, {0.5f, 1.0f});
+  engine::GameObject* icon = button->gameObject();
+  icon->AddComponent<HUDScrollItem>()->HUDId = HUDItems::CarnivalChallenge;
+  button->onClick.AddListener([] {
+    if (SeasonalPopups* popups = SeasonalPopups::Instance()) popups->OnEventButtonTapped();
+  });
+  Badge("TimerPlate", T(icon), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
+  ui::Text* timer =
+      Label("announcementButtonTimerText", T(icon), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
+  icon->SetActive(false);
+  SeasonalPopups::SetEventButton(icon, timer);
 }
 
 }  // namespace seasonalviews

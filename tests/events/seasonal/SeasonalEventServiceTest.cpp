@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
 #include "events/seasonal/SeasonalConfig.h"
@@ -53,11 +54,17 @@ struct GameWallet : contracts::Rewards {
   int deductions = 0;
 };
 
+struct SentEvents : contracts::Analytics {
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override { sent.push_back(name); }
+  std::vector<contracts::AnalyticsEventName> sent;
+};
+
 class SeasonalEventServiceTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     engine().SetService<contracts::Rewards>(wallet_);
+    engine().SetService<contracts::Analytics>(analytics_);
     Global::set_isPastaOnBoardingDone(true);
     Global::latestLevelUnlocked[1] = 30;
     Global::Lfirebase_allproductUnlockedIncity[1] = 23;
@@ -90,6 +97,7 @@ class SeasonalEventServiceTest : public testing_support::EngineTest {
   }
 
   std::shared_ptr<GameWallet> wallet_ = std::make_shared<GameWallet>();
+  std::shared_ptr<SentEvents> analytics_ = std::make_shared<SentEvents>();
   std::unique_ptr<SeasonalEventService> event_;
   DateTime now_ = kSeasonStart.AddDays(-5);
   bool online_ = true;
@@ -180,6 +188,7 @@ TEST_F(SeasonalEventServiceTest, BuyInIsDecidedBeforeAnythingIsTakenOrReset) {
     EXPECT_FALSE(event_->EventParticipated()) << c.name;
   }
   EXPECT_EQ(wallet_->deductions, 0);
+  EXPECT_TRUE(analytics_->sent.empty()) << "no buy-in reported";
 
   // Exactly the price: taken once; a second tap a day later changes nothing.
   SetBalance(16500, 14);
@@ -197,6 +206,7 @@ TEST_F(SeasonalEventServiceTest, BuyInIsDecidedBeforeAnythingIsTakenOrReset) {
   EXPECT_EQ(GameManagerWallet::TC(), 20000);
   EXPECT_EQ(Global::starsAchievedPerSeasonalEvent[0], 1);
   EXPECT_EQ(event_->EndDate(), personalEnd);
+  EXPECT_EQ(analytics_->sent, std::vector{contracts::AnalyticsEventName::challenge_bought_in});
 }
 
 TEST_F(SeasonalEventServiceTest, PersonalEndIsTheFinalEndWhenItComesWithinFiveDays) {

@@ -13,6 +13,8 @@ namespace events::seasonal::ui {
 namespace {
 
 engine::Ref<SeasonalPopups> g_instance;
+engine::Ref<engine::GameObject> g_button;
+engine::Ref<engine::ui::Text> g_buttonTimer;
 
 void ShowWithContainer(engine::GameObject* panel, bool shown) {
   if (!engine::IsAlive(panel)) return;
@@ -29,6 +31,11 @@ bool OnTheCityMap() {
 }  // namespace
 
 SeasonalPopups* SeasonalPopups::Instance() { return g_instance.get(); }
+
+void SeasonalPopups::SetEventButton(engine::GameObject* button, engine::ui::Text* timer) {
+  g_button = button;
+  g_buttonTimer = timer;
+}
 
 SeasonalEventService* SeasonalPopups::Event() {
   return dynamic_cast<SeasonalEventService*>(&contracts::Get<contracts::SeasonalEvent>());
@@ -73,9 +80,9 @@ void SeasonalPopups::ShowButton() {
                          engine::ShownSelf(endPanel.get());
   const bool shown =
       event && onCityMap_ && !popupOpen && (event->canShowAnnouncementTimer() || event->isSeasonalEventRunning());
-  if (shown == buttonShown_ && engine::IsAlive(eventButton.get()) && eventButton->activeSelf() == shown) return;
+  if (shown == buttonShown_ && engine::IsAlive(g_button.get()) && g_button->activeSelf() == shown) return;
   buttonShown_ = shown;
-  engine::SetShown(eventButton.get(), shown);
+  engine::SetShown(g_button.get(), shown);
 }
 
 void SeasonalPopups::Refresh() {
@@ -85,7 +92,7 @@ void SeasonalPopups::Refresh() {
   const std::string timer = announced ? event->AnnouncementTimerText() : event->RunTimerText();
   if (announcementTimerText) announcementTimerText->set_text(event->AnnouncementTimerText());
   if (seasonalEventTimerText) seasonalEventTimerText->set_text(event->RunTimerText());
-  if (eventButtonTimerText) eventButtonTimerText->set_text(timer);
+  if (engine::ui::Text* text = g_buttonTimer.get()) text->set_text(timer);
   const bool meets = event->MeetsRequirement();
   engine::SetShown(ParticipateEnable.get(), meets);
   engine::SetShown(ParticipateDisable.get(), !meets);

@@ -6,7 +6,8 @@
 // panel inside a popup canvas of its own: the city map's back key shows and
 // hides the two together. The event's button on the city map shows while the
 // event is announced or running and opens the announcement, the buy-in popup
-// or, after the buy-in, street 1's track.
+// or, after the buy-in, street 1's track. The button stands in the HUD's
+// events' column in the carnival's place, which the seasonal event takes.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -34,9 +35,6 @@ class SeasonalPopups : public engine::Behaviour, public SeasonalViewsPort {
   engine::Ref<engine::GameObject> ParticipateEnable;
   engine::Ref<engine::GameObject> ParticipateDisable;
   engine::Ref<engine::GameObject> Need18LevlsToClear;
-  // The event's button on the city map, with its count-down.
-  engine::Ref<engine::GameObject> eventButton;
-  engine::Ref<engine::ui::Text> eventButtonTimerText;
 
   void Awake() override;
   void OnDestroy() override;
@@ -59,6 +57,9 @@ class SeasonalPopups : public engine::Behaviour, public SeasonalViewsPort {
   void PaintEventArt() override {}
 
   static SeasonalPopups* Instance();
+  // The event's button in the HUD's events' column, with its count-down:
+  // built with the HUD, it shows while the popups live.
+  static void SetEventButton(engine::GameObject* button, engine::ui::Text* timer);
 
  private:
   static SeasonalEventService* Event();
