@@ -34,6 +34,7 @@
 #include "engine/ui/UiDriver.h"
 #include "events/seasonal/SeasonalConfig.h"
 #include "events/seasonal/SeasonalEventService.h"
+#include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
@@ -137,6 +138,17 @@ class SeasonalEventJourneyTest : public programtest::ProgramWithBackendTest {
     engine::InputFeed::KeyUp(engine::KeyCode::Escape);
     engine_.Step(1.0f / 60.0f);
   }
+  // The event's button tapped for the buy-in popup; the map's own popups
+  // (the queue's) may come first: the player closes them.
+  bool OpenBuyIn() {
+    SeasonalEventService* event = Event();
+    for (int press = 0; press < 4 && !engine::ShownInHierarchy(event->HalloweenParticipatePopup()); ++press) {
+      StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 120);
+      engine::ui::UiDriver::Tap("HalloweenParticipateButton");
+      if (!engine::ShownInHierarchy(event->HalloweenParticipatePopup())) Escape();
+    }
+    return engine::ShownInHierarchy(event->HalloweenParticipatePopup());
+  }
   static void SetBalance(int coins, int gems) {
     GameManagerWallet::SetOutright(GameManagerWallet::Currency::Coins, coins, "test");
     GameManagerWallet::SetOutright(GameManagerWallet::Currency::Gems, gems, "test");
@@ -186,10 +198,7 @@ TEST_F(SeasonalEventJourneyTest, TheBuyInShortOfCoinsTakesNothingWithThemItOpens
   // Short of coins: refused, nothing taken, nothing reset.
   SetBalance(16499, 40);
   Global::starsAchievedPerSeasonalEvent[0] = 1;
-  engine::ui::UiModule::UpdateLayout();
-  engine::Screenshot::Capture("/tmp/x/h114-diag.png");
-  ASSERT_TRUE(engine::ui::UiDriver::Tap("HalloweenParticipateButton"));
-  ASSERT_TRUE(engine::ShownInHierarchy(event->HalloweenParticipatePopup()));
+  ASSERT_TRUE(OpenBuyIn());
   ASSERT_TRUE(engine::ui::UiDriver::Tap("ParticipateEnable"));
   EXPECT_EQ(GameManagerWallet::TC(), 16499);
   EXPECT_EQ(GameManagerWallet::TG(), 40);
@@ -206,13 +215,7 @@ TEST_F(SeasonalEventJourneyTest, TheBuyInShortOfCoinsTakesNothingWithThemItOpens
 
   // With the coins: taken once, the track opens; a second tap takes nothing.
   SetBalance(20000, 40);
-  // The map's own popups (the queue's) may come first: the player closes them.
-  for (int press = 0; press < 4 && !engine::ShownInHierarchy(event->HalloweenParticipatePopup()); ++press) {
-    StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 120);
-    engine::ui::UiDriver::Tap("HalloweenParticipateButton");
-    if (!engine::ShownInHierarchy(event->HalloweenParticipatePopup())) Escape();
-  }
-  ASSERT_TRUE(engine::ShownInHierarchy(event->HalloweenParticipatePopup()));
+  ASSERT_TRUE(OpenBuyIn());
   ASSERT_TRUE(engine::ui::UiDriver::Tap("ParticipateEnable"));
   EXPECT_TRUE(event->EventParticipated());
   EXPECT_EQ(GameManagerWallet::TC(), 3500);
@@ -233,6 +236,7 @@ TEST_F(SeasonalEventJourneyTest, TheBuyInShortOfCoinsTakesNothingWithThemItOpens
   play.street = contracts::kSeasonalEventStreet;
   const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 1}, play);
   ASSERT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  EXPECT_EQ(LevelData::lastFileName(), "SeasonalEventData") << "the level came from the track's own file";
   if (outcome.won()) {
     EXPECT_EQ(Global::starsAchievedPerSeasonalEvent[0], 1) << "the track's first level is cleared";
     EXPECT_EQ(Global::LatestSeasonalEventLevelUnlocked(), 2) << "the track's second level opens";
@@ -264,12 +268,12 @@ TEST_P(SeasonalViewsShot, TheButtonTheBuyInAndTheEndedPopup) {
   ASSERT_TRUE(event->isSeasonalEventRunning());
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 300));
   Shoot("button");
-  ASSERT_TRUE(engine::ui::UiDriver::Tap("HalloweenParticipateButton"));
+  ASSERT_TRUE(OpenBuyIn());
   Shoot("buyin-short");
   Escape();
   StreetOneUnlocked();
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 120));
-  ASSERT_TRUE(engine::ui::UiDriver::Tap("HalloweenParticipateButton"));
+  ASSERT_TRUE(OpenBuyIn());
   Shoot("buyin");
   Escape();
   event->SetAnnouncementPopUp();
