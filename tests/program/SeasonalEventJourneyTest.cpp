@@ -234,9 +234,12 @@ TEST_F(SeasonalEventJourneyTest, TheBuyInShortOfCoinsTakesNothingWithThemItOpens
   autoplay::PlayOptions play;
   play.frameSeconds = 0.125f;
   play.street = contracts::kSeasonalEventStreet;
+  play.bot.street = contracts::kSeasonalEventStreet;
   const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 1}, play);
   ASSERT_TRUE(outcome.started) << autoplay::Describe(outcome);
   EXPECT_EQ(LevelData::lastFileName(), "SeasonalEventData") << "the level came from the track's own file";
+  // The bot wins it only with street 1's products unlocked, which this
+  // player has not bought; a won level also moves the track on.
   if (outcome.won()) {
     EXPECT_EQ(Global::starsAchievedPerSeasonalEvent[0], 1) << "the track's first level is cleared";
     EXPECT_EQ(Global::LatestSeasonalEventLevelUnlocked(), 2) << "the track's second level opens";
