@@ -40,6 +40,7 @@
 #include "program/Features.h"
 #include "program/Modules.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/levelmap/LevelSelection.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -81,6 +82,12 @@ TEST(SeasonalEventWiringTest, ServedByOneObjectAndOffWithTheAuthoredRecord) {
       {"reward popup shown", seasonal.IsSeasonalEventRewardPopupShown()},
   };
   for (const auto& row : rows) EXPECT_FALSE(row.answer) << row.what;
+  // The track's part answers in the same object: the result screen's
+  // fireworks, with no level map open, wait for the next one.
+  LevelSelection::seasonalFireworksOwed = false;
+  seasonal.CallSeasonalEventParticleCoroutine();
+  EXPECT_TRUE(LevelSelection::seasonalFireworksOwed);
+  LevelSelection::seasonalFireworksOwed = false;
   EXPECT_TRUE(program::CheckServiceReplacements(engine, {"SeasonalEvent"}).empty());
 }
 
