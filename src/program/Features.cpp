@@ -57,6 +57,8 @@
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceService.h"
 #include "events/race/ui/RaceEventUIManager.h"
+#include "events/seasonal/SeasonalEventService.h"
+#include "events/seasonal/SeasonalKeys.h"
 #include "events/starjar/StarJarKeys.h"
 #include "events/starjar/StarJarService.h"
 #include "events/streak/StreakKeys.h"
@@ -474,10 +476,21 @@ FeatureList BuildFeatureList() {
 
   // ----- the city and level maps' live sides, the Zuze popup, the reward tables -----
   m.push_back(Module("city map").Answers<contracts::CityMapLive>(kScene));
-  // The level map serves its live side, and the seasonal event's track from
-  // its first wake on; the seasonal event extends that when it comes.
-  m.push_back(
-      Module("level map").Answers<contracts::LevelMapLive>(kScene).AnswersPartOf<contracts::SeasonalEvent>(kScene));
+  // The level map serves its live side; its seasonal track is a part of the
+  // seasonal event's serving object.
+  m.push_back(Module("level map").Answers<contracts::LevelMapLive>(kScene));
+  // The seasonal event: its remote record (a season's start and final end), the announcement,
+  // the buy-in with coins and gems, the run to the player's own end on street 1's track, the
+  // count-downs, the ended popup and the reset, with the level map's track part, one serving
+  // object.
+  m.push_back(Module("seasonal event")
+                  .Answers<contracts::SeasonalEvent>(kRun)
+                  .TakesRemoteConfig("SeasonalEventFirebaseDataHandler")
+                  .SavesKeys(events::seasonal::kSeasonalEventKeys)
+                  .Installs([](engine::Engine& e) {
+                    events::seasonal::InstallSeasonalEventForRun(
+                        e, ServingObject<contracts::SeasonalEvent, events::seasonal::SeasonalEventService>(e));
+                  }));
   // The Zuze popup's view holder serves the contract itself while a scene has one.
   m.push_back(
       Module("Zuze popup").Answers<contracts::ZuzePopup>(kScene).TakesRemoteConfig("ZuzePopupFirebaseDataHandler"));

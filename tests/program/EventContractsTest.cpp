@@ -28,9 +28,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
     bool answer;
     bool expected;
   } rows[] = {
-      {"seasonal event running", Get<contracts::SeasonalEvent>().isSeasonalEventRunning(), false},
-      {"seasonal event participated", Get<contracts::SeasonalEvent>().EventParticipated(), false},
-      {"seasonal event conflicts with the carnival", Get<contracts::SeasonalEvent>().isConflictsWithChallenge(), false},
       {"festival popup up", Get<contracts::Festival>().IsPauseMenuRVFPopUpActive(), false},
       {"festival takes the back key", Get<contracts::Festival>().OnBack(), false},
       {"festival juke-box booster", Get<contracts::Festival>().jukeBoxBooster(), false},
@@ -45,7 +42,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
     int expected;
   } counts[] = {
       // Every mode check takes 0 to 2 as 1x to 3x; anything else is no mode.
-      {"seasonal levels entered", Get<contracts::SeasonalEvent>().IsSeasonalEventClicked(), 0},
       {"festival level", Get<contracts::Festival>().currentLevelNumber(), 0},
       {"festival hearts", Get<contracts::Festival>().heartsCollected(), 0},
       {"festival phase", Get<contracts::Festival>().CurrentSeletedPhase(), 0},
@@ -53,13 +49,11 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
       {"Chinese New Year offers bought", Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent(), 0},
   };
   for (const auto& row : counts) EXPECT_EQ(row.answer, row.expected) << row.what;
-
-  EXPECT_EQ(Get<contracts::SeasonalEvent>().spriteDictForEvent("Ticket"), nullptr);
 }
 
 TEST_F(EventContractsTest, TheEventsNotBuiltAnswerThroughStandIns) {
   // The chef challenges' rows are their wiring test's (ChefChallengesWiringTest),
-  // the star jar's StarJarWiringTest's.
+  // the star jar's StarJarWiringTest's, the seasonal event's SeasonalEventWiringTest's.
   EXPECT_TRUE(contracts::Served<contracts::SuperChef>());
   // The festival truck's catalogue serves the festival's tables; the event
   // itself (its clock, lives and screens) still answers as off, above. Its

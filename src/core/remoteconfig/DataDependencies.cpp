@@ -70,6 +70,7 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::RateUsFirebaseDataHandler>();
   RegisterUnlessTakenOver<::RateUsNativeFirebaseDataHandler>();
   R::Register<::StarHaulFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::SeasonalEventFirebaseDataHandler>();
   R::Register<::StreakEventFirebaseDataHandler>();
   R::Register<::RaceEventFirebaseDataHandler>();
   RegisterUnlessTakenOver<::DataConflictManager>();

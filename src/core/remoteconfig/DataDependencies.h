@@ -149,6 +149,9 @@ class DataDependencies {
   static std::shared_ptr<::StarHaulFirebaseDataHandler> StarHaulFirebaseDataHandler() {
     return Get<::StarHaulFirebaseDataHandler>();
   }
+  static std::shared_ptr<::SeasonalEventFirebaseDataHandler> SeasonalEventFirebaseDataHandler() {
+    return Get<::SeasonalEventFirebaseDataHandler>();
+  }
   static std::shared_ptr<::StreakEventFirebaseDataHandler> StreakEventFirebaseDataHandler() {
     return Get<::StreakEventFirebaseDataHandler>();
   }

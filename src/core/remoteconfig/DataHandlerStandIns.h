@@ -92,6 +92,7 @@ TRV_DATA_HANDLER_STAND_IN(StarterPackFirebaseDataHandler, "StarterPackFirebaseDa
 TRV_DATA_HANDLER_STAND_IN(RateUsFirebaseDataHandler, "RateUsFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(RateUsNativeFirebaseDataHandler, "RateUsNativeFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(StarHaulFirebaseDataHandler, "StarHaulFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(SeasonalEventFirebaseDataHandler, "SeasonalEventFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(StreakEventFirebaseDataHandler, "StreakEventFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(RaceEventFirebaseDataHandler, "RaceEventFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(DataConflictManager, "DataConflictManager")

@@ -78,6 +78,11 @@ void InstallSeasonalTrackAnswers(engine::Engine& engine) {
   engine.SetStandIn<contracts::SeasonalEvent>(std::make_shared<SeasonalTrackAnswers>());
 }
 
+contracts::SeasonalEvent& SeasonalTrackPart() {
+  static SeasonalTrackAnswers part;
+  return part;
+}
+
 }  // namespace levelmap
 
 void LevelSelection::ShowSeasonalTrack() {

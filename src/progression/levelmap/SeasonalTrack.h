@@ -22,6 +22,9 @@
 namespace engine {
 class Engine;
 }
+namespace contracts {
+class SeasonalEvent;
+}
 
 // The art names of the event's three button looks (locked, won, next to
 // play), looked up in the event's downloaded art; the sprites are the scene's.
@@ -51,5 +54,10 @@ inline constexpr int kEventRewardPopupOrder = 53;
 // the live map through the seasonal event's contract while that feature is
 // not installed; the feature, once installed, answers them itself.
 void InstallSeasonalTrackAnswers(engine::Engine& engine);
+
+// The track's part of the seasonal event, for the event's serving object to
+// answer those calls with (CallSeasonalEventParticleCoroutine,
+// IsSeasonalEventRewardPopupShown, ClaimSeasonalReward).
+contracts::SeasonalEvent& SeasonalTrackPart();
 
 }  // namespace levelmap

@@ -18,6 +18,7 @@
 #include "scenes/leagueviews/LeagueViewTemplates.h"
 #include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
+#include "scenes/seasonalviews/SeasonalViews.h"
 #include "scenes/starjarviews/StarJarViews.h"
 #include "scenes/startup/HudRoom.h"
 #include "scenes/startup/SocialScreens.h"
@@ -187,6 +188,8 @@ SideHudView BuildSideHud(Transform* hud) {
   voredviews::BuildVoredHudIcon(left.content, hud, kIconSize);
   // --- The reward tower's icon (HUD id 5) and its handler ---
   towerviews::BuildTowerHudIcon(left.content, hud, kIconSize);
+  // --- The seasonal event's button (HUD id 2, the carnival's place), shown by its popups ---
+  seasonalviews::BuildSeasonalHudIcon(left.content, kIconSize);
   // --- The star jar's button (HUD id 4) and its handler ---
   starjarviews::BuildStarJarHudIcon(left.content, hud, kIconSize);
   // --- Level replay's icon (HUD id 107) and its handler ---

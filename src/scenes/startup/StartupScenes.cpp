@@ -58,6 +58,7 @@
 #include "scenes/restaurant/RestaurantScenes.h"
 #include "scenes/rollingoffers/RollingOffersScenes.h"
 #include "scenes/seasonal/SeasonalScenes.h"
+#include "scenes/seasonalviews/SeasonalViews.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/starjarviews/StarJarViews.h"
 #include "scenes/starterpack/StarterPackScenes.h"
@@ -576,6 +577,7 @@ void BuildMainMenuScene() {
   AddZuzePopup();
   AddCommunityPopup();
   starjarviews::BuildStarJarScreens();
+  seasonalviews::BuildSeasonalPopups();
   AddInAppReviewSheet();
   GameObject* popups = GameObject::Create("PopUpManager");
   popups->AddComponent<PopUpManager>();

@@ -36,6 +36,7 @@ inline constexpr const char* DynamicData = "TRV_DynamicData";
 inline constexpr const char* PartyBusData = "TRV_PartyBus_Data";
 inline constexpr const char* CarnivalData = "TRV_Carnival_Data";
 inline constexpr const char* StarHaulData = "TRV_StarHaul";
+inline constexpr const char* SeasonalEventData = "TRV_SeasonalEvent";
 inline constexpr const char* DebugTool = "TRV_DebugTool";
 inline constexpr const char* PlatformVariables = "TRV_PlatformVariables";
 inline constexpr const char* WelcomeBack = "TRV_WelcomeBack";

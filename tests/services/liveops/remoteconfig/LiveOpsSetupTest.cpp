@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -196,15 +197,21 @@ TEST_F(LiveOpsSetupTest, OfflineTheSwitchesAreNotReadAndASecondActivationChanges
   EXPECT_TRUE(Global::ExtraTimeBoosterEnabledForUser());
 }
 
-TEST_F(LiveOpsSetupTest, ThePassReadsItsSeventyFiveEntriesInOrder) {
+TEST_F(LiveOpsSetupTest, ThePassReadsItsSeventySixEntriesInOrder) {
   const auto entries = setup_->entries();
-  ASSERT_EQ(entries.size(), 75u);
+  ASSERT_EQ(entries.size(), 76u);
   EXPECT_EQ(entries.front().key, "Plane_Feature_2");
   EXPECT_EQ(entries[1].key, "AB_0");
   EXPECT_EQ(entries[13].key, "AB_16");
   EXPECT_EQ(entries[14].key, "TRV_NewStarterPack");
   EXPECT_EQ(entries[30].key, "TRV_Rewards");
   EXPECT_EQ(entries[31].key, "TRV_CityUnlock");
+  // The seasonal event's season follows the star haul's record.
+  const auto starHaul =
+      std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.key == "TRV_StarHaul"; });
+  ASSERT_NE(starHaul, entries.end());
+  ASSERT_NE(starHaul + 1, entries.end());
+  EXPECT_EQ(starHaul[1].key, "TRV_SeasonalEvent");
   EXPECT_EQ(entries.back().key, "TRV_MiniStore");
 }
 
