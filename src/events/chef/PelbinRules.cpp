@@ -306,7 +306,7 @@ void PelbinEventService::ShowEventIcon() {
 }
 
 void PelbinEventService::TapOnGetStart() {
-  if (PelbinViewsPort* screens = PelbinScreens()) screens->OpenMainPopUp();
+  if (PelbinViewsPort* screens = PelbinScreens()) screens->TapOnGetStart();
 }
 
 bool PelbinEventService::UpdateTimer() {
