@@ -35,6 +35,7 @@
 #include "content/paths/AwsConstants.h"
 #include "content/versions/VersionedDataFile.h"
 #include "contracts/Contract.h"
+#include "contracts/DefaultsLog.h"
 #include "contracts/Session.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
@@ -49,6 +50,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Image.h"
@@ -64,6 +66,7 @@
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/results/LevelResultState.h"
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -717,6 +720,217 @@ TEST_F(ChefScreensWiringTest, TheTicketPanelsPacksAddTheirTicketsForTheirGemsOrO
       },
       60, 1.0f / 30.0f, false))
       << "no offer of gems";
+}
+
+// The bakery twin's run opened as above, played through its screens by a
+// player's taps and back key, shot at a desktop's and a phone's shape.
+class PelbinScreensWiringTest : public programtest::WithPlayerTaps<PelbinSeasonWiringTest> {
+ protected:
+  void OpenTheRun() {
+    programtest::ReturningPastaPlayer(11, 12, 11);
+    Global::set_PelbinEventBoardingDone(true);
+    Global::set_PelbinEventGetStartedClicked(true);
+    Global::citiesUnlocked[events::chef::PelbinEventService::kStreet] = true;
+    ASSERT_TRUE(ReachTheMenus());
+    ASSERT_TRUE(StepUntil([] { return Global::IsPelbinEventEnabledFromSwrve; }, 3000, 1.0f / 30.0f, true));
+    events::chef::PelbinEventService::pelbinEventAutoPopup = false;
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+    ASSERT_TRUE(StepUntil([] { return Global::PelbinEventRunningVersion() == 3; }, 3000, 1.0f / 30.0f, true));
+  }
+  bool UntilShown(const std::function<bool()>& shown) {
+    for (int i = 0; i < 600 && !shown(); ++i) {
+      if (Find("PersistentPackCloseButton")) Tap("PersistentPackCloseButton");
+      Frames(1);
+    }
+    return shown();
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(2);
+  }
+  static std::string TextOf(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string("<no " + std::string(name) + ">");
+  }
+  // The main popup: opened by the run itself on the map, else from its icon.
+  void OpenTheMainPopup() {
+    for (int attempt = 0; attempt < 5 && !programtest::Shown("PelbinEventMainPopup"); ++attempt) {
+      UntilShown([this] { return programtest::Shown("PelbinEventMainPopup") || Find("PelbinEventIcon"); });
+      if (!programtest::Shown("PelbinEventMainPopup")) Tap("PelbinEventIcon");
+    }
+    ASSERT_TRUE(programtest::Shown("PelbinEventMainPopup"));
+  }
+  // A 1x level from the main popup, played on the bakery street with the event's HUD.
+  void StartTheFirstLevel() {
+    OpenTheMainPopup();
+    Tap("pelbinEventMainPlayButton");
+    ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
+    Tap("pelbinEventLevelStartPopUp1XButton");
+    ASSERT_TRUE(StepUntil(
+        [] {
+          GameManager* session = GameManager::instance();
+          return Global::cityID == 3 && session && session->gameObject()->activeInHierarchy() &&
+                 MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::InGameState &&
+                 programtest::Shown("pelbinEventLevelHud");
+        },
+        20000, 1.0f / 30.0f, true))
+        << "the bakery level did not start with its HUD; state "
+        << static_cast<int>(MenuSystem::instance()->CurrentStateID()) << " street " << Global::cityID;
+  }
+  bool BackOnTheMap() {
+    return StepUntil(
+        [] {
+          return MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::CitySelectionState;
+        },
+        3000, 1.0f / 30.0f, true);
+  }
+  streetshots::Shots shots_{"pelbin"};
+};
+
+TEST_F(PelbinScreensWiringTest, TheMainAndLevelStartPopupsShowTheWeekAndTheLockedLevelsAndTheBackKeyClosesEach) {
+  OpenTheRun();
+  contracts::PelbinEvent& pelbin = Get<contracts::PelbinEvent>();
+  OpenTheMainPopup();
+  EXPECT_TRUE(pelbin.IsPopUpShown(contracts::ChefEventPopUp::Main));
+  const struct {
+    const char* text;
+    std::string shows;
+  } figures[] = {{"pelbinRunningVersionInfo", "3"},
+                 {"pelbinEventRoundInfoText", Localization::Get("round") + " 1/10"},
+                 {"pelbinEventNextRewardInText", "0/10"},
+                 {"pelbinEventNextRewardGemsText", Localization::Get("nextReward") + "5"},
+                 {"pelbinEventMainTotalTicketsCountText", std::to_string(Global::PelbinEventTicketsCollected())}};
+  for (const auto& figure : figures) EXPECT_EQ(TextOf(figure.text), figure.shows) << figure.text;
+  ShootBothSizes(shots_, "main",
+                 {"pelbinEventMainPlayButton", "pelbinEventMainTicketAdButton", "pelbinEventMainInfoButton",
+                  "PelbinEventMainPopupCloseButton"});
+
+  Tap("pelbinEventMainPlayButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  // Level 2 is closed until level 1 is cleared: its button only shows why.
+  const int tickets = Global::PelbinEventTicketsCollected();
+  Tap("pelbinEventLevelStartPopUp2XButton");
+  ASSERT_TRUE(programtest::Shown("ButtonPopUp"));
+  EXPECT_EQ(TextOf("InfoTextForPelbin"), Localization::Get("superchefpelbinfinish1"));
+  EXPECT_EQ(Global::PelbinEventTicketsCollected(), tickets) << "a closed level takes no tickets";
+  EXPECT_FALSE(Global::isPelbinEventGameMode);
+  ShootBothSizes(shots_, "level-start",
+                 {"pelbinEventLevelStartPopUp1XButton", "pelbinEventLevelStartPopUp2XButton",
+                  "pelbinEventLevelStartPopUp3XButton", "pelbinEventLevelStartPopUpNoBurnPowerUpButton"});
+
+  // Too few tickets for 1x: the ticket panel opens over the level start.
+  Global::set_PelbinEventTicketsCollected(pelbin.ticketsCostForPlaying(0) - 1);
+  Tap("pelbinEventLevelStartPopUp1XButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEventTicketBuyingPopUp"));
+  EXPECT_FALSE(Global::isPelbinEventGameMode);
+  ShootBothSizes(shots_, "tickets",
+                 {"pelbinEventTicketBuyingPopUpButton1", "pelbinEventTicketBuyingPopUpButton2",
+                  "pelbinEventTicketBuyingPopUpButton3", "PelbinEventTicketBuyingPopUpCloseButton"});
+
+  const struct {
+    const char* closes;
+    const char* stays;
+  } backs[] = {{"PelbinEventTicketBuyingPopUp", "PelbinEventLevelStartPopUp"},
+               {"PelbinEventLevelStartPopUp", "PelbinEventMainPopup"},
+               {"PelbinEventMainPopup", nullptr}};
+  for (const auto& back : backs) {
+    Back();
+    EXPECT_FALSE(programtest::Shown(back.closes)) << back.closes << " stayed open";
+    if (back.stays) {
+      EXPECT_TRUE(programtest::Shown(back.stays)) << back.stays << " closed with " << back.closes;
+    }
+  }
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+}
+
+TEST_F(PelbinScreensWiringTest, AClearedFirstLevelBooksItsLikesAndOpensTheSecondAndItsResultLeadsHome) {
+  OpenTheRun();
+  contracts::ForgetDefaultsAnswered();
+  contracts::PelbinEvent& pelbin = Get<contracts::PelbinEvent>();
+  Global::set_PelbinEventTicketsCollected(pelbin.ticketsCostForPlaying(0));
+  StartTheFirstLevel();
+  EXPECT_EQ(Global::PelbinEventTicketsCollected(), 0) << "the price was exactly the tickets held";
+  EXPECT_EQ(Global::PelbinEventLevelNo(), 1);
+  EXPECT_EQ(TextOf("inGame_LifeCount"), std::to_string(pelbin.iTotalLives()));
+  EXPECT_EQ(TextOf("inGame_Tickets"), "0");
+  ShootBothSizes(shots_, "level-hud", {"pelbinEvent_VedazaPastryHUDButton"});
+
+  const int pastries = Global::PelbinEventTastyPastryCount();
+  Tap("pelbinEvent_VedazaPastryHUDButton");
+  EXPECT_EQ(Global::PelbinEventTastyPastryCount(), pastries - 1) << "the Tasty Pastry was not used";
+
+  Global::pelbinEventLikesCollectedInLevel = 7;
+  const int64_t runLikes = Global::PelbinEventLikesCollected();
+  GameManager::instance()->ShowResultSreen(0);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("PelbinEvent_ResultScreen"); }, 600, 1.0f / 30.0f, true))
+      << "the level's end did not reach the event's result";
+  EXPECT_EQ(Global::PelbinEventLikesCollected(), runLikes + 7);
+  EXPECT_EQ(Global::PelbinEventLevelcompleted(), 2) << "clearing level 1 opens level 2";
+  EXPECT_TRUE(programtest::Shown("pelbinEvent_LevelCleared"));
+  EXPECT_TRUE(programtest::Shown("pelbinWinIMG"));
+  EXPECT_FALSE(programtest::Shown("pelbinLoseIMG"));
+  EXPECT_EQ(TextOf("pelbinEvent_TotalLikesCollectedText"), "7");
+  EXPECT_EQ(TextOf("pelbinEvent_TotalLikesCollectedMilestone"), "7/10");
+  Frames(30);
+  ShootBothSizes(shots_, "result", {"pelbinEvent_NextBtn", "pelbinEvent_HomeBtn"});
+
+  // Next opens the level start over the result, level 2 now open; the back
+  // key closes it, then leaves the result for the map.
+  Tap("pelbinEvent_NextBtn");
+  ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  auto paint = [](const char* button) {
+    engine::GameObject* go = engine::GameObject::Find(button);
+    auto* image = go ? go->GetComponent<engine::ui::Image>() : nullptr;
+    return image ? image->sprite() : engine::SpritePtr();
+  };
+  EXPECT_EQ(paint("pelbinEventLevelStartPopUp2XButton"), engine::Sprites::Get("Button_Play")) << "level 2 is open";
+  EXPECT_EQ(paint("pelbinEventLevelStartPopUp3XButton"), engine::Sprites::Get("Button_Grey")) << "level 3 is not";
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  EXPECT_TRUE(programtest::Shown("PelbinEvent_ResultScreen"));
+  Back();
+  ASSERT_TRUE(BackOnTheMap()) << "the result's back key did not lead home";
+  EXPECT_FALSE(LevelResultState::allowPelbinEventResultScreen);
+
+  std::vector<std::string> chefDefaults;
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    if (contracts::ContractOf(entry) == "PelbinEvent" || contracts::ContractOf(entry) == "ChefEvent")
+      chefDefaults.push_back(entry);
+  EXPECT_TRUE(chefDefaults.empty()) << "the bakery journey reached the event's defaults: "
+                                    << ::testing::PrintToString(chefDefaults);
+}
+
+TEST_F(PelbinScreensWiringTest, TheLastLifeOffersAnExtraLifeAndDecliningItLosesTheLevelWithoutItsLikes) {
+  OpenTheRun();
+  StartTheFirstLevel();
+  contracts::PelbinEvent& pelbin = Get<contracts::PelbinEvent>();
+  Global::pelbinEventLikesCollectedInLevel = 5;
+  const int64_t runLikes = Global::PelbinEventLikesCollected();
+  for (int i = 0; i < pelbin.iTotalLives(); ++i) pelbin.onCustomerMovedWithoutGivingLikes();
+  Frames(2);
+  ASSERT_TRUE(programtest::Shown("PelbinEvent_ExtraLifePurchasePopUp"));
+  EXPECT_EQ(pelbin.ExtraLifePurchasePopUp(), engine::GameObject::Find("PelbinEvent_ExtraLifePurchasePopUp"));
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::PelbinEventUIState);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level stands still under the offer";
+  ShootBothSizes(shots_, "extra-life",
+                 {"pelbinEvent_ExtraLifeBuyButton", "PelbinEvent_ExtraLifePurchasePopUpCloseButton"});
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEvent_ExtraLifePurchasePopUp"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("PelbinEvent_ResultScreen"); }, 600, 1.0f / 30.0f, true))
+      << "declining the extra life did not end the level";
+  EXPECT_TRUE(programtest::Shown("pelbinEvent_LevelFailed"));
+  EXPECT_TRUE(programtest::Shown("pelbinLoseIMG"));
+  EXPECT_EQ(TextOf("pelbinEvent_TotalLikesCollectedText"), "0");
+  EXPECT_EQ(Global::PelbinEventLikesCollected(), runLikes) << "a lost level adds no likes";
+  EXPECT_EQ(Global::PelbinEventLevelcompleted(), 1) << "a lost level opens nothing";
+  ShootBothSizes(shots_, "result-lost", {"pelbinEvent_NextBtn", "pelbinEvent_HomeBtn"});
+  Back();
+  ASSERT_TRUE(BackOnTheMap());
 }
 
 }  // namespace

@@ -308,6 +308,8 @@ class PelbinEventService : public contracts::PelbinEvent {
   void HoldPauseBriefly() { PauseGuard(); }
   // e_pelbinEventNoBurnPowerUp: the no-burn switch of the level-start popup.
   bool pelbinEventNoBurnPowerUpOn = false;
+  // The week of the season being played now (0 without a season).
+  int CurrentVersion();
   // The milestone bar's state as the screens read it.
   const PelbinEventClass* VariantData() const { return Data(); }
 

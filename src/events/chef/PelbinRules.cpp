@@ -158,6 +158,11 @@ std::optional<DateTime> PelbinEventService::SeasonEnd() const {
   return SavedDate(Global::PelbinEventEndDateFromServer(), "the season's end");
 }
 
+int PelbinEventService::CurrentVersion() {
+  const std::optional<DateTime> start = SeasonStart();
+  return start ? automatingThings.CalculateCurrentVersion(*start, world_.now()) : 0;
+}
+
 void PelbinEventService::ReadVarientData() {
   Global::set_PelbinEventCityIDFromServer(kStreet);
   const PelbinEventClass* data = Data();

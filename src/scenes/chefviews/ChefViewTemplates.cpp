@@ -580,7 +580,8 @@ void BuildPelbinMain(engine::GameObject* root, P* h) {
   Picture("Gem", p, "Icon_Gem", {48, 48}, {-300, -10});
   h->pelbinEventNextRewardGemsText =
       Label("pelbinEventNextRewardGemsText", p, {360, 44}, {-80, -10}, Style(26, palette::kGem, true));
-  h->pelbinEventMainTotalTicketsCountText = Counter("Tickets", p, "GoldTicket", {-300, -110});
+  h->pelbinEventMainTotalTicketsCountText =
+      Counter("pelbinEventMainTotalTicketsCountText", p, "GoldTicket", {-300, -110});
   TextButton("pelbinEventMainTicketAdButton", p, "superChefBuyTickets", {260, 64}, {-40, -110}, palette::kBlue, 22)
       ->onClick.AddPersistentListener(h, &P::TapOnTicketsBuyButton);
   PictureButton("pelbinEventMainInfoButton", p, "Icon_Info", {64, 64}, {380, -110})

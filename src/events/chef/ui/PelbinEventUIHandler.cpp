@@ -159,13 +159,9 @@ void PelbinEventUIHandler::TapOnGetStart() {
   if (service) service->CheckForReward();
   UpdateTicketCount();
   UpdateUI();
-  if (service) {
-    engine::DateTime start;
-    engine::DateTime end;
-    if (engine::DateTime::TryParse(Global::PelbinEventStartDateFromServer(), start) &&
-        engine::DateTime::TryParse(Global::PelbinEventEndDateFromServer(), end))
-      SetText(pelbinRunningVersionInfo, std::to_string(service->automatingThings.CalculateCurrentVersion(start, end)));
-  }
+  // The week being played (the season's start to now, as the run's check
+  // counts it); the season's end would name its last week.
+  if (service) SetText(pelbinRunningVersionInfo, std::to_string(service->CurrentVersion()));
   if (!Global::PelbinEventGetStartedClicked()) {
     if (OnBoarding* tutorial = OnBoarding::instance()) tutorial->TappedOnPelbinEventButtonForOnBoarding();
     TapOnPelbinInfoButton();
