@@ -756,6 +756,13 @@ class PelbinScreensWiringTest : public programtest::WithPlayerTaps<PelbinSeasonW
     auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
     return text ? text->text() : std::string("<no " + std::string(name) + ">");
   }
+  static std::string TextUnder(const char* parent, const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(parent);
+    if (!go) return "<no " + std::string(parent) + ">";
+    for (engine::ui::Text* text : go->GetComponentsInChildren<engine::ui::Text>(true))
+      if (text->gameObject()->name() == name) return text->text();
+    return "<no " + std::string(name) + " under " + parent + ">";
+  }
   // The main popup: opened by the run itself on the map, else from its icon.
   void OpenTheMainPopup() {
     for (int attempt = 0; attempt < 5 && !programtest::Shown("PelbinEventMainPopup"); ++attempt) {
@@ -799,7 +806,7 @@ TEST_F(PelbinScreensWiringTest, TheMainAndLevelStartPopupsShowTheWeekAndTheLocke
   const struct {
     const char* text;
     std::string shows;
-  } figures[] = {{"pelbinRunningVersionInfo", "3"},
+  } figures[] = {{"pelbinRunningVersionInfo", Localization::Get("pelbinWeek") + " 3"},
                  {"pelbinEventRoundInfoText", Localization::Get("round") + " 1/10"},
                  {"pelbinEventNextRewardInText", "0/10"},
                  {"pelbinEventNextRewardGemsText", Localization::Get("nextReward") + "5"},
@@ -857,6 +864,10 @@ TEST_F(PelbinScreensWiringTest, AClearedFirstLevelBooksItsLikesAndOpensTheSecond
   EXPECT_EQ(Global::PelbinEventLevelNo(), 1);
   EXPECT_EQ(TextOf("inGame_LifeCount"), std::to_string(pelbin.iTotalLives()));
   EXPECT_EQ(TextOf("inGame_Tickets"), "0");
+  engine::GameObject* noBurn = engine::GameObject::Find("NoBurnIndicator");
+  auto* indicator = noBurn ? noBurn->GetComponent<engine::ui::Image>() : nullptr;
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_EQ(indicator->sprite(), engine::Sprites::Get("NoBurn_Off")) << "the no-burn indicator is drawn blank";
   ShootBothSizes(shots_, "level-hud", {"pelbinEvent_VedazaPastryHUDButton"});
 
   const int pastries = Global::PelbinEventTastyPastryCount();
@@ -916,6 +927,8 @@ TEST_F(PelbinScreensWiringTest, TheLastLifeOffersAnExtraLifeAndDecliningItLosesT
   EXPECT_EQ(pelbin.ExtraLifePurchasePopUp(), engine::GameObject::Find("PelbinEvent_ExtraLifePurchasePopUp"));
   EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::PelbinEventUIState);
   EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level stands still under the offer";
+  EXPECT_EQ(TextUnder("PelbinEvent_ExtraLifePurchasePopUp", "Price"), "10") << "the variant's extra-life price";
+  EXPECT_EQ(TextUnder("PelbinEvent_ExtraLifePurchasePopUp", "LifeCount"), "+1") << "the variant's lives given";
   ShootBothSizes(shots_, "extra-life",
                  {"pelbinEvent_ExtraLifeBuyButton", "PelbinEvent_ExtraLifePurchasePopUpCloseButton"});
 

@@ -568,7 +568,8 @@ void BuildPelbinMain(engine::GameObject* root, P* h) {
   Built b = PopupOf(root, h, "PelbinEventMainPopup", kPopupOrder, {900, 560}, 0);
   engine::Transform* p = T(b.panel);
   Title(b.panel, "pelbinTitle", 235);
-  h->pelbinRunningVersionInfo = Label("pelbinRunningVersionInfo", p, {120, 40}, {380, 235}, Style(24, palette::kLink));
+  h->pelbinRunningVersionInfo =
+      Label("pelbinRunningVersionInfo", p, {160, 40}, {-340, 235}, Style(24, palette::kLink, true));
   h->pelbinEventRoundInfoText =
       Label("pelbinEventRoundInfoText", p, {400, 44}, {0, 180}, Style(30, palette::kLink, true));
   Picture("Clock", p, "Icon_Clock", {40, 40}, {-110, 130});

@@ -8,6 +8,7 @@
 #include "contracts/Contract.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -83,6 +84,13 @@ void RefillStandingCustomersPatience() {
     if (engine::GameObject* like = customer->LikeObjForSuperChef.get())
       if (auto* animator = like->GetComponent<engine::Animator>()) animator->Rebind();
   }
+}
+
+void TakeSetting(int& setting, int value, int fallback, const char* event, const char* key) {
+  setting = value > 0 ? value : fallback;
+  if (value <= 0)
+    engine::Log::Error(std::string("[") + event + "] the event data's \"" + key + "\" is " + std::to_string(value) +
+                       "; using " + std::to_string(fallback));
 }
 
 }  // namespace events::chef::ui::parts

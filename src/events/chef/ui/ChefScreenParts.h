@@ -42,4 +42,9 @@ void MoveLevelClock(float seconds);
 // patience full again. One still walking in or already leaving keeps its own.
 void RefillStandingCustomersPatience();
 
+// An event data's price or duration into a screen's setting; one of nothing
+// or less would give the booster away, so the screen's own figure stays,
+// logged with `event` and the data's `key`.
+void TakeSetting(int& setting, int value, int fallback, const char* event, const char* key);
+
 }  // namespace events::chef::ui::parts

@@ -161,7 +161,9 @@ void PelbinEventUIHandler::TapOnGetStart() {
   UpdateUI();
   // The week being played (the season's start to now, as the run's check
   // counts it); the season's end would name its last week.
-  if (service) SetText(pelbinRunningVersionInfo, std::to_string(service->CurrentVersion()));
+  if (service)
+    SetText(pelbinRunningVersionInfo,
+            Localization::Get("pelbinWeek") + " " + std::to_string(service->CurrentVersion()));
   if (!Global::PelbinEventGetStartedClicked()) {
     if (OnBoarding* tutorial = OnBoarding::instance()) tutorial->TappedOnPelbinEventButtonForOnBoarding();
     TapOnPelbinInfoButton();
@@ -282,6 +284,7 @@ void PelbinEventUIHandler::PElbinLevelButtonEnable() {
     // 1x is always open, 2x once level 1 is cleared, 3x once level 2 is.
     const bool open = k == 0 || completed > k;
     button->set_sprite(open ? GreenButton : GrayButton);
+    button->set_color(engine::Color::white());
   }
 }
 
@@ -571,8 +574,23 @@ void PelbinEventUIHandler::UpdateVedazaPastryCountInHUD() {
   Show(TP_PlusButton, count < 1);
 }
 
+void PelbinEventUIHandler::ReadEventSettings() {
+  PelbinEventService* service = Service();
+  const PelbinEventClass* data = service ? service->VariantData() : nullptr;
+  if (!data) return;
+  const SuperChefClass& n = data->Chosen(service->enum_PlayerPelbinEventVarient).numbers;
+  TakeSetting(iExtraLifeTicketCost, n.ExtraLifeCost, kExtraLifeTicketCost, "Pelbin", "ExtraLifeCost");
+  TakeSetting(iExtraLifeRefillValue, n.ExtraLifeBoosterDuration, kExtraLifeRefillValue, "Pelbin",
+              "ExtraLifeBoosterDuration");
+  TakeSetting(iVedazaPastryRefillTicketCost, n.TastyPastryCost, kVedazaPastryRefillTicketCost, "Pelbin",
+              "TastyPastryCost");
+  TakeSetting(TP_TimeForProgressBarStandStill, n.TastyPastryDuration, kTimeForProgressBarStandStill, "Pelbin",
+              "TastyPastryDuration");
+}
+
 void PelbinEventUIHandler::ShowExtraLifePurchasePopUp() {
   if (Shown(pelbinEvent_ExtraLifePurchasePopUp)) return;
+  ReadEventSettings();
   ChangeScreen(StateID::PelbinEventUIState, true);
   MuteEffects(true);
   Show(pelbinEvent_ExtraLifePurchasePopUp, true);
@@ -585,6 +603,7 @@ void PelbinEventUIHandler::ShowExtraLifePurchasePopUp() {
 }
 
 void PelbinEventUIHandler::RefillExtraLife() {
+  ReadEventSettings();
   if (PelbinTickets() < iExtraLifeTicketCost) {
     TapOnTicketsBuyButton();
     return;
@@ -635,6 +654,7 @@ void PelbinEventUIHandler::OnVedazaPastryButtonClick() {
   CloudSave();
   Global::set_PelbinEventTastyPastryCount(Global::PelbinEventTastyPastryCount() - 1);
   engine::PlayerPrefs::Save();
+  ReadEventSettings();
   iPrograssBarTimer = TP_TimeForProgressBarStandStill;
   // The customers stand their patience still on the shared flag; the
   // event's own flag says the booster is on.
@@ -679,6 +699,7 @@ void PelbinEventUIHandler::PlayVedazaPastryAnimation(bool isPlay) {
 
 void PelbinEventUIHandler::ShowVedazaPastryRefillPopUp(bool isShow) {
   Show(pelbinEvent_VedazaPastryPurchasePopUp, isShow);
+  if (isShow) ReadEventSettings();
   if (isShow) SetText(vedazaPastryRefillPriceText, std::to_string(iVedazaPastryRefillTicketCost));
 }
 
@@ -687,6 +708,7 @@ void PelbinEventUIHandler::DisableVedazaPartyBuyPopUp() {
 }
 
 void PelbinEventUIHandler::RefillVedazaPastry() {
+  ReadEventSettings();
   if (PelbinTickets() < iVedazaPastryRefillTicketCost) {
     engine::Time::set_timeScale(0.0f);
     TapOnTicketsBuyButton();

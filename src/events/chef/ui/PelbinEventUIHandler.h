@@ -110,14 +110,18 @@ class PelbinEventUIHandler : public engine::Behaviour {
   // The Tasty Pastry's effects of this level screen (set in the view layout).
   engine::Ref<ChefParticleHandler> particleHandler;
 
-  // --- Settings ---
-  int iExtraLifeTicketCost = 10;
-  int iExtraLifeRefillValue = 3;
+  // --- Settings (the variant data's prices and durations when it has them) ---
+  static constexpr int kExtraLifeTicketCost = 10, kExtraLifeRefillValue = 3, kVedazaPastryRefillTicketCost = 10,
+                       kTimeForProgressBarStandStill = 5;
+  int iExtraLifeTicketCost = kExtraLifeTicketCost;
+  int iExtraLifeRefillValue = kExtraLifeRefillValue;
   int iExtraLifeIncreaseInTimer = 10;
-  int iVedazaPastryRefillTicketCost = 10;
+  int iVedazaPastryRefillTicketCost = kVedazaPastryRefillTicketCost;
   static constexpr int iVedazaPastryRefillCount = 3;
   static constexpr int TP_ExtraTimeToAdd = 5;
-  int TP_TimeForProgressBarStandStill = 5;
+  int TP_TimeForProgressBarStandStill = kTimeForProgressBarStandStill;
+  // The variant data's extra-life and Tasty Pastry prices and durations into the settings.
+  void ReadEventSettings();
   // The lock bubble's time on screen.
   static constexpr float kLockBubbleSeconds = 5.0f;
 

@@ -620,13 +620,8 @@ void SuperChefUIHandler::ReadEventSettings() {
   SuperChefService* service = Service();
   const SuperChefClass* data = service ? service->EventData() : nullptr;
   if (!data) return;
-  // A price or duration of nothing would give the booster away: the
-  // handler's own figure is used.
   auto take = [](int& setting, int32_t value, int fallback, const char* key) {
-    setting = value > 0 ? value : fallback;
-    if (value <= 0)
-      engine::Log::Error(std::string("[SuperChef] the event data's \"") + key + "\" is " + std::to_string(value) +
-                         "; using " + std::to_string(fallback));
+    TakeSetting(setting, value, fallback, "SuperChef", key);
   };
   take(iExtraLifeTicketCost, data->ExtraLifeCost, kExtraLifeTicketCost, "ExtraLifeCost");
   take(iExtraLifeRefillValue, data->ExtraLifeBoosterDuration, kExtraLifeRefillValue, "ExtraLifeBoosterDuration");
