@@ -726,10 +726,11 @@ TEST_F(ChefScreensWiringTest, TheTicketPanelsPacksAddTheirTicketsForTheirGemsOrO
 // player's taps and back key, shot at a desktop's and a phone's shape.
 class PelbinScreensWiringTest : public programtest::WithPlayerTaps<PelbinSeasonWiringTest> {
  protected:
-  void OpenTheRun() {
+  // `introduced`: the event's explanation seen on an earlier run.
+  void OpenTheRun(bool introduced = true) {
     programtest::ReturningPastaPlayer(11, 12, 11);
     Global::set_PelbinEventBoardingDone(true);
-    Global::set_PelbinEventGetStartedClicked(true);
+    Global::set_PelbinEventGetStartedClicked(introduced);
     Global::citiesUnlocked[events::chef::PelbinEventService::kStreet] = true;
     ASSERT_TRUE(ReachTheMenus());
     ASSERT_TRUE(StepUntil([] { return Global::IsPelbinEventEnabledFromSwrve; }, 3000, 1.0f / 30.0f, true));
@@ -898,7 +899,7 @@ TEST_F(PelbinScreensWiringTest, AClearedFirstLevelBooksItsLikesAndOpensTheSecond
     auto* image = go ? go->GetComponent<engine::ui::Image>() : nullptr;
     return image ? image->sprite() : engine::SpritePtr();
   };
-  EXPECT_EQ(paint("pelbinEventLevelStartPopUp2XButton"), engine::Sprites::Get("Button_Play")) << "level 2 is open";
+  EXPECT_EQ(paint("pelbinEventLevelStartPopUp2XButton"), engine::Sprites::Get("Button_Green")) << "level 2 is open";
   EXPECT_EQ(paint("pelbinEventLevelStartPopUp3XButton"), engine::Sprites::Get("Button_Grey")) << "level 3 is not";
   Back();
   EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
@@ -944,6 +945,37 @@ TEST_F(PelbinScreensWiringTest, TheLastLifeOffersAnExtraLifeAndDecliningItLosesT
   ShootBothSizes(shots_, "result-lost", {"pelbinEvent_NextBtn", "pelbinEvent_HomeBtn"});
   Back();
   ASSERT_TRUE(BackOnTheMap());
+}
+
+TEST_F(PelbinScreensWiringTest, TheFirstOpeningExplainsTheEventAndTheRunsEndShowsItsLikesAndGems) {
+  OpenTheRun(false);
+  OpenTheMainPopup();
+  ASSERT_TRUE(programtest::Shown("PelbinEventInfoPopUp")) << "the first opening explains the event";
+  ShootBothSizes(shots_, "info", {"pelbinEventInfoOkButton", "PelbinEventInfoPopUpCloseButton"});
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventInfoPopUp"));
+  EXPECT_TRUE(Global::PelbinEventGetStartedClicked());
+  EXPECT_TRUE(programtest::Shown("PelbinEventMainPopup")) << "the explanation's close leaves the event open";
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup"));
+
+  // The run ends with its first milestone paid.
+  auto* service = dynamic_cast<events::chef::PelbinEventService*>(&Get<contracts::PelbinEvent>());
+  ASSERT_NE(service, nullptr);
+  Global::set_PelbinEventLikesCollected(12);
+  service->CheckForReward();
+  ASSERT_TRUE(Global::PelbinEventMilestone1Collected());
+  service->ShowPelbinEventEndPopUp();
+  ASSERT_TRUE(programtest::Shown("PelbinEventEndPopUp"));
+  EXPECT_EQ(TextUnder("PelbinEventEndPopUp", "Likes"), "12");
+  EXPECT_EQ(TextUnder("PelbinEventEndPopUp", "Gems"), std::to_string(service->GemsOf(1)));
+  EXPECT_EQ(TextOf("pelbinEventEndPopUpRecipeText"), Localization::Get("pelbinRecipeLocked"))
+      << "a run short of the tenth milestone opens no recipe";
+  ShootBothSizes(shots_, "end", {"DoneButton", "PelbinEventEndPopUpCloseButton"});
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventEndPopUp"));
+  EXPECT_FALSE(programtest::Shown("PelbinEventIcon")) << "the ended run's icon goes";
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
 }
 
 }  // namespace

@@ -597,7 +597,7 @@ void BuildPelbinMain(engine::GameObject* root, P* h) {
 void BuildPelbinLevelStart(engine::GameObject* root, P* h) {
   LevelStartViews v = BuildLevelStartPopUp(root, h, "PelbinEventLevelStartPopUp", "pelbinEventLevelStartPopUp", 40);
   engine::Transform* p = T(v.built.panel);
-  h->GreenButton = engine::Sprites::Get("Button_Play");
+  h->GreenButton = engine::Sprites::Get("Button_Green");
   h->GrayButton = engine::Sprites::Get("Button_Grey");
   for (size_t k = 0; k < 3; ++k) h->pelbinEventLevelStartModeButtons[k] = v.plates[k];
   h->pelbinEventLevelStartPopUp1XButtonTicketText = v.prices[0];
