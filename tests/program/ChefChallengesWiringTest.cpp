@@ -60,6 +60,7 @@
 #include "events/chef/ChefKeys.h"
 #include "events/chef/ChefParticles.h"
 #include "events/chef/ChefService.h"
+#include "events/chef/PelbinCalendar.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
@@ -976,6 +977,41 @@ TEST_F(PelbinScreensWiringTest, TheFirstOpeningExplainsTheEventAndTheRunsEndShow
   EXPECT_FALSE(programtest::Shown("PelbinEventEndPopUp"));
   EXPECT_FALSE(programtest::Shown("PelbinEventIcon")) << "the ended run's icon goes";
   EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+}
+
+// The recipe book, from the main popup: the month's open recipe page by
+// page, then a recipe whose month has not come shown locked with its dates.
+TEST_F(PelbinScreensWiringTest, TheRecipeBookTurnsTheOpenRecipesPagesAndShowsALockedOnesMonth) {
+  Global::set_PelbinEventRecipeUnlockNo("100");
+  OpenTheRun();
+  OpenTheMainPopup();
+  Tap("pelbinEventMainCookbookButton");
+  ASSERT_TRUE(programtest::Shown("PelbinCookbookPopup"));
+  EXPECT_TRUE(Get<contracts::PelbinEvent>().IsCookbookPopupShown());
+  EXPECT_EQ(TextOf("pelbinCookbookTitle"), Localization::Get("pelbinRecipe1Name"));
+  EXPECT_EQ(TextOf("pelbinCookbookPageNumber"), "Page 1 of 2");
+  EXPECT_EQ(TextOf("pelbinCookbookRecipeText"), events::chef::RecipePageText(Localization::Get("pelbinRecipe1Page1")));
+  EXPECT_FALSE(programtest::Shown("pelbinCookbookPrevious")) << "nothing before the first page";
+  ShootBothSizes(
+      shots_, "cookbook",
+      {"pelbinRecipeTab1", "pelbinRecipeTab2", "pelbinRecipeTab3", "pelbinCookbookNext", "PelbinCookbookCloseButton"});
+
+  Tap("pelbinCookbookNext");
+  EXPECT_EQ(TextOf("pelbinCookbookPageNumber"), "Page 2 of 2");
+  Tap("pelbinCookbookNext");
+  EXPECT_EQ(TextOf("pelbinCookbookTitle"), Localization::Get("superChefPelbinRecipeBookTitle"))
+      << "the second recipe opens in the season's second month";
+  const std::string locked = TextOf("pelbinCookbookRecipeText");
+  EXPECT_NE(locked.find(Localization::Get("superChefPelbinRecipeBookUnlockprerequisite")), std::string::npos);
+  EXPECT_EQ(locked.find("[startDate]"), std::string::npos) << locked;
+  EXPECT_FALSE(programtest::Shown("pelbinCookbookHelpText"));
+  ShootBothSizes(shots_, "cookbook-locked", {"pelbinCookbookPrevious", "pelbinCookbookNext"});
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinCookbookPopup"));
+  EXPECT_TRUE(programtest::Shown("PelbinEventMainPopup")) << "the book's back key closes only the book";
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup"));
 }
 
 }  // namespace

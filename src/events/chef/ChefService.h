@@ -304,12 +304,16 @@ class PelbinEventService : public contracts::PelbinEvent {
   void ShowNormalLevelTicketPopUp() override;
   bool IsPopUpShown(contracts::ChefEventPopUp popup) override;
   void ResetLevelStartPopUpOnMapEnter() override;
+  bool IsCookbookPopupShown() override;
+  void OnDisableCookbook() override;
   // The pause stays refused for 0.2 s of real time after a popup closed.
   void HoldPauseBriefly() { PauseGuard(); }
   // e_pelbinEventNoBurnPowerUp: the no-burn switch of the level-start popup.
   bool pelbinEventNoBurnPowerUpOn = false;
   // The week of the season being played now (0 without a season).
   int CurrentVersion();
+  // The 28-day month of the season now (0 without a season).
+  int CurrentMonth();
   // The milestone bar's state as the screens read it.
   const PelbinEventClass* VariantData() const { return Data(); }
 

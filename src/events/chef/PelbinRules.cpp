@@ -163,6 +163,11 @@ int PelbinEventService::CurrentVersion() {
   return start ? automatingThings.CalculateCurrentVersion(*start, world_.now()) : 0;
 }
 
+int PelbinEventService::CurrentMonth() {
+  const std::optional<DateTime> start = SeasonStart();
+  return start ? automatingThings.calculateCurrentMonth(*start, world_.now()) : 0;
+}
+
 void PelbinEventService::ReadVarientData() {
   Global::set_PelbinEventCityIDFromServer(kStreet);
   const PelbinEventClass* data = Data();

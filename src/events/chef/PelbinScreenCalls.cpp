@@ -77,4 +77,13 @@ void PelbinEventService::ResetLevelStartPopUpOnMapEnter() {
   if (PelbinViewsPort* screens = InstalledPelbinScreens()) screens->ResetLevelStartPopUpOnMapEnter();
 }
 
+bool PelbinEventService::IsCookbookPopupShown() {
+  PelbinViewsPort* screens = InstalledPelbinScreens();
+  return screens && screens->IsCookbookShown();
+}
+
+void PelbinEventService::OnDisableCookbook() {
+  if (PelbinViewsPort* screens = InstalledPelbinScreens()) screens->CloseCookbook();
+}
+
 }  // namespace events::chef

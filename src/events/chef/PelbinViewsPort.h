@@ -74,6 +74,9 @@ class PelbinViewsPort : public kit::EventViewsPort<PelbinViewsPort> {
   virtual void ShowNormalLevelTicketPopUp() {}
   virtual bool IsPopUpShown(contracts::ChefEventPopUp /*popup*/) { return false; }
   virtual void ResetLevelStartPopUpOnMapEnter() {}
+  // The recipe book popup and its close.
+  virtual bool IsCookbookShown() { return false; }
+  virtual void CloseCookbook() {}
 };
 
 }  // namespace events::chef

@@ -587,6 +587,8 @@ void BuildPelbinMain(engine::GameObject* root, P* h) {
       ->onClick.AddPersistentListener(h, &P::TapOnTicketsBuyButton);
   PictureButton("pelbinEventMainInfoButton", p, "Icon_Info", {64, 64}, {380, -110})
       ->onClick.AddPersistentListener(h, &P::TapOnPelbinInfoButton);
+  TextButton("pelbinEventMainCookbookButton", p, "pelbinCookbook", {200, 64}, {240, -110}, palette::kOrange, 22)
+      ->onClick.AddPersistentListener(h, &P::ShowCookBook);
   TextButton("pelbinEventMainPlayButton", p, "play", {280, 80}, {0, -205}, palette::kGreen, 32)
       ->onClick.AddPersistentListener(h, &P::TapOnGOTOLevelSelectionButton);
   h->pelbinEventMainPopup = b.root;
@@ -638,6 +640,41 @@ void BuildPelbinResult(engine::GameObject* root, P* h) {
   h->pelbinEvent_ResultScreen = v.built.root;
 }
 
+// The recipe book: a tab per recipe, the recipe's title, its page and the
+// page counter between the arrows.
+void BuildPelbinCookbook(engine::GameObject* root, P* h) {
+  h->Myrecipe = {{"pelbinRecipe1Name", {"pelbinRecipe1Page1", "pelbinRecipe1Page2"}},
+                 {"pelbinRecipe2Name", {"pelbinRecipe2Page1", "pelbinRecipe2Page2"}},
+                 {"pelbinRecipe3Name", {"pelbinRecipe3Page1", "pelbinRecipe3Page2"}}};
+  Built b = PopupOf(root, h, "PelbinCookbookPopup", kOverOrder, {860, 560}, -1);
+  engine::Transform* p = T(b.panel);
+  ui::Button* cross = CloseCross(b.panel);
+  cross->onClick.AddPersistentListener(h, &P::OnDisableCookbook);
+  cross->gameObject()->set_name("PelbinCookbookCloseButton");
+  for (int k = 0; k < events::chef::kPelbinRecipes; ++k) {
+    const float x = -260.0f + 260.0f * static_cast<float>(k);
+    ui::Image* tab = Panel("pelbinRecipeTab" + std::to_string(k + 1), p, {240, 64}, {x, 230}, palette::kTrack);
+    tab->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &P::selectRecipe, k);
+    ui::Image* selected = Panel("Selected", T(tab), {240, 64}, {0, 0}, palette::kGreen);
+    h->DisabledButton[static_cast<size_t>(k)] = Hidden(selected->gameObject());
+    LocalisedLabel("Name", T(tab), h->Myrecipe[static_cast<size_t>(k)].RecipeName, {230, 60}, {0, 0},
+                   Style(22, palette::kText, true));
+  }
+  h->Title = Label("pelbinCookbookTitle", p, {700, 50}, {0, 160}, Style(32, palette::kText, true));
+  h->RecipeText = Label("pelbinCookbookRecipeText", p, {700, 250}, {0, 10}, Style(26));
+  h->HelpText = Hidden(
+      LocalisedLabel("pelbinCookbookHelpText", p, "pelbinCookbookHelp", {700, 40}, {0, -150}, Style(22, palette::kLink))
+          ->gameObject());
+  ui::Button* previous = PictureButton("pelbinCookbookPrevious", p, "Icon_ArrowLeft", {72, 72}, {-200, -220});
+  previous->onClick.AddPersistentListener(h, &P::PreviousButonEnable);
+  h->PreviousButton = previous->gameObject();
+  ui::Button* next = PictureButton("pelbinCookbookNext", p, "Icon_ArrowRight", {72, 72}, {200, -220});
+  next->onClick.AddPersistentListener(h, &P::NextButtonEnable);
+  h->NextButton = next->gameObject();
+  h->ShowPageNumber = Label("pelbinCookbookPageNumber", p, {260, 44}, {0, -220}, Style(24, palette::kText, true));
+  h->goCookbookPopup = b.root;
+}
+
 engine::GameObject* BuildPelbinEventUI() {
   engine::GameObject* root = engine::GameObject::Create("PelbinEventUI");
   auto* h = root->AddComponent<PelbinEventUIHandler>();
@@ -645,6 +682,7 @@ engine::GameObject* BuildPelbinEventUI() {
   h->pelbinEventInfoPopUp =
       BuildInfo(root, h, "PelbinEventInfoPopUp", "pelbinTitle", "pelbinInfoText", "pelbinEventInfoOkButton");
   BuildPelbinLevelStart(root, h);
+  BuildPelbinCookbook(root, h);
   const TicketViews tickets = BuildTicketBuying(root, h, "PelbinEventTicketBuyingPopUp",
                                                 "pelbinEventTicketBuyingPopUpButton", &P::BuyTicketForPelbin);
   h->pelbinEventTicketBuyingPopUp = tickets.root;
@@ -657,8 +695,12 @@ engine::GameObject* BuildPelbinEventUI() {
   h->pelbinEventEndPopUp = end.built.root;
   h->pelbinEventEndPopUpLikeText = end.likes;
   h->pelbinEventEndPopUpGemText = end.gems;
+  ui::Button* book = TextButton("pelbinEventEndCookbookButton", T(end.built.panel), "pelbinCookbook", {200, 64},
+                                {250, -180}, palette::kOrange, 22);
+  book->onClick.AddPersistentListener(h, &P::ShowCookBook);
+  h->AnimationButton = Hidden(book->gameObject());
   h->pelbinEventEndPopUpRecipeText =
-      Label("pelbinEventEndPopUpRecipeText", T(end.built.panel), {640, 50}, {0, -120}, Style(24, palette::kLink, true));
+      Label("pelbinEventEndPopUpRecipeText", T(end.built.panel), {640, 50}, {0, -95}, Style(24, palette::kLink, true));
   BuildPelbinResult(root, h);
   const CountViews normal = BuildNormalLevelTickets(root, h, "PelbinEvent_NormalLevelTicketPopUp");
   h->pelbinEvent_NormalLevelTicketPopUp = normal.root;

@@ -549,6 +549,7 @@ void PelbinEventUIHandler::ShowEndPopUp(int likes, int gems, bool recipeUnlocked
   SetText(pelbinEventEndPopUpGemText, std::to_string(gems));
   SetText(pelbinEventEndPopUpRecipeText,
           Localization::Get(recipeUnlocked ? "pelbinRecipeUnlocked" : "pelbinRecipeLocked"));
+  Show(AnimationButton, recipeUnlocked);
   Show(pelbinEventEndPopUp, true);
 }
 
@@ -886,6 +887,87 @@ void PelbinEventUIHandler::CloseAll() {
   ClosePopUp();
 }
 
+// --- The recipe book ---
+
+PelbinCookBook& PelbinEventUIHandler::CookBook() {
+  if (!cookBook_) {
+    std::vector<int> pages;
+    for (const RecipeDetails& recipe : Myrecipe) pages.push_back(static_cast<int>(recipe.recipePages.size()));
+    pages.resize(kPelbinRecipes, 1);
+    cookBook_.emplace(std::move(pages));
+  }
+  return *cookBook_;
+}
+
+bool PelbinEventUIHandler::IsCookbookShown() const { return Shown(goCookbookPopup); }
+
+void PelbinEventUIHandler::ShowCookBook() {
+  if (OnBoarding* tutorial = OnBoarding::instance(); tutorial && tutorial->onBoardingPlaying()) return;
+  ClosePopUp();
+  PelbinEventService* service = Service();
+  const int month = service ? service->CurrentMonth() : 0;
+  CookBook().ShowCookBook(service ? service->LastUnlockedRecipe() : 0, month,
+                          PelbinRecipeDigits(Global::PelbinEventRecipeUnlockNo()));
+  Show(goCookbookPopup, true);
+  ShowRecipePage();
+  PlayTap();
+}
+
+void PelbinEventUIHandler::OnDisableCookbook() {
+  Show(goCookbookPopup, false);
+  PlayTap();
+}
+
+void PelbinEventUIHandler::NextButtonEnable() {
+  CookBook().NextButtonEnable();
+  ShowRecipePage();
+  PlayTap();
+}
+
+void PelbinEventUIHandler::PreviousButonEnable() {
+  CookBook().PreviousButonEnable();
+  ShowRecipePage();
+  PlayTap();
+}
+
+void PelbinEventUIHandler::selectRecipe(int recipeNo) {
+  CookBook().selectRecipe(recipeNo);
+  ShowRecipePage();
+  PlayTap();
+}
+
+void PelbinEventUIHandler::ShowRecipePage() {
+  const PelbinCookBook& book = CookBook();
+  const int recipe = book.RecipePage();
+  SetText(ShowPageNumber, book.PageNumberText());
+  if (book.mbItemLocked()) {
+    SetText(Title, Localization::Get("superChefPelbinRecipeBookTitle"));
+    std::string dates = Localization::Get("superChefPelbinRecipeBookUnlockprerequisite1");
+    engine::DateTime start;
+    if (engine::DateTime::TryParse(Global::PelbinEventStartDateFromServer(), start)) {
+      auto replace = [&dates](const std::string& mark, const std::string& value) {
+        if (const size_t at = dates.find(mark); at != std::string::npos) dates.replace(at, mark.size(), value);
+      };
+      replace("[startDate]", book.LockedFrom(start).ToString("d MMM"));
+      replace("[endDate]", book.LockedUntil(start).ToString("d MMM"));
+    }
+    SetText(RecipeText, Localization::Get("superChefPelbinRecipeBookUnlockprerequisite") + " " + dates + " " +
+                            Localization::Get("superChefPelbinRecipeBookUnlockprerequisite2"));
+    Show(HelpText, false);
+  } else if (recipe >= 0 && recipe < static_cast<int>(Myrecipe.size())) {
+    const RecipeDetails& details = Myrecipe[static_cast<size_t>(recipe)];
+    SetText(Title, Localization::Get(details.RecipeName));
+    const int page = book.PageNo();
+    SetText(RecipeText, page >= 0 && page < static_cast<int>(details.recipePages.size())
+                            ? RecipePageText(Localization::Get(details.recipePages[static_cast<size_t>(page)]))
+                            : std::string());
+    Show(HelpText, true);
+  }
+  for (int k = 0; k < kPelbinRecipes; ++k) Show(DisabledButton[static_cast<size_t>(k)], k == recipe);
+  Show(PreviousButton, book.PreviousShown());
+  Show(NextButton, book.NextShown());
+}
+
 // --- The back key ---
 
 bool PelbinEventUIHandler::OnBackPelbinEvent() {
@@ -895,6 +977,10 @@ bool PelbinEventUIHandler::OnBackPelbinEvent() {
     return true;
   };
   const bool onMap = ScreenIs(StateID::CitySelectionState);
+  if (IsCookbookShown() && !onMap) {
+    OnDisableCookbook();
+    return true;
+  }
   if (Shown(pelbinEventNoInternetPopUp) && !onMap) return close(Popup::NoInternet);
   contracts::Store& store = contracts::Get<contracts::Store>();
   if (Shown(pelbinEventTicketBuyingPopUp) && store.IsMiniStoreShown()) {

@@ -17,7 +17,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "contracts/events/ChefEvent.h"
 #include "engine/core/Component.h"
@@ -25,6 +27,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "events/chef/ChefParticles.h"
+#include "events/chef/PelbinCalendar.h"
 
 namespace engine {
 class GameObject;
@@ -106,6 +109,19 @@ class PelbinEventUIHandler : public engine::Behaviour {
   TextRef pelbinEvent_LevelRestartPopUp_TicketCount;
   GoRef pelbinEvent_LevelRestartPopUp_1xButton, pelbinEvent_LevelRestartPopUp_2xButton,
       pelbinEvent_LevelRestartPopUp_3xButton;
+
+  // The recipe book: its popup, the recipe's title and page text, the page
+  // counter, the arrows, each recipe tab's selected look, the unlocked
+  // recipes' hint, and the end popup's button to the book.
+  GoRef goCookbookPopup, NextButton, PreviousButton, HelpText, AnimationButton;
+  TextRef Title, RecipeText, ShowPageNumber;
+  std::array<GoRef, kPelbinRecipes> DisabledButton;
+  // Each recipe's localisation keys: its name and its pages.
+  struct RecipeDetails {
+    std::string RecipeName;
+    std::vector<std::string> recipePages;
+  };
+  std::vector<RecipeDetails> Myrecipe;
 
   // The Tasty Pastry's effects of this level screen (set in the view layout).
   engine::Ref<ChefParticleHandler> particleHandler;
@@ -195,6 +211,14 @@ class PelbinEventUIHandler : public engine::Behaviour {
   void ClosePopUp();
   void PElbinLevelButtonEnable();
 
+  // --- The recipe book ---
+  void ShowCookBook();
+  void OnDisableCookbook();
+  bool IsCookbookShown() const;
+  void NextButtonEnable();
+  void PreviousButonEnable();
+  void selectRecipe(int recipeNo);
+
   // The back key's rules; true when one took the key.
   bool OnBackPelbinEvent();
 
@@ -219,6 +243,9 @@ class PelbinEventUIHandler : public engine::Behaviour {
   engine::Routine FillLikesCollected(float target);
   engine::Routine StandStill();
   engine::Routine CloseBubbleLater();
+  void ShowRecipePage();
+  PelbinCookBook& CookBook();
+  std::optional<PelbinCookBook> cookBook_;
 };
 
 }  // namespace events::chef::ui

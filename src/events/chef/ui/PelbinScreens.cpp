@@ -186,6 +186,15 @@ void PelbinScreens::ResetLevelStartPopUpOnMapEnter() {
   if (PelbinEventUIHandler* handler = Made()) handler->ResetLevelStartPopUpOnMapEnter();
 }
 
+bool PelbinScreens::IsCookbookShown() {
+  PelbinEventUIHandler* handler = Made();
+  return handler && handler->IsCookbookShown();
+}
+
+void PelbinScreens::CloseCookbook() {
+  if (PelbinEventUIHandler* handler = Made()) handler->OnDisableCookbook();
+}
+
 PelbinScreens& PelbinScreens::Instance() {
   static PelbinScreens* screens = new PelbinScreens();
   return *screens;

@@ -52,6 +52,8 @@ class PelbinScreens final : public PelbinViewsPort {
   void ShowNormalLevelTicketPopUp() override;
   bool IsPopUpShown(contracts::ChefEventPopUp popup) override;
   void ResetLevelStartPopUpOnMapEnter() override;
+  bool IsCookbookShown() override;
+  void CloseCookbook() override;
 
   // The scene's handler, made when the scene has none; null where its
   // template is not registered.
