@@ -145,6 +145,13 @@ std::string PelbinEventUIHandler::RoundText(int k, bool mainPopup) {
   return Localization::Get("round") + (mainPopup && k == 3 ? round : " " + round);
 }
 
+int PelbinEventUIHandler::LevelsOpenAfterClearing(int level, int completed) {
+  // Clearing the third changes nothing; a level already open stays open.
+  if (level == 1 && completed != 3) return 2;
+  if (level == 2) return 3;
+  return completed;
+}
+
 // --- Opening the event ---
 
 void PelbinEventUIHandler::TapOnGetStart() {
@@ -481,10 +488,8 @@ void PelbinEventUIHandler::ShowLevelResultScreen(bool isFailed) {
     SetText(pelbinEvent_TotalLikesCollectedText, "0");
     UpdateUI1();
   } else {
-    // Clearing a level opens the next one (clearing the third changes nothing).
-    const int level = Global::PelbinEventLevelNo();
-    if (level == 1 && Global::PelbinEventLevelcompleted() != 3) Global::set_PelbinEventLevelcompleted(2);
-    if (level == 2) Global::set_PelbinEventLevelcompleted(3);
+    Global::set_PelbinEventLevelcompleted(
+        LevelsOpenAfterClearing(Global::PelbinEventLevelNo(), Global::PelbinEventLevelcompleted()));
     engine::PlayerPrefs::Save();
     if (!audioPlayed) {
       PlaySfx(SoundState::SFX_CROWD_CHEER);

@@ -229,6 +229,9 @@ class PelbinEventUIHandler : public engine::Behaviour {
   // The round text of milestone state k (0 to 9): " 1/10" .. " 10/10"; the
   // main popup's fourth alone has no leading blank.
   static std::string RoundText(int k, bool mainPopup);
+  // PelbinEventLevelcompleted after clearing event level `level` (1 to 3)
+  // with `completed` open: level 1 opens level 2, level 2 opens level 3.
+  static int LevelsOpenAfterClearing(int level, int completed);
 
  private:
   void PlayMode(int k);
