@@ -68,6 +68,7 @@
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/results/LevelResultState.h"
+#include "progression/tutorial/OnBoarding.h"
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -610,6 +611,12 @@ TEST_F(ChefScreensWiringTest, OneBackKeyOnThePausesRestartPopupOnlyClosesIt) {
   ASSERT_TRUE(StepUntil([&screen] { return screen() == StateID::PauseMenuState; }, 60, 1.0f / 30.0f, false));
   Tap("RestartButton");
   ASSERT_TRUE(programtest::Shown("SuperChef_LevelRestartPopUp"));
+  std::string price = "<no price>";
+  if (engine::GameObject* button = engine::GameObject::Find("superChef_LevelRestartPopUp_1XButton"))
+    for (engine::ui::Text* text : button->GetComponentsInChildren<engine::ui::Text>(true))
+      if (text->gameObject()->name() == "PriceText") price = text->text();
+  EXPECT_EQ(price, std::to_string(Get<contracts::SuperChef>().ticketsCostForPlaying(0)))
+      << "the restart's price of the mode played";
 
   Back();
   EXPECT_FALSE(programtest::Shown("SuperChef_LevelRestartPopUp"));
@@ -727,10 +734,11 @@ TEST_F(ChefScreensWiringTest, TheTicketPanelsPacksAddTheirTicketsForTheirGemsOrO
 // player's taps and back key, shot at a desktop's and a phone's shape.
 class PelbinScreensWiringTest : public programtest::WithPlayerTaps<PelbinSeasonWiringTest> {
  protected:
-  // `introduced`: the event's explanation seen on an earlier run.
-  void OpenTheRun(bool introduced = true) {
+  // `introduced`: the event's explanation seen on an earlier run;
+  // `boarded`: the event's first-run lesson behind the player.
+  void OpenTheRun(bool introduced = true, bool boarded = true) {
     programtest::ReturningPastaPlayer(11, 12, 11);
-    Global::set_PelbinEventBoardingDone(true);
+    Global::set_PelbinEventBoardingDone(boarded);
     Global::set_PelbinEventGetStartedClicked(introduced);
     Global::citiesUnlocked[events::chef::PelbinEventService::kStreet] = true;
     ASSERT_TRUE(ReachTheMenus());
@@ -1012,6 +1020,41 @@ TEST_F(PelbinScreensWiringTest, TheRecipeBookTurnsTheOpenRecipesPagesAndShowsALo
   EXPECT_TRUE(programtest::Shown("PelbinEventMainPopup")) << "the book's back key closes only the book";
   Back();
   EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup"));
+}
+
+TEST_F(PelbinScreensWiringTest, TheFirstRunShowsTheIconWithTheChefsHello) {
+  OpenTheRun(false, false);
+  ASSERT_TRUE(UntilShown([] { return programtest::Shown("PelbinEventIcon"); })) << "the new run has no icon on the map";
+  OnBoarding* tutorial = OnBoarding::instance();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->pelbinEventIconObject.get(), engine::GameObject::Find("PelbinEventIcon"))
+      << "the lesson points at another icon";
+  EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup")) << "the lesson comes before the event opens";
+}
+
+// The pause's restart confirmation of a bakery level shows the mode played
+// and its price; one back key closes it and leaves the pause up.
+TEST_F(PelbinScreensWiringTest, ThePausesRestartPopupShowsTheModesPriceAndOneBackKeyOnlyClosesIt) {
+  OpenTheRun();
+  StartTheFirstLevel();
+  auto screen = [] { return MenuSystem::instance()->CurrentStateID(); };
+  Back();
+  ASSERT_TRUE(StepUntil([&screen] { return screen() == StateID::PauseMenuState; }, 60, 1.0f / 30.0f, false));
+  Tap("RestartButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEvent_LevelRestartPopUp"));
+  EXPECT_TRUE(programtest::Shown("pelbinEvent_LevelRestartPopUp_1XButton"));
+  EXPECT_FALSE(programtest::Shown("pelbinEvent_LevelRestartPopUp_2XButton")) << "only the mode being played";
+  EXPECT_EQ(TextUnder("pelbinEvent_LevelRestartPopUp_1XButton", "PriceText"),
+            std::to_string(Get<contracts::PelbinEvent>().ticketsCostForPlaying(0)));
+  ShootBothSizes(shots_, "restart",
+                 {"pelbinEvent_LevelRestartPopUp_1XButton", "PelbinEvent_LevelRestartPopUpCloseButton"});
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEvent_LevelRestartPopUp"));
+  EXPECT_EQ(screen(), StateID::PauseMenuState) << "the key that closed the popup also resumed the level";
+  Frames(15);
+  Back();
+  EXPECT_EQ(screen(), StateID::InGameState);
 }
 
 }  // namespace

@@ -395,12 +395,13 @@ struct RestartViews {
   ui::Text* tickets;
 };
 template <class Handler>
-RestartViews BuildRestart(engine::GameObject* root, Handler* h, const std::string& name) {
+RestartViews BuildRestart(engine::GameObject* root, Handler* h, const std::string& name,
+                          const std::string& buttonPrefix) {
   RestartViews v;
   Built b = PopupOf(root, h, name, kPopupOrder, {760, 460}, 7);
   engine::Transform* p = T(b.panel);
   Title(b.panel, "superChefRestartTitle", 165, 640);
-  ModeButtons(p, h, 10, name + "_", &v.buttons, &Handler::LevelRestartWith1x, &Handler::LevelRestartWith2x,
+  ModeButtons(p, h, 10, buttonPrefix, &v.buttons, &Handler::LevelRestartWith1x, &Handler::LevelRestartWith2x,
               &Handler::LevelRestartWith3x);
   v.tickets = Counter("Tickets", p, "GoldTicket", {0, -150});
   v.root = b.root;
@@ -548,7 +549,7 @@ engine::GameObject* BuildSuperChefUI() {
   h->superChef_NormalLevelTicketPopUp_TicketCount = normal.count;
   BuildExtraLife(root, h, "SuperChef_ExtraLifePurchasePopUp", "superChef_ExtraLifeBuyButton",
                  &H::superChef_ExtraLifePurchasePopUp);
-  const RestartViews restart = BuildRestart(root, h, "SuperChef_LevelRestartPopUp");
+  const RestartViews restart = BuildRestart(root, h, "SuperChef_LevelRestartPopUp", "superChef_LevelRestartPopUp_");
   h->superChef_LevelRestartPopUp = restart.root;
   h->superChef_LevelRestartPopUp_1xButton = restart.buttons[0];
   h->superChef_LevelRestartPopUp_2xButton = restart.buttons[1];
@@ -707,7 +708,7 @@ engine::GameObject* BuildPelbinEventUI() {
   h->pelbinEvent_NormalLevelTicketPopUp_TicketCount = normal.count;
   BuildExtraLife(root, h, "PelbinEvent_ExtraLifePurchasePopUp", "pelbinEvent_ExtraLifeBuyButton",
                  &P::pelbinEvent_ExtraLifePurchasePopUp);
-  const RestartViews restart = BuildRestart(root, h, "PelbinEvent_LevelRestartPopUp");
+  const RestartViews restart = BuildRestart(root, h, "PelbinEvent_LevelRestartPopUp", "pelbinEvent_LevelRestartPopUp_");
   h->pelbinEvent_LevelRestartPopUp = restart.root;
   h->pelbinEvent_LevelRestartPopUp_1xButton = restart.buttons[0];
   h->pelbinEvent_LevelRestartPopUp_2xButton = restart.buttons[1];

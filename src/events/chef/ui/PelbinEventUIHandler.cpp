@@ -755,7 +755,7 @@ void PelbinEventUIHandler::SetLevelRestartPopUp() {
   for (int k = 0; k < 3; ++k) Show(*buttons[k], k == mode);
   engine::GameObject* shown = buttons[mode]->get();
   if (engine::IsAlive(shown) && shown->transform()->childCount() > 0)
-    if (auto* price = shown->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>())
+    if (auto* price = shown->transform()->GetChild(0)->gameObject()->GetComponentInChildren<engine::ui::Text>(true))
       price->set_text(std::to_string(PelbinPriceOf(mode)));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "events/chef/ui/PelbinEventUIHandler.h"
+#include "progression/tutorial/OnBoarding.h"
 
 namespace events::chef::ui {
 
@@ -75,8 +76,12 @@ void PelbinScreens::ShowIcon(bool shown) {
 }
 
 void PelbinScreens::StartOnBoarding() {
-  // The icon first; its lesson is the tutorial's, which the tap on it ends.
+  // The icon, and the chef's hello pointing at it; the tap on it goes on with the lesson.
   ShowIcon(true);
+  if (OnBoarding* tutorial = OnBoarding::instance()) {
+    tutorial->pelbinEventIconObject = PelbinIconRef().get();
+    tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::pelbinHelloChef);
+  }
 }
 
 void PelbinScreens::OpenMainPopUp() { TapOnGetStart(); }
