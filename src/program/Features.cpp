@@ -43,6 +43,7 @@
 #include "events/bundles/EventBundleHandler.h"
 #include "events/chef/ChefKeys.h"
 #include "events/chef/ChefService.h"
+#include "events/chef/ui/PelbinScreens.h"
 #include "events/chef/ui/SuperChefScreens.h"
 #include "events/festival/FestivalBackKey.h"
 #include "events/festival/FestivalKeys.h"
@@ -316,8 +317,7 @@ FeatureList BuildFeatureList() {
   // (its run on the window's street, lives, likes, tickets, milestones and end) with its screens
   // (SuperChefScreens), the bakery twin's (its season from the same record, ten milestones,
   // calendar and cookbook), the ticket packs (the store's "event tickets" receiver) and the
-  // booster's effects. The bakery twin's screens are not built; its screen members answer from
-  // the contract's defaults.
+  // booster's effects, with the bakery twin's screens (PelbinScreens).
   m.push_back(Module("chef challenges")
                   .AnswersPartOf<contracts::SuperChef>(kRun)
                   .AnswersPartOf<contracts::PelbinEvent>(kRun)
@@ -329,6 +329,7 @@ FeatureList BuildFeatureList() {
                   .Installs([](engine::Engine& e) {
                     events::chef::InstallChefChallengesForRun(e);
                     events::chef::ui::SuperChefScreens::InstallForRun();
+                    events::chef::ui::PelbinScreens::InstallForRun();
                   }));
   // The race: its remote record and bot file, the player's rounds and their cloud slot, its phases
   // on the server's clock, the level result's fuel, the simulated racers and the round rewards,

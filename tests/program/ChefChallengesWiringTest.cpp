@@ -35,6 +35,7 @@
 #include "content/paths/AwsConstants.h"
 #include "content/versions/VersionedDataFile.h"
 #include "contracts/Contract.h"
+#include "contracts/DefaultsLog.h"
 #include "contracts/Session.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
@@ -49,6 +50,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Image.h"
@@ -58,12 +60,15 @@
 #include "events/chef/ChefKeys.h"
 #include "events/chef/ChefParticles.h"
 #include "events/chef/ChefService.h"
+#include "events/chef/PelbinCalendar.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/results/LevelResultState.h"
+#include "progression/tutorial/OnBoarding.h"
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -606,6 +611,12 @@ TEST_F(ChefScreensWiringTest, OneBackKeyOnThePausesRestartPopupOnlyClosesIt) {
   ASSERT_TRUE(StepUntil([&screen] { return screen() == StateID::PauseMenuState; }, 60, 1.0f / 30.0f, false));
   Tap("RestartButton");
   ASSERT_TRUE(programtest::Shown("SuperChef_LevelRestartPopUp"));
+  std::string price = "<no price>";
+  if (engine::GameObject* button = engine::GameObject::Find("superChef_LevelRestartPopUp_1XButton"))
+    for (engine::ui::Text* text : button->GetComponentsInChildren<engine::ui::Text>(true))
+      if (text->gameObject()->name() == "PriceText") price = text->text();
+  EXPECT_EQ(price, std::to_string(Get<contracts::SuperChef>().ticketsCostForPlaying(0)))
+      << "the restart's price of the mode played";
 
   Back();
   EXPECT_FALSE(programtest::Shown("SuperChef_LevelRestartPopUp"));
@@ -717,6 +728,333 @@ TEST_F(ChefScreensWiringTest, TheTicketPanelsPacksAddTheirTicketsForTheirGemsOrO
       },
       60, 1.0f / 30.0f, false))
       << "no offer of gems";
+}
+
+// The bakery twin's run opened as above, played through its screens by a
+// player's taps and back key, shot at a desktop's and a phone's shape.
+class PelbinScreensWiringTest : public programtest::WithPlayerTaps<PelbinSeasonWiringTest> {
+ protected:
+  // `introduced`: the event's explanation seen on an earlier run;
+  // `boarded`: the event's first-run lesson behind the player.
+  void OpenTheRun(bool introduced = true, bool boarded = true) {
+    programtest::ReturningPastaPlayer(11, 12, 11);
+    Global::set_PelbinEventBoardingDone(boarded);
+    Global::set_PelbinEventGetStartedClicked(introduced);
+    Global::citiesUnlocked[events::chef::PelbinEventService::kStreet] = true;
+    ASSERT_TRUE(ReachTheMenus());
+    ASSERT_TRUE(StepUntil([] { return Global::IsPelbinEventEnabledFromSwrve; }, 3000, 1.0f / 30.0f, true));
+    events::chef::PelbinEventService::pelbinEventAutoPopup = false;
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+    ASSERT_TRUE(StepUntil([] { return Global::PelbinEventRunningVersion() == 3; }, 3000, 1.0f / 30.0f, true));
+  }
+  bool UntilShown(const std::function<bool()>& shown) {
+    for (int i = 0; i < 600 && !shown(); ++i) {
+      if (Find("PersistentPackCloseButton")) Tap("PersistentPackCloseButton");
+      Frames(1);
+    }
+    return shown();
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(2);
+  }
+  static std::string TextOf(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string("<no " + std::string(name) + ">");
+  }
+  static std::string TextUnder(const char* parent, const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(parent);
+    if (!go) return "<no " + std::string(parent) + ">";
+    for (engine::ui::Text* text : go->GetComponentsInChildren<engine::ui::Text>(true))
+      if (text->gameObject()->name() == name) return text->text();
+    return "<no " + std::string(name) + " under " + parent + ">";
+  }
+  // The main popup: opened by the run itself on the map, else from its icon.
+  void OpenTheMainPopup() {
+    for (int attempt = 0; attempt < 5 && !programtest::Shown("PelbinEventMainPopup"); ++attempt) {
+      UntilShown([this] { return programtest::Shown("PelbinEventMainPopup") || Find("PelbinEventIcon"); });
+      if (!programtest::Shown("PelbinEventMainPopup")) Tap("PelbinEventIcon");
+    }
+    ASSERT_TRUE(programtest::Shown("PelbinEventMainPopup"));
+  }
+  // A 1x level from the main popup, played on the bakery street with the event's HUD.
+  void StartTheFirstLevel() {
+    OpenTheMainPopup();
+    Tap("pelbinEventMainPlayButton");
+    ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
+    Tap("pelbinEventLevelStartPopUp1XButton");
+    ASSERT_TRUE(StepUntil(
+        [] {
+          GameManager* session = GameManager::instance();
+          return Global::cityID == 3 && session && session->gameObject()->activeInHierarchy() &&
+                 MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::InGameState &&
+                 programtest::Shown("pelbinEventLevelHud");
+        },
+        20000, 1.0f / 30.0f, true))
+        << "the bakery level did not start with its HUD; state "
+        << static_cast<int>(MenuSystem::instance()->CurrentStateID()) << " street " << Global::cityID;
+  }
+  bool BackOnTheMap() {
+    return StepUntil(
+        [] {
+          return MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::CitySelectionState;
+        },
+        3000, 1.0f / 30.0f, true);
+  }
+  streetshots::Shots shots_{"pelbin"};
+};
+
+TEST_F(PelbinScreensWiringTest, TheMainAndLevelStartPopupsShowTheWeekAndTheLockedLevelsAndTheBackKeyClosesEach) {
+  OpenTheRun();
+  contracts::PelbinEvent& pelbin = Get<contracts::PelbinEvent>();
+  OpenTheMainPopup();
+  EXPECT_TRUE(pelbin.IsPopUpShown(contracts::ChefEventPopUp::Main));
+  const struct {
+    const char* text;
+    std::string shows;
+  } figures[] = {{"pelbinRunningVersionInfo", Localization::Get("pelbinWeek") + " 3"},
+                 {"pelbinEventRoundInfoText", Localization::Get("round") + " 1/10"},
+                 {"pelbinEventNextRewardInText", "0/10"},
+                 {"pelbinEventNextRewardGemsText", Localization::Get("nextReward") + "5"},
+                 {"pelbinEventMainTotalTicketsCountText", std::to_string(Global::PelbinEventTicketsCollected())}};
+  for (const auto& figure : figures) EXPECT_EQ(TextOf(figure.text), figure.shows) << figure.text;
+  ShootBothSizes(shots_, "main",
+                 {"pelbinEventMainPlayButton", "pelbinEventMainTicketAdButton", "pelbinEventMainInfoButton",
+                  "PelbinEventMainPopupCloseButton"});
+
+  Tap("pelbinEventMainPlayButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  // Level 2 is closed until level 1 is cleared: its button only shows why.
+  const int tickets = Global::PelbinEventTicketsCollected();
+  Tap("pelbinEventLevelStartPopUp2XButton");
+  ASSERT_TRUE(programtest::Shown("ButtonPopUp"));
+  EXPECT_EQ(TextOf("InfoTextForPelbin"), Localization::Get("superchefpelbinfinish1"));
+  EXPECT_EQ(Global::PelbinEventTicketsCollected(), tickets) << "a closed level takes no tickets";
+  EXPECT_FALSE(Global::isPelbinEventGameMode);
+  ShootBothSizes(shots_, "level-start",
+                 {"pelbinEventLevelStartPopUp1XButton", "pelbinEventLevelStartPopUp2XButton",
+                  "pelbinEventLevelStartPopUp3XButton", "pelbinEventLevelStartPopUpNoBurnPowerUpButton"});
+
+  // Too few tickets for 1x: the ticket panel opens over the level start.
+  Global::set_PelbinEventTicketsCollected(pelbin.ticketsCostForPlaying(0) - 1);
+  Tap("pelbinEventLevelStartPopUp1XButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEventTicketBuyingPopUp"));
+  EXPECT_FALSE(Global::isPelbinEventGameMode);
+  ShootBothSizes(shots_, "tickets",
+                 {"pelbinEventTicketBuyingPopUpButton1", "pelbinEventTicketBuyingPopUpButton2",
+                  "pelbinEventTicketBuyingPopUpButton3", "PelbinEventTicketBuyingPopUpCloseButton"});
+
+  const struct {
+    const char* closes;
+    const char* stays;
+  } backs[] = {{"PelbinEventTicketBuyingPopUp", "PelbinEventLevelStartPopUp"},
+               {"PelbinEventLevelStartPopUp", "PelbinEventMainPopup"},
+               {"PelbinEventMainPopup", nullptr}};
+  for (const auto& back : backs) {
+    Back();
+    EXPECT_FALSE(programtest::Shown(back.closes)) << back.closes << " stayed open";
+    if (back.stays) {
+      EXPECT_TRUE(programtest::Shown(back.stays)) << back.stays << " closed with " << back.closes;
+    }
+  }
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+}
+
+TEST_F(PelbinScreensWiringTest, AClearedFirstLevelBooksItsLikesAndOpensTheSecondAndItsResultLeadsHome) {
+  OpenTheRun();
+  contracts::ForgetDefaultsAnswered();
+  contracts::PelbinEvent& pelbin = Get<contracts::PelbinEvent>();
+  Global::set_PelbinEventTicketsCollected(pelbin.ticketsCostForPlaying(0));
+  StartTheFirstLevel();
+  EXPECT_EQ(Global::PelbinEventTicketsCollected(), 0) << "the price was exactly the tickets held";
+  EXPECT_EQ(Global::PelbinEventLevelNo(), 1);
+  EXPECT_EQ(TextOf("inGame_LifeCount"), std::to_string(pelbin.iTotalLives()));
+  EXPECT_EQ(TextOf("inGame_Tickets"), "0");
+  engine::GameObject* noBurn = engine::GameObject::Find("NoBurnIndicator");
+  auto* indicator = noBurn ? noBurn->GetComponent<engine::ui::Image>() : nullptr;
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_EQ(indicator->sprite(), engine::Sprites::Get("NoBurn_Off")) << "the no-burn indicator is drawn blank";
+  ShootBothSizes(shots_, "level-hud", {"pelbinEvent_VedazaPastryHUDButton"});
+
+  const int pastries = Global::PelbinEventTastyPastryCount();
+  Tap("pelbinEvent_VedazaPastryHUDButton");
+  EXPECT_EQ(Global::PelbinEventTastyPastryCount(), pastries - 1) << "the Tasty Pastry was not used";
+
+  Global::pelbinEventLikesCollectedInLevel = 7;
+  const int64_t runLikes = Global::PelbinEventLikesCollected();
+  GameManager::instance()->ShowResultSreen(0);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("PelbinEvent_ResultScreen"); }, 600, 1.0f / 30.0f, true))
+      << "the level's end did not reach the event's result";
+  EXPECT_EQ(Global::PelbinEventLikesCollected(), runLikes + 7);
+  EXPECT_EQ(Global::PelbinEventLevelcompleted(), 2) << "clearing level 1 opens level 2";
+  EXPECT_TRUE(programtest::Shown("pelbinEvent_LevelCleared"));
+  EXPECT_TRUE(programtest::Shown("pelbinWinIMG"));
+  EXPECT_FALSE(programtest::Shown("pelbinLoseIMG"));
+  EXPECT_EQ(TextOf("pelbinEvent_TotalLikesCollectedText"), "7");
+  EXPECT_EQ(TextOf("pelbinEvent_TotalLikesCollectedMilestone"), "7/10");
+  Frames(30);
+  ShootBothSizes(shots_, "result", {"pelbinEvent_NextBtn", "pelbinEvent_HomeBtn"});
+
+  // Next opens the level start over the result, level 2 now open; the back
+  // key closes it, then leaves the result for the map.
+  Tap("pelbinEvent_NextBtn");
+  ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  auto paint = [](const char* button) {
+    engine::GameObject* go = engine::GameObject::Find(button);
+    auto* image = go ? go->GetComponent<engine::ui::Image>() : nullptr;
+    return image ? image->sprite() : engine::SpritePtr();
+  };
+  EXPECT_EQ(paint("pelbinEventLevelStartPopUp2XButton"), engine::Sprites::Get("Button_Green")) << "level 2 is open";
+  EXPECT_EQ(paint("pelbinEventLevelStartPopUp3XButton"), engine::Sprites::Get("Button_Grey")) << "level 3 is not";
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  EXPECT_TRUE(programtest::Shown("PelbinEvent_ResultScreen"));
+  Back();
+  ASSERT_TRUE(BackOnTheMap()) << "the result's back key did not lead home";
+  EXPECT_FALSE(LevelResultState::allowPelbinEventResultScreen);
+
+  std::vector<std::string> chefDefaults;
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    if (contracts::ContractOf(entry) == "PelbinEvent" || contracts::ContractOf(entry) == "ChefEvent")
+      chefDefaults.push_back(entry);
+  EXPECT_TRUE(chefDefaults.empty()) << "the bakery journey reached the event's defaults: "
+                                    << ::testing::PrintToString(chefDefaults);
+}
+
+TEST_F(PelbinScreensWiringTest, TheLastLifeOffersAnExtraLifeAndDecliningItLosesTheLevelWithoutItsLikes) {
+  OpenTheRun();
+  StartTheFirstLevel();
+  contracts::PelbinEvent& pelbin = Get<contracts::PelbinEvent>();
+  Global::pelbinEventLikesCollectedInLevel = 5;
+  const int64_t runLikes = Global::PelbinEventLikesCollected();
+  for (int i = 0; i < pelbin.iTotalLives(); ++i) pelbin.onCustomerMovedWithoutGivingLikes();
+  Frames(2);
+  ASSERT_TRUE(programtest::Shown("PelbinEvent_ExtraLifePurchasePopUp"));
+  EXPECT_EQ(pelbin.ExtraLifePurchasePopUp(), engine::GameObject::Find("PelbinEvent_ExtraLifePurchasePopUp"));
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::PelbinEventUIState);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level stands still under the offer";
+  EXPECT_EQ(TextUnder("PelbinEvent_ExtraLifePurchasePopUp", "Price"), "10") << "the variant's extra-life price";
+  EXPECT_EQ(TextUnder("PelbinEvent_ExtraLifePurchasePopUp", "LifeCount"), "+1") << "the variant's lives given";
+  ShootBothSizes(shots_, "extra-life",
+                 {"pelbinEvent_ExtraLifeBuyButton", "PelbinEvent_ExtraLifePurchasePopUpCloseButton"});
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEvent_ExtraLifePurchasePopUp"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("PelbinEvent_ResultScreen"); }, 600, 1.0f / 30.0f, true))
+      << "declining the extra life did not end the level";
+  EXPECT_TRUE(programtest::Shown("pelbinEvent_LevelFailed"));
+  EXPECT_TRUE(programtest::Shown("pelbinLoseIMG"));
+  EXPECT_EQ(TextOf("pelbinEvent_TotalLikesCollectedText"), "0");
+  EXPECT_EQ(Global::PelbinEventLikesCollected(), runLikes) << "a lost level adds no likes";
+  EXPECT_EQ(Global::PelbinEventLevelcompleted(), 1) << "a lost level opens nothing";
+  ShootBothSizes(shots_, "result-lost", {"pelbinEvent_NextBtn", "pelbinEvent_HomeBtn"});
+  Back();
+  ASSERT_TRUE(BackOnTheMap());
+}
+
+TEST_F(PelbinScreensWiringTest, TheFirstOpeningExplainsTheEventAndTheRunsEndShowsItsLikesAndGems) {
+  OpenTheRun(false);
+  OpenTheMainPopup();
+  ASSERT_TRUE(programtest::Shown("PelbinEventInfoPopUp")) << "the first opening explains the event";
+  ShootBothSizes(shots_, "info", {"pelbinEventInfoOkButton", "PelbinEventInfoPopUpCloseButton"});
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventInfoPopUp"));
+  EXPECT_TRUE(Global::PelbinEventGetStartedClicked());
+  EXPECT_TRUE(programtest::Shown("PelbinEventMainPopup")) << "the explanation's close leaves the event open";
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup"));
+
+  // The run ends with its first milestone paid.
+  auto* service = dynamic_cast<events::chef::PelbinEventService*>(&Get<contracts::PelbinEvent>());
+  ASSERT_NE(service, nullptr);
+  Global::set_PelbinEventLikesCollected(12);
+  service->CheckForReward();
+  ASSERT_TRUE(Global::PelbinEventMilestone1Collected());
+  service->ShowPelbinEventEndPopUp();
+  ASSERT_TRUE(programtest::Shown("PelbinEventEndPopUp"));
+  EXPECT_EQ(TextUnder("PelbinEventEndPopUp", "Likes"), "12");
+  EXPECT_EQ(TextUnder("PelbinEventEndPopUp", "Gems"), std::to_string(service->GemsOf(1)));
+  EXPECT_EQ(TextOf("pelbinEventEndPopUpRecipeText"), Localization::Get("pelbinRecipeLocked"))
+      << "a run short of the tenth milestone opens no recipe";
+  ShootBothSizes(shots_, "end", {"DoneButton", "PelbinEventEndPopUpCloseButton"});
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventEndPopUp"));
+  EXPECT_FALSE(programtest::Shown("PelbinEventIcon")) << "the ended run's icon goes";
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+}
+
+// The recipe book, from the main popup: the month's open recipe page by
+// page, then a recipe whose month has not come shown locked with its dates.
+TEST_F(PelbinScreensWiringTest, TheRecipeBookTurnsTheOpenRecipesPagesAndShowsALockedOnesMonth) {
+  Global::set_PelbinEventRecipeUnlockNo("100");
+  OpenTheRun();
+  OpenTheMainPopup();
+  Tap("pelbinEventMainCookbookButton");
+  ASSERT_TRUE(programtest::Shown("PelbinCookbookPopup"));
+  EXPECT_TRUE(Get<contracts::PelbinEvent>().IsCookbookPopupShown());
+  EXPECT_EQ(TextOf("pelbinCookbookTitle"), Localization::Get("pelbinRecipe1Name"));
+  EXPECT_EQ(TextOf("pelbinCookbookPageNumber"), "Page 1 of 2");
+  EXPECT_EQ(TextOf("pelbinCookbookRecipeText"), events::chef::RecipePageText(Localization::Get("pelbinRecipe1Page1")));
+  EXPECT_FALSE(programtest::Shown("pelbinCookbookPrevious")) << "nothing before the first page";
+  ShootBothSizes(
+      shots_, "cookbook",
+      {"pelbinRecipeTab1", "pelbinRecipeTab2", "pelbinRecipeTab3", "pelbinCookbookNext", "PelbinCookbookCloseButton"});
+
+  Tap("pelbinCookbookNext");
+  EXPECT_EQ(TextOf("pelbinCookbookPageNumber"), "Page 2 of 2");
+  Tap("pelbinCookbookNext");
+  EXPECT_EQ(TextOf("pelbinCookbookTitle"), Localization::Get("superChefPelbinRecipeBookTitle"))
+      << "the second recipe opens in the season's second month";
+  const std::string locked = TextOf("pelbinCookbookRecipeText");
+  EXPECT_NE(locked.find(Localization::Get("superChefPelbinRecipeBookUnlockprerequisite")), std::string::npos);
+  EXPECT_EQ(locked.find("[startDate]"), std::string::npos) << locked;
+  EXPECT_FALSE(programtest::Shown("pelbinCookbookHelpText"));
+  ShootBothSizes(shots_, "cookbook-locked", {"pelbinCookbookPrevious", "pelbinCookbookNext"});
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinCookbookPopup"));
+  EXPECT_TRUE(programtest::Shown("PelbinEventMainPopup")) << "the book's back key closes only the book";
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup"));
+}
+
+TEST_F(PelbinScreensWiringTest, TheFirstRunShowsTheIconWithTheChefsHello) {
+  OpenTheRun(false, false);
+  ASSERT_TRUE(UntilShown([] { return programtest::Shown("PelbinEventIcon"); })) << "the new run has no icon on the map";
+  OnBoarding* tutorial = OnBoarding::instance();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->pelbinEventIconObject.get(), engine::GameObject::Find("PelbinEventIcon"))
+      << "the lesson points at another icon";
+  EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup")) << "the lesson comes before the event opens";
+}
+
+// The pause's restart confirmation of a bakery level shows the mode played
+// and its price; one back key closes it and leaves the pause up.
+TEST_F(PelbinScreensWiringTest, ThePausesRestartPopupShowsTheModesPriceAndOneBackKeyOnlyClosesIt) {
+  OpenTheRun();
+  StartTheFirstLevel();
+  auto screen = [] { return MenuSystem::instance()->CurrentStateID(); };
+  Back();
+  ASSERT_TRUE(StepUntil([&screen] { return screen() == StateID::PauseMenuState; }, 60, 1.0f / 30.0f, false));
+  Tap("RestartButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEvent_LevelRestartPopUp"));
+  EXPECT_TRUE(programtest::Shown("pelbinEvent_LevelRestartPopUp_1XButton"));
+  EXPECT_FALSE(programtest::Shown("pelbinEvent_LevelRestartPopUp_2XButton")) << "only the mode being played";
+  EXPECT_EQ(TextUnder("pelbinEvent_LevelRestartPopUp_1XButton", "PriceText"),
+            std::to_string(Get<contracts::PelbinEvent>().ticketsCostForPlaying(0)));
+  ShootBothSizes(shots_, "restart",
+                 {"pelbinEvent_LevelRestartPopUp_1XButton", "PelbinEvent_LevelRestartPopUpCloseButton"});
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEvent_LevelRestartPopUp"));
+  EXPECT_EQ(screen(), StateID::PauseMenuState) << "the key that closed the popup also resumed the level";
+  Frames(15);
+  Back();
+  EXPECT_EQ(screen(), StateID::InGameState);
 }
 
 }  // namespace

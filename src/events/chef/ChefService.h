@@ -288,6 +288,35 @@ class PelbinEventService : public contracts::PelbinEvent {
   void DisablePopUp(contracts::ChefEventPopUp popup) override { DisablePopUp(static_cast<int>(popup)); }
   void DisablePopUp(int number);
 
+  // --- The screens' members, answered by the installed PelbinViewsPort
+  // (PelbinScreenCalls.cpp); without one nothing shows ---
+  void set_vedazaPartyClickable(bool value) override;
+  void UpdateTimeInHUD(const std::string& text) override;
+  void PlayVedazaPastryAnimation(bool play) override;
+  engine::Animator* inGame_HeartBreakAnim() override;
+  void EnableMinusLikesAnim() override;
+  void DisableVedazaPartyBuyPopUp() override;
+  void SetLevelRestartPopUp() override;
+  void SetGotoMainMenuPopUp() override;
+  void set_tapped(bool value) override;
+  engine::GameObject* ExtraLifePurchasePopUp() override;
+  void ShowLevelResultScreen(bool fromRetry) override;
+  void ShowNormalLevelTicketPopUp() override;
+  bool IsPopUpShown(contracts::ChefEventPopUp popup) override;
+  void ResetLevelStartPopUpOnMapEnter() override;
+  bool IsCookbookPopupShown() override;
+  void OnDisableCookbook() override;
+  // The pause stays refused for 0.2 s of real time after a popup closed.
+  void HoldPauseBriefly() { PauseGuard(); }
+  // e_pelbinEventNoBurnPowerUp: the no-burn switch of the level-start popup.
+  bool pelbinEventNoBurnPowerUpOn = false;
+  // The week of the season being played now (0 without a season).
+  int CurrentVersion();
+  // The 28-day month of the season now (0 without a season).
+  int CurrentMonth();
+  // The milestone bar's state as the screens read it.
+  const PelbinEventClass* VariantData() const { return Data(); }
+
   // The ticket packs' sizes and gem prices (packs 1 to 3; 0 for another number).
   int TicketsInPack(int pack) const;
   int GemCostOfPack(int pack) const;

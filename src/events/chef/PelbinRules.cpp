@@ -158,6 +158,16 @@ std::optional<DateTime> PelbinEventService::SeasonEnd() const {
   return SavedDate(Global::PelbinEventEndDateFromServer(), "the season's end");
 }
 
+int PelbinEventService::CurrentVersion() {
+  const std::optional<DateTime> start = SeasonStart();
+  return start ? automatingThings.CalculateCurrentVersion(*start, world_.now()) : 0;
+}
+
+int PelbinEventService::CurrentMonth() {
+  const std::optional<DateTime> start = SeasonStart();
+  return start ? automatingThings.calculateCurrentMonth(*start, world_.now()) : 0;
+}
+
 void PelbinEventService::ReadVarientData() {
   Global::set_PelbinEventCityIDFromServer(kStreet);
   const PelbinEventClass* data = Data();
@@ -306,7 +316,7 @@ void PelbinEventService::ShowEventIcon() {
 }
 
 void PelbinEventService::TapOnGetStart() {
-  if (PelbinViewsPort* screens = PelbinScreens()) screens->OpenMainPopUp();
+  if (PelbinViewsPort* screens = PelbinScreens()) screens->TapOnGetStart();
 }
 
 bool PelbinEventService::UpdateTimer() {

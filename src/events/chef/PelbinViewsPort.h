@@ -8,7 +8,13 @@
 
 #include <string>
 
+#include "contracts/events/ChefEvent.h"
 #include "events/kit/EventViewsPort.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
 
 namespace events::chef {
 
@@ -42,6 +48,35 @@ class PelbinViewsPort : public kit::EventViewsPort<PelbinViewsPort> {
   virtual void CloseAll() = 0;
   // The screens redraw their counters (tickets, likes, milestones).
   virtual void UpdateUI() = 0;
+
+  // --- What the rest of the game asks of the screens ---
+  // Nothing shown and nothing open while a port leaves them as they are.
+  // Opens the event from the map: the main popup, the info popup on first use.
+  virtual void TapOnGetStart() { OpenMainPopUp(); }
+  // The level's clock text, likes and tickets on the mode's HUD.
+  virtual void UpdateTimeInHUD(const std::string& /*text*/) {}
+  // The Tasty Pastry button reacts to taps.
+  virtual void SetVedazaPartyClickable(bool /*value*/) {}
+  // The Tasty Pastry button's attention animation.
+  virtual void PlayVedazaPastryAnimation(bool /*play*/) {}
+  virtual engine::Animator* HeartBreakAnim() { return nullptr; }
+  virtual void EnableMinusLikesAnim() {}
+  virtual void DisableVedazaPartyBuyPopUp() {}
+  // The pause screen's restart and quit confirmations.
+  virtual void SetLevelRestartPopUp() {}
+  virtual void SetGotoMainMenuPopUp() {}
+  // A mode or restart button already took its tickets.
+  virtual void SetTapped(bool /*value*/) {}
+  virtual engine::GameObject* ExtraLifePurchasePopUp() { return nullptr; }
+  // The level's own result: books its likes times the mode.
+  virtual void ShowLevelResultScreen(bool /*isFailed*/) {}
+  // Tickets earned on an ordinary level.
+  virtual void ShowNormalLevelTicketPopUp() {}
+  virtual bool IsPopUpShown(contracts::ChefEventPopUp /*popup*/) { return false; }
+  virtual void ResetLevelStartPopUpOnMapEnter() {}
+  // The recipe book popup and its close.
+  virtual bool IsCookbookShown() { return false; }
+  virtual void CloseCookbook() {}
 };
 
 }  // namespace events::chef

@@ -1,9 +1,11 @@
 #include "scenes/chefviews/ChefViewTemplates.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "contracts/Contract.h"
+#include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -11,6 +13,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "events/chef/ChefParticles.h"
+#include "events/chef/ui/PelbinEventUIHandler.h"
+#include "events/chef/ui/PelbinScreens.h"
 #include "events/chef/ui/SuperChefScreens.h"
 #include "events/chef/ui/SuperChefUIHandler.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -22,6 +26,7 @@ namespace chefviews {
 
 using namespace viewkit;
 using events::chef::ui::GoRef;
+using events::chef::ui::PelbinEventUIHandler;
 using events::chef::ui::SuperChefUIHandler;
 using events::chef::ui::TextRef;
 namespace ui = engine::ui;
@@ -42,14 +47,19 @@ struct Built {
   ui::Image* panel;
 };
 
+// The close buttons' call of each event's handler: the event's DisablePopUp by number.
+constexpr auto CloseCall(SuperChefUIHandler*) { return &SuperChefUIHandler::ClosePopUp; }
+constexpr auto CloseCall(PelbinEventUIHandler*) { return &PelbinEventUIHandler::ClosePopUpNumber; }
+
 // A popup canvas under the handler's root, hidden; `close` its number for
 // the close cross (-1: none).
-Built PopupOf(engine::GameObject* root, H* handler, const std::string& name, int order, Vector2 size, int close) {
+template <class Handler>
+Built PopupOf(engine::GameObject* root, Handler* handler, const std::string& name, int order, Vector2 size, int close) {
   PopupCanvas canvas = MakePopupCanvas(name, order, size);
   canvas.root->transform()->SetParent(T(root), false);
   if (close >= 0) {
     ui::Button* cross = CloseCross(canvas.panel);
-    cross->onClick.AddPersistentListener(handler, &H::ClosePopUp, close);
+    cross->onClick.AddPersistentListener(handler, CloseCall(handler), close);
     cross->gameObject()->set_name(name + "CloseButton");
   }
   canvas.root->SetActive(false);
@@ -72,14 +82,18 @@ ui::Text* Counter(const std::string& name, engine::Transform* parent, const std:
   return Label(name, T(plate), {110, 48}, {25, 0}, Style(28, palette::kText, true));
 }
 
-std::vector<TextRef> ModeButtons(engine::Transform* parent, H* handler, float y, const std::string& prefix,
+// The three mode buttons with their prices; `plates` takes their images.
+template <class Handler>
+std::vector<TextRef> ModeButtons(engine::Transform* parent, Handler* handler, float y, const std::string& prefix,
                                  std::vector<engine::GameObject*>* buttons = nullptr,
-                                 void (H::*one)() = &H::PlayOneX_Button, void (H::*two)() = &H::PlayTwoX_Button,
-                                 void (H::*three)() = &H::PlayThreeX_Button) {
+                                 void (Handler::*one)() = &Handler::PlayOneX_Button,
+                                 void (Handler::*two)() = &Handler::PlayTwoX_Button,
+                                 void (Handler::*three)() = &Handler::PlayThreeX_Button,
+                                 std::vector<ui::Image*>* plates = nullptr) {
   std::vector<TextRef> prices;
   const char* labels[] = {"1x", "2x", "3x"};
   const char* names[] = {"1XButton", "2XButton", "3XButton"};
-  void (H::*calls[])() = {one, two, three};
+  void (Handler::*calls[])() = {one, two, three};
   const engine::Color colors[] = {palette::kGreen, palette::kBlue, palette::kOrange};
   for (int k = 0; k < 3; ++k) {
     const float x = buttons ? 0.0f : -230.0f + 230.0f * static_cast<float>(k);
@@ -93,19 +107,37 @@ std::vector<TextRef> ModeButtons(engine::Transform* parent, H* handler, float y,
     Label("Mode", T(plate), {180, 70}, {0, 26}, Style(48, palette::kText, true), labels[k]);
     prices.emplace_back(price);
     if (buttons) buttons->push_back(plate->gameObject());
+    if (plates) plates->push_back(plate);
   }
   return prices;
 }
 
-void BuildInfo(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChefInfoPopUp", kPopupOrder + 2, {820, 460}, 4);
-  Title(b.panel, "superChefTitle", 170);
+// The first-use explanation: `name` its popup, `title` and `text` its keys.
+template <class Handler>
+engine::GameObject* BuildInfo(engine::GameObject* root, Handler* h, const std::string& name, const std::string& title,
+                              const std::string& text, const std::string& okName) {
+  Built b = PopupOf(root, h, name, kPopupOrder + 2, {820, 460}, 4);
+  Title(b.panel, title, 170);
   Picture("Like", T(b.panel), "Icon_FreeFacebookLike", {90, 90}, {-300, 40});
   Picture("Gem", T(b.panel), "Icon_Gem", {90, 90}, {300, 40});
-  LocalisedLabel("Text", T(b.panel), "superChefInfoText", {480, 180}, {0, 30}, Style(26));
-  TextButton("superChefInfoOkButton", T(b.panel), "ok", {240, 70}, {0, -160}, palette::kGreen)
-      ->onClick.AddPersistentListener(h, &H::ClosePopUp, 4);
-  h->superChefInfoPopUp = b.root;
+  LocalisedLabel("Text", T(b.panel), text, {480, 180}, {0, 30}, Style(26));
+  TextButton(okName, T(b.panel), "ok", {240, 70}, {0, -160}, palette::kGreen)
+      ->onClick.AddPersistentListener(h, CloseCall(h), 4);
+  return b.root;
+}
+
+// The milestone bar: its fill and the likes inside the milestone over it.
+struct Bar {
+  ui::Image* fill;
+  ui::Text* progress;
+};
+Bar LikesBar(engine::Transform* p, const std::string& progressName, float y) {
+  ui::Image* track = Panel("LikesBar", p, {620, 40}, {0, y}, palette::kTrack);
+  ui::Image* fill = Panel("Fill", T(track), {620, 40}, {0, 0}, palette::kGreen);
+  fill->set_type(ui::Image::Type::Filled);
+  fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  fill->set_fillAmount(0);
+  return {fill, Label(progressName, T(track), {300, 36}, {0, 0}, Style(24, palette::kText, true))};
 }
 
 void BuildMain(engine::GameObject* root, H* h) {
@@ -117,14 +149,9 @@ void BuildMain(engine::GameObject* root, H* h) {
   Picture("Clock", p, "Icon_Clock", {40, 40}, {-110, 130});
   h->superChefMainTimerText = Label("superChefMainTimerText", p, {200, 40}, {10, 130}, Style(28));
   // The milestone bar: its dots, its fill and the figures.
-  ui::Image* track = Panel("LikesBar", p, {620, 40}, {0, 50}, palette::kTrack);
-  ui::Image* fill = Panel("Fill", T(track), {620, 40}, {0, 0}, palette::kGreen);
-  fill->set_type(ui::Image::Type::Filled);
-  fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
-  fill->set_fillAmount(0);
-  h->superChefLikesProgressBarImage = fill;
-  h->superChefNextRewardInText =
-      Label("superChefNextRewardInText", T(track), {300, 36}, {0, 0}, Style(24, palette::kText, true));
+  const Bar bar = LikesBar(p, "superChefNextRewardInText", 50);
+  h->superChefLikesProgressBarImage = bar.fill;
+  h->superChefNextRewardInText = bar.progress;
   Picture("Like", p, "Icon_FreeFacebookLike", {56, 56}, {-350, 50});
   h->superChefNextRewardGemsText = Label("NextReward", p, {260, 44}, {-150, -10}, Style(26, palette::kGem, true));
   h->superChefGemsRewardText = Label("GemsEarned", p, {260, 70}, {170, -20}, Style(24, palette::kGem));
@@ -139,109 +166,168 @@ void BuildMain(engine::GameObject* root, H* h) {
   h->superChefMainPopup = b.root;
 }
 
+// The level start's three mode buttons, no-burn switch and tickets held.
+struct LevelStartViews {
+  Built built;
+  std::vector<TextRef> prices;
+  std::vector<ui::Image*> plates;
+  engine::GameObject* noBurnOff;
+  ui::Text* tickets;
+};
+template <class Handler>
+LevelStartViews BuildLevelStartPopUp(engine::GameObject* root, Handler* h, const std::string& name,
+                                     const std::string& prefix, float modesY) {
+  LevelStartViews v;
+  v.built = PopupOf(root, h, name, kPopupOrder + 2, {860, 540}, 1);
+  engine::Transform* p = T(v.built.panel);
+  Title(v.built.panel, "superChefChooseMode", 225);
+  v.prices = ModeButtons(p, h, modesY, prefix, nullptr, &Handler::PlayOneX_Button, &Handler::PlayTwoX_Button,
+                         &Handler::PlayThreeX_Button, &v.plates);
+  // The no-burn switch; its dark cover while it is off.
+  ui::Image* noBurn = Panel(prefix + "NoBurnPowerUpButton", p, {300, 80}, {-180, -120}, palette::kPanelLight);
+  noBurn->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &Handler::SetBurningPowerUp);
+  Picture("NoBurnIcon", T(noBurn), "NoBurn_Off", {60, 60}, {-105, 0});
+  LocalisedLabel("NoBurnLabel", T(noBurn), "superChefNoBurn", {200, 60}, {30, 0}, Style(26, palette::kText, true));
+  v.noBurnOff = Panel("NoBurnOff", T(noBurn), {300, 80}, {0, 0}, {0, 0, 0, 0.45f})->gameObject();
+  v.tickets = Counter("Tickets", p, "GoldTicket", {150, -120});
+  PictureButton(prefix + "TicketButton", p, "Refill_Plus", {56, 56}, {270, -120})
+      ->onClick.AddPersistentListener(h, &Handler::TapOnTicketsBuyButton);
+  return v;
+}
+
 void BuildLevelStart(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChefLevelStartPopUp", kPopupOrder + 2, {860, 540}, 1);
-  engine::Transform* p = T(b.panel);
-  Title(b.panel, "superChefChooseMode", 225);
+  LevelStartViews v = BuildLevelStartPopUp(root, h, "SuperChefLevelStartPopUp", "superChefLevelStartPopUp", 55);
+  engine::Transform* p = T(v.built.panel);
   for (int n = 0; n < 3; ++n) {
     ui::Image* dot =
         Picture("MilestoneDot" + std::to_string(n + 1), p, "Icon_Gem", {40, 40}, {-50.0f + 50.0f * n, 175});
     dot->set_enabled(false);
     h->superChefLevelStartGreenDotImage.emplace_back(dot);
   }
-  std::vector<TextRef> prices = ModeButtons(p, h, 55, "superChefLevelStartPopUp");
-  h->superChefLevelStartPopUp1XButtonTicketText = prices[0];
-  h->superChefLevelStartPopUp2XButtonTicketText = prices[1];
-  h->superChefLevelStartPopUp3XButtonTicketText = prices[2];
-  // The no-burn switch; its dark cover while it is off.
-  ui::Image* noBurn =
-      Panel("superChefLevelStartPopUpNoBurnPowerUpButton", p, {300, 80}, {-180, -120}, palette::kPanelLight);
-  noBurn->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &H::SetBurningPowerUp);
-  Picture("NoBurnIcon", T(noBurn), "NoBurn_Off", {60, 60}, {-105, 0});
-  LocalisedLabel("NoBurnLabel", T(noBurn), "superChefNoBurn", {200, 60}, {30, 0}, Style(26, palette::kText, true));
-  h->superChefLevelStartPopUpNoBurnPowerUpOffPanel =
-      Panel("NoBurnOff", T(noBurn), {300, 80}, {0, 0}, {0, 0, 0, 0.45f})->gameObject();
-  h->superChefLevelStartTotalTicketsCountText = Counter("Tickets", p, "GoldTicket", {150, -120});
-  PictureButton("superChefLevelStartPopUpTicketButton", p, "Refill_Plus", {56, 56}, {270, -120})
-      ->onClick.AddPersistentListener(h, &H::TapOnTicketsBuyButton);
-  h->superChefLevelStartPopUp = b.root;
+  h->superChefLevelStartPopUp1XButtonTicketText = v.prices[0];
+  h->superChefLevelStartPopUp2XButtonTicketText = v.prices[1];
+  h->superChefLevelStartPopUp3XButtonTicketText = v.prices[2];
+  h->superChefLevelStartPopUpNoBurnPowerUpOffPanel = v.noBurnOff;
+  h->superChefLevelStartTotalTicketsCountText = v.tickets;
+  h->superChefLevelStartPopUp = v.built.root;
 }
 
-void BuildTicketBuying(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChefTicketBuyingPopUp", kOverOrder, {760, 480}, 2);
+// The ticket panel: the three packs, their tickets over the gem price each is
+// sold for, and the tickets held.
+struct TicketViews {
+  engine::GameObject* root;
+  ui::Text* held;
+  std::array<ui::Text*, 3> costs, counts;
+};
+template <class Handler>
+TicketViews BuildTicketBuying(engine::GameObject* root, Handler* h, const std::string& name,
+                              const std::string& buttonPrefix, void (Handler::*buy)(int)) {
+  TicketViews v{};
+  Built b = PopupOf(root, h, name, kOverOrder, {760, 480}, 2);
   engine::Transform* p = T(b.panel);
   Title(b.panel, "superChefBuyTickets", 180);
-  // The three packs: their tickets over the gem price each is sold for.
-  for (int n = 1; n <= H::kTicketPacks; ++n) {
+  for (int n = 1; n <= 3; ++n) {
     const size_t i = static_cast<size_t>(n - 1);
-    ui::Image* plate = Panel("superChefTicketBuyingPopUpButton" + std::to_string(n), p, {210, 220},
+    ui::Image* plate = Panel(buttonPrefix + std::to_string(n), p, {210, 220},
                              {-230.0f + 230.0f * static_cast<float>(i), 10}, palette::kTrack);
-    plate->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &H::BuyTicketForSuperChef, n);
+    plate->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, buy, n);
     Picture("Ticket", T(plate), "GoldTicket", {80, 80}, {0, 50});
-    h->superChefTicketBuyingTicketsCount[i] =
-        Label("Tickets", T(plate), {200, 40}, {0, -10}, Style(24, palette::kText, true));
+    v.counts[i] = Label("Tickets", T(plate), {200, 40}, {0, -10}, Style(24, palette::kText, true));
     ui::Image* price = Panel("Price", T(plate), {180, 56}, {0, -70}, palette::kGreen);
     Picture("Gem", T(price), "Icon_Gem", {40, 40}, {-55, 0});
-    h->superChefTicketBuyingCosts[i] = Label("Cost", T(price), {110, 50}, {20, 0}, Style(28, palette::kText, true));
+    v.costs[i] = Label("Cost", T(price), {110, 50}, {20, 0}, Style(28, palette::kText, true));
   }
-  h->superChefTicketBuyingPopUpTotalTicketsPanel = Counter("Tickets", p, "GoldTicket", {0, -170});
-  h->superChefTicketBuyingPopUp = b.root;
+  v.held = Counter("Tickets", p, "GoldTicket", {0, -170});
+  v.root = b.root;
+  return v;
 }
 
-void BuildNoInternet(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChefNoInternetPopUp", kTopOrder, {700, 360}, 9);
+template <class Handler>
+engine::GameObject* BuildNoInternet(engine::GameObject* root, Handler* h, const std::string& name) {
+  Built b = PopupOf(root, h, name, kTopOrder, {700, 360}, 9);
   Title(b.panel, "noInternetConnection", 90, 600);
   LocalisedLabel("Text", T(b.panel), "checkInternetConnection1", {600, 90}, {0, 0}, Style(26));
   TextButton("OkButton", T(b.panel), "ok", {240, 70}, {0, -110}, palette::kGreen)
-      ->onClick.AddPersistentListener(h, &H::ClosePopUp, 9);
-  h->superChefNoInternetPopUp = b.root;
+      ->onClick.AddPersistentListener(h, CloseCall(h), 9);
+  return b.root;
 }
 
-void BuildEnd(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChefEndPopUp", kPopupOrder + 1, {760, 440}, 3);
-  engine::Transform* p = T(b.panel);
-  Title(b.panel, "superChefEndTitle", 160);
-  Picture("Like", p, "Icon_FreeFacebookLike", {64, 64}, {-150, 60});
-  h->superChefEndPopUpLikeText = Value("Likes", p, {-30, 60}, 34);
-  Picture("Gem", p, "Icon_Gem", {64, 64}, {-150, -30});
-  h->superChefEndPopUpGemText = Value("Gems", p, {-30, -30}, 34, palette::kGem);
-  TextButton("DoneButton", p, "ok", {240, 70}, {0, -150}, palette::kGreen)
-      ->onClick.AddPersistentListener(h, &H::ClosePopUp, 3);
-  h->superChefEndPopUp = b.root;
+// The end of a run: its likes and gems.
+struct EndViews {
+  Built built;
+  ui::Text* likes;
+  ui::Text* gems;
+};
+template <class Handler>
+EndViews BuildEnd(engine::GameObject* root, Handler* h, const std::string& name, const std::string& title,
+                  Vector2 size) {
+  EndViews v;
+  v.built = PopupOf(root, h, name, kPopupOrder + 1, size, 3);
+  engine::Transform* p = T(v.built.panel);
+  const float top = size.y / 2;
+  Title(v.built.panel, title, top - 60);
+  Picture("Like", p, "Icon_FreeFacebookLike", {64, 64}, {-150, top - 160});
+  v.likes = Value("Likes", p, {-30, top - 160}, 34);
+  Picture("Gem", p, "Icon_Gem", {64, 64}, {-150, top - 250});
+  v.gems = Value("Gems", p, {-30, top - 250}, 34, palette::kGem);
+  TextButton("DoneButton", p, "ok", {240, 70}, {0, 70 - top}, palette::kGreen)
+      ->onClick.AddPersistentListener(h, CloseCall(h), 3);
+  return v;
 }
 
-void BuildResult(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChef_ResultScreen", kPopupOrder, {900, 600}, -1);
-  engine::Transform* p = T(b.panel);
-  h->superChef_LevelCleared = LocalisedLabel("superChef_LevelCleared", p, "superChefLevelCleared", {700, 60}, {0, 250},
-                                             Style(38, palette::kGreen, true))
-                                  ->gameObject();
-  h->superChef_LevelFailed =
-      LocalisedLabel("superChef_LevelFailed", p, "levelFailed", {700, 60}, {0, 250}, Style(38, palette::kRed, true))
+// The level's result: cleared or failed, the likes, the mode's bonus, the
+// total and the customers served, and the milestone bar.
+struct ResultViews {
+  Built built;
+  ui::Text *likes, *bonusValue, *total, *customers, *bonusX, *progress;
+  ui::Image* fill;
+  engine::GameObject *cleared, *failed;
+};
+template <class Handler>
+ResultViews BuildResultScreen(engine::GameObject* root, Handler* h, const std::string& name,
+                              const std::string& prefix) {
+  ResultViews v;
+  v.built = PopupOf(root, h, name, kPopupOrder, {900, 600}, -1);
+  engine::Transform* p = T(v.built.panel);
+  v.cleared = LocalisedLabel(prefix + "_LevelCleared", p, "superChefLevelCleared", {700, 60}, {0, 250},
+                             Style(38, palette::kGreen, true))
+                  ->gameObject();
+  v.failed =
+      LocalisedLabel(prefix + "_LevelFailed", p, "levelFailed", {700, 60}, {0, 250}, Style(38, palette::kRed, true))
           ->gameObject();
   const struct {
     const char* key;
     const char* name;
-    TextRef* value;
+    ui::Text** value;
     float y;
-  } rows[] = {{"superChefLikes", "superChef_LikesCollectedText", &h->superChef_LikesCollectedText, 175},
-              {"superChefBonus", "superChef_BonusValueText", &h->superChef_BonusValueText, 125},
-              {"superChefTotal", "superChef_TotalLikesCollectedText", &h->superChef_TotalLikesCollectedText, 75},
-              {"superChefCustomersServed", "superChef_CustomersServedText", &h->superChef_CustomersServedText, 25}};
+  } rows[] = {{"superChefLikes", "_LikesCollectedText", &v.likes, 175},
+              {"superChefBonus", "_BonusValueText", &v.bonusValue, 125},
+              {"superChefTotal", "_TotalLikesCollectedText", &v.total, 75},
+              {"superChefCustomersServed", "_CustomersServedText", &v.customers, 25}};
   for (const auto& row : rows) {
     LocalisedLabel(std::string(row.key) + "Label", p, row.key, {360, 44}, {-170, row.y},
                    LabelStyle{26, ui::TextAnchor::MiddleLeft});
-    *row.value = Value(row.name, p, {170, row.y});
+    *row.value = Value(prefix + row.name, p, {170, row.y});
   }
-  h->superChef_BonusXText = Value("superChef_BonusXText", p, {320, 125}, 30, palette::kLink, {100, 44});
-  ui::Image* track = Panel("LikesBar", p, {620, 40}, {0, -55}, palette::kTrack);
-  ui::Image* fill = Panel("Fill", T(track), {620, 40}, {0, 0}, palette::kGreen);
-  fill->set_type(ui::Image::Type::Filled);
-  fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
-  fill->set_fillAmount(0);
-  h->superChef_LevelResultFillImg = fill;
-  h->superChef_TotalLikesCollectedMilestone =
-      Label("superChef_TotalLikesCollectedMilestone", T(track), {300, 36}, {0, 0}, Style(24, palette::kText, true));
+  v.bonusX = Value(prefix + "_BonusXText", p, {320, 125}, 30, palette::kLink, {100, 44});
+  const Bar bar = LikesBar(p, prefix + "_TotalLikesCollectedMilestone", -55);
+  v.fill = bar.fill;
+  v.progress = bar.progress;
+  return v;
+}
+
+void BuildResult(engine::GameObject* root, H* h) {
+  ResultViews v = BuildResultScreen(root, h, "SuperChef_ResultScreen", "superChef");
+  engine::Transform* p = T(v.built.panel);
+  h->superChef_LevelCleared = v.cleared;
+  h->superChef_LevelFailed = v.failed;
+  h->superChef_LikesCollectedText = v.likes;
+  h->superChef_BonusValueText = v.bonusValue;
+  h->superChef_TotalLikesCollectedText = v.total;
+  h->superChef_CustomersServedText = v.customers;
+  h->superChef_BonusXText = v.bonusX;
+  h->superChef_LevelResultFillImg = v.fill;
+  h->superChef_TotalLikesCollectedMilestone = v.progress;
   for (int n = 0; n < 3; ++n) {
     ui::Image* dot =
         Picture("MilestoneDot" + std::to_string(n + 1), p, "Icon_Gem", {40, 40}, {-50.0f + 50.0f * n, -105});
@@ -264,21 +350,30 @@ void BuildResult(engine::GameObject* root, H* h) {
        &h->superchef_NextBtn_Disable);
   pair("superChef_HomeBtn", "superChefHome", -150, &H::SuperChefLevelResultHomeButton, &h->superChef_HomeBtn_Enable,
        &h->superChef_HomeBtn_Disable);
-  h->superChef_ResultScreen = b.root;
+  h->superChef_ResultScreen = v.built.root;
 }
 
-void BuildNormalLevelTickets(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChef_NormalLevelTicketPopUp", kPopupOrder + 1, {700, 380}, 8);
+struct CountViews {
+  engine::GameObject* root;
+  ui::Text* count;
+};
+template <class Handler>
+CountViews BuildNormalLevelTickets(engine::GameObject* root, Handler* h, const std::string& name) {
+  Built b = PopupOf(root, h, name, kPopupOrder + 1, {700, 380}, 8);
   Title(b.panel, "superChefNormalTickets", 120, 600);
   Picture("Ticket", T(b.panel), "GoldTicket", {110, 110}, {-60, 10});
-  h->superChef_NormalLevelTicketPopUp_TicketCount = Value("Count", T(b.panel), {80, 10}, 40);
+  CountViews v{b.root, Value("Count", T(b.panel), {80, 10}, 40)};
   TextButton("OkButton", T(b.panel), "ok", {240, 70}, {0, -120}, palette::kGreen)
-      ->onClick.AddPersistentListener(h, &H::ClosePopUp, 8);
-  h->superChef_NormalLevelTicketPopUp = b.root;
+      ->onClick.AddPersistentListener(h, CloseCall(h), 8);
+  return v;
 }
 
-void BuildExtraLife(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChef_ExtraLifePurchasePopUp", kPopupOrder, {780, 480}, 5);
+// The extra-life offer: the lives it gives, the likes at stake, the tickets
+// held and its price.
+template <class Handler>
+void BuildExtraLife(engine::GameObject* root, Handler* h, const std::string& name, const std::string& buyName,
+                    GoRef Handler::*popup) {
+  Built b = PopupOf(root, h, name, kPopupOrder, {780, 480}, 5);
   engine::Transform* p = T(b.panel);
   Title(b.panel, "superChefExtraLifeTitle", 175);
   LocalisedLabel("Text", p, "superChefExtraLifeText", {640, 80}, {0, 105}, Style(24));
@@ -286,35 +381,42 @@ void BuildExtraLife(engine::GameObject* root, H* h) {
   h->extraLife_Count = Value("LifeCount", p, {20, 20}, 40, palette::kText, {140, 56});
   h->extraLife_LikesCount = Counter("Likes", p, "Icon_FreeFacebookLike", {-200, -70});
   h->extraLife_TicketsCount = Counter("Tickets", p, "GoldTicket", {200, -70});
-  ui::Image* buy = Panel("superChef_ExtraLifeBuyButton", p, {280, 80}, {0, -170}, palette::kGreen);
-  buy->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &H::RefillExtraLife);
+  ui::Image* buy = Panel(buyName, p, {280, 80}, {0, -170}, palette::kGreen);
+  buy->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &Handler::RefillExtraLife);
   Picture("Ticket", T(buy), "GoldTicket", {48, 48}, {-70, 0});
   h->extraLife_TicketCost = Label("Price", T(buy), {140, 60}, {30, 0}, Style(32, palette::kText, true));
-  h->superChef_ExtraLifePurchasePopUp = b.root;
+  h->*popup = b.root;
 }
 
-void BuildRestart(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChef_LevelRestartPopUp", kPopupOrder, {760, 460}, 7);
+// The pause's restart confirmation: the mode being played and the tickets held.
+struct RestartViews {
+  engine::GameObject* root;
+  std::vector<engine::GameObject*> buttons;
+  ui::Text* tickets;
+};
+template <class Handler>
+RestartViews BuildRestart(engine::GameObject* root, Handler* h, const std::string& name,
+                          const std::string& buttonPrefix) {
+  RestartViews v;
+  Built b = PopupOf(root, h, name, kPopupOrder, {760, 460}, 7);
   engine::Transform* p = T(b.panel);
   Title(b.panel, "superChefRestartTitle", 165, 640);
-  std::vector<engine::GameObject*> buttons;
-  ModeButtons(p, h, 10, "superChef_LevelRestartPopUp_", &buttons, &H::LevelRestartWith1x, &H::LevelRestartWith2x,
-              &H::LevelRestartWith3x);
-  h->superChef_LevelRestartPopUp_1xButton = buttons[0];
-  h->superChef_LevelRestartPopUp_2xButton = buttons[1];
-  h->superChef_LevelRestartPopUp_3xButton = buttons[2];
-  h->superChef_LevelRestartPopUp_TicketCount = Counter("Tickets", p, "GoldTicket", {0, -150});
-  h->superChef_LevelRestartPopUp = b.root;
+  ModeButtons(p, h, 10, buttonPrefix, &v.buttons, &Handler::LevelRestartWith1x, &Handler::LevelRestartWith2x,
+              &Handler::LevelRestartWith3x);
+  v.tickets = Counter("Tickets", p, "GoldTicket", {0, -150});
+  v.root = b.root;
+  return v;
 }
 
-void BuildQuit(engine::GameObject* root, H* h) {
-  Built b = PopupOf(root, h, "SuperChef_LevelQuitPopUp", kPopupOrder, {760, 380}, 6);
+template <class Handler>
+engine::GameObject* BuildQuit(engine::GameObject* root, Handler* h, const std::string& name) {
+  Built b = PopupOf(root, h, name, kPopupOrder, {760, 380}, 6);
   LocalisedLabel("Title", T(b.panel), "superChefQuitTitle", {640, 120}, {0, 70}, Style(30, palette::kText, true));
   TextButton("QuitButton", T(b.panel), "quit", {240, 70}, {-140, -110}, palette::kRed)
-      ->onClick.AddPersistentListener(h, &H::GoingToMainMenu);
+      ->onClick.AddPersistentListener(h, &Handler::GoingToMainMenu);
   TextButton("StayButton", T(b.panel), "no", {240, 70}, {140, -110}, palette::kGreen)
-      ->onClick.AddPersistentListener(h, &H::ClosePopUp, 6);
-  h->superChef_LevelQuitPopUp = b.root;
+      ->onClick.AddPersistentListener(h, CloseCall(h), 6);
+  return b.root;
 }
 
 // A burst that only times its picture: shown, played, hidden by its owner.
@@ -340,7 +442,8 @@ engine::GameObject* WorldPicture(const std::string& name, engine::Transform* par
 // The Tasty Pastry's effects: the button's burst, the trail that flies to
 // each waiting customer and the pool of blasts over the customers reached
 // (in the street's world, where the customers stand).
-void BuildPastryParticles(engine::GameObject* root, H* h, ui::Button* pastry) {
+template <class Handler>
+void BuildPastryParticles(engine::GameObject* root, Handler* h, ui::Button* pastry) {
   engine::GameObject* node = engine::GameObject::Create("TastyPastryParticles", T(root));
   auto* particles = node->AddComponent<events::chef::ChefParticleHandler>();
   ui::Image* burst = Picture("TastyPastryButtonBurst", T(pastry), "WarmerGlow", {170, 170}, {0, 0});
@@ -376,8 +479,12 @@ void HeartBreakFlash(engine::GameObject* heart) {
 // The level's HUD: a strip under the level's top bar with the clock, lives,
 // likes and tickets, and the Tasty Pastry button at the left edge with its
 // refill popup beside it, over the street's sky and clear of the counter.
-void BuildLevelHud(engine::GameObject* root, H* h) {
-  ui::RectTransform* hud = Fill("SuperChefLevelHud", T(root));
+// `prefix` names the HUD and its booster button; `pastryButton` and
+// `refillPopup` are the handler's fields for those two.
+template <class Handler>
+void BuildLevelHud(engine::GameObject* root, Handler* h, const std::string& prefix, GoRef Handler::*pastryButton,
+                   GoRef Handler::*refillPopup) {
+  ui::RectTransform* hud = Fill(prefix + "LevelHud", T(root));
   engine::Transform* t = T(hud);
   ui::RectTransform* strip = Node("Strip", t, {760, 64}, {0, -96}, {0.5f, 1});
   engine::Transform* s = T(strip);
@@ -392,14 +499,14 @@ void BuildLevelHud(engine::GameObject* root, H* h) {
       Hidden(Label("MinusLikes", s, {80, 44}, {95, -60}, Style(32, palette::kRed, true), "-")->gameObject());
 
   ui::Button* pastry =
-      PictureButton("SuperChef_VedazaPastryHUDButton", t, "SuperChef_TastyPastry", {110, 110}, {30, -200}, {0, 1});
-  pastry->onClick.AddPersistentListener(h, &H::OnVedazaPastryButtonClick);
-  h->SuperChef_VedazaPastryHUDButton = pastry->gameObject();
+      PictureButton(prefix + "_VedazaPastryHUDButton", t, "SuperChef_TastyPastry", {110, 110}, {30, -200}, {0, 1});
+  pastry->onClick.AddPersistentListener(h, &Handler::OnVedazaPastryButtonClick);
+  h->*pastryButton = pastry->gameObject();
   ui::Image* count = Badge("TP_CountObject", T(pastry), {56, 36}, {36, -42});
   h->inGame_VedazaPastryCount = Label("Count", T(count), {56, 36}, {0, 0}, Style(26, palette::kText, true));
   h->TP_CountObject = count->gameObject();
   ui::Button* plus = PictureButton("TP_PlusButton", T(pastry), "Refill_Plus", {44, 44}, {36, -42});
-  plus->onClick.AddPersistentListener(h, &H::OnVedazaPastryButtonClick);
+  plus->onClick.AddPersistentListener(h, &Handler::OnVedazaPastryButtonClick);
   h->TP_PlusButton = Hidden(plus->gameObject());
   BuildPastryParticles(root, h, pastry);
 
@@ -409,50 +516,252 @@ void BuildLevelHud(engine::GameObject* root, H* h) {
   engine::Transform* r = T(refill);
   LocalisedLabel("Text", r, "superChefTastyPastry", {330, 90}, {0, 45}, Style(22));
   ui::Image* buy = Panel("TP_RefillBuyButton", r, {220, 64}, {0, -50}, palette::kGreen);
-  buy->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &H::RefillVedazaPastry);
+  buy->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &Handler::RefillVedazaPastry);
   Picture("Ticket", T(buy), "GoldTicket", {40, 40}, {-60, 0});
   h->vedazaPastryRefillPriceText = Label("Price", T(buy), {120, 50}, {20, 0}, Style(28, palette::kText, true));
-  h->SuperChef_VedazaPastryPurchasePopUp = Hidden(refill->gameObject());
+  h->*refillPopup = Hidden(refill->gameObject());
 
   h->levelHud = Hidden(hud->gameObject());
 }
 
 engine::GameObject* BuildSuperChefUI() {
   engine::GameObject* root = engine::GameObject::Create("SuperChefUI");
-  auto* handler = root->AddComponent<SuperChefUIHandler>();
-  BuildMain(root, handler);
-  BuildInfo(root, handler);
-  BuildLevelStart(root, handler);
-  BuildTicketBuying(root, handler);
-  BuildEnd(root, handler);
-  BuildResult(root, handler);
-  BuildNormalLevelTickets(root, handler);
-  BuildExtraLife(root, handler);
-  BuildRestart(root, handler);
-  BuildQuit(root, handler);
-  BuildNoInternet(root, handler);
-  BuildLevelHud(root, handler);
+  auto* h = root->AddComponent<SuperChefUIHandler>();
+  BuildMain(root, h);
+  h->superChefInfoPopUp =
+      BuildInfo(root, h, "SuperChefInfoPopUp", "superChefTitle", "superChefInfoText", "superChefInfoOkButton");
+  BuildLevelStart(root, h);
+  const TicketViews tickets = BuildTicketBuying(root, h, "SuperChefTicketBuyingPopUp",
+                                                "superChefTicketBuyingPopUpButton", &H::BuyTicketForSuperChef);
+  h->superChefTicketBuyingPopUp = tickets.root;
+  h->superChefTicketBuyingPopUpTotalTicketsPanel = tickets.held;
+  for (size_t i = 0; i < 3; ++i) {
+    h->superChefTicketBuyingCosts[i] = tickets.costs[i];
+    h->superChefTicketBuyingTicketsCount[i] = tickets.counts[i];
+  }
+  const EndViews end = BuildEnd(root, h, "SuperChefEndPopUp", "superChefEndTitle", {760, 440});
+  h->superChefEndPopUp = end.built.root;
+  h->superChefEndPopUpLikeText = end.likes;
+  h->superChefEndPopUpGemText = end.gems;
+  BuildResult(root, h);
+  const CountViews normal = BuildNormalLevelTickets(root, h, "SuperChef_NormalLevelTicketPopUp");
+  h->superChef_NormalLevelTicketPopUp = normal.root;
+  h->superChef_NormalLevelTicketPopUp_TicketCount = normal.count;
+  BuildExtraLife(root, h, "SuperChef_ExtraLifePurchasePopUp", "superChef_ExtraLifeBuyButton",
+                 &H::superChef_ExtraLifePurchasePopUp);
+  const RestartViews restart = BuildRestart(root, h, "SuperChef_LevelRestartPopUp", "superChef_LevelRestartPopUp_");
+  h->superChef_LevelRestartPopUp = restart.root;
+  h->superChef_LevelRestartPopUp_1xButton = restart.buttons[0];
+  h->superChef_LevelRestartPopUp_2xButton = restart.buttons[1];
+  h->superChef_LevelRestartPopUp_3xButton = restart.buttons[2];
+  h->superChef_LevelRestartPopUp_TicketCount = restart.tickets;
+  h->superChef_LevelQuitPopUp = BuildQuit(root, h, "SuperChef_LevelQuitPopUp");
+  h->superChefNoInternetPopUp = BuildNoInternet(root, h, "SuperChefNoInternetPopUp");
+  BuildLevelHud(root, h, "SuperChef", &H::SuperChef_VedazaPastryHUDButton, &H::SuperChef_VedazaPastryPurchasePopUp);
+  return root;
+}
+
+using P = PelbinEventUIHandler;
+
+// The bakery twin's main popup: the week's version, the milestone round and
+// its bar, the next reward, the tickets held, and its buttons.
+void BuildPelbinMain(engine::GameObject* root, P* h) {
+  Built b = PopupOf(root, h, "PelbinEventMainPopup", kPopupOrder, {900, 560}, 0);
+  engine::Transform* p = T(b.panel);
+  Title(b.panel, "pelbinTitle", 235);
+  h->pelbinRunningVersionInfo =
+      Label("pelbinRunningVersionInfo", p, {160, 40}, {-340, 235}, Style(24, palette::kLink, true));
+  h->pelbinEventRoundInfoText =
+      Label("pelbinEventRoundInfoText", p, {400, 44}, {0, 180}, Style(30, palette::kLink, true));
+  Picture("Clock", p, "Icon_Clock", {40, 40}, {-110, 130});
+  h->pelbinEventMainTimerText = Label("pelbinEventMainTimerText", p, {200, 40}, {10, 130}, Style(28));
+  const Bar bar = LikesBar(p, "pelbinEventNextRewardInText", 50);
+  h->pelbinEventLikesProgressBarImage = bar.fill;
+  h->pelbinEventNextRewardInText = bar.progress;
+  Picture("Like", p, "Icon_FreeFacebookLike", {56, 56}, {-350, 50});
+  Picture("Gem", p, "Icon_Gem", {48, 48}, {-300, -10});
+  h->pelbinEventNextRewardGemsText =
+      Label("pelbinEventNextRewardGemsText", p, {360, 44}, {-80, -10}, Style(26, palette::kGem, true));
+  h->pelbinEventMainTotalTicketsCountText =
+      Counter("pelbinEventMainTotalTicketsCountText", p, "GoldTicket", {-300, -110});
+  TextButton("pelbinEventMainTicketAdButton", p, "superChefBuyTickets", {260, 64}, {-40, -110}, palette::kBlue, 22)
+      ->onClick.AddPersistentListener(h, &P::TapOnTicketsBuyButton);
+  PictureButton("pelbinEventMainInfoButton", p, "Icon_Info", {64, 64}, {380, -110})
+      ->onClick.AddPersistentListener(h, &P::TapOnPelbinInfoButton);
+  TextButton("pelbinEventMainCookbookButton", p, "pelbinCookbook", {200, 64}, {240, -110}, palette::kOrange, 22)
+      ->onClick.AddPersistentListener(h, &P::ShowCookBook);
+  TextButton("pelbinEventMainPlayButton", p, "play", {280, 80}, {0, -205}, palette::kGreen, 32)
+      ->onClick.AddPersistentListener(h, &P::TapOnGOTOLevelSelectionButton);
+  h->pelbinEventMainPopup = b.root;
+}
+
+// The level start: the three levels opened one by one (a closed one grey,
+// its lock bubble over the buttons), the no-burn switch and the tickets.
+void BuildPelbinLevelStart(engine::GameObject* root, P* h) {
+  LevelStartViews v = BuildLevelStartPopUp(root, h, "PelbinEventLevelStartPopUp", "pelbinEventLevelStartPopUp", 40);
+  engine::Transform* p = T(v.built.panel);
+  h->GreenButton = engine::Sprites::Get("Button_Green");
+  h->GrayButton = engine::Sprites::Get("Button_Grey");
+  for (size_t k = 0; k < 3; ++k) h->pelbinEventLevelStartModeButtons[k] = v.plates[k];
+  h->pelbinEventLevelStartPopUp1XButtonTicketText = v.prices[0];
+  h->pelbinEventLevelStartPopUp2XButtonTicketText = v.prices[1];
+  h->pelbinEventLevelStartPopUp3XButtonTicketText = v.prices[2];
+  h->pelbinEventLevelStartPopUpNoBurnPowerUpOffPanel = v.noBurnOff;
+  h->pelbinEventLevelStartTotalTicketsCountText = v.tickets;
+  h->pelbinIMGLevelSelection = Picture("pelbinIMGLevelSelection", p, "Icon_Pelbin", {64, 64}, {-380, 225});
+  ui::Image* bubble = Panel("ButtonPopUp", p, {560, 70}, {0, 160}, palette::kPanelLight);
+  h->InfoTextForPelbin = Label("InfoTextForPelbin", T(bubble), {540, 60}, {0, 0}, Style(24, palette::kText, true));
+  h->ButtonPopUp = Hidden(bubble->gameObject());
+  h->pelbinEventLevelStartPopUp = v.built.root;
+}
+
+void BuildPelbinResult(engine::GameObject* root, P* h) {
+  ResultViews v = BuildResultScreen(root, h, "PelbinEvent_ResultScreen", "pelbinEvent");
+  engine::Transform* p = T(v.built.panel);
+  h->pelbinEvent_LevelCleared = v.cleared;
+  h->pelbinEvent_LevelFailed = v.failed;
+  h->pelbinEvent_LikesCollectedText = v.likes;
+  h->pelbinEvent_BonusValueText = v.bonusValue;
+  h->pelbinEvent_TotalLikesCollectedText = v.total;
+  h->pelbinEvent_CustomersServedText = v.customers;
+  h->pelbinEvent_BonusXText = v.bonusX;
+  h->pelbinEvent_LevelResultFillImg = v.fill;
+  h->pelbinEvent_TotalLikesCollectedMilestone = v.progress;
+  // The chef's face: pleased on a cleared level, sad on a lost one.
+  h->pelbinWinIMG = Picture("pelbinWinIMG", p, "Icon_Pelbin", {96, 96}, {-380, 250})->gameObject();
+  h->pelbinLoseIMG = Picture("pelbinLoseIMG", p, "Icon_PelbinSad", {96, 96}, {-380, 250})->gameObject();
+  h->pelbinEvent_NextGemRewardText =
+      Label("pelbinEvent_NextGemRewardText", p, {300, 40}, {-170, -110}, Style(24, palette::kLink, true));
+  h->pelbinEvent_GemsEarned =
+      Label("pelbinEvent_GemsEarned", p, {300, 40}, {170, -110}, Style(24, palette::kGem, true));
+  TextButton("pelbinEvent_NextBtn", p, "superChefNext", {240, 72}, {150, -225}, palette::kGreen, 28)
+      ->onClick.AddPersistentListener(h, &P::PelbinEventLevelResultNextButton);
+  TextButton("pelbinEvent_HomeBtn", p, "superChefHome", {240, 72}, {-150, -225}, palette::kGreen, 28)
+      ->onClick.AddPersistentListener(h, &P::PelbinEventLevelResultHomeButton);
+  h->pelbinEvent_ResultScreen = v.built.root;
+}
+
+// The recipe book: a tab per recipe, the recipe's title, its page and the
+// page counter between the arrows.
+void BuildPelbinCookbook(engine::GameObject* root, P* h) {
+  h->Myrecipe = {{"pelbinRecipe1Name", {"pelbinRecipe1Page1", "pelbinRecipe1Page2"}},
+                 {"pelbinRecipe2Name", {"pelbinRecipe2Page1", "pelbinRecipe2Page2"}},
+                 {"pelbinRecipe3Name", {"pelbinRecipe3Page1", "pelbinRecipe3Page2"}}};
+  Built b = PopupOf(root, h, "PelbinCookbookPopup", kOverOrder, {860, 560}, -1);
+  engine::Transform* p = T(b.panel);
+  ui::Button* cross = CloseCross(b.panel);
+  cross->onClick.AddPersistentListener(h, &P::OnDisableCookbook);
+  cross->gameObject()->set_name("PelbinCookbookCloseButton");
+  for (int k = 0; k < events::chef::kPelbinRecipes; ++k) {
+    const float x = -260.0f + 260.0f * static_cast<float>(k);
+    ui::Image* tab = Panel("pelbinRecipeTab" + std::to_string(k + 1), p, {240, 64}, {x, 230}, palette::kTrack);
+    tab->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &P::selectRecipe, k);
+    ui::Image* selected = Panel("Selected", T(tab), {240, 64}, {0, 0}, palette::kGreen);
+    h->DisabledButton[static_cast<size_t>(k)] = Hidden(selected->gameObject());
+    LocalisedLabel("Name", T(tab), h->Myrecipe[static_cast<size_t>(k)].RecipeName, {230, 60}, {0, 0},
+                   Style(22, palette::kText, true));
+  }
+  h->Title = Label("pelbinCookbookTitle", p, {700, 50}, {0, 160}, Style(32, palette::kText, true));
+  h->RecipeText = Label("pelbinCookbookRecipeText", p, {700, 250}, {0, 10}, Style(26));
+  h->HelpText = Hidden(
+      LocalisedLabel("pelbinCookbookHelpText", p, "pelbinCookbookHelp", {700, 40}, {0, -150}, Style(22, palette::kLink))
+          ->gameObject());
+  ui::Button* previous = PictureButton("pelbinCookbookPrevious", p, "Icon_ArrowLeft", {72, 72}, {-200, -220});
+  previous->onClick.AddPersistentListener(h, &P::PreviousButonEnable);
+  h->PreviousButton = previous->gameObject();
+  ui::Button* next = PictureButton("pelbinCookbookNext", p, "Icon_ArrowRight", {72, 72}, {200, -220});
+  next->onClick.AddPersistentListener(h, &P::NextButtonEnable);
+  h->NextButton = next->gameObject();
+  h->ShowPageNumber = Label("pelbinCookbookPageNumber", p, {260, 44}, {0, -220}, Style(24, palette::kText, true));
+  h->goCookbookPopup = b.root;
+}
+
+engine::GameObject* BuildPelbinEventUI() {
+  engine::GameObject* root = engine::GameObject::Create("PelbinEventUI");
+  auto* h = root->AddComponent<PelbinEventUIHandler>();
+  BuildPelbinMain(root, h);
+  h->pelbinEventInfoPopUp =
+      BuildInfo(root, h, "PelbinEventInfoPopUp", "pelbinTitle", "pelbinInfoText", "pelbinEventInfoOkButton");
+  BuildPelbinLevelStart(root, h);
+  BuildPelbinCookbook(root, h);
+  const TicketViews tickets = BuildTicketBuying(root, h, "PelbinEventTicketBuyingPopUp",
+                                                "pelbinEventTicketBuyingPopUpButton", &P::BuyTicketForPelbin);
+  h->pelbinEventTicketBuyingPopUp = tickets.root;
+  h->pelbinEventTicketBuyingPopUpTotalTicketsPanel = tickets.held;
+  for (size_t i = 0; i < 3; ++i) {
+    h->pelbinEventTicketBuyingCosts[i] = tickets.costs[i];
+    h->pelbinEventTicketBuyingTicketsCount[i] = tickets.counts[i];
+  }
+  const EndViews end = BuildEnd(root, h, "PelbinEventEndPopUp", "pelbinEndTitle", {760, 500});
+  h->pelbinEventEndPopUp = end.built.root;
+  h->pelbinEventEndPopUpLikeText = end.likes;
+  h->pelbinEventEndPopUpGemText = end.gems;
+  ui::Button* book = TextButton("pelbinEventEndCookbookButton", T(end.built.panel), "pelbinCookbook", {200, 64},
+                                {250, -180}, palette::kOrange, 22);
+  book->onClick.AddPersistentListener(h, &P::ShowCookBook);
+  h->AnimationButton = Hidden(book->gameObject());
+  h->pelbinEventEndPopUpRecipeText =
+      Label("pelbinEventEndPopUpRecipeText", T(end.built.panel), {640, 50}, {0, -95}, Style(24, palette::kLink, true));
+  BuildPelbinResult(root, h);
+  const CountViews normal = BuildNormalLevelTickets(root, h, "PelbinEvent_NormalLevelTicketPopUp");
+  h->pelbinEvent_NormalLevelTicketPopUp = normal.root;
+  h->pelbinEvent_NormalLevelTicketPopUp_TicketCount = normal.count;
+  BuildExtraLife(root, h, "PelbinEvent_ExtraLifePurchasePopUp", "pelbinEvent_ExtraLifeBuyButton",
+                 &P::pelbinEvent_ExtraLifePurchasePopUp);
+  const RestartViews restart = BuildRestart(root, h, "PelbinEvent_LevelRestartPopUp", "pelbinEvent_LevelRestartPopUp_");
+  h->pelbinEvent_LevelRestartPopUp = restart.root;
+  h->pelbinEvent_LevelRestartPopUp_1xButton = restart.buttons[0];
+  h->pelbinEvent_LevelRestartPopUp_2xButton = restart.buttons[1];
+  h->pelbinEvent_LevelRestartPopUp_3xButton = restart.buttons[2];
+  h->pelbinEvent_LevelRestartPopUp_TicketCount = restart.tickets;
+  h->pelbinEvent_LevelQuitPopUp = BuildQuit(root, h, "PelbinEvent_LevelQuitPopUp");
+  h->pelbinEventNoInternetPopUp = BuildNoInternet(root, h, "PelbinEventNoInternetPopUp");
+  BuildLevelHud(root, h, "pelbinEvent", &P::pelbinEvent_VedazaPastryHUDButton,
+                &P::pelbinEvent_VedazaPastryPurchasePopUp);
   return root;
 }
 
 }  // namespace
 
-void RegisterChefViewTemplates() { RegisterTemplateOnce(events::chef::ui::kSuperChefUITemplate, &BuildSuperChefUI); }
+void RegisterChefViewTemplates() {
+  RegisterTemplateOnce(events::chef::ui::kSuperChefUITemplate, &BuildSuperChefUI);
+  RegisterTemplateOnce(events::chef::ui::kPelbinEventUITemplate, &BuildPelbinEventUI);
+}
+
+namespace {
+
+// A chef challenge's icon in the events' column with its run's timer under it; hidden until its event shows it.
+struct HudIcon {
+  ui::Button* button;
+  ui::Text* timer;
+};
+HudIcon ChefHudIcon(engine::Transform* column, const std::string& name, const std::string& sprite, float iconSize) {
+  ui::Button* button = PictureButton(name, column, sprite, {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  engine::GameObject* icon = button->gameObject();
+  // Both chef challenges sit at the weekly challenge's place of the column.
+  icon->AddComponent<HUDScrollItem>()->HUDId = HUDItems::SuperChef;
+  Badge("TimerPlate", T(icon), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
+  ui::Text* timer = Label(name + "Timer", T(icon), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
+  icon->SetActive(false);
+  return {button, timer};
+}
+
+}  // namespace
 
 void BuildSuperChefHudIcon(engine::Transform* column, float iconSize) {
-  ui::Button* button =
-      PictureButton("SuperChefIcon", column, "Icon_SuperChef", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
-  engine::GameObject* icon = button->gameObject();
-  icon->AddComponent<HUDScrollItem>()->HUDId = HUDItems::SuperChef;
-  button->onClick.AddListener([] { contracts::Get<contracts::SuperChef>().TapOnGetStart(); });
-  Badge("TimerPlate", T(icon), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
-  ui::Text* timer = Label("SuperChefIconTimer", T(icon), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
-  icon->SetActive(false);
-  events::chef::ui::SuperChefScreens::SetIcon(icon, timer);
+  const HudIcon icon = ChefHudIcon(column, "SuperChefIcon", "Icon_SuperChef", iconSize);
+  icon.button->onClick.AddListener([] { contracts::Get<contracts::SuperChef>().TapOnGetStart(); });
+  events::chef::ui::SuperChefScreens::SetIcon(icon.button->gameObject(), icon.timer);
   // The screens are built with the HUD's scene, so the popup queue finds
   // their entries when the scene loads.
   engine::GameObject* screens = BuildSuperChefUI();
   if (auto* handler = screens->GetComponent<SuperChefUIHandler>()) events::chef::ui::SuperChefScreens::Adopt(*handler);
+}
+
+void BuildPelbinHudIcon(engine::Transform* column, float iconSize) {
+  const HudIcon icon = ChefHudIcon(column, "PelbinEventIcon", "Icon_Pelbin", iconSize);
+  icon.button->onClick.AddListener([] { contracts::Get<contracts::PelbinEvent>().TapOnGetStart(); });
+  events::chef::ui::PelbinScreens::SetIcon(icon.button->gameObject(), icon.timer);
 }
 
 }  // namespace chefviews

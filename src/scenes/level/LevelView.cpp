@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
 #include "events/streak/ui/StreakEventLadder.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -245,6 +246,9 @@ void WireInGameState(const LevelView& v, InGameState& s) {
   s.inGameGameplayHUD = v.inGameGameplayHUD;
   s.superChefInGameHUD = v.superChefInGameHUD;
   s.SuperChefNoBurnIndicatorIMG = v.SuperChefNoBurnIndicatorIMG;
+  // The chef modes' no-burn indicator, lit while the booster was bought for the level.
+  s.SuperChefNoBurnOnIndicator = engine::Sprites::Get("NoBurnIndicator");
+  s.SuperChefNoBurnOffIndicator = engine::Sprites::Get("NoBurn_Off");
   s.pauseBtn = v.pauseButton->gameObject();
   s.missionButton = v.missionButton;
   s.refillSpecialItem2 = v.refillSpecialItem2;

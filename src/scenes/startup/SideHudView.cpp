@@ -198,6 +198,8 @@ SideHudView BuildSideHud(Transform* hud) {
   leagueviews::PlaceLeagueScreens();
   // --- The weekly chef challenge's icon (HUD id 3), shown by its screens ---
   chefviews::BuildSuperChefHudIcon(left.content, kIconSize);
+  // --- Its bakery twin's icon, shown by its screens ---
+  chefviews::BuildPelbinHudIcon(left.content, kIconSize);
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

@@ -44,6 +44,7 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "progression/levelmap/PelbinEventUIState.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/upgrades/UpgradeScreensService.h"
@@ -405,6 +406,8 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   // The chef challenge's screen state (14), current while its extra-life
   // offer, its ticket panel or the level's result is over the level.
   s_.host->states.emplace_back(s_.host->gameObject()->AddComponent<SuperChefUIState>());
+  // Its bakery twin's (15), on an object of its own: a second copy removes its object.
+  s_.host->states.emplace_back(GameObject::Create("PelbinEventUIState")->AddComponent<PelbinEventUIState>());
   // A mission claimed over the level flies its reward to the HUD's coin
   // counter, where the level's coins land; the level HUD has no experience
   // counter, so the experience lands there too.

@@ -37,6 +37,7 @@
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
 #include "events/chef/ChefTickets.h"
+#include "events/chef/ui/ChefScreenParts.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/session/GameManager.h"
@@ -50,52 +51,17 @@ namespace events::chef::ui {
 namespace {
 
 using Popup = contracts::ChefEventPopUp;
+using namespace parts;
 
 engine::Ref<SuperChefUIHandler>& InstanceRef() {
   static engine::Ref<SuperChefUIHandler> instance;
   return instance;
 }
 
-bool Shown(const GoRef& go) { return engine::IsAlive(go.get()) && go->activeSelf(); }
-void Show(const GoRef& go, bool shown) {
-  if (engine::IsAlive(go.get())) go->SetActive(shown);
-}
-void ShowWithParent(engine::GameObject* go, bool shown) {
-  if (!engine::IsAlive(go)) return;
-  if (engine::GameObject* parent = go->parentObject()) parent->SetActive(shown);
-  go->SetActive(shown);
-}
-void SetText(const TextRef& text, const std::string& value) {
-  if (engine::IsAlive(text.get())) text->set_text(value);
-}
-void SetFill(const ImageRef& image, float fill) {
-  if (engine::IsAlive(image.get())) image->set_fillAmount(fill);
-}
-
-void PlaySfx(SoundState sound) {
-  if (SoundManager* manager = SoundManager::instance()) manager->PlaySFX(sound, false);
-}
-void PlayTap() { PlaySfx(SoundState::SFX_BUTTON_TAP); }
-void MuteEffects(bool mute) {
-  if (SoundManager* manager = SoundManager::instance()) manager->MuteAllSFXFromList(mute);
-}
-
-void CloudSave() { contracts::Get<contracts::CloudSave>().SaveAllDataToCloud(); }
-
 int Tickets() { return Global::SuperChefEventTicketsCollected(); }
 void SetTickets(int tickets) {
   Global::set_SuperChefEventTicketsCollected(std::max(0, tickets));
   engine::PlayerPrefs::Save();
-}
-
-std::optional<StateID> Screen() {
-  MenuSystem* host = MenuSystem::instance();
-  if (!host) return std::nullopt;
-  return host->CurrentStateID();
-}
-bool ScreenIs(StateID id) { return Screen() == id; }
-void ChangeScreen(StateID id, bool fromBack) {
-  if (MenuSystem* host = MenuSystem::instance()) host->changeState(id, fromBack);
 }
 
 const SuperChefClass* EventData() {
@@ -142,39 +108,6 @@ int HighestMilestoneCollected() {
   if (Global::SuperChefMilestone2Collected()) return 2;
   if (Global::SuperChefMilestone1Collected()) return 1;
   return 0;
-}
-
-// The level clock's start moved by `seconds`: later is more time left.
-void MoveLevelClock(float seconds) {
-  if (CustomerHandler* customers = CustomerHandler::instance())
-    customers->startTime = std::max(0.0f, customers->startTime + seconds);
-}
-
-// The Tasty Pastry's gift to the customers standing at the counter: their
-// patience full again. One still walking in or already leaving keeps its own.
-void RefillStandingCustomersPatience() {
-  CustomerHandler* handler = CustomerHandler::instance();
-  if (!handler) return;
-  for (const engine::Ref<engine::GameObject>& slot : handler->Customers) {
-    engine::GameObject* go = slot.get();
-    auto* customer = engine::IsAlive(go) ? go->GetComponent<MoveCustomer>() : nullptr;
-    if (!customer || customer->isComing || customer->isGoing || customer->customerDetail.empty() ||
-        !customer->customerDetail[0])
-      continue;
-    customer->set_customerMood(CustomerMoods::WALK);
-    customer->increaseBy = 1.0f;
-    const int n = customer->customerNumber;
-    if (n >= 0 && n < static_cast<int>(handler->customerDetailsForTotal.size()) &&
-        handler->customerDetailsForTotal[static_cast<size_t>(n)])
-      customer->customerDetail[0]->waitingTime = handler->customerDetailsForTotal[static_cast<size_t>(n)]->waitingTime;
-    if (engine::Transform* bar = customer->waitingBar.get()) {
-      engine::Vector3 scale = bar->localScale();
-      scale.y = 1.0f;
-      bar->set_localScale(scale);
-    }
-    if (engine::GameObject* like = customer->LikeObjForSuperChef.get())
-      if (auto* animator = like->GetComponent<engine::Animator>()) animator->Rebind();
-  }
 }
 
 }  // namespace
@@ -687,13 +620,8 @@ void SuperChefUIHandler::ReadEventSettings() {
   SuperChefService* service = Service();
   const SuperChefClass* data = service ? service->EventData() : nullptr;
   if (!data) return;
-  // A price or duration of nothing would give the booster away: the
-  // handler's own figure is used.
   auto take = [](int& setting, int32_t value, int fallback, const char* key) {
-    setting = value > 0 ? value : fallback;
-    if (value <= 0)
-      engine::Log::Error(std::string("[SuperChef] the event data's \"") + key + "\" is " + std::to_string(value) +
-                         "; using " + std::to_string(fallback));
+    TakeSetting(setting, value, fallback, "SuperChef", key);
   };
   take(iExtraLifeTicketCost, data->ExtraLifeCost, kExtraLifeTicketCost, "ExtraLifeCost");
   take(iExtraLifeRefillValue, data->ExtraLifeBoosterDuration, kExtraLifeRefillValue, "ExtraLifeBoosterDuration");
@@ -860,7 +788,7 @@ void SuperChefUIHandler::SetLevelRestartPopUp() {
   for (int k = 0; k < 3; ++k) Show(*buttons[k], k == mode);
   engine::GameObject* shown = buttons[mode]->get();
   if (engine::IsAlive(shown) && shown->transform()->childCount() > 0)
-    if (auto* price = shown->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>())
+    if (auto* price = shown->transform()->GetChild(0)->gameObject()->GetComponentInChildren<engine::ui::Text>(true))
       price->set_text(std::to_string(PriceOf(mode)));
 }
 

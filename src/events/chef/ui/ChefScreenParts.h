@@ -1,0 +1,50 @@
+#pragma once
+// What the two chef challenges' screen handlers do alike: showing and
+// filling their views, the screen state, the sounds, and the level's clock
+// and customers touched by their boosters.
+
+#include <optional>
+#include <string>
+
+#include "app/menusystem/StateID.h"
+#include "app/sound/SoundState.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace events::chef::ui::parts {
+
+bool Shown(const engine::Ref<engine::GameObject>& go);
+void Show(const engine::Ref<engine::GameObject>& go, bool shown);
+// The object and its parent (the popup canvases' roots).
+void ShowWithParent(engine::GameObject* go, bool shown);
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value);
+void SetFill(const engine::Ref<engine::ui::Image>& image, float fill);
+
+void PlaySfx(SoundState sound);
+void PlayTap();
+void MuteEffects(bool mute);
+void CloudSave();
+
+std::optional<StateID> Screen();
+bool ScreenIs(StateID id);
+void ChangeScreen(StateID id, bool fromBack);
+
+// The level clock's start moved by `seconds`: later is more time left.
+void MoveLevelClock(float seconds);
+// The Tasty Pastry's gift to the customers standing at the counter: their
+// patience full again. One still walking in or already leaving keeps its own.
+void RefillStandingCustomersPatience();
+
+// An event data's price or duration into a screen's setting; one of nothing
+// or less would give the booster away, so the screen's own figure stays,
+// logged with `event` and the data's `key`.
+void TakeSetting(int& setting, int value, int fallback, const char* event, const char* key);
+
+}  // namespace events::chef::ui::parts

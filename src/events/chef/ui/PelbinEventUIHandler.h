@@ -1,0 +1,254 @@
+#pragma once
+// PelbinEventUIHandler: the bakery chef challenge's screens in one scene: the
+// city map's icon and timer, the info, main, level-start, ticket, end,
+// no-internet and normal-level ticket popups, the level's result, and in the
+// level the HUD (clock, lives, likes, tickets, Tasty Pastry booster), the
+// booster refill, the extra-life offer and the pause screen's restart and
+// quit confirmations. The twin of SuperChefUIHandler with ten milestones,
+// the week's version, the three event levels opened one by one and the lock
+// bubble of a closed mode. It fills the texts and answers the buttons; the
+// rules of the run stay with the serving object (PelbinEventService). Made
+// once per scene from its template by PelbinScreens; the scene's one handler
+// is Instance().
+//
+// Popup numbers are those of the serving object's DisablePopUp:
+// 0 main, 1 level start, 2 ticket purchase, 3 end, 4 info, 5 extra life,
+// 6 quit, 7 restart, 8 normal-level tickets, 9 no internet.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/events/ChefEvent.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "events/chef/ChefParticles.h"
+#include "events/chef/PelbinCalendar.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace events::chef {
+class PelbinEventService;
+}
+
+namespace events::chef::ui {
+
+class PelbinEventUIHandler : public engine::Behaviour {
+  TRV_COMPONENT(PelbinEventUIHandler, "Corvane.Tarvello.PelbinEvent.PelbinEventUIHandler")
+ public:
+  using GoRef = engine::Ref<engine::GameObject>;
+  using TextRef = engine::Ref<engine::ui::Text>;
+  using ImageRef = engine::Ref<engine::ui::Image>;
+
+  // The scene's handler; null while none is made.
+  static PelbinEventUIHandler* Instance();
+
+  // --- Views, set by the layout ---
+  // City map (the icon is the side HUD's and is handed over on creation).
+  GoRef pelbinEventIcon;
+  TextRef CityMapScreenPelbinEventTimerText;
+  // Info.
+  GoRef pelbinEventInfoPopUp;
+  // Main.
+  GoRef pelbinEventMainPopup;
+  TextRef pelbinEventMainTimerText, pelbinEventNextRewardInText, pelbinEventNextRewardGemsText,
+      pelbinEventMainTotalTicketsCountText, pelbinRunningVersionInfo, pelbinEventRoundInfoText;
+  ImageRef pelbinEventLikesProgressBarImage;
+  // End (with the line on the month's recipe).
+  GoRef pelbinEventEndPopUp;
+  TextRef pelbinEventEndPopUpLikeText, pelbinEventEndPopUpGemText, pelbinEventEndPopUpRecipeText;
+  // Level start.
+  GoRef pelbinEventLevelStartPopUp, pelbinEventLevelStartPopUpNoBurnPowerUpOffPanel;
+  std::array<ImageRef, 3> pelbinEventLevelStartModeButtons;
+  TextRef pelbinEventLevelStartPopUp1XButtonTicketText, pelbinEventLevelStartPopUp2XButtonTicketText,
+      pelbinEventLevelStartPopUp3XButtonTicketText, pelbinEventLevelStartTotalTicketsCountText;
+  ImageRef pelbinIMGLevelSelection;
+  // The lock bubble of a closed mode and its text.
+  GoRef ButtonPopUp;
+  TextRef InfoTextForPelbin;
+  // The sprites of an open and of a locked mode button.
+  engine::SpritePtr GreenButton, GrayButton;
+  // Ticket purchase and no internet.
+  GoRef pelbinEventTicketBuyingPopUp;
+  TextRef pelbinEventTicketBuyingPopUpTotalTicketsPanel;
+  static constexpr int kTicketPacks = 3;
+  std::array<TextRef, kTicketPacks> pelbinEventTicketBuyingCosts, pelbinEventTicketBuyingTicketsCount;
+  GoRef pelbinEventNoInternetPopUp;
+  // Result.
+  GoRef pelbinEvent_ResultScreen;
+  TextRef pelbinEvent_LikesCollectedText, pelbinEvent_BonusXText, pelbinEvent_BonusValueText,
+      pelbinEvent_CustomersServedText, pelbinEvent_TotalLikesCollectedText, pelbinEvent_NextGemRewardText,
+      pelbinEvent_TotalLikesCollectedMilestone, pelbinEvent_GemsEarned;
+  ImageRef pelbinEvent_LevelResultFillImg;
+  GoRef pelbinEvent_LevelCleared, pelbinEvent_LevelFailed, pelbinWinIMG, pelbinLoseIMG;
+  // Normal-level tickets.
+  GoRef pelbinEvent_NormalLevelTicketPopUp;
+  TextRef pelbinEvent_NormalLevelTicketPopUp_TicketCount;
+  // Level HUD (its root goes under the level's chef HUD).
+  GoRef levelHud;
+  TextRef inGame_LifeCount, inGame_VedazaPastryCount, inGame_LevelTimer, inGame_Likes, inGame_Tickets;
+  GoRef pelbinEvent_VedazaPastryHUDButton, TP_CountObject, TP_PlusButton, inGame_minusLikes, inGame_HeartBreak;
+  // Booster refill.
+  GoRef pelbinEvent_VedazaPastryPurchasePopUp;
+  TextRef vedazaPastryRefillPriceText;
+  // Extra life.
+  GoRef pelbinEvent_ExtraLifePurchasePopUp;
+  TextRef extraLife_Count, extraLife_TicketCost, extraLife_TicketsCount, extraLife_LikesCount;
+  // Pause follow-ups.
+  GoRef pelbinEvent_LevelRestartPopUp, pelbinEvent_LevelQuitPopUp;
+  TextRef pelbinEvent_LevelRestartPopUp_TicketCount;
+  GoRef pelbinEvent_LevelRestartPopUp_1xButton, pelbinEvent_LevelRestartPopUp_2xButton,
+      pelbinEvent_LevelRestartPopUp_3xButton;
+
+  // The recipe book: its popup, the recipe's title and page text, the page
+  // counter, the arrows, each recipe tab's selected look, the unlocked
+  // recipes' hint, and the end popup's button to the book.
+  GoRef goCookbookPopup, NextButton, PreviousButton, HelpText, AnimationButton;
+  TextRef Title, RecipeText, ShowPageNumber;
+  std::array<GoRef, kPelbinRecipes> DisabledButton;
+  // Each recipe's localisation keys: its name and its pages.
+  struct RecipeDetails {
+    std::string RecipeName;
+    std::vector<std::string> recipePages;
+  };
+  std::vector<RecipeDetails> Myrecipe;
+
+  // The Tasty Pastry's effects of this level screen (set in the view layout).
+  engine::Ref<ChefParticleHandler> particleHandler;
+
+  // --- Settings (the variant data's prices and durations when it has them) ---
+  static constexpr int kExtraLifeTicketCost = 10, kExtraLifeRefillValue = 3, kVedazaPastryRefillTicketCost = 10,
+                       kTimeForProgressBarStandStill = 5;
+  int iExtraLifeTicketCost = kExtraLifeTicketCost;
+  int iExtraLifeRefillValue = kExtraLifeRefillValue;
+  int iExtraLifeIncreaseInTimer = 10;
+  int iVedazaPastryRefillTicketCost = kVedazaPastryRefillTicketCost;
+  static constexpr int iVedazaPastryRefillCount = 3;
+  static constexpr int TP_ExtraTimeToAdd = 5;
+  int TP_TimeForProgressBarStandStill = kTimeForProgressBarStandStill;
+  // The variant data's extra-life and Tasty Pastry prices and durations into the settings.
+  void ReadEventSettings();
+  // The lock bubble's time on screen.
+  static constexpr float kLockBubbleSeconds = 5.0f;
+
+  // --- State ---
+  bool tapped = false;
+  bool audioPlayed = false;
+  bool analyticsSent = false;
+  bool ispelbinEventFailed = false;
+  // True from the layout; only ever cleared here (see UpdateTimeInHUD).
+  bool vedazaPartyClickable = true;
+  int iPrograssBarTimer = 0;
+  static inline float previousFillValue = 0.0f;
+  static inline float newFillValue = 0.0f;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  // --- Asked by the rest of the game ---
+  void TapOnGetStart();
+  void TapOnPelbinInfoButton();
+  void UpdateUI();
+  void UpdateUI1();
+  void CheckForPelbinEventEnd();
+  void UpdateTicketCount();
+  void ShowIcon(bool shown);
+  void ShowTimeRemaining(const std::string& text);
+  void ShowEndPopUp(int likes, int gems, bool recipeUnlocked);
+  void ShowLevelResultScreen(bool isFailed);
+  void ShowNormalLevelTicketPopUp();
+  bool IsPopUpShown(contracts::ChefEventPopUp popup) const;
+  // Hides the popup of that number (the serving object's DisablePopUp does the follow-ups).
+  void HidePopUp(contracts::ChefEventPopUp popup);
+  void CloseAll();
+  const GoRef* PopupObject(contracts::ChefEventPopUp popup) const;
+  void ResetLevelStartPopUpOnMapEnter();
+
+  // --- In the level ---
+  void UpdateTimeInHUD(const std::string& timeVal);
+  void UpdateLifeCountInHUD(int val);
+  void ShowExtraLifePurchasePopUp();
+  void CloseExtraLifePurchasePopUp(bool isPurchaseSuccessful);
+  void ShowLevelResultPopUp();
+  void PlayVedazaPastryAnimation(bool isPlay);
+  void DisableVedazaPartyBuyPopUp();
+  void EnableMinusLikesAnim();
+  void SetLevelRestartPopUp();
+  void SetGotoMainMenuPopUp();
+
+  // --- Bound to the views' controls ---
+  void PlayOneX_Button() { PlayMode(0); }
+  void PlayTwoX_Button();
+  void PlayThreeX_Button();
+  void SetBurningPowerUp();
+  void TapOnGOTOLevelSelectionButton();
+  void TapOnTicketsBuyButton();
+  void BuyTicketForPelbin(int option);
+  void PelbinEventLevelResultNextButton();
+  void PelbinEventLevelResultHomeButton();
+  void OnVedazaPastryButtonClick();
+  void RefillVedazaPastry();
+  void RefillExtraLife();
+  void LevelRestartWith1x() { LevelRestartWith(0); }
+  void LevelRestartWith2x() { LevelRestartWith(1); }
+  void LevelRestartWith3x() { LevelRestartWith(2); }
+  void GoingToMainMenu();
+  // A close button: the manager's DisablePopUp with its number.
+  void ClosePopUpNumber(int number);
+  // The lock bubble.
+  void SetPopupForButton(const std::string& sinfo);
+  void ClosePopUp();
+  void PElbinLevelButtonEnable();
+
+  // --- The recipe book ---
+  void ShowCookBook();
+  void OnDisableCookbook();
+  bool IsCookbookShown() const;
+  void NextButtonEnable();
+  void PreviousButonEnable();
+  void selectRecipe(int recipeNo);
+
+  // The back key's rules; true when one took the key.
+  bool OnBackPelbinEvent();
+
+  // The sums of LikesRequired and GemsReward of milestones 0 to `reqirement`.
+  float GetLikesRequired(int reqirement) const;
+  float GetGemReward(int reqirement) const;
+
+  // The round text of milestone state k (0 to 9): " 1/10" .. " 10/10"; the
+  // main popup's fourth alone has no leading blank.
+  static std::string RoundText(int k, bool mainPopup);
+  // PelbinEventLevelcompleted after clearing event level `level` (1 to 3)
+  // with `completed` open: level 1 opens level 2, level 2 opens level 3.
+  static int LevelsOpenAfterClearing(int level, int completed);
+
+ private:
+  void PlayMode(int k);
+  void LevelRestartWith(int k);
+  void PelbinEventStartLevel();
+  void ShowTicketPanel();
+  void UpdateVedazaPastryCountInHUD();
+  void ShowVedazaPastryRefillPopUp(bool isShow);
+  void SendBoosterAnalytics(int cost, const char* booster);
+  void PlayPastryParticles();
+  PelbinEventService* Service() const;
+  engine::Routine FillLikesCollected(float target);
+  engine::Routine StandStill();
+  engine::Routine CloseBubbleLater();
+  void ShowRecipePage();
+  PelbinCookBook& CookBook();
+  std::optional<PelbinCookBook> cookBook_;
+};
+
+}  // namespace events::chef::ui
