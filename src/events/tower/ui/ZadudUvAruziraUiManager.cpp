@@ -13,6 +13,7 @@
 #include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerManager.h"
 #include "events/tower/ui/TowerRunViews.h"
+#include "events/kit/EventPopups.h"
 
 namespace events::tower::ui {
 
@@ -243,7 +244,8 @@ bool ZadudUvAruziraUiManager::OnBack() {
   if (const MenuSystem* menu = MenuSystem::instance(); menu && menu->CurrentStateID() == StateID::StoreMenuState)
     return false;
   for (const TowerPrefabType& row : kNames)
-    if (TowerView* view = GetPopUp(row.screen); view && view->IsGameobjectActive()) {
+    if (TowerView* view = GetPopUp(row.screen);
+        view && view->IsGameobjectActive() && !kit::UnderAnotherPopup(view->gameObject())) {
       view->OnCloseTap();
       return true;
     }

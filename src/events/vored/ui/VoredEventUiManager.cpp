@@ -10,6 +10,7 @@
 #include "engine/core/MethodRegistry.h"
 #include "events/vored/VoredService.h"
 #include "events/vored/ui/VoredEventRewards.h"
+#include "events/kit/EventPopups.h"
 
 namespace events::vored::ui {
 
@@ -86,7 +87,7 @@ bool VoredEventUiManager::OnBack() {
   DropGone();
   if (shownVoredPopups_.empty()) return false;
   VoredEventUIView* last = shownVoredPopups_.back().get();
-  if (!last->OnBack()) return false;
+  if (kit::UnderAnotherPopup(last->gameObject()) || !last->OnBack()) return false;
   RemovePopupFromShown(last);
   return true;
 }
