@@ -421,6 +421,10 @@ class RaceBesideTheStarterPackTest : public RaceWiringTest {
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
     Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
     offers::starterpack::StarterPackPopupHandler::ResetForTests();
+    // The pack's window is on this back end's clock, not on one an earlier
+    // run of the process left.
+    LLUtilities::ServerDateTime::ResetForTests();
+    Corvane::Engine::Utilities::ServerTime::ResetForTests();
   }
   void TearDown() override {
     RaceWiringTest::TearDown();

@@ -337,7 +337,8 @@ bool RvfUiManager::OnBack() {
         return true;
       }
     }
-    if (FestivalView* view = View(slot); view && view->IsOpen() && !events::kit::UnderAnotherPopup(view->gameObject())) {
+    if (FestivalView* view = View(slot);
+        view && view->IsOpen() && !events::kit::UnderAnotherPopup(view->gameObject())) {
       view->BackAction();
       return true;
     }

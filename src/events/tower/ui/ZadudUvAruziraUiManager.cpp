@@ -10,10 +10,10 @@
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
 #include "engine/ui/Canvas.h"
+#include "events/kit/EventPopups.h"
 #include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerManager.h"
 #include "events/tower/ui/TowerRunViews.h"
-#include "events/kit/EventPopups.h"
 
 namespace events::tower::ui {
 

@@ -8,9 +8,9 @@
 #include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "events/kit/EventPopups.h"
 #include "events/vored/VoredService.h"
 #include "events/vored/ui/VoredEventRewards.h"
-#include "events/kit/EventPopups.h"
 
 namespace events::vored::ui {
 
@@ -114,6 +114,9 @@ std::vector<VoredEventUIView*> VoredEventUiManager::ShownPopups() {
 }
 
 void VoredEventUiManager::PreLoadAutoPopups() {
+  // Before the bundle there is nothing to make: its hand-over hands the
+  // screens to the queue again.
+  if (!TemplatesAvailable(K::announcementScreen)) return;
   for (K kind : autoPopups)
     if (!HasPopupLoaded(kind)) LoadPopup(kind);
 }
