@@ -188,6 +188,13 @@ class Offers {
     return false;
   }
   virtual void ClosePiggyBankPopUp() { TARVELLO_DEFAULT_ANSWER(); }
+  // The bank's popup the back key would close: its info popup while that
+  // shows, else its main popup; none while neither shows. A screen's back
+  // key leaves it to a popup drawn over it (popups::IsUnderAnotherPopup).
+  virtual engine::GameObject* ShownPiggyBankPopUp() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The level's gems go into the bank, with a gem flight of `seconds`.
   virtual void AddGemsToPiggyBank(float seconds) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void ShowPiggyBankAutoPopUp() { TARVELLO_DEFAULT_ANSWER(); }
@@ -381,6 +388,12 @@ class Offers {
     return false;
   }
   virtual void DisableCyberMondayPopUp() { TARVELLO_DEFAULT_ANSWER(); }
+  // The shown one of the two popups (Thanksgiving first); none while neither
+  // shows. A screen's back key leaves it to a popup drawn over it.
+  virtual engine::GameObject* ShownHolidayOfferPopUp() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // The event-over popup of the two offers (ThanksGivingEvent.eventOverPopUp) is shown.
   virtual bool IsThanksGivingEventOverPopUpShown() {
     TARVELLO_DEFAULT_ANSWER();

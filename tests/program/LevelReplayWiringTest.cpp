@@ -29,6 +29,7 @@
 #include "core/remoteconfig/DataDependencies.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/UiDriver.h"
 #include "events/levelreplay/LevelReplayBundles.h"
@@ -40,9 +41,11 @@
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ReadableScreens.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/StreetShots.h"
 
 namespace {
 
@@ -442,6 +445,49 @@ TEST_F(LevelReplayOpenedTest, TheCollectionPaysAWholePostcardOnceThroughItsClaim
 
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
+}
+
+// The collection's stamps name their streets at a size a player reads at
+// every supported window, the narrow ones too.
+TEST_F(LevelReplayOpenedTest, TheCollectionsStreetNamesReadAtEveryWindowSize) {
+  using events::levelreplay::ui::LRScreen;
+  using events::levelreplay::ui::PostCardCollectionScreen;
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  BundlesOnTheDevice();
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  for (LRScreen screen : {LRScreen::comingSoon, LRScreen::starLevelAnnouncement}) {
+    ASSERT_TRUE(StepUntil([&] { return Ui().IsOpen(screen); }, 900, 1.0f / 30.0f, true));
+    Back();
+  }
+  CloseTheZuzeIntroduction();
+  Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 3);
+  ASSERT_GE(Manager()->CollectNextPostCardPiece(0), 0);
+  auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180));
+  handler->postCardIcon->GetComponent<events::levelreplay::ui::PostCardIcon>()->OnTapIcon();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardCollection));
+  auto* collection = Ui().GetPopUpAs<PostCardCollectionScreen>(LRScreen::postCardCollection);
+  ASSERT_NE(collection->StampOf(0), nullptr);
+  streetshots::Shots shots("levelreplay-collection");
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}, std::pair{800, 600}}) {
+    engine::Screen::SetSize(width, height);
+    StepUntil([] { return false; }, 3);
+    shots.Shoot("postcard-collection-" + std::to_string(width) + "x" + std::to_string(height));
+    std::string small;
+    int names = 0;
+    for (const readable::ShownText& t : readable::ShownTexts()) {
+      if (t.text->gameObject()->name() != "Title" || !t.text->transform()->IsChildOf(collection->content.get()))
+        continue;
+      ++names;
+      if (t.pixels < readable::kSmallestReadablePixels - 0.25f)
+        small += "\n  '" + t.text->text() + "' at " + std::to_string(t.pixels) + " px";
+    }
+    EXPECT_GT(names, 0) << "no street name shows at " << width << "x" << height;
+    EXPECT_TRUE(small.empty()) << "street names under 12 pixels at " << width << "x" << height << ":" << small;
+  }
 }
 
 class LevelReplayScreensShot : public programtest::EventViewsShot<LevelReplayOpenedTest> {

@@ -55,7 +55,9 @@
 #include "progression/levelmap/LevelSelection.h"
 #include "services/accounts/cvlogin/CVUIManager.h"
 #include "services/accounts/cvlogin/views/FirstLoginReward.h"
+#include "services/liveops/handlers/FeatureRecordHandlers.h"
 #include "services/offers/noads/NoAdsLiveOps.h"
+#include "services/offers/piggybank/PiggyBankScreens.h"
 #include "services/offers/seasonal/SeasonalOffers.h"
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
@@ -613,6 +615,26 @@ std::function<void(PopupBackKeyWiringTest&)> OpenTheDeal(bool overAnother = fals
   };
 }
 
+// The piggy bank's record, open from the street's first level, and its
+// popup opened from its icon's tap.
+constexpr const char* kPiggyBankRecord =
+    R"({"enableFeature":true,"unlockCondition":{"isSingleTriggerValue":false,"triggerValue":0,)"
+    R"("triggerOption":{"condition":0,"world":0,"restaurant":0,"level":1}},"payerGemFillRate":10,)"
+    R"("nonPayerGemFillRate":5,"countdownTimerInMinutes":1440,"xpDatas":[{"minXp":1,"maxXp":2147483647,)"
+    R"("payerData":{"minMilestone":50,"maxMilestone":150,"androidSkuId":"com.corvane.tarvello.piggy_bank",)"
+    R"("iOSSkuId":"com.corvane.tarvello.ios.piggy_bank","defaultUsdValue":"$2.99"},)"
+    R"("nonPayerData":{"minMilestone":50,"maxMilestone":150,"androidSkuId":"com.corvane.tarvello.piggy_bank",)"
+    R"("iOSSkuId":"com.corvane.tarvello.ios.piggy_bank","defaultUsdValue":"$2.99"}}]})";
+
+void OpenThePiggyBank(PopupBackKeyWiringTest& t) {
+  liveops::handlers::PiggyBank()->ReceiveRemoteData(kPiggyBankRecord);
+  contracts::Get<contracts::Offers>().StartPiggyBank();
+  t.Frames(2);
+  offers::piggybank::PiggyBankUI* bank = offers::piggybank::PiggyBankUI::instance();
+  ASSERT_NE(bank, nullptr) << "no piggy bank";
+  bank->OpenPiggyBankPopUp();
+}
+
 std::vector<BackKeyCase> StackedCases() {
   auto christmas = [](auto&) { Seasonal().christmas.DisplayChristmasOfferPopUp(); };
   auto stats = [](auto&) { engine::ui::UiDriver::Tap("Play_City1"); };
@@ -642,6 +664,12 @@ std::vector<BackKeyCase> StackedCases() {
          engine::ui::UiDriver::Tap("NoAdsHudIcon");
        },
        "NoAdsPopup"},
+      {"NotificationOverTheThanksgivingOffer", Where::LevelMap,
+       [](auto&) { Seasonal().thanksGiving.DisplayThanksGivingPopUp(); }, "thanksGivingOfferPopUp"},
+      {"NotificationOverTheCyberMondayOffer", Where::LevelMap,
+       [](auto&) { Seasonal().thanksGiving.DisplayCyberMondayPopUp(); }, "cyberMondayOfferPopUp"},
+      {"ChristmasOfferOverThePiggyBank", Where::LevelMap, OpenThePiggyBank, "PiggyBankPopUp"},
+      {"NotificationOverThePiggyBank", Where::CityMap, OpenThePiggyBank, "PiggyBankPopUp"},
   };
   cases[0].openOver = OpenTheDeal(true), cases[0].popupOver = "LTDPopup";
   cases[1].openOver = christmas, cases[1].popupOver = "christmasOfferPopUp";
@@ -652,6 +680,10 @@ std::vector<BackKeyCase> StackedCases() {
   cases[6].openOver = OpenTheDeal(true), cases[6].popupOver = "LTDPopup";
   cases[7].openOver = christmas, cases[7].popupOver = "christmasOfferPopUp";
   cases[8].openOver = notice, cases[8].popupOver = "NotificationPopUp";
+  cases[9].openOver = notice, cases[9].popupOver = "NotificationPopUp";
+  cases[10].openOver = notice, cases[10].popupOver = "NotificationPopUp";
+  cases[11].openOver = christmas, cases[11].popupOver = "christmasOfferPopUp";
+  cases[12].openOver = notice, cases[12].popupOver = "NotificationPopUp";
   return {std::begin(cases), std::end(cases)};
 }
 

@@ -32,6 +32,7 @@
 #include <thread>
 
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupStacking.h"
 #include "autoplay/Journey.h"
@@ -420,6 +421,10 @@ class RaceBesideTheStarterPackTest : public RaceWiringTest {
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
     Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
     offers::starterpack::StarterPackPopupHandler::ResetForTests();
+    // The pack's window is on this back end's clock, not on one an earlier
+    // run of the process left.
+    LLUtilities::ServerDateTime::ResetForTests();
+    Corvane::Engine::Utilities::ServerTime::ResetForTests();
   }
   void TearDown() override {
     RaceWiringTest::TearDown();
@@ -500,6 +505,50 @@ TEST_F(RaceBesideTheStarterPackTest, APopupOpenedOverTheQueuesStarterPackTakesTh
   Back();
   frames(30);
   EXPECT_FALSE(programtest::Shown("RacePlayButton")) << "with nothing over it, the main screen takes the back key";
+}
+
+// On the level map, whose back key asks the race before the menus' messages,
+// a message opened over the race's main screen is drawn on top: the key
+// closes it first, and only the next press the main screen under it.
+TEST_F(RaceWiringTest, OnTheLevelMapAMessageOpenedOverTheRacesMainScreenTakesTheBackKeyFirst) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  ASSERT_TRUE(BundleOnTheDevice());
+  race->set_isTapOnFTUECompleted(true);
+  // What the queue showed on the map is closed first.
+  ASSERT_TRUE(StepUntil(
+      [this] {
+        PopUpManager* queue = PopUpManager::Instance();
+        if (queue && queue->isAnyPopupActive) Back();
+        return !(queue && queue->isAnyPopupActive) && programtest::Shown("Play_City1");
+      },
+      900));
+  ASSERT_TRUE(Tap("Play_City1"));
+  ASSERT_TRUE(Tap("StatPlayButton"));
+  ASSERT_TRUE(StepUntil(
+      [] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }, 3000));
+
+  race->ShowPopup(contracts::RaceEventPopup::mainScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RacePlayButton"); }, 120)) << "no main screen";
+  // The first opening explains the race over its main screen.
+  ASSERT_TRUE(Tap("RaceInfoCloseButton"));
+  StepUntil([] { return false; }, 30);
+  MainMenuState::instance()->DisplayNotificationPopUp(true, "Title", "A message");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("NotificationPopUp"); }, 120)) << "no message";
+  StepUntil([] { return false; }, 10);
+  ASSERT_TRUE(popups::IsUnderAnotherPopup(engine::GameObject::Find("RacePlayButton")))
+      << "the message is not drawn over the race's main screen";
+
+  Back();
+  StepUntil([] { return false; }, 30);
+  EXPECT_FALSE(programtest::Shown("NotificationPopUp")) << "the message on top stays open";
+  EXPECT_TRUE(programtest::Shown("RacePlayButton")) << "the main screen under the message took the key";
+  Back();
+  StepUntil([] { return false; }, 30);
+  EXPECT_FALSE(programtest::Shown("RacePlayButton")) << "with nothing over it, the main screen takes the back key";
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState);
 }
 
 // The race over two runs of the program on one profile, against the local

@@ -110,7 +110,7 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.StreakEvent.StreakEventMainScreen", Why::kOnDemand, "made by StreakEventUiManager from its template when the streak's main screen is first shown in a scene (its HUD icon's tap, the popup queue, a retry or restart with a lost streak)"},
     {"Corvane.Tarvello.StreakEvent.StreakEventStreakLost", Why::kOnDemand, "made by StreakEventUiManager when the streak's main screen first shows a lost streak in a scene"},
     {"Corvane.Tarvello.StreakEvent.StreakEventStreakRestored", Why::kOnDemand, "made by StreakEventUiManager when the restore's rewarded ad first brings a lost streak back in a scene"},
-    {"Corvane.Tarvello.StreakEvent.StreakEventPanelView", Why::kOnDemand, "made by StreakEventUiManager for a streak popup whose own view is not made yet (the info, the milestone and claim popups, the bundle's download popup) when it is first shown"},
+    {"Corvane.Tarvello.StreakEvent.StreakEventDownloadPopup", Why::kOnDemand, "made by StreakEventUiManager when the streak's HUD icon is tapped before the streak's bundle is on the device"},
     {"Corvane.Tarvello.StreakEvent.StreakEventSlider", Why::kOnDemand, "the ladder on the streak's main screen, made with it from the streak's bundle, and the one the level's goal screen makes from that bundle; the walk's remote record keeps the streak off, so its bundle never comes"},
     {"Corvane.Tarvello.StreakEvent.StreakEventLadderArrow", Why::kOnDemand, "the held arrows of the streak's ladder, made with the main screen from the streak's bundle"},
     {"Corvane.Tarvello.StreakEvent.StreakEventSliderLevel", Why::kOnDemand, "a step of the streak's ladder, made with the main screen from the streak's bundle"},

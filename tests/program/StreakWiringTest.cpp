@@ -36,6 +36,7 @@
 #include "app/adsheet/AdSheet.h"
 #include "app/localisation/Localization.h"
 #include "autoplay/LevelRun.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
@@ -56,6 +57,7 @@
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
 #include "events/streak/ui/StreakEventLadder.h"
+#include "events/streak/ui/StreakEventUiManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/EventViewsShot.h"
 #include "program/Features.h"
@@ -454,6 +456,53 @@ TEST_F(StreakWiringTest, OnTheLevelMapTheWinTrailFliesToTheIconBeforeTheLadderRe
   EXPECT_EQ(Progress().streakStatus, StreakStatus::None);
 }
 
+// The streak's bundle not on the device yet, served by the test's back end.
+class StreakBundleDownloadTest : public StreakWiringTest {
+ protected:
+  StreakBundleDownloadTest() {
+    std::filesystem::create_directories(data_.path() + "/EventAssets");
+    std::filesystem::copy(engine::Paths::assetsPath() + "/content/EventAssets/StreakEvent",
+                          data_.path() + "/EventAssets/StreakEvent", std::filesystem::copy_options::recursive);
+  }
+  void BeforeTheProgramStarts() override {
+    StreakWiringTest::BeforeTheProgramStarts();
+    ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+  }
+  void TearDown() override {
+    StreakWiringTest::TearDown();
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+  }
+};
+
+// The icon's tap brings the bundle in behind the download popup, which
+// shows the download's progress and, once the bundle is in, closes by
+// itself and opens the streak's main screen, as the other events' download
+// popups do.
+TEST_F(StreakBundleDownloadTest, TheDownloadPopupClosesOnceTheBundleIsInAndTheMainScreenOpens) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  contracts::StreakEvent& streak = Get<contracts::StreakEvent>();
+  ASSERT_FALSE(streak.IsBundleLoaded()) << "the bundle is on the device already";
+  streak.set_isTopOnFTUECompleted(true);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180));
+  events::streak::ui::StreakEventUiManager& screens = events::streak::ui::StreakEventUiManager::Instance();
+  using K = contracts::StreakEventPopup;
+
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakEventIcon"));
+  ASSERT_TRUE(screens.IsOpen(K::DownloadPopup)) << "no download popup";
+  ASSERT_TRUE(StepUntil([&] { return streak.IsBundleLoaded(); }, 3000, programtest::kFrame, true))
+      << "the back end's bundle never came";
+  EXPECT_TRUE(StepUntil([&] { return !screens.IsOpen(K::DownloadPopup); }, 60))
+      << "the download popup stays up over the bundle that came";
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("StreakMainCloseButton"); }, 120))
+      << "the main screen did not open after the download";
+  // The info over the first opening, then the main screen.
+  while (StepUntil([] { return !MenuSystem::isBackDisabled; }, 120) && Get<contracts::StreakEvent>().OnBack()) {
+  }
+}
+
 class StreakViewsShot : public programtest::EventViewsShot<StreakWiringTest> {
  protected:
   StreakViewsShot() : EventViewsShot("streak") {}
@@ -521,6 +570,22 @@ TEST_P(StreakViewsShot, TheIconTheMainScreenItsLadderAndItsPopups) {
   streak->ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakCompleteClaimButton"); }, 600));
   Shoot("complete");
+}
+
+// The icon's tap before the bundle is on the device: the download popup,
+// and its no-connection panel once the fetch finds no network.
+TEST_P(StreakViewsShot, TheBundlesDownloadPopup) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  Get<contracts::StreakEvent>().set_isTopOnFTUECompleted(true);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakEventIcon"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakDownloadProgress"); }, 60)) << "no download popup";
+  Shoot("download");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("NoInternetPanel"); }, 3000, programtest::kFrame, true))
+      << "a fetch with nothing to fetch from kept the progress up";
+  Shoot("download-offline");
+  ASSERT_TRUE(Get<contracts::StreakEvent>().OnBack()) << "the download popup closes with the back key";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StreakViewsShot, programtest::kEventShotSizes, programtest::EventShotName);

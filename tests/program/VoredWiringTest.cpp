@@ -291,6 +291,20 @@ TEST_F(VoredWiringTest, AReminderShownWhileTheGameRunsIsLoggedWithItsId) {
   EXPECT_TRUE(log.Contains(engine::LogType::Log, "Received notification with ID: 5002"));
 }
 
+// The day running on the map before the event's bundle is on the device:
+// the queue's screens wait for the bundle's hand-over, and the wait is not
+// reported as a screen that failed to be made.
+TEST_F(VoredWiringTest, BeforeItsBundleComesTheEventsEntryReportsNoScreenAsMissing) {
+  engine::LogCapture log;
+  events::vored::VoredService* delivery = nullptr;
+  ASSERT_NO_FATAL_FAILURE(delivery = TheDayRunsOnTheMap());
+  ASSERT_FALSE(delivery->IsBundleLoaded());
+  delivery->CheckForEventPopup();
+  StepUntil([] { return false; }, 30);
+  EXPECT_FALSE(log.Contains(engine::LogType::Error, "popup is not assigned properly"))
+      << "the announcement waiting for its bundle was logged as an error";
+}
+
 TEST_F(VoredWiringTest, TheEventsScreensWaitForItsBundleAndTheCityMapsBackKeyClosesTheDownloadPopup) {
   ASSERT_TRUE(OnTheCityMap());
   events::vored::ui::VoredEventUiManager& screens = events::vored::ui::VoredEventUiManager::Instance();

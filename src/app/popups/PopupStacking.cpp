@@ -35,7 +35,7 @@ bool IsUnderAnotherPopup(const engine::GameObject* shown) {
     if (!hit.gameObject) continue;
     const engine::GameObject* top = RootCanvasObject(hit.gameObject.get());
     if (!top) continue;
-    if (top->name() == kLessonCanvasName) continue;
+    if (top->name() == kLessonCanvasName || top->name() == kCurtainCanvasName) continue;
     return top != mine;
   }
   return false;

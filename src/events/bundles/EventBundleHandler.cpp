@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/system/Application.h"
 
 namespace events::bundles {
 
@@ -140,6 +141,11 @@ void EventBundleHandler::OnDone(engine::AssetBundlePtr bundle) {
   if (handedOver && bundle == bundleData) return;
   if (!bundle && !member_.takesEmptyHandOver) {
     engine::Log::Warning(std::string("[EventBundles] No ") + member_.event + " bundle came; nothing changes");
+    // A player's own request online is told as an offline one is (that one
+    // the fetch tells itself): the download popup does not go on showing a
+    // download that ended.
+    const bool online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    if (!downloadInBg && online && showNoInternetPanel) showNoInternetPanel();
     return;
   }
   if (!bundle)

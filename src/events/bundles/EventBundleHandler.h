@@ -48,7 +48,8 @@ struct EventBundleMember {
   std::string (*address)(std::string_view version);
   // A hand-over without a bundle (every fetch failed and no file was there)
   // is kept (the race and the delivery event raise their done notice) or
-  // ignored (the streak).
+  // not (the streak, the tower: a foreground request's download popup shows
+  // its no-connection panel).
   bool takesEmptyHandOver;
 };
 

@@ -1,6 +1,7 @@
 #include "events/kit/EventPopups.h"
 
 #include "app/popups/PopUp.h"
+#include "app/popups/PopupStacking.h"
 #include "app/popups/PopupTypes.h"
 #include "engine/core/Log.h"
 
@@ -17,6 +18,8 @@ PopUp* QueueEntryOf(engine::GameObject* popup, PopupItemList kind) {
 void HoldsTheQueueWhileShown(engine::GameObject* screen) {
   if (screen && !screen->GetComponent<QueueHold>()) screen->AddComponent<QueueHold>();
 }
+
+bool UnderAnotherPopup(const engine::GameObject* popup) { return popups::IsUnderAnotherPopup(popup); }
 
 void LogNotMade(std::string_view eventTitle, const std::string& why) {
   engine::Log::Error("Error : " + std::string(eventTitle) + " popup is not assigned properly (" + why + ")");

@@ -41,6 +41,10 @@ PopUp* QueueEntryOf(engine::GameObject* popup, PopupItemList kind);
 // automatic popup opens over it.
 void HoldsTheQueueWhileShown(engine::GameObject* screen);
 
+// A shown popup of the event drawn under another canvas's popup (an offer
+// opened over the event's screen): it leaves the back key to the one on top.
+bool UnderAnotherPopup(const engine::GameObject* popup);
+
 // "Error : <Event> popup is not assigned properly (<why>)" in the log.
 void LogNotMade(std::string_view eventTitle, const std::string& why);
 
@@ -130,10 +134,11 @@ class EventPopups {
   }
 
   // The popups' back handling in the name table's order; true at the first
-  // that took it.
+  // that took it. A popup drawn under another popup is passed over.
   bool OnBack() {
     for (const Row& row : names_)
-      if (View* view = GetPopUp(row.kind); view && view->OnBack()) return true;
+      if (View* view = GetPopUp(row.kind); view && !UnderAnotherPopup(view->gameObject()) && view->OnBack())
+        return true;
     return false;
   }
   // Every made popup's back handling, answers ignored.

@@ -265,6 +265,12 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
     coveredPopupLeftTheKey = true;
     return false;
   };
+  // The same for a feature's popup its contract hands over while it shows.
+  auto Covered = [this](GameObject* popup) {
+    if (!popups::IsUnderAnotherPopup(popup)) return false;
+    coveredPopupLeftTheKey = true;
+    return true;
+  };
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   contracts::Social& social = contracts::Get<contracts::Social>();
   contracts::Store& store = contracts::Get<contracts::Store>();
@@ -313,6 +319,7 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       [&] { return consumed(OnTop(offers.promotionStaticPopUp()), [] {}); },
       [&] { return consumed(social.IsFriendReferPopupShown(), [&] { social.CloseFriendReferPopup(); }); },
       [&] {
+        if (Covered(offers.ShownPiggyBankPopUp())) return BackResult::NotMine;
         if (offers.IsPiggyBankInfoPopUpShown()) {
           offers.ClosePiggyBankInfoPopUp();
           return BackResult::Consumed;
@@ -346,17 +353,17 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       [&] { return consumed(quests.isDailyQuestAnimationPlaying(), [] {}); },
       [&] {
         contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
-        if (ShownSelf(stars.rewardScreen())) {
+        if (OnTop(stars.rewardScreen())) {
           stars.ClaimMileStoneReward();
           return BackResult::Consumed;
         }
-        if (GameObject* info = stars.infoScreen(); ShownSelf(info)) {
+        if (GameObject* info = stars.infoScreen(); OnTop(info)) {
           SetShown(info, false);
           SetShown(ParentOf(info), ShownSelf(stars.starCollectScreen()));
           return BackResult::Consumed;
         }
         for (GameObject* screen : {stars.starCollectScreen(), stars.eventEndScreen()}) {
-          if (!ShownSelf(screen)) continue;
+          if (!OnTop(screen)) continue;
           SetShown(screen, false);
           SetShown(ParentOf(screen), false);
           return BackResult::Consumed;
@@ -475,6 +482,7 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       [&] { return offers.CloseSeasonalOfferOnBack() ? BackResult::Consumed : BackResult::NotMine; },
       // The holiday offers close and let the press go on.
       [&] {
+        if (Covered(offers.ShownHolidayOfferPopUp())) return BackResult::NotMine;
         if (offers.IsThanksGivingPopUpShown()) {
           offers.DisableThanksGivingPopUp();
           return BackResult::Passed;

@@ -51,20 +51,22 @@ bool CloseIf(bool shown, const std::function<void()>& close) {
 
 // The star-collecting event's screens: the reward screen claims the next
 // milestone, the info screen goes back to the main screen (when that shows),
-// and the main or the event-end screen closes with its parent.
-bool StarCollectRow() {
+// and the main or the event-end screen closes with its parent. `onTop`: the
+// screen shows and no other popup is drawn over it.
+bool StarCollectRow(const std::function<bool(engine::GameObject*)>& onTop) {
   contracts::StarCollectEvent& event = contracts::Get<contracts::StarCollectEvent>();
-  if (ShownInHierarchy(event.rewardScreen())) {
+  auto shown = [&onTop](engine::GameObject* screen) { return ShownInHierarchy(screen) && onTop(screen); };
+  if (shown(event.rewardScreen())) {
     event.ClaimMileStoneReward();
     return true;
   }
-  if (ShownInHierarchy(event.infoScreen())) {
+  if (shown(event.infoScreen())) {
     SetShown(event.infoScreen(), false);
     SetShown(ParentOf(event.infoScreen()), ShownSelf(event.starCollectScreen()));
     return true;
   }
   for (engine::GameObject* screen : {event.starCollectScreen(), event.eventEndScreen()}) {
-    if (!ShownInHierarchy(screen)) continue;
+    if (!shown(screen)) continue;
     SetShown(screen, false);
     SetShown(ParentOf(screen), false);
     return true;
@@ -97,6 +99,12 @@ void LevelSelection::OnBack() {
     if (!popups::IsUnderAnotherPopup(popup)) return true;
     covered = true;
     return false;
+  };
+  // The same for a feature's popup its contract hands over while it shows.
+  auto coveredPopup = [&covered](engine::GameObject* popup) {
+    if (!popups::IsUnderAnotherPopup(popup)) return false;
+    covered = true;
+    return true;
   };
   auto notificationShown = [menu, &onTop] { return menu && onTop(menu->notificationPopUp.get()); };
 
@@ -172,6 +180,7 @@ void LevelSelection::OnBack() {
                        [this] { DisableLocationDiscountPopUp(); });
       },
       [&] {
+        if (coveredPopup(offers.ShownPiggyBankPopUp())) return false;
         if (offers.IsPiggyBankInfoPopUpShown()) {
           offers.ClosePiggyBankInfoPopUp();
           return true;
@@ -190,7 +199,7 @@ void LevelSelection::OnBack() {
       },
       [&] { return offers.NoAdsOnBack(); },
       [&] { return CloseIf(social.IsFriendReferRewardPopupShown(), [&] { social.CloseFriendReferRewardPopup(); }); },
-      [] { return StarCollectRow(); },
+      [&onTop] { return StarCollectRow(onTop); },
       [] {
         contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
         return CloseIf(carnival.IsChallengeRewardPopupShown(), [&] { carnival.ClaimChallangeReward(); });
@@ -213,6 +222,7 @@ void LevelSelection::OnBack() {
                        [permission] { permission->OnBackButtonTapped(); });
       },
       [&] {
+        if (coveredPopup(offers.ShownHolidayOfferPopUp())) return false;
         if (offers.IsThanksGivingPopUpShown()) {
           offers.DisableThanksGivingPopUp();
           return true;

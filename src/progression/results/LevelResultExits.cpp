@@ -632,21 +632,6 @@ void LevelResultState::OnBack() {
   if (BackPressTakenAsLessonTap()) return;
   if (contracts::Get<contracts::StreakEvent>().OnBack()) return;
 
-  if (contracts::Get<contracts::Offers>().StarterPackOnBack()) return;
-  if (contracts::Social& friendRef = contracts::Get<contracts::Social>(); friendRef.IsFriendReferPopupShown()) {
-    friendRef.CloseFriendReferPopup();
-    return;
-  }
-  contracts::Offers& piggy = contracts::Get<contracts::Offers>();
-  if (piggy.IsPiggyBankInfoPopUpShown()) {
-    piggy.ClosePiggyBankInfoPopUp();
-    return;
-  }
-  if (piggy.IsPiggyBankPopUpShown()) {
-    piggy.ClosePiggyBankPopUp();
-    return;
-  }
-
   // A popup of the result drawn under another leaves the key to the one on
   // top, which takes the taps there too; the press then never leaves the
   // result.
@@ -657,6 +642,24 @@ void LevelResultState::OnBack() {
     covered = true;
     return false;
   };
+
+  if (contracts::Get<contracts::Offers>().StarterPackOnBack()) return;
+  if (contracts::Social& friendRef = contracts::Get<contracts::Social>(); friendRef.IsFriendReferPopupShown()) {
+    friendRef.CloseFriendReferPopup();
+    return;
+  }
+  contracts::Offers& piggy = contracts::Get<contracts::Offers>();
+  // Drawn under another popup, the bank stays for a later press.
+  engine::GameObject* bank = piggy.ShownPiggyBankPopUp();
+  const bool bankCovered = bank && !onTop(bank);
+  if (!bankCovered && piggy.IsPiggyBankInfoPopUpShown()) {
+    piggy.ClosePiggyBankInfoPopUp();
+    return;
+  }
+  if (!bankCovered && piggy.IsPiggyBankPopUpShown()) {
+    piggy.ClosePiggyBankPopUp();
+    return;
+  }
 
   // The level-up screens and the bonus popup close and the key goes on.
   MainMenuState* mainMenu = nullptr;

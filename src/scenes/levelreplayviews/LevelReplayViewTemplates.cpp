@@ -80,7 +80,10 @@ PostCardUnit* BuildStamp(engine::Transform* content, int index) {
   ui::Button* open = card->gameObject()->AddComponent<ui::Button>();
   open->set_targetGraphic(card);
   open->onClick.AddPersistentListener(stamp, &PostCardUnit::OnPostCardTap);
-  stamp->titleTxt = Label("Title", T(card), {176, 58}, {0, 46}, Style(22, palette::kText, true));
+  // The street's name takes the card's width and two lines, and never
+  // shrinks below its size: on a narrow window it still reads.
+  stamp->titleTxt = Label("Title", T(card), {kCell.x - 10, 66}, {0, 46}, Style(22, palette::kText, true));
+  stamp->titleTxt->set_resizeTextMinSize(22);
   Panel("ProgressTrack", T(card), {166, 34}, {0, -4}, palette::kTrack);
   ui::Image* bar = Panel("ProgressBar", T(card), {166, 34}, {0, -4}, palette::kGreen);
   bar->set_type(ui::Image::Type::Filled);

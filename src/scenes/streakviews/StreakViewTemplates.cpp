@@ -14,6 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "events/streak/ui/StreakEventClaimPopups.h"
+#include "events/streak/ui/StreakEventDownloadPopup.h"
 #include "events/streak/ui/StreakEventIcon.h"
 #include "events/streak/ui/StreakEventLadder.h"
 #include "events/streak/ui/StreakEventLostPopups.h"
@@ -452,16 +453,20 @@ engine::GameObject* BuildRestored() {
   return c.root;
 }
 
-// The download popup's plain panel: the streak's name and the game's
-// downloading line, until the popup has its own class.
+// The bundle's download popup: the streak's name, the download's progress
+// or, without a connection, what the download needs.
 engine::GameObject* BuildDownloadPanel() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::DownloadPopup), kOverSortingOrder, {720, 400});
-  auto* view = c.root->AddComponent<StreakEventPanelView>();
+  auto* view = c.root->AddComponent<StreakEventDownloadPopup>();
   LocalisedLabel("Title", T(c.panel), "streakMainTitle", {640, 70}, {0, 130}, Style(32, palette::kText, true));
-  LocalisedLabel("Description", T(c.panel), "downloadingContent", {640, 90}, {0, 30}, Style(26));
-  ui::Button* ok = TextButton("CloseButton", T(c.panel), "ok", {260, 72}, {0, -120}, palette::kGreen);
-  ok->onClick.AddPersistentListener(view, &StreakEventPanelView::OnCloseButtonTap);
-  CloseCross(c.panel)->onClick.AddPersistentListener(view, &StreakEventPanelView::OnCloseButtonTap);
+  engine::GameObject* downloading = Node("DownloadPanel", T(c.panel), {680, 200}, {0, -20})->gameObject();
+  view->progressText = Label("StreakDownloadProgress", T(downloading), {640, 60}, {0, 30}, Style(26));
+  view->downloadPanel = downloading;
+  engine::GameObject* offline = Node("NoInternetPanel", T(c.panel), {680, 200}, {0, -20})->gameObject();
+  LocalisedLabel("Description", T(offline), "downloadNeedsInternet", {640, 120}, {0, 30}, Style(26));
+  view->noInternetPanel = offline;
+  offline->SetActive(false);
+  CloseCross(c.panel)->onClick.AddPersistentListener(view, &StreakEventDownloadPopup::OnCloseButtonTap);
   c.root->SetActive(false);
   return c.root;
 }

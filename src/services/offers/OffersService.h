@@ -106,6 +106,7 @@ class OffersService final : public contracts::Offers {
   void ClosePiggyBankInfoPopUp() override;
   bool IsPiggyBankPopUpShown() override;
   void ClosePiggyBankPopUp() override;
+  engine::GameObject* ShownPiggyBankPopUp() override;
   void AddGemsToPiggyBank(float seconds) override;
   void ShowPiggyBankAutoPopUp() override;
   void ResetPiggyBank() override;
@@ -136,6 +137,7 @@ class OffersService final : public contracts::Offers {
   bool IsThanksGivingPopUpShown() override;
   void DisableThanksGivingPopUp() override;
   bool IsCyberMondayPopUpShown() override;
+  engine::GameObject* ShownHolidayOfferPopUp() override;
   void DisableCyberMondayPopUp() override;
   bool IsThanksGivingEventOverPopUpShown() override;
   bool CloseSeasonalOfferOnBack() override;

@@ -201,6 +201,40 @@ TEST_F(EventBundleHandlerTest, OfflineTheForegroundPopupShowsNoInternetAndEachEv
   engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
+// Online, the address serves no bundle: a player's own request of an event
+// that takes no empty hand-over has its popup told, once, as an offline one
+// is, so the popup does not go on showing a download that ended; the race's
+// empty hand-over raises its done notice instead, and a background request
+// shows nothing.
+TEST_F(EventBundleHandlerTest, AFetchThatBringsNothingEndsTheForegroundPopupsDownload) {
+  struct Case {
+    const EventBundleMember* member;
+    bool inBackground;
+    int noInternetPanels;
+    int done;
+  };
+  const Case cases[] = {
+      {&events::bundles::kStreakBundle, false, 1, 0},
+      {&events::bundles::kStreakBundle, true, 0, 0},
+      {&events::bundles::kTowerBundle, false, 1, 0},
+      {&events::bundles::kRaceBundle, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.member->event) + (c.inBackground ? " in the background" : ""));
+    EventBundleHandler& h = Handler(*c.member);
+    noInternetPanels = 0;
+    done = 0;
+    engine::LogCapture log;
+    h.LoadEventBundle(c.inBackground);
+    const std::string ended = std::string("No ") + c.member->event + " bundle came";
+    StepUntil([&] { return log.Contains(ended); }, 2000, 1.0f / 60.0f, std::chrono::microseconds(500));
+    Step(10);
+    EXPECT_EQ(noInternetPanels, c.noInternetPanels);
+    EXPECT_EQ(done, c.done);
+    EXPECT_FALSE(h.bundleData);
+  }
+}
+
 TEST(EventBundleProgressText, ShowsTheWholePercentCutDown) {
   const std::pair<float, const char*> cases[] = {
       {0.456f, "Progress- 45%"}, {0.999f, "Progress- 99%"}, {1.0f, "Progress- 100%"}, {0.0f, "Progress- 0%"}};

@@ -26,6 +26,7 @@
 #include "events/festival/ui/FestivalBoosterTab.h"
 #include "events/festival/ui/LevelPopups.h"
 #include "events/festival/ui/LivesViews.h"
+#include "events/kit/EventPopups.h"
 #include "state/global/Global.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
@@ -315,11 +316,13 @@ bool RvfUiManager::OnBack() {
   if (MenuSystem::isBackDisabled || StoreScreenIsCurrent()) return false;
 
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
-  if (offers.IsPiggyBankInfoPopUpShown()) {
+  // The bank drawn under another popup leaves the key to the one on top.
+  const bool bankCovered = events::kit::UnderAnotherPopup(offers.ShownPiggyBankPopUp());
+  if (!bankCovered && offers.IsPiggyBankInfoPopUpShown()) {
     offers.ClosePiggyBankInfoPopUp();
     return true;
   }
-  if (offers.IsPiggyBankPopUpShown()) {
+  if (!bankCovered && offers.IsPiggyBankPopUpShown()) {
     offers.ClosePiggyBankPopUp();
     return true;
   }
@@ -334,7 +337,8 @@ bool RvfUiManager::OnBack() {
         return true;
       }
     }
-    if (FestivalView* view = View(slot); view && view->IsOpen()) {
+    if (FestivalView* view = View(slot);
+        view && view->IsOpen() && !events::kit::UnderAnotherPopup(view->gameObject())) {
       view->BackAction();
       return true;
     }

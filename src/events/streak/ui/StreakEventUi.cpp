@@ -39,11 +39,4 @@ void StreakEventTooltip::StopToolTipCoroutine() {
 
 void StreakEventTooltip::OnDisable() { StopToolTipCoroutine(); }
 
-// --- The plain panel ---
-
-void StreakEventPanelView::OnCloseButtonTap() {
-  PlayTap();
-  OnBack();
-}
-
 }  // namespace events::streak::ui

@@ -53,14 +53,4 @@ class StreakEventTooltip : public engine::Behaviour {
   std::string shownKey_;
 };
 
-// The plain popup of a kind whose own popup is not made yet: a title, a line
-// and a close button; it keeps the kind's showing, callback and back key
-// working until its own class takes the template.
-class StreakEventPanelView : public StreakEventUi {
-  TRV_COMPONENT(StreakEventPanelView, "Corvane.Tarvello.StreakEvent.StreakEventPanelView")
-
- public:
-  void OnCloseButtonTap();
-};
-
 }  // namespace events::streak::ui

@@ -5,8 +5,10 @@
 
 namespace events::streak::ui {
 
+StreakService* ServingStreak() { return dynamic_cast<StreakService*>(&contracts::Get<contracts::StreakEvent>()); }
+
 StreakManager* ServingManager() {
-  auto* service = dynamic_cast<StreakService*>(&contracts::Get<contracts::StreakEvent>());
+  StreakService* service = ServingStreak();
   return service ? &service->manager() : nullptr;
 }
 

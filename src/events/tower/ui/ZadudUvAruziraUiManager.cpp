@@ -10,6 +10,7 @@
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
 #include "engine/ui/Canvas.h"
+#include "events/kit/EventPopups.h"
 #include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerManager.h"
 #include "events/tower/ui/TowerRunViews.h"
@@ -243,7 +244,8 @@ bool ZadudUvAruziraUiManager::OnBack() {
   if (const MenuSystem* menu = MenuSystem::instance(); menu && menu->CurrentStateID() == StateID::StoreMenuState)
     return false;
   for (const TowerPrefabType& row : kNames)
-    if (TowerView* view = GetPopUp(row.screen); view && view->IsGameobjectActive()) {
+    if (TowerView* view = GetPopUp(row.screen);
+        view && view->IsGameobjectActive() && !kit::UnderAnotherPopup(view->gameObject())) {
       view->OnCloseTap();
       return true;
     }

@@ -8,6 +8,7 @@
 #include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "events/kit/EventPopups.h"
 #include "events/vored/VoredService.h"
 #include "events/vored/ui/VoredEventRewards.h"
 
@@ -86,7 +87,7 @@ bool VoredEventUiManager::OnBack() {
   DropGone();
   if (shownVoredPopups_.empty()) return false;
   VoredEventUIView* last = shownVoredPopups_.back().get();
-  if (!last->OnBack()) return false;
+  if (kit::UnderAnotherPopup(last->gameObject()) || !last->OnBack()) return false;
   RemovePopupFromShown(last);
   return true;
 }
@@ -113,6 +114,9 @@ std::vector<VoredEventUIView*> VoredEventUiManager::ShownPopups() {
 }
 
 void VoredEventUiManager::PreLoadAutoPopups() {
+  // Before the bundle there is nothing to make: its hand-over hands the
+  // screens to the queue again.
+  if (!TemplatesAvailable(K::announcementScreen)) return;
   for (K kind : autoPopups)
     if (!HasPopupLoaded(kind)) LoadPopup(kind);
 }

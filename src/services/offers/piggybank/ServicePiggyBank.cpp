@@ -59,6 +59,12 @@ bool OffersService::IsPiggyBankPopUpShown() {
 void OffersService::ClosePiggyBankPopUp() {
   if (piggybank::PiggyBankUI* ui = piggybank::PiggyBankUI::instanceIfMade()) ui->ClosePiggyBankPopUp();
 }
+engine::GameObject* OffersService::ShownPiggyBankPopUp() {
+  piggybank::PiggyBankUI* ui = piggybank::PiggyBankUI::instanceIfMade();
+  if (!ui) return nullptr;
+  if (ui->IsInfoPopUpShown()) return ui->piggyBankInfoPopUp.get();
+  return ui->IsPopUpShown() ? ui->piggyBankMainPopUp.get() : nullptr;
+}
 void OffersService::AddGemsToPiggyBank(float seconds) {
   // The view shows the drop: made now when the bank is live and has none yet.
   if (Bank().IsLive()) piggybank::PiggyBankUI::instance();

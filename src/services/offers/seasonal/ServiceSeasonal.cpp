@@ -52,6 +52,13 @@ bool OffersService::IsCyberMondayPopUpShown() {
 void OffersService::DisableCyberMondayPopUp() {
   if (seasonal::SeasonalOffers* s = Seasonal()) s->thanksGiving.DisableCyberMondayPopUp();
 }
+engine::GameObject* OffersService::ShownHolidayOfferPopUp() {
+  seasonal::SeasonalViews* views = seasonal::SeasonalViewsIfMade();
+  if (!views) return nullptr;
+  for (const seasonal::SeasonalPopupView* view : {&views->thanksGiving, &views->cyberMonday})
+    if (engine::GameObject* popup = view->popup.get(); popup && popup->activeInHierarchy()) return popup;
+  return nullptr;
+}
 bool OffersService::IsThanksGivingEventOverPopUpShown() {
   seasonal::SeasonalOffers* s = Seasonal();
   return s && s->thanksGiving.IsEventOverPopUpShown();
