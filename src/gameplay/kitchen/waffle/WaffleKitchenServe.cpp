@@ -30,7 +30,6 @@
 #include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
-#include "gameplay/kitchen/waffle/WaffleTimedChecks.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -155,7 +154,8 @@ void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Trans
       streetkitchen::FreePlatePlace(item);
       if (auto* look = streetkitchen::SpriteOf(item->gameObject()); look && look->sprite()) look->set_sprite(nullptr);
       if (IsWaffleDish(id))
-        streetkitchen::CountTimedServe(*this, Global::noOfWaffleStreetWaffleServe3In3Seconds, wafflekitchen::kWaffles);
+        streetkitchen::CountTimedServe(*this, Global::noOfWaffleStreetWaffleServe3In3Seconds,
+                                       TimedChecks().Get("CheckServe3WafflesIn3Seconds"));
     }
     EndServingLesson(*this, id);
   };
@@ -171,7 +171,7 @@ void WaffleKitchenManager::ServeHotChocolate(Transform* customer, Transform* ite
   streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kRedVelvetHotChocolateId);
   booking.count = [this] {
     streetkitchen::CountTimedServe(*this, Global::noOfRedVelvetHotChocolateServe3In3Seconds,
-                                   wafflekitchen::kHotChocolates);
+                                   TimedChecks().Get("CheckServe3RedVelvetHotChocolateIn3Seconds"));
     streetkitchen::CountDrinkServed(kStreet);
   };
   booking.complete = [&](int c, int) { CompleteCustomer(customer, c, ServedKind::HotChocolate); };
