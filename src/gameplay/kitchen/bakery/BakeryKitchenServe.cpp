@@ -272,10 +272,8 @@ bool BakeryKitchenManager::DeliverRegular(Transform* customer, Transform* item, 
       Global::set_noOfCakeServedWithCherry(Global::noOfCakeServedWithCherry() + 1);
       CountMissions();
     }
-    streetkitchen::CountTimedServe(*this, Global::noOfCakeServedIn5Seconds,
-                                   TimedChecks().Get("ChecknoOfCakeServedIn5Seconds"));
-    streetkitchen::CountTimedServe(*this, Global::TotalNoOfCakesServedIn8Sec,
-                                   TimedChecks().Get("ChecknoOfCakeServedIn8Seconds"));
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfCakeServedIn5Seconds"));
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfCakeServedIn8Seconds"));
   }
   streetkitchen::SetCurrentCustomerServed(id);
 
@@ -301,8 +299,7 @@ bool BakeryKitchenManager::DeliverRegular(Transform* customer, Transform* item, 
     if (streetkitchen::QuestEligible())
       streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
                                 KitchenQuestCounter::totalDrinksServedInLoc);
-    streetkitchen::CountTimedServe(*this, Global::noOfHotCholteServedIn5sec,
-                                   TimedChecks().Get("ChecknoOfHotChocolateIn5seconds"));
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfHotChocolateIn5seconds"));
   }
   streetkitchen::PlaySFX(kind == ServedKind::Cake ? SoundState::SFX_FOOD_DELIVERY
                                                   : SoundState::SFX_MAIN_BEVERAGE_DELIVERY);

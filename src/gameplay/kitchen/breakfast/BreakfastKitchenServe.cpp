@@ -111,11 +111,9 @@ void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, T
   booking.count = [&] {
     if (IsPlateDish(dish)) streetkitchen::FreePlatePlace(item);
     if (IsEggDish(dish))
-      streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2EggsServeIn3Seconds,
-                                     TimedChecks().Get("CheckNoOfBreakfastServe2EggIn3Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBreakfastServe2EggIn3Seconds"));
     if (IsSausageDish(dish))
-      streetkitchen::CountTimedServe(*this, Global::noOfBreakfast4SausageServeIn6Seconds,
-                                     TimedChecks().Get("CheckNoOfBreakfastServe4SausageIn6Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBreakfastServe4SausageIn6Seconds"));
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Plate, price); };
   booking.patience = increaseWaitingTime;
@@ -131,8 +129,7 @@ void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item,
   booking.quest = e_QUEST_TYPE::Dishes;
   booking.sound = SoundState::SFX_SELECT_APPETIZER;
   booking.count = [this] {
-    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2PancakeServeIn7Seconds,
-                                   TimedChecks().Get("CheckNoOfBreakfastServe2PancakeIn7Seconds"));
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBreakfastServe2PancakeIn7Seconds"));
     Global::set_NoOfBreakfastPanCakeServed(Global::NoOfBreakfastPanCakeServed() + 1);
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Pancake, price); };
@@ -147,8 +144,7 @@ void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* i
   streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kOrangeJuiceId);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
-    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2JuiceServeIn2Seconds,
-                                   TimedChecks().Get("CheckNoOfBreakfastServe2JuiceIn2Seconds"));
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBreakfastServe2JuiceIn2Seconds"));
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::OrangeJuice, price); };
   booking.patience = increaseWaitingTime;
@@ -186,7 +182,6 @@ void BreakfastKitchenManager::CompleteCustomer(Transform* customer, int customer
     }
   }
   streetkitchen::FinishCompletedOrder(*this, customer, move, kDanishPastryId, done, [this] {
-    streetkitchen::CountTimedServe(*this, Global::noOfBreakfastCustomerServeIn1Seconds,
-                                   TimedChecks().Get("CheckNoOfBreakfastCustomerServeIn1Seconds"));
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBreakfastCustomerServeIn1Seconds"));
   });
 }

@@ -183,13 +183,10 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
     if (GameObject* holder = engine::ParentOf(item->gameObject()))
       if (auto* slot = holder->GetComponent<PlateDetails>()) slot->ResetPlate();
     if (productId <= kLastQuesadilla) {
-      streetkitchen::CountTimedServe(*this, Global::noOfQuesadillaServedIn4Seconds,
-                                     TimedChecks().Get("CheckNoOfQuesadillServedIn4Seconds"));
-      streetkitchen::CountTimedServe(*this, Global::noOfQuesadillaServedIn10Seconds,
-                                     TimedChecks().Get("CheckNoOfQuesadillServedIn10Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfQuesadillServedIn4Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfQuesadillServedIn10Seconds"));
     } else if (productId >= kFirstChimichanga) {
-      streetkitchen::CountTimedServe(*this, Global::noOfChimichangaServedIn6Seconds,
-                                     TimedChecks().Get("CheckNoOfChimichangaServedIn6Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfChimichangaServedIn6Seconds"));
     }
     Global::set_NoOfMainDishesServedInTexMex(Global::NoOfMainDishesServedInTexMex() + 1);
   }
@@ -212,8 +209,7 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
       if (streetkitchen::QuestEligible())
         streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
                                   KitchenQuestCounter::totalDrinksServedInLoc);
-      streetkitchen::CountTimedServe(*this, Global::noOfSmoothiesServedIn7Seconds,
-                                     TimedChecks().Get("CheckNoOfSmoothiesServedIn7Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfSmoothiesServedIn7Seconds"));
       streetkitchen::PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
       break;
   }

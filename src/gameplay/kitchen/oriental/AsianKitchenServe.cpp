@@ -148,9 +148,7 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
   streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish);
   booking.count = [&] {
     streetkitchen::FreePlatePlace(item);
-    if (IsTofuDish(dish))
-      streetkitchen::CountTimedServe(*this, Global::noOfTofuServedIn7Seconds,
-                                     TimedChecks().Get("CheckNoOfTofuServedIn7Seconds"));
+    if (IsTofuDish(dish)) streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfTofuServedIn7Seconds"));
     if (IsFishDish(dish)) Global::set_NoOfAsianFishServed(Global::NoOfAsianFishServed() + 1);
     if (IsSoyGravyDish(dish)) Global::set_NoOfAsianSoyGravyServed(Global::NoOfAsianSoyGravyServed() + 1);
     Global::set_NoOfMainDishesServedInAsianStreat(Global::NoOfMainDishesServedInAsianStreat() + 1);
@@ -167,8 +165,7 @@ void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Tr
   streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kGreenTea);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
-    streetkitchen::CountTimedServe(*this, Global::noOfGreenTeaServedIn8Seconds,
-                                   TimedChecks().Get("CheckNoOfGreenTeaServedIn8Seconds"));
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfGreenTeaServedIn8Seconds"));
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::GreenTea, price); };
   booking.patience = increaseWaitingTime;
@@ -195,8 +192,7 @@ void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Tr
 void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
   streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kPudding);
   booking.count = [this] {
-    streetkitchen::CountTimedServe(*this, Global::noOfPuddingServedIn2Seconds,
-                                   TimedChecks().Get("CheckNoOfPuddingServedIn2Seconds"));
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfPuddingServedIn2Seconds"));
     Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);
   };
   booking.servedName = "pudding";

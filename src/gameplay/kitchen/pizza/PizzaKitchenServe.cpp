@@ -307,15 +307,12 @@ bool PizzaKitchenManager::DeliverRegular(Transform* customer, Transform* item, T
   streetkitchen::DailyQuestEvent(kind == ServedKind::PeachIcedTea ? e_QUEST_TYPE::Beverages : e_QUEST_TYPE::Dishes);
   switch (kind) {
     case ServedKind::Pizza:
-      streetkitchen::CountTimedServe(*this, Global::noOfPizzaServedIn5Seconds,
-                                     TimedChecks().Get("ChecknoOfPizzaServedIn5Seconds"));
-      streetkitchen::CountTimedServe(*this, Global::noOfPizzaServedIn10Seconds,
-                                     TimedChecks().Get("CheckNoOfPizzaServedIn10Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfPizzaServedIn5Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfPizzaServedIn10Seconds"));
       break;
     case ServedKind::ChickenWings:
       Global::set_totalNoOfChickenWingsServed(Global::totalNoOfChickenWingsServed() + 1);
-      streetkitchen::CountTimedServe(*this, Global::noOfChickenWingsServedIn8Seconds,
-                                     TimedChecks().Get("ChecknoOfChickenWingsServedIn8Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfChickenWingsServedIn8Seconds"));
       break;
     case ServedKind::PeachIcedTea:
       Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
@@ -323,8 +320,7 @@ bool PizzaKitchenManager::DeliverRegular(Transform* customer, Transform* item, T
         streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
                                   KitchenQuestCounter::totalDrinksServedInLoc);
       Global::set_TotalNoOfPeachIcedTeaServed(Global::TotalNoOfPeachIcedTeaServed() + 1);
-      streetkitchen::CountTimedServe(*this, Global::noOfLemonIcedTeaServedIn7Seconds,
-                                     TimedChecks().Get("ChecknoOfLemonIcedTeaServedIn7Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfLemonIcedTeaServedIn7Seconds"));
       break;
   }
   streetkitchen::SetCurrentCustomerServed(id);

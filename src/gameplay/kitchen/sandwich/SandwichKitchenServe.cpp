@@ -211,8 +211,7 @@ bool Serve::Ordered(Transform* callout, int productId, Served kind) {
     if (HasCheese(productId))
       Global::set_NoOfSandwichWithCheesServedInSandwichStreet(Global::NoOfSandwichWithCheesServedInSandwichStreet() +
                                                               1);
-    streetkitchen::CountTimedServe(k_, Global::TotalNoOfSandWichServedIn3Sec,
-                                   K::TimedChecks().Get("ChecknoOfSandwichIn3Seconds"));
+    streetkitchen::CountTimedServe(k_, K::TimedChecks().Get("ChecknoOfSandwichIn3Seconds"));
     Global::set_NoOfMainDishesServedInSandwichStreet(Global::NoOfMainDishesServedInSandwichStreet() + 1);
   }
 

@@ -36,6 +36,7 @@ struct NamedJudge {
 // Every judge a street's record may name.
 constexpr NamedJudge kJudges[] = {
     TARVELLO_ACHIEVEMENT_JUDGE(CheckCustomerServedIn3Sec),
+    TARVELLO_MISSION_JUDGE(CheckNoOfAstroBurritoServedIn6Seconds),
     TARVELLO_MISSION_JUDGE(CheckNoOfBBQCornDogsServe3In6Seconds),
     TARVELLO_MISSION_JUDGE(CheckNoOfBBQMac_N_CheeseServe3In6Seconds),
     TARVELLO_MISSION_JUDGE(CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds),
@@ -47,22 +48,38 @@ constexpr NamedJudge kJudges[] = {
     TARVELLO_MISSION_JUDGE(CheckNoOfBreakfastServe4SausageIn6Seconds),
     TARVELLO_MISSION_JUDGE(CheckNoOfChimichangaServedIn6Seconds),
     TARVELLO_MISSION_JUDGE(CheckNoOfGreenTeaServedIn8Seconds),
+    TARVELLO_MISSION_JUDGE(CheckNoOfNeutronZingServedIn7Seconds),
     TARVELLO_MISSION_JUDGE(CheckNoOfPizzaServedIn10Seconds),
     TARVELLO_MISSION_JUDGE(CheckNoOfPuddingServedIn2Seconds),
     TARVELLO_MISSION_JUDGE(CheckNoOfSmoothiesServedIn7Seconds),
     TARVELLO_MISSION_JUDGE(CheckNoOfTofuServedIn7Seconds),
     TARVELLO_MISSION_JUDGE(ChecknoOfChickenWingsServedIn8Seconds),
+    TARVELLO_MISSION_JUDGE(ChecknoOfCoffeeServedIn3Seconds),
+    TARVELLO_MISSION_JUDGE(ChecknoOfCoffeeServedIn5Seconds),
     TARVELLO_MISSION_JUDGE(ChecknoOfLemonIcedTeaServedIn7Seconds),
+    TARVELLO_MISSION_JUDGE(ChecknoOfMangoLassiServedIn3Seconds),
     TARVELLO_MISSION_JUDGE(ChecknoOfPizzaServedIn5Seconds),
     TARVELLO_MISSION_JUDGE(ChecknoOfQuesadillaServedIn10Seconds),
     TARVELLO_MISSION_JUDGE(ChecknoOfQuesadillaServedIn4Seconds),
+    TARVELLO_MISSION_JUDGE(ChecknoOfStarSteakServedIn4Seconds),
     TARVELLO_MISSION_JUDGE(Serve2CakesIn5Seconds),
+    TARVELLO_MISSION_JUDGE(Serve2CustomerIn2SecsPopcorn),
     TARVELLO_MISSION_JUDGE(Serve2GlassesOfHotChocolateIn5seconds),
+    TARVELLO_MISSION_JUDGE(Serve3BubbleTeasOfAnyFlavourIn5Seconds),
     TARVELLO_MISSION_JUDGE(Serve3RedVelvetHotChocolateIn3Seconds),
+    TARVELLO_MISSION_JUDGE(Serve3SmoothiesIn15Sec),
     TARVELLO_MISSION_JUDGE(Serve3WafflesIn3Seconds),
+    TARVELLO_MISSION_JUDGE(Serve3dishesWithGlucamolein5secondsinTaco),
     TARVELLO_MISSION_JUDGE(Serve4ClientsIn3SecondsInSandwich),
+    TARVELLO_MISSION_JUDGE(Serve4ClientsIn7SecondsInAlpine),
+    TARVELLO_MISSION_JUDGE(Serve4CustomerIn7SecondsTaco),
+    TARVELLO_MISSION_JUDGE(Serve4CustomerIn8SecondsRamenStreet),
+    TARVELLO_MISSION_JUDGE(Serve4CustomerIn8SecondsTapas),
     TARVELLO_MISSION_JUDGE(Serve4SandwichIn3Seconds),
     TARVELLO_MISSION_JUDGE(Serve4cakesin8seconds),
+    TARVELLO_MISSION_JUDGE(ServeAny4OrdersIn5SecondsInPopcorn),
+    TARVELLO_MISSION_JUDGE(Server2CustomerIn2SecsBrazil),
+    TARVELLO_MISSION_JUDGE(Server4CroquetteWithBechamelSauceIn5Secs),
 };
 
 #undef TARVELLO_MISSION_JUDGE
@@ -79,23 +96,31 @@ std::string ReadCheck(const engine::JsonNode& entry, TimedCheck& out) {
   if (!std::isfinite(s) || s <= 0.0f || s > kLongestWindow) return "has a length out of (0, 60] seconds";
   out.seconds = s;
   out.judge = nullptr;
-  out.counter = nullptr;
+  out.counter = {};
   const engine::JsonNode* judge = entry.Find("judge");
   const engine::JsonNode* counter = entry.Find("counter");
-  if (!judge && !counter) return {};
-  if (!judge || !judge->IsString() || !(out.judge = JudgeNamed(judge->text()))) return "names no known \"judge\"";
-  if (!counter || !counter->IsString() || !(out.counter = CounterNamed(counter->text())))
+  if (judge && (!judge->IsString() || !(out.judge = JudgeNamed(judge->text())))) return "names no known \"judge\"";
+  if (counter && (!counter->IsString() || !(out.counter = CounterNamed(counter->text()))))
     return "names no known \"counter\"";
+  if (out.judge && !out.counter) return "has a \"judge\" but no \"counter\"";
   return {};
 }
 
-// A Global field a window can count in: a whole number.
+// A Global value a window can count in: a whole number.
 template <class T>
-int* WholeNumber(T* field) {
+TimedCounter SessionCounter(T* field) {
   if constexpr (std::is_same_v<T, int>)
-    return field;
+    return {field};
   else
-    return nullptr;
+    return {};
+}
+
+template <class Get, class Set>
+TimedCounter SavedCounter(Get get, Set set) {
+  if constexpr (std::is_same_v<Get, int (*)()> && std::is_same_v<Set, void (*)(const int&)>)
+    return {nullptr, get, set};
+  else
+    return {};
 }
 
 bool ParseChecks(std::string_view text, engine::JsonNode& root, std::string& error) {
@@ -113,18 +138,22 @@ WindowJudge JudgeNamed(std::string_view name) {
   return nullptr;
 }
 
-int* CounterNamed(std::string_view name) {
+TimedCounter CounterNamed(std::string_view name) {
 #define GLOBAL_FIELD(type, field, ...)
 #define GLOBAL_LEVEL_FIELD(type, field, ...) \
-  if (name == #field) return WholeNumber(&Global::field);
+  if (name == #field) return SessionCounter(&Global::field);
 #include "state/global/GlobalSession.def"
 #undef GLOBAL_LEVEL_FIELD
 #undef GLOBAL_FIELD
-  return nullptr;
+#define GLOBAL_PROPERTY(group, property, key, encoding, access, def) \
+  if (name == #property) return SavedCounter(&Global::property, &Global::set_##property);
+#include "state/global/GlobalCatalogue.def"
+#undef GLOBAL_PROPERTY
+  return {};
 }
 
 void JudgeRecordedWindow(const TimedCheck& check) {
-  if (check.judge && check.counter && !check.judge()) *check.counter = 0;
+  if (check.judge && !check.judge()) check.counter.Set(0);
 }
 
 TimedCheckRecord TimedCheckRecord::Shipped(std::string_view shipped, std::string_view tag) {

@@ -13,7 +13,8 @@
 // feature's operation that judges the window ("Missions.<name>" or
 // "Achievements.<name>") and "counter" the Global per-level field it counts
 // in. An entry without a judge is a check the kitchen writes itself (its
-// method registered by the kitchen), of which the record gives the length.
+// method registered by the kitchen), of which the record gives the length
+// and, if it names one, the counter its window counts in.
 // The names resolve through one table of judges and the Global fields
 // (JudgeNamed, CounterNamed), so the record names no kitchen member.
 //
@@ -45,18 +46,37 @@ namespace streetkitchen {
 // The judge of a window: true when the feature judged it (see JudgeTimedWindow).
 using WindowJudge = bool (*)();
 
+// The Global value a window counts in: a per-level session field, or a
+// saved whole-number property read and written through its getter and setter.
+struct TimedCounter {
+  int* field = nullptr;
+  int (*saved)() = nullptr;
+  void (*save)(const int&) = nullptr;
+
+  explicit operator bool() const { return field != nullptr || saved != nullptr; }
+  int Value() const { return field ? *field : saved ? saved() : 0; }
+  void Set(int value) const {
+    if (field)
+      *field = value;
+    else if (save)
+      save(value);
+  }
+  bool operator==(const TimedCounter&) const = default;
+};
+
 struct TimedCheck {
   std::string method;           // the name the check is invoked by
   float seconds = 0.0f;         // the window's length in game seconds
   WindowJudge judge = nullptr;  // none: the kitchen's own check
-  int* counter = nullptr;       // the Global field the window counts in
+  TimedCounter counter;         // what the window counts in, if the record says
 };
 
 // The judge named "Missions.<name>" or "Achievements.<name>"; none for a
 // name the table lacks.
 WindowJudge JudgeNamed(std::string_view name);
-// The Global per-level whole-number field of that name; none for another name.
-int* CounterNamed(std::string_view name);
+// The Global per-level whole-number field, or else the saved whole-number
+// property, of that name; none for another name.
+TimedCounter CounterNamed(std::string_view name);
 
 class TimedCheckRecord {
  public:
@@ -105,13 +125,29 @@ void ScheduleTimedServeCheck(Kitchen& kitchen, const TimedCheck& check) {
   kitchen.Invoke(check.method, check.seconds);
 }
 
+// The same for a check the kitchen writes itself (`own`, registered under
+// the check's name when the registry does not know it).
+template <class Kitchen>
+void ScheduleTimedServeCheck(Kitchen& kitchen, const TimedCheck& check, void (Kitchen::*own)()) {
+  if (!engine::MethodRegistry::Has(&kitchen, check.method))
+    engine::MethodRegistry::Register<Kitchen>(check.method, own);
+  kitchen.Invoke(check.method, check.seconds);
+}
+
+// One qualifying serve counted in `counter` for the kitchen's own check.
+template <class Kitchen>
+void CountTimedServe(Kitchen& kitchen, int& counter, const TimedCheck& check, void (Kitchen::*own)()) {
+  if (counter == 0) ScheduleTimedServeCheck(kitchen, check, own);
+  counter += 1;
+}
+
 // One qualifying serve counted in the check's own counter: the first of a
 // window schedules the check.
 template <class Kitchen>
 void CountTimedServe(Kitchen& kitchen, const TimedCheck& check) {
   if (!check.counter) return;
-  if (*check.counter == 0) ScheduleTimedServeCheck(kitchen, check);
-  *check.counter += 1;
+  if (check.counter.Value() == 0) ScheduleTimedServeCheck(kitchen, check);
+  check.counter.Set(check.counter.Value() + 1);
 }
 
 // The same counted in another counter (a window the serve counts its own way).
@@ -119,6 +155,18 @@ template <class Kitchen>
 void CountTimedServe(Kitchen& kitchen, int& counter, const TimedCheck& check) {
   if (counter == 0) ScheduleTimedServeCheck(kitchen, check);
   counter += 1;
+}
+
+// Every check of `record` with a counter whose window is still open on
+// `kitchen` is closed unjudged: the check cancelled, the counter back to 0
+// (see CloseUnfinishedWindows in TimedServeWindows.h).
+template <class Kitchen>
+void CloseUnfinishedWindows(Kitchen& kitchen, const TimedCheckRecord& record) {
+  for (const TimedCheck& c : record.checks()) {
+    if (!c.counter || !kitchen.IsInvoking(c.method)) continue;
+    kitchen.CancelInvoke(c.method);
+    c.counter.Set(0);
+  }
 }
 
 }  // namespace streetkitchen

@@ -110,12 +110,47 @@ TEST_F(TimedCheckRecordTest, ACheckNoStartUpRegisteredRegistersItselfWhenItsWind
   EXPECT_EQ(missions->judged, std::vector<int>{1});
 }
 
+// The kitchen goes with two windows open, one counted in a saved value: both
+// checks are cancelled and both counters set back; a window whose check
+// already ran keeps what its judge left.
+TEST_F(TimedCheckRecordTest, WindowsThatCannotFinishAreClosedAndTheirCountersSetBack) {
+  const TimedCheckRecord record = TimedCheckRecord::Shipped(
+      R"({"timedChecks": {
+        "CheckPizzas": {"seconds": 5, "judge": "Missions.ChecknoOfPizzaServedIn5Seconds",
+                        "counter": "noOfPizzaServedIn5Seconds"},
+        "CheckTacoCustomers": {"seconds": 7, "counter": "NoOfCustomersServedIn7SecondsTaco"},
+        "CheckQuick": {"seconds": 1, "judge": "Achievements.CheckCustomerServedIn3Sec",
+                       "counter": "noOfCustomerServedIn3Seconds"}}})",
+      "[test] ");
+  ASSERT_EQ(record.checks().size(), 3u);
+  Global::set_NoOfCustomersServedIn7SecondsTaco(0);
+  Global::noOfCustomerServedIn3Seconds = 0;
+  engine::MethodRegistry::RegisterCall<RecordKitchen>("CheckTacoCustomers",
+                                                      [](RecordKitchen&) {});  // the kitchen's own
+  for (const streetkitchen::TimedCheck& c : record.checks()) streetkitchen::CountTimedServe(*kitchen, c);
+  streetkitchen::CountTimedServe(*kitchen, record.Get("CheckTacoCustomers"));
+  EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsTaco(), 2) << "counted in the saved value";
+  RunGameSeconds(1.2f);                      // the quick window judged (no feature: its counter back to 0)
+  Global::noOfCustomerServedIn3Seconds = 4;  // what a later serve counted, no window open
+
+  streetkitchen::CloseUnfinishedWindows(*kitchen, record);
+  EXPECT_FALSE(kitchen->IsInvoking("CheckPizzas"));
+  EXPECT_FALSE(kitchen->IsInvoking("CheckTacoCustomers"));
+  EXPECT_EQ(Global::noOfPizzaServedIn5Seconds, 0);
+  EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsTaco(), 0);
+  EXPECT_EQ(Global::noOfCustomerServedIn3Seconds, 4) << "no open window of its own";
+  Global::noOfCustomerServedIn3Seconds = 0;
+}
+
 // Every street file that carries timed checks names judges and counters the
 // game has: a misspelt name would leave its check out and its mission
 // unreachable.
 TEST(TimedCheckRecordFiles, EveryStreetsShippedChecksResolve) {
-  for (const char* street : {"BakeryStreet", "BBQStreet", "BreakfastStreet", "MaxiconStreet", "OrientalStreet",
-                             "PizzaStreet", "SandwichStreet", "WaffleStreet"}) {
+  for (const char* street :
+       {"PastaStreet",  "PizzaStreet",     "MaxiconStreet", "BakeryStreet",   "SandwichStreet",  "OrientalStreet",
+        "BBQStreet",    "BreakfastStreet", "WaffleStreet",  "IcecreamStreet", "BubbleTeaStreet", "FishAndChipsStreet",
+        "AlpineStreet", "TapasStreet",     "SpaceStreet",   "RamenStreet",    "TacoStreet",      "TandoorStreet",
+        "BrazilStreet", "PopcornStreet",   "DonutStreet"}) {
     const std::string resource = std::string("Scenes/") + street;
     const std::optional<std::string> text = engine::Resources::LoadText(resource);
     ASSERT_TRUE(text) << resource;
@@ -132,16 +167,23 @@ TEST(TimedCheckRecordFiles, EveryStreetsShippedChecksResolve) {
     for (size_t i = 0; i < entries.Count(); ++i) {
       const streetkitchen::TimedCheck& check = record.Get(entries.KeyAt(i));
       EXPECT_EQ(check.judge != nullptr, entries[i].Find("judge") != nullptr) << check.method;
-      EXPECT_EQ(check.counter != nullptr, check.judge != nullptr) << check.method;
+      if (check.judge) {
+        EXPECT_TRUE(check.counter) << check.method;
+      }
+      EXPECT_EQ(bool(check.counter), entries[i].Find("counter") != nullptr) << check.method;
     }
   }
 }
 
 TEST(TimedCheckRecordFiles, CountersAreTheWholeNumberFieldsOfALevel) {
-  EXPECT_EQ(streetkitchen::CounterNamed("noOfPizzaServedIn5Seconds"), &Global::noOfPizzaServedIn5Seconds);
-  // Not a field, a flag of the level, a whole number kept beyond the level.
-  for (const char* name : {"", "noOfPizzaServedIn5", "NoSuchCounter", "isCustomerLost", "totalCitiesImplemented"})
-    EXPECT_EQ(streetkitchen::CounterNamed(name), nullptr) << name;
+  EXPECT_EQ(streetkitchen::CounterNamed("noOfPizzaServedIn5Seconds").field, &Global::noOfPizzaServedIn5Seconds);
+  EXPECT_EQ(streetkitchen::CounterNamed("NoOfCustomersServedIn7SecondsTaco").saved,
+            &Global::NoOfCustomersServedIn7SecondsTaco)
+      << "a saved whole number";
+  // Not a field, a flag of the level, a whole number kept beyond the level, a saved text.
+  for (const char* name :
+       {"", "noOfPizzaServedIn5", "NoSuchCounter", "isCustomerLost", "totalCitiesImplemented", "itemIDTexMex"})
+    EXPECT_FALSE(streetkitchen::CounterNamed(name)) << name;
   EXPECT_NE(streetkitchen::JudgeNamed("Missions.ChecknoOfPizzaServedIn5Seconds"), nullptr);
   for (const char* name : {"ChecknoOfPizzaServedIn5Seconds", "Achievements.ChecknoOfPizzaServedIn5Seconds",
                            "Missions.NoSuchMission", "Missions."})
@@ -167,7 +209,8 @@ TEST(TimedCheckRecordFiles, ADamagedEntryKeepsItsShippedOne) {
       {"ChecknoOfPizzaServedIn5Seconds", R"({"seconds": 5, "judge": "Missions.ChecknoOfPizzaServedIn5Seconds",
                                             "counter": "NoSuchCounter"})"},
       {"ChecknoOfPizzaServedIn5Seconds", R"({"seconds": 5, "judge": "Missions.ChecknoOfPizzaServedIn5Seconds"})"},
-      {"ChecknoOfPizzaServedIn5Seconds", R"({"seconds": 5, "counter": "noOfPizzaServedIn5Seconds"})"},
+      {"ChecknoOfPizzaServedIn5Seconds", R"({"seconds": 5, "judge": "Missions.ChecknoOfPizzaServedIn5Seconds",
+                                            "counter": "itemIDTexMex"})"},
       {"ChecknoOfPizzaServedIn5Seconds", R"({"seconds": 5, "judge": 7, "counter": "noOfPizzaServedIn5Seconds"})"},
       {"CheckCoinsIn5Seconds", "5"},
       {"CheckNoSuchWindow", R"({"seconds": 5})"},
