@@ -105,7 +105,7 @@ class TimedCheckRecord {
 };
 
 // A judged check's body: the judge's answer, the counter back to 0 when the
-// feature did not judge the window (JudgeTimedWindow's rule).
+// feature did not judge the window (JudgeTimedWindow's rule, TimedServeWindows.h).
 void JudgeRecordedWindow(const TimedCheck& check);
 
 // Registers every judged check of `record` for `Kitchen` with the engine's
@@ -157,9 +157,13 @@ void CountTimedServe(Kitchen& kitchen, int& counter, const TimedCheck& check) {
   counter += 1;
 }
 
-// Every check of `record` with a counter whose window is still open on
-// `kitchen` is closed unjudged: the check cancelled, the counter back to 0
-// (see CloseUnfinishedWindows in TimedServeWindows.h).
+// A window that cannot finish any more (the kitchen is destroyed or
+// disabled, or the level is reset, while its check is pending) would leave
+// its counter above 0 for good, so that no later serve opens a window and the
+// mission could never complete. Every check of `record` with a counter whose
+// window is still open on `kitchen` is closed unjudged: the check cancelled,
+// the counter back to 0. A window without a pending check keeps its counter
+// (a judged window keeps what it judged).
 template <class Kitchen>
 void CloseUnfinishedWindows(Kitchen& kitchen, const TimedCheckRecord& record) {
   for (const TimedCheck& c : record.checks()) {
