@@ -190,7 +190,8 @@ void TouchDown::Cook(engine::GameObject* source, const PanKind& kind) {
 void TouchDown::CollectCoin(engine::GameObject* coin) {
   if (k_.coinIndex == 0)
     streetkitchen::ScheduleTimedServeCheck(
-        k_, BreakfastKitchenManager::TimedChecks().Get("CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds"));
+        k_, BreakfastKitchenManager::TimedChecks().Get("CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds"),
+        &BreakfastKitchenManager::CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds);
   k_.coinIndex += 1;
   streetkitchen::CounterCoinPickUp pickUp;
   pickUp.flyTo = k_.targetPosForCollectable.get();
