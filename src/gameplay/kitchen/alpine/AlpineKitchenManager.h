@@ -54,6 +54,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 
 class AlpineKitchenManager
@@ -219,7 +220,9 @@ class AlpineKitchenManager
   // serve; the record names the last one, to shrink it again.
   // --- Timed mission windows, each run by name some seconds after it opened
   void CheckServe3PotSIn5Seconds();
-  void CheckNoOfCustomerServedIn7Secs();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()

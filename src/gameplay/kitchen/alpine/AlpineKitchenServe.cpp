@@ -48,10 +48,6 @@ constexpr float kCakeGrowth = 0.05f;
 // The potato window judges at its third potato.
 constexpr int kPotatoesInWindow = 3;
 
-using TimedCheck = streetkitchen::TimedServeCheck<AlpineKitchenManager>;
-const TimedCheck kPotatoCheck{"CheckServe3PotSIn5Seconds", &K::CheckServe3PotSIn5Seconds, 5.0f};
-const TimedCheck kCustomersCheck{"CheckNoOfCustomerServedIn7Secs", &K::CheckNoOfCustomerServedIn7Secs, 7.0f};
-
 // Whether the unlimited-dessert booster runs on this street: the tray then
 // keeps its pieces.
 bool UnlimitedCake() {
@@ -123,10 +119,13 @@ void AlpineKitchenManager::ServePlateDish(Transform* customer, Transform* item, 
   booking.count = [&] {
     if (!IsPotatoDish(id)) return;
     Global::set_NoOfPotSServed(Global::NoOfPotSServed() + 1);
-    if (currentServePotSIn5Seconds == 0) streetkitchen::ScheduleTimedServeCheck(*this, kPotatoCheck);
+    if (currentServePotSIn5Seconds == 0)
+      streetkitchen::ScheduleTimedServeCheck(*this,
+                                             AlpineKitchenManager::TimedChecks().Get("CheckServe3PotSIn5Seconds"),
+                                             &AlpineKitchenManager::CheckServe3PotSIn5Seconds);
     currentServePotSIn5Seconds += 1;
     if (currentServePotSIn5Seconds == kPotatoesInWindow) {
-      CancelInvoke(kPotatoCheck.method);
+      CancelInvoke(AlpineKitchenManager::TimedChecks().Get("CheckServe3PotSIn5Seconds").method);
       CheckServe3PotSIn5Seconds();
     }
   };
@@ -198,7 +197,8 @@ void AlpineKitchenManager::CompleteCustomer(Transform* customer, int customerDet
   if (done.tip > 0) streetkitchen::CountTipFromEveryCustomer(Global::isCollectTipFromEveryCustomerInAlpine);
   streetkitchen::FinishCompletedOrder(*this, customer, move, kBlackForestId, done, [this] {
     if (Global::NoOfCustomersServedIn7SecondsAlpine() == 0)
-      streetkitchen::ScheduleTimedServeCheck(*this, kCustomersCheck);
+      streetkitchen::ScheduleTimedServeCheck(*this,
+                                             AlpineKitchenManager::TimedChecks().Get("CheckNoOfCustomerServedIn7Secs"));
     Global::set_NoOfCustomersServedIn7SecondsAlpine(Global::NoOfCustomersServedIn7SecondsAlpine() + 1);
   });
 }
@@ -208,11 +208,4 @@ void AlpineKitchenManager::CompleteCustomer(Transform* customer, int customerDet
 void AlpineKitchenManager::CheckServe3PotSIn5Seconds() {
   if (currentServePotSIn5Seconds >= kPotatoesInWindow) contracts::Get<contracts::Missions>().Serve3PotSIn5Seconds();
   currentServePotSIn5Seconds = 0;
-}
-
-// The mission sets the window's counter back unless it completes; without
-// it the window closes unjudged.
-void AlpineKitchenManager::CheckNoOfCustomerServedIn7Secs() {
-  if (!contracts::Get<contracts::Missions>().Serve4ClientsIn7SecondsInAlpine())
-    Global::set_NoOfCustomersServedIn7SecondsAlpine(0);
 }

@@ -24,7 +24,6 @@
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/kitchen/bakery/BakeryEntries.h"
 #include "gameplay/kitchen/bakery/BakeryStreetRecord.h"
-#include "gameplay/kitchen/bakery/BakeryTimedChecks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -225,7 +224,7 @@ int BakeryKitchenManager::OvensInUse() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void BakeryKitchenManager::OnClaimed() {
-  bakerykitchen::RegisterTimedChecks();
+  streetkitchen::RegisterTimedChecks<BakeryKitchenManager>(TimedChecks());
   InstallServices();
 }
 
@@ -503,31 +502,3 @@ void BakeryKitchenManager::ResetProgress() {
 }
 
 // --- The timed checks -------------------------------------------------------------------------
-
-void BakeryKitchenManager::ChecknoOfCakeServedIn5Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve2CakesIn5Seconds, Global::noOfCakeServedIn5Seconds);
-}
-
-void BakeryKitchenManager::ChecknoOfCakeServedIn8Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve4cakesin8seconds, Global::TotalNoOfCakesServedIn8Sec);
-}
-
-void BakeryKitchenManager::ChecknoOfHotChocolateIn5seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve2GlassesOfHotChocolateIn5seconds,
-                                  Global::noOfHotCholteServedIn5sec);
-}
-
-void BakeryKitchenManager::CheckNoOfCustomerServedIn3Secs() {
-  streetkitchen::JudgeTimedWindow(&contracts::Achievements::CheckCustomerServedIn3Sec,
-                                  Global::noOfCustomerServedIn3Seconds);
-}
-
-void BakeryKitchenManager::CheckNoOfPizzaServedIn10Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfPizzaServedIn10Seconds,
-                                  Global::noOfPizzaServedIn10Seconds);
-}
-
-void BakeryKitchenManager::ChecknoOfLemonIcedTeaServedIn7Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfLemonIcedTeaServedIn7Seconds,
-                                  Global::noOfLemonIcedTeaServedIn7Seconds);
-}

@@ -55,6 +55,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/BakeryKitchenManagerSprites.h"
 
 class BakeryKitchenManager
@@ -163,13 +164,10 @@ class BakeryKitchenManager
   bool CheckForAllPastaOnPlates();
   void EnableDustBinCollider();
   void DisableDustBinCollider();
-  // Timed mission windows, each run by name some seconds after its first serve.
-  void ChecknoOfCakeServedIn5Seconds();
-  void ChecknoOfCakeServedIn8Seconds();
-  void ChecknoOfHotChocolateIn5seconds();
-  void CheckNoOfCustomerServedIn3Secs();
-  void CheckNoOfPizzaServedIn10Seconds();
-  void ChecknoOfLemonIcedTeaServedIn7Seconds();
+  // Timed mission windows, each run by name some seconds after it opened: the
+  // street record\'s "timedChecks" (the method is made from its row, unless the
+  // kitchen writes it below)
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
 
   // The street's upgrade entries as the kitchen reads them: the bought
   // level, or the chef-event mode's (see the top of this header).

@@ -44,7 +44,6 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
-#include "gameplay/kitchen/bakery/BakeryTimedChecks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -273,8 +272,8 @@ bool BakeryKitchenManager::DeliverRegular(Transform* customer, Transform* item, 
       Global::set_noOfCakeServedWithCherry(Global::noOfCakeServedWithCherry() + 1);
       CountMissions();
     }
-    streetkitchen::CountTimedServe(*this, Global::noOfCakeServedIn5Seconds, bakerykitchen::kCake5s);
-    streetkitchen::CountTimedServe(*this, Global::TotalNoOfCakesServedIn8Sec, bakerykitchen::kCake8s);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfCakeServedIn5Seconds"));
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfCakeServedIn8Seconds"));
   }
   streetkitchen::SetCurrentCustomerServed(id);
 
@@ -300,7 +299,7 @@ bool BakeryKitchenManager::DeliverRegular(Transform* customer, Transform* item, 
     if (streetkitchen::QuestEligible())
       streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
                                 KitchenQuestCounter::totalDrinksServedInLoc);
-    streetkitchen::CountTimedServe(*this, Global::noOfHotCholteServedIn5sec, bakerykitchen::kHotChocolate5s);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfHotChocolateIn5seconds"));
   }
   streetkitchen::PlaySFX(kind == ServedKind::Cake ? SoundState::SFX_FOOD_DELIVERY
                                                   : SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
@@ -392,7 +391,7 @@ void BakeryKitchenManager::CompleteCustomer(Transform* customer, int customerDet
     if (asksForDonut) {
       contracts::Get<contracts::Customers>().InstantiateSpecialItem(*move->gameObject());
     } else if (!OpenDonutOrder(move) && !move->isGoing) {
-      streetkitchen::SendCustomerAway(*this, *move, bakerykitchen::kCustomers3s);
+      streetkitchen::SendCustomerAway(*this, *move, TimedChecks().Get("CheckNoOfCustomerServedIn3Secs"));
     }
   }
   if (auto* person = customer->GetComponent<CustomerCharacterstics>()) {

@@ -22,7 +22,6 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/bbq/BBQStreetRecord.h"
-#include "gameplay/kitchen/bbq/BBQTimedChecks.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -141,7 +140,7 @@ BBQKitchenManager::BBQKitchenManager() = default;
 // --- Life cycle -------------------------------------------------------------------------------
 
 void BBQKitchenManager::OnClaimed() {
-  bbqkitchen::RegisterTimedChecks();
+  streetkitchen::RegisterTimedChecks<BBQKitchenManager>(TimedChecks());
   InstallServices();
   ChangeItemSpriteAccordingToUpgradeLevel();
 }
@@ -354,26 +353,6 @@ int BBQKitchenManager::HowManyPansAreFilled() {
 void BBQKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, 2); }
 
 // --- The timed checks -------------------------------------------------------------------------
-
-void BBQKitchenManager::CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds,
-                                  Global::noOfBBQPork_N_ZucchiniServedIn10Seconds);
-}
-
-void BBQKitchenManager::CheckNoOfBBQCornDogsServe3In6Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBBQCornDogsServe3In6Seconds,
-                                  Global::noOfBBQCornDogsServe3In6Seconds);
-}
-
-void BBQKitchenManager::CheckNoOfBBQMac_N_CheeseServe3In6Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBBQMac_N_CheeseServe3In6Seconds,
-                                  Global::noOfBBQMac_N_CheeseServe3In6Seconds);
-}
-
-void BBQKitchenManager::CheckNoOfBBQRootBeersServe3In6Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBBQRootBeersServe3In6Seconds,
-                                  Global::noOfBBQRootBeersServe3In6Seconds);
-}
 
 // --- The reset after a level ------------------------------------------------------------------
 

@@ -54,6 +54,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 
 class PotatoWedgesManager;
 
@@ -224,11 +225,10 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // The collect-all-coins lesson starts with exactly two coin stacks on
   // this street's counter.
   void CheckAllCoinsCollected();
-  // Timed mission windows, each run by name some seconds after its first serve.
-  void CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds();
-  void CheckNoOfBBQCornDogsServe3In6Seconds();
-  void CheckNoOfBBQMac_N_CheeseServe3In6Seconds();
-  void CheckNoOfBBQRootBeersServe3In6Seconds();
+  // Timed mission windows, each run by name some seconds after it opened: the
+  // street record\'s "timedChecks" (the method is made from its row, unless the
+  // kitchen writes it below)
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
 
   // --- Touch down: taking and cooking (BBQKitchenTouchDown.cpp)
   // `item` is child 0 of a plate slot or tray: its food is taken.

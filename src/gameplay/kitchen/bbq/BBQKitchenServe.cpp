@@ -27,7 +27,6 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
-#include "gameplay/kitchen/bbq/BBQTimedChecks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -224,7 +223,7 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
   const int dish = plate->productID;
 
   auto macAndCheese = [this] {
-    streetkitchen::CountTimedServe(*this, Global::noOfBBQMac_N_CheeseServe3In6Seconds, bbqkitchen::kMacCheese6s);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBBQMac_N_CheeseServe3In6Seconds"));
     // The bought auto oven fills the served plate's place again.
     if (Global::isAutoOvenEnabledForBBQ() && engine::IsAlive(MacNCheeseManager.get()))
       MacNCheeseManager->StartCoroutine(MacNCheeseManager->PrepareMacNCheeseAuto());
@@ -245,14 +244,13 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
       case PcGz:
       case PcGzB:
         Global::set_NoOfBBQPorkChopServed(Global::NoOfBBQPorkChopServed() + 1);
-        streetkitchen::CountTimedServe(*this, Global::noOfBBQPork_N_ZucchiniServedIn10Seconds,
-                                       bbqkitchen::kPorkAndZucchini10s);
+        streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds"));
         break;
       case Cd:
-        streetkitchen::CountTimedServe(*this, Global::noOfBBQCornDogsServe3In6Seconds, bbqkitchen::kCornDogs6s);
+        streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBBQCornDogsServe3In6Seconds"));
         break;
       case CdGz:
-        streetkitchen::CountTimedServe(*this, Global::noOfBBQCornDogsServe3In6Seconds, bbqkitchen::kCornDogs6s);
+        streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBBQCornDogsServe3In6Seconds"));
         EndServeLesson(Step::serveCornDogToCustomer, *this);
         break;
       case Mc:
@@ -263,7 +261,7 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
         macAndCheese();
         EndServeLesson(Step::serveRootBeerToCustomer, *this);
         streetkitchen::CountDrinkServed(kStreet);
-        streetkitchen::CountTimedServe(*this, Global::noOfBBQRootBeersServe3In6Seconds, bbqkitchen::kRootBeers6s);
+        streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBBQRootBeersServe3In6Seconds"));
         break;
       case Mp:
         EndServeLesson(Step::serveMashPotatoToCustomer, *this);
@@ -307,7 +305,7 @@ void BBQKitchenManager::ServeRootBeer(Transform* customer, Transform* item, Tran
   streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(Rb);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
-    streetkitchen::CountTimedServe(*this, Global::noOfBBQRootBeersServe3In6Seconds, bbqkitchen::kRootBeers6s);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBBQRootBeersServe3In6Seconds"));
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::RootBeer, Rb, price); };
   booking.patience = increaseWaitingTime;

@@ -64,6 +64,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/BrazilKitchenManagerSprites.h"
 
 class BrazilKitchenManager
@@ -260,7 +261,9 @@ class BrazilKitchenManager
   // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged item) would
   // serve; the record names the last one grown.
   // The timed mission windows, each run by name some seconds after it opened.
-  void CheckNoOfCustomerServedIn2Secs();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   void CheckServe3PorkIn5Seconds();
   // The windows still open whose check can no longer run (the kitchen goes
   // or the level is reset): their checks cancelled, their counters back to 0.

@@ -36,11 +36,6 @@ using contracts::e_QUEST_TYPE;
 using engine::Transform;
 using K = BrazilKitchenManager;
 
-const streetkitchen::TimedServeCheck<K> kServedIn2Secs{"CheckNoOfCustomerServedIn2Secs",
-                                                       &K::CheckNoOfCustomerServedIn2Secs, 2.0f};
-const streetkitchen::TimedServeWindow<K> kWindows[] = {
-    {kServedIn2Secs, [] { Global::noOfCustomerServedIn2Seconds = 0; }}};
-
 // The customers of this street tip four coins while more than half their
 // patience is left.
 constexpr int kTip = 4;
@@ -123,7 +118,7 @@ void BrazilKitchenManager::CompleteCustomer(Transform* customer, int customerDet
   // A plate's customer walks out inside the customers-served-in-2-seconds window.
   std::function<void()> window;
   if (plate)
-    window = [this] { streetkitchen::CountTimedServe(*this, Global::noOfCustomerServedIn2Seconds, kServedIn2Secs); };
+    window = [this] { streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfCustomerServedIn2Secs")); };
   streetkitchen::FinishCompletedOrder(*this, customer, move, kPapayaCreamId, done, window);
 }
 
@@ -189,13 +184,6 @@ void BrazilKitchenManager::ServePapayaCream(Transform* customer, Transform* item
 
 // --- The timed mission windows ----------------------------------------------------------------
 
-// The missions set the window's counter back unless they complete; without
-// them the window closes unjudged.
-void BrazilKitchenManager::CheckNoOfCustomerServedIn2Secs() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Server2CustomerIn2SecsBrazil,
-                                  Global::noOfCustomerServedIn2Seconds);
-}
-
 void BrazilKitchenManager::CheckServe3PorkIn5Seconds() {
   if (currentServePorkIn5Seconds > 2) contracts::Get<contracts::Missions>().Serve3CodIn5Seconds();
   currentServePorkIn5Seconds = 0;
@@ -204,4 +192,4 @@ void BrazilKitchenManager::CheckServe3PorkIn5Seconds() {
 // A window whose check can no longer run (the kitchen goes, or the level is
 // reset with a check pending) is closed: its counter back to 0, so the next
 // serve opens a new window instead of counting into one that never ends.
-void BrazilKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, kWindows); }
+void BrazilKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }

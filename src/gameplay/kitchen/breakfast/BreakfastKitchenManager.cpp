@@ -23,7 +23,6 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/breakfast/BreakfastItems.h"
 #include "gameplay/kitchen/breakfast/BreakfastStreetRecord.h"
-#include "gameplay/kitchen/breakfast/BreakfastTimedChecks.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -99,7 +98,10 @@ BreakfastKitchenManager::BreakfastKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void BreakfastKitchenManager::OnClaimed() {
-  breakfastkitchen::RegisterTimedChecks();
+  streetkitchen::RegisterTimedChecks<BreakfastKitchenManager>(TimedChecks());
+  engine::MethodRegistry::Register<BreakfastKitchenManager>(
+      "CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds",
+      &BreakfastKitchenManager::CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds);
   // "The current street's kitchen" and the result screen's unlock, answered by
   // the live breakfast kitchen. Held weakly: once the kitchen is gone every
   // call is skipped.
@@ -269,31 +271,6 @@ void BreakfastKitchenManager::DisableAllParticles() { streetkitchen::HideMainBev
 engine::Routine BreakfastKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The timed checks -------------------------------------------------------------------------
-
-void BreakfastKitchenManager::CheckNoOfBreakfastServe2EggIn3Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBreakfastServe2EggIn3Seconds,
-                                  Global::noOfBreakfast2EggsServeIn3Seconds);
-}
-
-void BreakfastKitchenManager::CheckNoOfBreakfastServe4SausageIn6Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBreakfastServe4SausageIn6Seconds,
-                                  Global::noOfBreakfast4SausageServeIn6Seconds);
-}
-
-void BreakfastKitchenManager::CheckNoOfBreakfastServe2PancakeIn7Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBreakfastServe2PancakeIn7Seconds,
-                                  Global::noOfBreakfast2PancakeServeIn7Seconds);
-}
-
-void BreakfastKitchenManager::CheckNoOfBreakfastServe2JuiceIn2Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBreakfastServe2JuiceIn2Seconds,
-                                  Global::noOfBreakfast2JuiceServeIn2Seconds);
-}
-
-void BreakfastKitchenManager::CheckNoOfBreakfastCustomerServeIn1Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfBreakfastCustomerServeIn1Seconds,
-                                  Global::noOfBreakfastCustomerServeIn1Seconds);
-}
 
 // The coin window counts in coinIndex, which the touch-down raises per coin.
 void BreakfastKitchenManager::CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds() {

@@ -56,6 +56,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/BreakfastKitchenManagerSprites.h"
 
 class BreakfastKitchenManager
@@ -213,12 +214,10 @@ class BreakfastKitchenManager
   // Waits a second of game time; a landing on a plate starts it.
   engine::Routine StopParticle(int id);
 
-  // --- Timed mission windows, each run by name some seconds after it opened
-  void CheckNoOfBreakfastServe2EggIn3Seconds();
-  void CheckNoOfBreakfastServe4SausageIn6Seconds();
-  void CheckNoOfBreakfastServe2PancakeIn7Seconds();
-  void CheckNoOfBreakfastServe2JuiceIn2Seconds();
-  void CheckNoOfBreakfastCustomerServeIn1Seconds();
+  // --- Timed mission windows, each run by name some seconds after it opened: the
+  // street record\'s "timedChecks" (the method is made from its row, unless the
+  // kitchen writes it below)
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   void CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds();
 
   // --- Dish checks

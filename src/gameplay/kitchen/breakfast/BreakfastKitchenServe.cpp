@@ -25,7 +25,6 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
-#include "gameplay/kitchen/breakfast/BreakfastTimedChecks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -112,9 +111,9 @@ void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, T
   booking.count = [&] {
     if (IsPlateDish(dish)) streetkitchen::FreePlatePlace(item);
     if (IsEggDish(dish))
-      streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2EggsServeIn3Seconds, breakfastkitchen::kEggs);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBreakfastServe2EggIn3Seconds"));
     if (IsSausageDish(dish))
-      streetkitchen::CountTimedServe(*this, Global::noOfBreakfast4SausageServeIn6Seconds, breakfastkitchen::kSausages);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBreakfastServe4SausageIn6Seconds"));
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Plate, price); };
   booking.patience = increaseWaitingTime;
@@ -130,7 +129,7 @@ void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item,
   booking.quest = e_QUEST_TYPE::Dishes;
   booking.sound = SoundState::SFX_SELECT_APPETIZER;
   booking.count = [this] {
-    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2PancakeServeIn7Seconds, breakfastkitchen::kPancakes);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBreakfastServe2PancakeIn7Seconds"));
     Global::set_NoOfBreakfastPanCakeServed(Global::NoOfBreakfastPanCakeServed() + 1);
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::Pancake, price); };
@@ -145,7 +144,7 @@ void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* i
   streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kOrangeJuiceId);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
-    streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2JuiceServeIn2Seconds, breakfastkitchen::kJuice);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBreakfastServe2JuiceIn2Seconds"));
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::OrangeJuice, price); };
   booking.patience = increaseWaitingTime;
@@ -183,6 +182,6 @@ void BreakfastKitchenManager::CompleteCustomer(Transform* customer, int customer
     }
   }
   streetkitchen::FinishCompletedOrder(*this, customer, move, kDanishPastryId, done, [this] {
-    streetkitchen::CountTimedServe(*this, Global::noOfBreakfastCustomerServeIn1Seconds, breakfastkitchen::kCustomers);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfBreakfastCustomerServeIn1Seconds"));
   });
 }

@@ -23,7 +23,6 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/breakfast/BreakfastItems.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
-#include "gameplay/kitchen/breakfast/BreakfastTimedChecks.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -189,7 +188,10 @@ void TouchDown::Cook(engine::GameObject* source, const PanKind& kind) {
 // The coin window counts the coins collected in it; the first coin of the
 // kitchen's life only brings the count from -1 to 0.
 void TouchDown::CollectCoin(engine::GameObject* coin) {
-  if (k_.coinIndex == 0) streetkitchen::ScheduleTimedServeCheck(k_, breakfastkitchen::kCoins);
+  if (k_.coinIndex == 0)
+    streetkitchen::ScheduleTimedServeCheck(
+        k_, BreakfastKitchenManager::TimedChecks().Get("CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds"),
+        &BreakfastKitchenManager::CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds);
   k_.coinIndex += 1;
   streetkitchen::CounterCoinPickUp pickUp;
   pickUp.flyTo = k_.targetPosForCollectable.get();

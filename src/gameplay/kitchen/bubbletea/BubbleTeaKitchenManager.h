@@ -63,6 +63,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/BubbleTeaKitchenManagerSprites.h"
 
 class BubbleTeaKitchenManager
@@ -270,7 +271,9 @@ class BubbleTeaKitchenManager
   // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged copy)
   // would serve; the record names the last one enlarged.
   // The three-teas window, run by name 5 s after its first tea.
-  void Serve3BubbleTeasOfAnyFlavourIn5Seconds();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
 
   // --- The boba steamer (BubbleTeaKitchenSteamer.cpp): each hands over to
   // the scene's steamer, nothing without one. Its timed steps run on the

@@ -38,9 +38,6 @@ using K = BubbleTeaKitchenManager;
 // than teas grow by at most this much.
 constexpr float kFortuneCookieGrowth = 0.12f;
 
-const streetkitchen::TimedServeCheck<K> kThreeTeasCheck{"Serve3BubbleTeasOfAnyFlavourIn5Seconds",
-                                                        &K::Serve3BubbleTeasOfAnyFlavourIn5Seconds, 5.0f};
-
 // The pretzel a handed-over item carries as its first child; null for any
 // other item.
 ProductDetails* CarriedPretzel(const Transform* item) {
@@ -158,7 +155,7 @@ void BubbleTeaKitchenManager::ServeTea(Transform* customer, Transform* item, Tra
   booking.countBeforeBill = true;
   booking.count = [&] {
     Global::set_NoOfBubbleTeaServed(Global::NoOfBubbleTeaServed() + 1);
-    streetkitchen::CountTimedServe(*this, Global::noOfServe3BubbleTeasIn5Seconds, kThreeTeasCheck);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("Serve3BubbleTeasOfAnyFlavourIn5Seconds"));
     streetkitchen::FreePlatePlace(item);
     if (streetkitchen::HasSprite(item->gameObject())) streetkitchen::SetSprite(item->gameObject(), nullptr);
     // The first level's lesson ends with its lime-matcha tea with boba and cream.
@@ -258,10 +255,3 @@ void BubbleTeaKitchenManager::CompleteCustomer(Transform* customer, int customer
 }
 
 // --- The three-teas window --------------------------------------------------------------------
-
-// The mission sets the window's counter back unless it completes; without
-// it the window closes unjudged.
-void BubbleTeaKitchenManager::Serve3BubbleTeasOfAnyFlavourIn5Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve3BubbleTeasOfAnyFlavourIn5Seconds,
-                                  Global::noOfServe3BubbleTeasIn5Seconds);
-}

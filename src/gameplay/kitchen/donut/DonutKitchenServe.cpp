@@ -37,11 +37,6 @@ using engine::Transform;
 using K = DonutStreetKitchenManager;
 using Step = InGameBoardingIDs;
 
-const streetkitchen::TimedServeCheck<K> kServedIn5Seconds{"CheckNoOfCustomerServedIn5Seconds",
-                                                          &K::CheckNoOfCustomerServedIn5Seconds, 5.0f};
-const streetkitchen::TimedServeWindow<K> kWindows[] = {
-    {kServedIn5Seconds, [] { Global::noOfCustomerServedIn5SecondsInDonut = 0; }}};
-
 // The customers of this street tip four coins while more than half their
 // patience is left.
 constexpr int kTip = 4;
@@ -127,7 +122,9 @@ void DonutStreetKitchenManager::CompleteCustomer(Transform* customer, int custom
   if (holes)
     Global::set_NoOfCustomersServedInAsiaStreat(Global::NoOfCustomersServedInAsiaStreat() + 1);
   else
-    streetkitchen::CountTimedServe(*this, Global::noOfCustomerServedIn5SecondsInDonut, kServedIn5Seconds);
+    streetkitchen::CountTimedServe(*this, Global::noOfCustomerServedIn5SecondsInDonut,
+                                   DonutStreetKitchenManager::TimedChecks().Get("CheckNoOfCustomerServedIn5Seconds"),
+                                   &DonutStreetKitchenManager::CheckNoOfCustomerServedIn5Seconds);
 
   auto* move = customer->GetComponent<MoveCustomer>();
   const bool fast = Fast(orders);
@@ -220,4 +217,6 @@ void DonutStreetKitchenManager::CheckNoOfCustomerServedIn5Seconds() {
 // A window whose check can no longer run (the kitchen goes, or the level is
 // reset with a check pending) is closed: its counter back to 0, so the next
 // serve opens a new window instead of counting into one that never ends.
-void DonutStreetKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, kWindows); }
+void DonutStreetKitchenManager::CloseUnfinishedWindows() {
+  streetkitchen::CloseUnfinishedWindows(*this, TimedChecks());
+}

@@ -67,6 +67,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/DonutStreetKitchenManagerSprites.h"
 
 class DonutStreetKitchenManager
@@ -293,6 +294,9 @@ class DonutStreetKitchenManager
   // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged item) would
   // serve; the record names the last one grown.
   // The five-second mission window, run by name five seconds after it opened.
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   void CheckNoOfCustomerServedIn5Seconds();
   // The windows still open whose check can no longer run (the kitchen goes
   // or the level is reset): their checks cancelled, their counters back to 0.

@@ -52,6 +52,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/FishAndChipsKitchenManagerSprites.h"
 
 class FishAndChipsKitchenManager
@@ -216,6 +217,9 @@ class FishAndChipsKitchenManager
   // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
   // Run five seconds after the first cod dish of a window.
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   void CheckServe3CodIn5Seconds();
 
   // Drops the copy in hand: its scale back, destroyed, the hand cleared.

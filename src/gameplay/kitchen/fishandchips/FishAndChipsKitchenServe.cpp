@@ -48,8 +48,6 @@ constexpr float kCherryTartGrowth = 0.12f;
 // The mission asks for three cod dishes within five seconds of the first.
 constexpr int kCodsInWindow = 3;
 
-const streetkitchen::TimedServeCheck<K> kCodCheck{"CheckServe3CodIn5Seconds", &K::CheckServe3CodIn5Seconds, 5.0f};
-
 // The kind of item that completed an order, for the street's counters.
 enum class Completer { kDish, kCrumpet, kCider };
 
@@ -149,7 +147,9 @@ void FishAndChipsKitchenManager::ServeDish(Transform* customer, Transform* item,
     if (!IsCodDish(id)) return;
     Global::set_NoOfCodServed(Global::NoOfCodServed() + 1);
     streetkitchen::FreePlatePlace(item);
-    streetkitchen::CountTimedServe(*this, currentServeCodIn5Seconds, kCodCheck);
+    streetkitchen::CountTimedServe(*this, currentServeCodIn5Seconds,
+                                   FishAndChipsKitchenManager::TimedChecks().Get("CheckServe3CodIn5Seconds"),
+                                   &FishAndChipsKitchenManager::CheckServe3CodIn5Seconds);
     EndServeLesson(*this);
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kDish, price); };

@@ -436,12 +436,6 @@ void IcecreamKitchenManager::ResetIceCremCone(engine::Transform* item) {
 
 // --- The timed checks -------------------------------------------------------------------------
 
-// The mission sets the window's counter back unless it completes; without
-// it the window closes unjudged.
-void IcecreamKitchenManager::Serve3SmoothiesIn15Sec() {
-  if (!contracts::Get<contracts::Missions>().Serve3SmoothiesIn15Sec()) Global::set_NoOf3SmoothiesIn15SecInIceCream(0);
-}
-
 void IcecreamKitchenManager::ServeAllYourFlavoursOfIceCreamIn10Seconds() {
   if (icecreamFlavoursListCounter >= kAllFlavours)
     contracts::Get<contracts::Missions>().ServeAllYourFlavoursOfIceCreamIn10Seconds(1);

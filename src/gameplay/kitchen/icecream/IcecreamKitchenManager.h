@@ -61,6 +61,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/IcecreamKitchenManagerSprites.h"
 
 class IcecreamKitchenManager
@@ -236,7 +237,9 @@ class IcecreamKitchenManager
   void StartCandyFlossMaker();
 
   // --- Timed mission windows, each run by name some seconds after it opened
-  void Serve3SmoothiesIn15Sec();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   void ServeAllYourFlavoursOfIceCreamIn10Seconds();
 
   // The collect-all-coins lesson of this street starts at two coin stacks.

@@ -49,11 +49,6 @@ constexpr float kCakePopGrowth = 0.12f;
 // The first level's lesson ends with its first lavender ice cream served.
 constexpr int kLessonIceCream = 372;
 
-using TimedCheck = streetkitchen::TimedServeCheck<IcecreamKitchenManager>;
-const TimedCheck kFlavoursCheck{"ServeAllYourFlavoursOfIceCreamIn10Seconds",
-                                &K::ServeAllYourFlavoursOfIceCreamIn10Seconds, 10.0f};
-const TimedCheck kSmoothiesCheck{"Serve3SmoothiesIn15Sec", &K::Serve3SmoothiesIn15Sec, 15.0f};
-
 }  // namespace
 
 // --- Callout sizes ----------------------------------------------------------------------------
@@ -112,7 +107,10 @@ void IcecreamKitchenManager::ServeIceCream(Transform* customer, Transform* item,
                                          &Global::set_IsLevel1_IceCreamStreetOnboardinDone, dustbin.get());
     // The window opens with the first flavour of a round, once: the same
     // flavour served again while it is the round's only one opens none.
-    if (newFlavour && icecreamFlavoursListCounter == 1) streetkitchen::ScheduleTimedServeCheck(*this, kFlavoursCheck);
+    if (newFlavour && icecreamFlavoursListCounter == 1)
+      streetkitchen::ScheduleTimedServeCheck(
+          *this, IcecreamKitchenManager::TimedChecks().Get("ServeAllYourFlavoursOfIceCreamIn10Seconds"),
+          &IcecreamKitchenManager::ServeAllYourFlavoursOfIceCreamIn10Seconds);
   };
   booking.complete = [&](int c, int) { CompleteCustomer(customer, c, /*iceCream=*/true); };
   booking.patience = increaseWaitingTime;
@@ -138,7 +136,9 @@ void IcecreamKitchenManager::ServeSmoothie(Transform* customer, Transform* item,
   streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(id);
   booking.count = [this] {
     Global::set_NoOfIceCreamSmoothiesServed(Global::NoOfIceCreamSmoothiesServed() + 1);
-    if (Global::NoOf3SmoothiesIn15SecInIceCream() == 0) streetkitchen::ScheduleTimedServeCheck(*this, kSmoothiesCheck);
+    if (Global::NoOf3SmoothiesIn15SecInIceCream() == 0)
+      streetkitchen::ScheduleTimedServeCheck(*this,
+                                             IcecreamKitchenManager::TimedChecks().Get("Serve3SmoothiesIn15Sec"));
     Global::set_NoOf3SmoothiesIn15SecInIceCream(Global::NoOf3SmoothiesIn15SecInIceCream() + 1);
     streetkitchen::CountDrinkServed(kStreet);
   };

@@ -33,7 +33,6 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/maxicon/MaxiconEntries.h"
 #include "gameplay/kitchen/maxicon/MaxiconStreetRecord.h"
-#include "gameplay/kitchen/maxicon/MaxiconTimedChecks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/KitchenLifecycle.h"
@@ -141,7 +140,7 @@ MaxiconKitchenManager::MaxiconKitchenManager() {
 
 void MaxiconKitchenManager::OnClaimed() {
   streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForMaxicon());
-  maxiconkitchen::RegisterTimedChecks();
+  streetkitchen::RegisterTimedChecks<MaxiconKitchenManager>(TimedChecks());
   services_.Install<contracts::StreetKitchen>(std::make_shared<MaxiconKitchenServices>(this));
 }
 
@@ -263,31 +262,6 @@ void MaxiconKitchenManager::DisableAllParticles() { streetkitchen::HideMainBever
 engine::Routine MaxiconKitchenManager::StopParticle(int /*index*/) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The timed checks -------------------------------------------------------------------------
-
-void MaxiconKitchenManager::CheckNoOfQuesadillServedIn4Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfQuesadillaServedIn4Seconds,
-                                  Global::noOfQuesadillaServedIn4Seconds);
-}
-
-void MaxiconKitchenManager::CheckNoOfQuesadillServedIn10Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfQuesadillaServedIn10Seconds,
-                                  Global::noOfQuesadillaServedIn10Seconds);
-}
-
-void MaxiconKitchenManager::CheckNoOfSmoothiesServedIn7Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfSmoothiesServedIn7Seconds,
-                                  Global::noOfSmoothiesServedIn7Seconds);
-}
-
-void MaxiconKitchenManager::CheckNoOfChimichangaServedIn6Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfChimichangaServedIn6Seconds,
-                                  Global::noOfChimichangaServedIn6Seconds);
-}
-
-void MaxiconKitchenManager::CheckNoOfCustomerServedIn3Secs() {
-  streetkitchen::JudgeTimedWindow(&contracts::Achievements::CheckCustomerServedIn3Sec,
-                                  Global::noOfCustomerServedIn3Seconds);
-}
 
 // --- Dishes made and food left ----------------------------------------------------------------
 

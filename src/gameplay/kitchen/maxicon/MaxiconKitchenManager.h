@@ -58,6 +58,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/MaxiconKitchenManagerSprites.h"
 
 class MoveCustomer;
@@ -130,12 +131,10 @@ class MaxiconKitchenManager
   TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   void MaxiconKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &MaxiconKitchenManager::MaxiconKitchenManagerUpdate;
-  // Timed mission windows, each run by name some seconds after its first serve.
-  void CheckNoOfQuesadillServedIn4Seconds();
-  void CheckNoOfQuesadillServedIn10Seconds();
-  void CheckNoOfSmoothiesServedIn7Seconds();
-  void CheckNoOfChimichangaServedIn6Seconds();
-  void CheckNoOfCustomerServedIn3Secs();
+  // Timed mission windows, each run by name some seconds after it opened: the
+  // street record\'s "timedChecks" (the method is made from its row, unless the
+  // kitchen writes it below)
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   // A plate holds a finished dish.
   bool CheckForMainDishMade();
   // The dishes on the plates recorded in itemIDTexMex.

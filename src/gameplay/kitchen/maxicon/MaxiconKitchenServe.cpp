@@ -41,7 +41,6 @@
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/maxicon/MaxiconEntries.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
-#include "gameplay/kitchen/maxicon/MaxiconTimedChecks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
@@ -184,10 +183,10 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
     if (GameObject* holder = engine::ParentOf(item->gameObject()))
       if (auto* slot = holder->GetComponent<PlateDetails>()) slot->ResetPlate();
     if (productId <= kLastQuesadilla) {
-      streetkitchen::CountTimedServe(*this, Global::noOfQuesadillaServedIn4Seconds, maxiconkitchen::kQuesadilla4s);
-      streetkitchen::CountTimedServe(*this, Global::noOfQuesadillaServedIn10Seconds, maxiconkitchen::kQuesadilla10s);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfQuesadillServedIn4Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfQuesadillServedIn10Seconds"));
     } else if (productId >= kFirstChimichanga) {
-      streetkitchen::CountTimedServe(*this, Global::noOfChimichangaServedIn6Seconds, maxiconkitchen::kChimichanga6s);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfChimichangaServedIn6Seconds"));
     }
     Global::set_NoOfMainDishesServedInTexMex(Global::NoOfMainDishesServedInTexMex() + 1);
   }
@@ -210,7 +209,7 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
       if (streetkitchen::QuestEligible())
         streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
                                   KitchenQuestCounter::totalDrinksServedInLoc);
-      streetkitchen::CountTimedServe(*this, Global::noOfSmoothiesServedIn7Seconds, maxiconkitchen::kSmoothies7s);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfSmoothiesServedIn7Seconds"));
       streetkitchen::PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
       break;
   }
@@ -274,7 +273,7 @@ void MaxiconKitchenManager::OrderComplete(Transform* customer, MoveCustomer* mov
       waitsForChurros && contracts::Get<contracts::Customers>().InstantiateSpecialItem(*move->gameObject());
   if (!placed && move && !move->isGoing) {
     CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
-    streetkitchen::SendCustomerAway(*this, *move, maxiconkitchen::kCustomers3s);
+    streetkitchen::SendCustomerAway(*this, *move, TimedChecks().Get("CheckNoOfCustomerServedIn3Secs"));
     CountGlasses(customer);
   }
 

@@ -25,7 +25,6 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/oriental/AsianEntries.h"
 #include "gameplay/kitchen/oriental/AsianStreetRecord.h"
-#include "gameplay/kitchen/oriental/AsianTimedChecks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -148,7 +147,7 @@ void AsianKitchenManager::set_itemIDAsiaStreat(const std::string& value) { Globa
 // --- Life cycle -------------------------------------------------------------------------------
 
 void AsianKitchenManager::OnClaimed() {
-  asiankitchen::RegisterTimedChecks();
+  streetkitchen::RegisterTimedChecks<AsianKitchenManager>(TimedChecks());
   InstallServices();
   streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForAsian());
 }
@@ -298,21 +297,6 @@ void AsianKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverag
 engine::Routine AsianKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The timed checks -------------------------------------------------------------------------
-
-void AsianKitchenManager::CheckNoOfGreenTeaServedIn8Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfGreenTeaServedIn8Seconds,
-                                  Global::noOfGreenTeaServedIn8Seconds);
-}
-
-void AsianKitchenManager::CheckNoOfTofuServedIn7Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfTofuServedIn7Seconds,
-                                  Global::noOfTofuServedIn7Seconds);
-}
-
-void AsianKitchenManager::CheckNoOfPuddingServedIn2Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfPuddingServedIn2Seconds,
-                                  Global::noOfPuddingServedIn2Seconds);
-}
 
 // --- Dish checks ------------------------------------------------------------------------------
 

@@ -58,6 +58,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/AsianKitchenManagerSprites.h"
 
 class AsianKitchenManager
@@ -177,10 +178,10 @@ class AsianKitchenManager
   void DisableAllParticles();
   // Waits a second of game time; a landing on a plate starts it.
   engine::Routine StopParticle(int id);
-  // Timed mission windows, each run by name some seconds after its first serve.
-  void CheckNoOfGreenTeaServedIn8Seconds();
-  void CheckNoOfTofuServedIn7Seconds();
-  void CheckNoOfPuddingServedIn2Seconds();
+  // Timed mission windows, each run by name some seconds after it opened: the
+  // street record\'s "timedChecks" (the method is made from its row, unless the
+  // kitchen writes it below)
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
 
   // --- Dish checks the placing runs (AsianKitchenManager.cpp)
   // Some plate of `slab` holds a dish.

@@ -28,7 +28,6 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
-#include "gameplay/kitchen/oriental/AsianTimedChecks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CalloutRests.h"
@@ -149,8 +148,7 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
   streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish);
   booking.count = [&] {
     streetkitchen::FreePlatePlace(item);
-    if (IsTofuDish(dish))
-      streetkitchen::CountTimedServe(*this, Global::noOfTofuServedIn7Seconds, asiankitchen::kTofu7s);
+    if (IsTofuDish(dish)) streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfTofuServedIn7Seconds"));
     if (IsFishDish(dish)) Global::set_NoOfAsianFishServed(Global::NoOfAsianFishServed() + 1);
     if (IsSoyGravyDish(dish)) Global::set_NoOfAsianSoyGravyServed(Global::NoOfAsianSoyGravyServed() + 1);
     Global::set_NoOfMainDishesServedInAsianStreat(Global::NoOfMainDishesServedInAsianStreat() + 1);
@@ -167,7 +165,7 @@ void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Tr
   streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kGreenTea);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
-    streetkitchen::CountTimedServe(*this, Global::noOfGreenTeaServedIn8Seconds, asiankitchen::kGreenTea8s);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfGreenTeaServedIn8Seconds"));
   };
   booking.complete = [&](int c, int price) { CompleteCustomer(customer, c, ServedKind::GreenTea, price); };
   booking.patience = increaseWaitingTime;
@@ -194,7 +192,7 @@ void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Tr
 void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
   streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kPudding);
   booking.count = [this] {
-    streetkitchen::CountTimedServe(*this, Global::noOfPuddingServedIn2Seconds, asiankitchen::kPudding2s);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfPuddingServedIn2Seconds"));
     Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);
   };
   booking.servedName = "pudding";

@@ -45,6 +45,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 
 class TapServePerCustomerQueue;
 struct TapServeDeliveryRequest;
@@ -239,9 +240,9 @@ class KitchenManager : public engine::Behaviour, public TouchKitchen {
   void CheckProduct(engine::Transform* customer, engine::Transform* item, int reservedProductId);
   void CheckAllCoinsCollected();
   engine::Routine DelayCoinCollect();
-  void ChecknoOfCoffeeServedIn3Seconds();
-  void CheckNoOfCoffeeServedIn5Seconds();
-  void CheckNoOfCustomerServedIn3Secs();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   void ResetProgress();
 
   // --- Tap-to-serve (KitchenTapServe.cpp)

@@ -87,13 +87,6 @@ constexpr int kCoinsForLesson = 3;
 // The level clock leaves out a lesson's time and this much more.
 constexpr float kLessonClockMargin = 2.0f;
 
-// The timed serve windows: a serve within the window's seconds of the first
-// serve of the window counts towards its mission or achievement.
-using TimedCheck = streetkitchen::TimedServeCheck<KitchenManager>;
-const TimedCheck kCoffee3s{"ChecknoOfCoffeeServedIn3Seconds", &KitchenManager::ChecknoOfCoffeeServedIn3Seconds, 3.0f};
-const TimedCheck kCoffee5s{"CheckNoOfCoffeeServedIn5Seconds", &KitchenManager::CheckNoOfCoffeeServedIn5Seconds, 5.0f};
-const TimedCheck kCustomers3s{"CheckNoOfCustomerServedIn3Secs", &KitchenManager::CheckNoOfCustomerServedIn3Secs, 3.0f};
-
 enum class Dish { MainDish, Coffee, GarlicBread };
 
 // What the walk does after one callout.
@@ -356,8 +349,8 @@ CalloutStep Serve::Coffee(engine::GameObject* callout, ProductDetails* product) 
   if (QuestEligible()) CountQuest(KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc);
 
   // The first coffee of a quiet spell opens both windows; later ones only count.
-  streetkitchen::CountTimedServe(k_, Global::noOfCoffeeServedIn3Seconds, kCoffee3s);
-  streetkitchen::CountTimedServe(k_, Global::noOfCoffeeServedIn5Seconds, kCoffee5s);
+  streetkitchen::CountTimedServe(k_, KitchenManager::TimedChecks().Get("ChecknoOfCoffeeServedIn3Seconds"));
+  streetkitchen::CountTimedServe(k_, KitchenManager::TimedChecks().Get("CheckNoOfCoffeeServedIn5Seconds"));
 
   Global::set_totalNoOfCoffeeServed(Global::totalNoOfCoffeeServed() + 1);
   if (!GPAchievementUnlocked(GPAchievementID::serve200CupsOfCoffee))
@@ -586,7 +579,7 @@ void Serve::LeaveOrStay() {
       }
     }
   } else {
-    streetkitchen::SendCustomerAway(k_, *move_, kCustomers3s);
+    streetkitchen::SendCustomerAway(k_, *move_, KitchenManager::TimedChecks().Get("CheckNoOfCustomerServedIn3Secs"));
   }
   if (auto* person = customer_->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
     Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
@@ -598,7 +591,9 @@ void Serve::LeaveOrStay() {
 
 // The start-up registers these; a kitchen built without it still gets each
 // check registered when its first window opens.
-void RegisterKitchenServeMethods() { streetkitchen::RegisterTimedServeChecks({kCoffee3s, kCoffee5s, kCustomers3s}); }
+void RegisterKitchenServeMethods() {
+  streetkitchen::RegisterTimedChecks<KitchenManager>(KitchenManager::TimedChecks());
+}
 
 // --- The serve ---------------------------------------------------------------------------------------
 
@@ -620,23 +615,6 @@ void KitchenManager::CheckProduct(engine::Transform* customer, engine::Transform
 void KitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson); }
 
 engine::Routine KitchenManager::DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
-
-// --- The timed checks ------------------------------------------------------------------------------------
-
-void KitchenManager::ChecknoOfCoffeeServedIn3Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfCoffeeServedIn3Seconds,
-                                  Global::noOfCoffeeServedIn3Seconds);
-}
-
-void KitchenManager::CheckNoOfCoffeeServedIn5Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfCoffeeServedIn5Seconds,
-                                  Global::noOfCoffeeServedIn5Seconds);
-}
-
-void KitchenManager::CheckNoOfCustomerServedIn3Secs() {
-  streetkitchen::JudgeTimedWindow(&contracts::Achievements::CheckCustomerServedIn3Sec,
-                                  Global::noOfCustomerServedIn3Seconds);
-}
 
 // --- Reset for a retry or an exit ----------------------------------------------------------------------------
 

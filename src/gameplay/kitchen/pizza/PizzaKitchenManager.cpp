@@ -29,7 +29,6 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/pizza/PizzaIds.h"
 #include "gameplay/kitchen/pizza/PizzaStreetRecord.h"
-#include "gameplay/kitchen/pizza/PizzaTimedChecks.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/KitchenLife.h"
@@ -167,7 +166,7 @@ int PizzaKitchenManager::ApplianceCapacity(int entry) { return Levels().Capacity
 
 void PizzaKitchenManager::OnClaimed() {
   ChangeItemSpriteAccordingToUpgradeLevel();
-  pizzakitchen::RegisterTimedChecks();
+  streetkitchen::RegisterTimedChecks<PizzaKitchenManager>(TimedChecks());
   InstallServices();
 }
 
@@ -391,28 +390,3 @@ void PizzaKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoin
 engine::Routine PizzaKitchenManager::DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
 
 // --- The timed checks -------------------------------------------------------------------------
-
-void PizzaKitchenManager::ChecknoOfPizzaServedIn5Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfPizzaServedIn5Seconds,
-                                  Global::noOfPizzaServedIn5Seconds);
-}
-
-void PizzaKitchenManager::CheckNoOfPizzaServedIn10Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfPizzaServedIn10Seconds,
-                                  Global::noOfPizzaServedIn10Seconds);
-}
-
-void PizzaKitchenManager::ChecknoOfLemonIcedTeaServedIn7Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfLemonIcedTeaServedIn7Seconds,
-                                  Global::noOfLemonIcedTeaServedIn7Seconds);
-}
-
-void PizzaKitchenManager::ChecknoOfChickenWingsServedIn8Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfChickenWingsServedIn8Seconds,
-                                  Global::noOfChickenWingsServedIn8Seconds);
-}
-
-void PizzaKitchenManager::CheckNoOfCustomerServedIn3Secs() {
-  streetkitchen::JudgeTimedWindow(&contracts::Achievements::CheckCustomerServedIn3Sec,
-                                  Global::noOfCustomerServedIn3Seconds);
-}

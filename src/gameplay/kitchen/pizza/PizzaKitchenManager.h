@@ -53,6 +53,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 
 class TapServePerCustomerQueue;
 struct TapServeDeliveryRequest;
@@ -166,12 +167,10 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   // The collect-all-coins lesson after a completed customer.
   void CheckAllCoinsCollected();
   engine::Routine DelayCoinCollect();
-  // Timed mission windows, each run by name some seconds after its first serve.
-  void ChecknoOfPizzaServedIn5Seconds();
-  void CheckNoOfPizzaServedIn10Seconds();
-  void ChecknoOfLemonIcedTeaServedIn7Seconds();
-  void ChecknoOfChickenWingsServedIn8Seconds();
-  void CheckNoOfCustomerServedIn3Secs();
+  // Timed mission windows, each run by name some seconds after it opened: the
+  // street record\'s "timedChecks" (the method is made from its row, unless the
+  // kitchen writes it below)
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
 
   // The level of an upgrade entry of this street as the kitchen reads it:
   // the bought upgradeLevel, or 3 in super-chef mode.

@@ -41,7 +41,6 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/pizza/PizzaIds.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
-#include "gameplay/kitchen/pizza/PizzaTimedChecks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
@@ -308,12 +307,12 @@ bool PizzaKitchenManager::DeliverRegular(Transform* customer, Transform* item, T
   streetkitchen::DailyQuestEvent(kind == ServedKind::PeachIcedTea ? e_QUEST_TYPE::Beverages : e_QUEST_TYPE::Dishes);
   switch (kind) {
     case ServedKind::Pizza:
-      streetkitchen::CountTimedServe(*this, Global::noOfPizzaServedIn5Seconds, pizzakitchen::kPizza5s);
-      streetkitchen::CountTimedServe(*this, Global::noOfPizzaServedIn10Seconds, pizzakitchen::kPizza10s);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfPizzaServedIn5Seconds"));
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfPizzaServedIn10Seconds"));
       break;
     case ServedKind::ChickenWings:
       Global::set_totalNoOfChickenWingsServed(Global::totalNoOfChickenWingsServed() + 1);
-      streetkitchen::CountTimedServe(*this, Global::noOfChickenWingsServedIn8Seconds, pizzakitchen::kWings8s);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfChickenWingsServedIn8Seconds"));
       break;
     case ServedKind::PeachIcedTea:
       Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
@@ -321,7 +320,7 @@ bool PizzaKitchenManager::DeliverRegular(Transform* customer, Transform* item, T
         streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
                                   KitchenQuestCounter::totalDrinksServedInLoc);
       Global::set_TotalNoOfPeachIcedTeaServed(Global::TotalNoOfPeachIcedTeaServed() + 1);
-      streetkitchen::CountTimedServe(*this, Global::noOfLemonIcedTeaServedIn7Seconds, pizzakitchen::kIcedTea7s);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("ChecknoOfLemonIcedTeaServedIn7Seconds"));
       break;
   }
   streetkitchen::SetCurrentCustomerServed(id);
@@ -564,7 +563,7 @@ void PizzaKitchenManager::TryCompleteRegularOrder(MoveCustomer* moveCustomer, Tr
 void PizzaKitchenManager::BeginCustomerDeparture(MoveCustomer* moveCustomer, Transform* customer) {
   if (!customer || !moveCustomer || moveCustomer->isGoing) return;
   CustomerHandler::ResolveSpecialItemGateOnDeparture(moveCustomer->customerID);
-  streetkitchen::SendCustomerAway(*this, *moveCustomer, pizzakitchen::kCustomers3s);
+  streetkitchen::SendCustomerAway(*this, *moveCustomer, TimedChecks().Get("CheckNoOfCustomerServedIn3Secs"));
   if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
     Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
 }

@@ -63,6 +63,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/PopcornKitchenManagerSprites.h"
 
 class PopcornMaker;
@@ -329,8 +330,9 @@ class PopcornKitchenManager
     return CheckProductDelivery(customer ? customer->transform() : nullptr, item ? item->transform() : nullptr);
   }
   // The timed mission windows, each run by name two seconds after it opened.
-  void CheckNoOfCustomersServedIn2SecondsInPopcorn();
-  void CheckNoOfOrdersServedIn5SecondsInPopcorn();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   // The windows still open whose check can no longer run (the kitchen goes
   // or the level is reset): their checks cancelled, their counters back to 0.
   void CloseUnfinishedWindows();

@@ -37,14 +37,6 @@ using contracts::e_QUEST_TYPE;
 using engine::Transform;
 using K = PopcornKitchenManager;
 
-const streetkitchen::TimedServeCheck<K> kOrdersIn2Secs{"CheckNoOfOrdersServedIn5SecondsInPopcorn",
-                                                       &K::CheckNoOfOrdersServedIn5SecondsInPopcorn, 2.0f};
-const streetkitchen::TimedServeCheck<K> kCustomersIn2Secs{"CheckNoOfCustomersServedIn2SecondsInPopcorn",
-                                                          &K::CheckNoOfCustomersServedIn2SecondsInPopcorn, 2.0f};
-const streetkitchen::TimedServeWindow<K> kWindows[] = {
-    {kOrdersIn2Secs, [] { Global::noOfOrdersServedIn5Seconds = 0; }},
-    {kCustomersIn2Secs, [] { Global::noOfCustomerServedIn2SecondsInPopcorn = 0; }}};
-
 // The customers of this street tip four coins while more than half their
 // patience is left.
 constexpr int kTip = 4;
@@ -154,7 +146,7 @@ void PopcornKitchenManager::CompleteCustomer(Transform* customer, int customerDe
   std::function<void()> window;
   if (bucket)
     window = [this] {
-      streetkitchen::CountTimedServe(*this, Global::noOfCustomerServedIn2SecondsInPopcorn, kCustomersIn2Secs);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfCustomersServedIn2SecondsInPopcorn"));
     };
   streetkitchen::FinishCompletedOrder(*this, customer, move, kBrownieId, done, window);
 }
@@ -202,7 +194,7 @@ void PopcornKitchenManager::ServeBucket(Transform* customer, Transform* item, Tr
       streetkitchen::EndFirstServeLesson(InGameBoardingIDs::popcornServerToCustomer,
                                          &Global::set_PopcornStreetLv1OnboardingDone, dustbin.get(),
                                          /*moveClockOn=*/true);
-    streetkitchen::CountTimedServe(*this, Global::noOfOrdersServedIn5Seconds, kOrdersIn2Secs);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfOrdersServedIn5SecondsInPopcorn"));
   };
   if (!streetkitchen::BookServe(customer, item, booking)) return;
   if (!stored) {
@@ -261,19 +253,7 @@ void PopcornKitchenManager::ServeBrownie(Transform* customer, Transform* item) {
 
 // --- The timed mission windows ----------------------------------------------------------------
 
-// The missions set the window's counter back unless they complete; without
-// them the window closes unjudged.
-void PopcornKitchenManager::CheckNoOfCustomersServedIn2SecondsInPopcorn() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve2CustomerIn2SecsPopcorn,
-                                  Global::noOfCustomerServedIn2SecondsInPopcorn);
-}
-
-void PopcornKitchenManager::CheckNoOfOrdersServedIn5SecondsInPopcorn() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ServeAny4OrdersIn5SecondsInPopcorn,
-                                  Global::noOfOrdersServedIn5Seconds);
-}
-
 // A window whose check can no longer run (the kitchen goes, or the level is
 // reset with a check pending) is closed: its counter back to 0, so the next
 // serve opens a new window instead of counting into one that never ends.
-void PopcornKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, kWindows); }
+void PopcornKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }

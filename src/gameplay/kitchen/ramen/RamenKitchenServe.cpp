@@ -40,14 +40,6 @@ using engine::Transform;
 using Step = InGameBoardingIDs;
 using K = RamenStreetKitchenManager;
 
-const streetkitchen::TimedServeCheck<K> kCustomersCheck{"CheckNoOfCustomerServedIn8Seconds",
-                                                        &K::CheckNoOfCustomerServedIn8Seconds, 8.0f};
-const streetkitchen::TimedServeCheck<K> kGyozaCheck{"CheckNoOfGyozaServe3In6Seconds",
-                                                    &K::CheckNoOfGyozaServe3In6Seconds, 6.0f};
-const streetkitchen::TimedServeWindow<K> kWindows[] = {
-    {kCustomersCheck, [] { Global::set_noOfCustomerServerdInRamenStreetIn8Secs(0); }},
-    {kGyozaCheck, [] { Global::noOframenGyozaServe3In6Seconds = 0; }}};
-
 // The kawaii plushies' callout rests this much larger while the plushies
 // are at their first level.
 constexpr float kFirstLevelPlushiesGrowth = 0.2f;
@@ -178,7 +170,8 @@ void RamenStreetKitchenManager::CompleteCustomer(Transform* customer, int custom
   const bool tea = productId == kKombuchaTeaId;
   const bool merchandise = IsMerchandise(productId);
   if (Global::noOfCustomerServerdInRamenStreetIn8Secs() == 0)
-    streetkitchen::ScheduleTimedServeCheck(*this, kCustomersCheck);
+    streetkitchen::ScheduleTimedServeCheck(
+        *this, RamenStreetKitchenManager::TimedChecks().Get("CheckNoOfCustomerServedIn8Seconds"));
   Global::set_noOfCustomerServerdInRamenStreetIn8Secs(Global::noOfCustomerServerdInRamenStreetIn8Secs() + 1);
   auto* move = customer->GetComponent<MoveCustomer>();
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
@@ -215,7 +208,9 @@ void RamenStreetKitchenManager::ServeDish(Transform* customer, Transform* item, 
         !Global::isSuperChefGameMode)
       RestartAutoOven();
     if (id == kGyozaId) {
-      streetkitchen::CountTimedServe(*this, Global::noOframenGyozaServe3In6Seconds, kGyozaCheck);
+      streetkitchen::CountTimedServe(*this, Global::noOframenGyozaServe3In6Seconds,
+                                     RamenStreetKitchenManager::TimedChecks().Get("CheckNoOfGyozaServe3In6Seconds"),
+                                     &RamenStreetKitchenManager::CheckNoOfGyozaServe3In6Seconds);
       engine::Log::Info("numberof gyoza_________6 seconds");
     }
     EndDishLessonSteps(*this, id);
@@ -288,20 +283,15 @@ void RamenStreetKitchenManager::ServeMerchandise(Transform* customer, Transform*
 
 // --- The timed mission windows ----------------------------------------------------------------
 
-// The missions set each window's counter back unless they complete; without
-// them the window closes unjudged.
-void RamenStreetKitchenManager::CheckNoOfCustomerServedIn8Seconds() {
-  if (!contracts::Get<contracts::Missions>().Serve4CustomerIn8SecondsRamenStreet())
-    Global::set_noOfCustomerServerdInRamenStreetIn8Secs(0);
-}
+// A window whose check can no longer run (the kitchen goes, or the level is
+// reset with a check pending) is closed: its counter back to 0, so the next
+// serve opens a new window instead of counting into one that never ends.
+void RamenStreetKitchenManager::CloseOpenWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }
 
+// The gyoza window is the kitchen's own check: it writes its line to the log
+// before it hands the window to its judge.
 void RamenStreetKitchenManager::CheckNoOfGyozaServe3In6Seconds() {
   engine::Log::Info("numberof gyoza_________6 seconds222222");
   streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOframenGyozaServe3In6Seconds,
                                   Global::noOframenGyozaServe3In6Seconds);
 }
-
-// A window whose check can no longer run (the kitchen goes, or the level is
-// reset with a check pending) is closed: its counter back to 0, so the next
-// serve opens a new window instead of counting into one that never ends.
-void RamenStreetKitchenManager::CloseOpenWindows() { streetkitchen::CloseUnfinishedWindows(*this, kWindows); }

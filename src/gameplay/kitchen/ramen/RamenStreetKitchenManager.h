@@ -62,6 +62,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/RamenStreetKitchenManagerSprites.h"
 
 class PotatoWedgesManager;
@@ -318,7 +319,9 @@ class RamenStreetKitchenManager
   // CheckProduct: serves `item` (the held source, not its copy) to the callout of
   // `customer` it matches; sets `matched` when it served.
   // The timed mission windows, each run by name some seconds after it opened.
-  void CheckNoOfCustomerServedIn8Seconds();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   void CheckNoOfGyozaServe3In6Seconds();
 
  protected:

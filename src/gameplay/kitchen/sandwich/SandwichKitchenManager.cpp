@@ -23,7 +23,6 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/sandwich/SandwichStreetRecord.h"
-#include "gameplay/kitchen/sandwich/SandwichTimedChecks.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/KitchenLifecycle.h"
@@ -136,7 +135,7 @@ engine::Transform* SandwichKitchenManager::ItemPositionLayer1(int index) const {
 
 void SandwichKitchenManager::OnClaimed() {
   Show(fryingPanParentObj.get(), true);
-  sandwichkitchen::RegisterTimedChecks();
+  streetkitchen::RegisterTimedChecks<SandwichKitchenManager>(TimedChecks());
   services_.Install<contracts::StreetKitchen, contracts::SandwichKitchen>(
       std::make_shared<SandwichKitchenServices>(this));
 }
@@ -284,13 +283,3 @@ void SandwichKitchenManager::ResetProgress() {
 }
 
 // --- The timed checks -------------------------------------------------------------------------
-
-void SandwichKitchenManager::ChecknoOfSandwichIn3Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve4SandwichIn3Seconds,
-                                  Global::TotalNoOfSandWichServedIn3Sec);
-}
-
-void SandwichKitchenManager::CheckNoOfCustomerServedIn3Secs() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve4ClientsIn3SecondsInSandwich,
-                                  Global::totalNoOfClientsServedIn3SecondsInSandwich);
-}

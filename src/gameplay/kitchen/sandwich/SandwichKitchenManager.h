@@ -60,6 +60,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/SandwichKitchenManagerSprites.h"
 
 class MoveCustomer;
@@ -207,9 +208,10 @@ class SandwichKitchenManager
   engine::Routine StopParticle(int id);
   // Every plate holds a sandwich and no two the same one.
   bool CheckTableTopForDifferentDishes();
-  // Timed mission windows, each run by name 3 seconds after its first serve.
-  void ChecknoOfSandwichIn3Seconds();
-  void CheckNoOfCustomerServedIn3Secs();
+  // Timed mission windows, each run by name some seconds after it opened: the
+  // street record\'s "timedChecks" (the method is made from its row, unless the
+  // kitchen writes it below)
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
 
   // --- Touch down (SandwichKitchenTouchDown.cpp)
   // `item` is the "Item" child of a plate, or a sandwich on a grill slot.

@@ -41,7 +41,6 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
-#include "gameplay/kitchen/sandwich/SandwichTimedChecks.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
@@ -212,7 +211,7 @@ bool Serve::Ordered(Transform* callout, int productId, Served kind) {
     if (HasCheese(productId))
       Global::set_NoOfSandwichWithCheesServedInSandwichStreet(Global::NoOfSandwichWithCheesServedInSandwichStreet() +
                                                               1);
-    streetkitchen::CountTimedServe(k_, Global::TotalNoOfSandWichServedIn3Sec, sandwichkitchen::kSandwiches3s);
+    streetkitchen::CountTimedServe(k_, K::TimedChecks().Get("ChecknoOfSandwichIn3Seconds"));
     Global::set_NoOfMainDishesServedInSandwichStreet(Global::NoOfMainDishesServedInSandwichStreet() + 1);
   }
 
@@ -292,7 +291,7 @@ void Serve::Finish(const streetkitchen::OrderRecords& orders, bool quickServeCou
   if (move_ && streetkitchen::SetsOffAfterOrder(*move_, K::kCookiesId)) {
     CustomerHandler::ResolveSpecialItemGateOnDeparture(move_->customerID);
     streetkitchen::SendCustomerAway(k_, *move_, Global::totalNoOfClientsServedIn3SecondsInSandwich,
-                                    sandwichkitchen::kCustomers3s);
+                                    K::TimedChecks().Get("CheckNoOfCustomerServedIn3Secs"));
   }
   if (auto* person = customer_->GetComponent<CustomerCharacterstics>()) {
     if (person->isWearingGlasses)

@@ -30,7 +30,7 @@
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StationBits.h"
-#include "gameplay/kitchen/shared/TimedServeWindows.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "state/global/Global.h"
 
 class CustomerDetail;
@@ -139,7 +139,7 @@ void CountTipFromEveryCustomer(bool& everyCustomerTipped, int count = 1);
 // emoticon, the customer-served-in-3-seconds window counted, and its figure
 // back on its own drawing layer.
 template <class Kitchen>
-void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, const TimedServeCheck<Kitchen>& servedIn3Seconds);
+void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, const TimedCheck& servedIn3Seconds);
 // Exit 0 or 1 at random.
 int PickExit();
 // isGoing set and the emoticon shown.
@@ -150,16 +150,16 @@ void FinishWalkOut(MoveCustomer& move, int exit);
 // The same with the street's own window counter.
 template <class Kitchen>
 void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, int& servedIn3SecondsCounter,
-                      const TimedServeCheck<Kitchen>& servedIn3Seconds);
+                      const TimedCheck& servedIn3Seconds);
 
 template <class Kitchen>
-void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, const TimedServeCheck<Kitchen>& servedIn3Seconds) {
+void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, const TimedCheck& servedIn3Seconds) {
   SendCustomerAway(kitchen, move, Global::noOfCustomerServedIn3Seconds, servedIn3Seconds);
 }
 
 template <class Kitchen>
 void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, int& servedIn3SecondsCounter,
-                      const TimedServeCheck<Kitchen>& servedIn3Seconds) {
+                      const TimedCheck& servedIn3Seconds) {
   const int exit = PickExit();
   StartWalkOut(move);
   CountTimedServe(kitchen, servedIn3SecondsCounter, servedIn3Seconds);

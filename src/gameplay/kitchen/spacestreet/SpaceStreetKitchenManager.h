@@ -54,6 +54,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/SpaceStreetKitchenManagerSprites.h"
 
 class SpaceStreetKitchenManager
@@ -208,10 +209,10 @@ class SpaceStreetKitchenManager
   // `customer` it matches; sets `matched` when it served.
   // The timed mission windows: three run by name some seconds after they
   // opened, the ten-second one run by the serve that reaches its target.
-  void CheckNoOfStartSteakServedIn4Seconds();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   void CheckNoOfStartSteakServedIn10Seconds();
-  void CheckNoOfAstroBurritoServedIn6Seconds();
-  void CheckNoOfNeotronZingServedIn7Seconds();
   // Waits a second and ends (started when a plate took a grilled dish).
   engine::Routine StopParticle(int id);
   // The steam over every dispenser that holds a neutron zing; none; all off.

@@ -51,19 +51,6 @@ constexpr size_t kSpaceKababScale = 2;
 // The churros callout always rests at this size.
 constexpr float kChurrosRest = 0.9f;
 
-const streetkitchen::TimedServeCheck<K> kStarSteak4s{"CheckNoOfStartSteakServedIn4Seconds",
-                                                     &K::CheckNoOfStartSteakServedIn4Seconds, 4.0f};
-const streetkitchen::TimedServeCheck<K> kAstroBurrito6s{"CheckNoOfAstroBurritoServedIn6Seconds",
-                                                        &K::CheckNoOfAstroBurritoServedIn6Seconds, 6.0f};
-const streetkitchen::TimedServeCheck<K> kNeutronZing7s{"CheckNoOfNeotronZingServedIn7Seconds",
-                                                       &K::CheckNoOfNeotronZingServedIn7Seconds, 7.0f};
-
-// The windows judged by a delayed check, each with how its counter goes back.
-const streetkitchen::TimedServeWindow<K> kDelayedWindows[] = {
-    {kStarSteak4s, [] { Global::noOfStartSteakServedIn4Seconds = 0; }},
-    {kAstroBurrito6s, [] { Global::noOfAstroBurritoServedIn6Seconds = 0; }},
-    {kNeutronZing7s, [] { Global::noOfNeutronZingServedIn7Seconds = 0; }}};
-
 // The callouts' rest sizes, by product: the first row that takes a callout
 // decides; other children stay as they are.
 constexpr streetkitchen::CalloutRest kCalloutRests[] = {
@@ -108,9 +95,9 @@ void SpaceStreetKitchenManager::ServeMainDish(Transform* customer, Transform* it
     if (!IsMainDish(id)) return;
     streetkitchen::FreePlatePlace(item);
     if (IsAstroBurritoDish(id))
-      streetkitchen::CountTimedServe(*this, Global::noOfAstroBurritoServedIn6Seconds, kAstroBurrito6s);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfAstroBurritoServedIn6Seconds"));
     if (IsStarSteakDish(id)) {
-      streetkitchen::CountTimedServe(*this, Global::noOfStartSteakServedIn4Seconds, kStarSteak4s);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfStartSteakServedIn4Seconds"));
       Global::noOfStartSteakServedIn10Seconds += 1;
       if (Global::noOfStartSteakServedIn10Seconds >= kStarSteakWindowTarget) CheckNoOfStartSteakServedIn10Seconds();
     }
@@ -131,7 +118,7 @@ void SpaceStreetKitchenManager::ServeSideOrDrink(Transform* customer, Transform*
   booking.count = [&] {
     if (drink) {
       Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
-      streetkitchen::CountTimedServe(*this, Global::noOfNeutronZingServedIn7Seconds, kNeutronZing7s);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckNoOfNeotronZingServedIn7Seconds"));
     } else {
       Global::set_NoOfSpaceKababServed(Global::NoOfSpaceKababServed() + 1);
     }
@@ -178,32 +165,17 @@ void SpaceStreetKitchenManager::CompleteCustomer(Transform* customer, int custom
 
 // --- The timed mission windows ----------------------------------------------------------------
 
-void SpaceStreetKitchenManager::CheckNoOfStartSteakServedIn4Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfStarSteakServedIn4Seconds,
-                                  Global::noOfStartSteakServedIn4Seconds);
-}
-
 void SpaceStreetKitchenManager::CheckNoOfStartSteakServedIn10Seconds() {
   _NoOfStarStreakTime = 0;
   streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfStarSteakServedIn10Seconds,
                                   Global::noOfStartSteakServedIn10Seconds);
 }
 
-void SpaceStreetKitchenManager::CheckNoOfAstroBurritoServedIn6Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfAstroBurritoServedIn6Seconds,
-                                  Global::noOfAstroBurritoServedIn6Seconds);
-}
-
-void SpaceStreetKitchenManager::CheckNoOfNeotronZingServedIn7Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfNeutronZingServedIn7Seconds,
-                                  Global::noOfNeutronZingServedIn7Seconds);
-}
-
 // A window whose check will not run any more would keep its counter above 0
 // for good, and no later serve would open a new one. The ten-second window
 // has no delayed check: its clock is this kitchen's frame, which stops too.
 void SpaceStreetKitchenManager::CloseTimedWindows() {
-  streetkitchen::CloseUnfinishedWindows(*this, kDelayedWindows);
+  streetkitchen::CloseUnfinishedWindows(*this, TimedChecks());
   Global::noOfStartSteakServedIn10Seconds = 0;
   _NoOfStarStreakTime = 0;
 }

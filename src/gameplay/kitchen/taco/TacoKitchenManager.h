@@ -60,6 +60,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/TacoKitchenManagerSprites.h"
 
 class PotatoWedgesManager;
@@ -285,8 +286,9 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   }
   void ResetCustomerOrderScale(int customerNumber);
   // The timed mission windows, each run by name some seconds after it opened.
-  void Serve3dishesWithGlucamolein5secondsInTaco();
-  void CheckNoOfCustomerServed7InSeconds();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()

@@ -39,14 +39,6 @@ using engine::Transform;
 using Step = InGameBoardingIDs;
 using K = TacoKitchenManager;
 
-const streetkitchen::TimedServeCheck<K> kGuacamoleCheck{"Serve3dishesWithGlucamolein5secondsInTaco",
-                                                        &K::Serve3dishesWithGlucamolein5secondsInTaco, 5.0f};
-const streetkitchen::TimedServeCheck<K> kCustomersCheck{"CheckNoOfCustomerServed7InSeconds",
-                                                        &K::CheckNoOfCustomerServed7InSeconds, 7.0f};
-const streetkitchen::TimedServeWindow<K> kWindows[] = {
-    {kGuacamoleCheck, [] { Global::TotalNoOfGlucamoleServedin5Second = 0; }},
-    {kCustomersCheck, [] { Global::set_NoOfCustomersServedIn7SecondsTaco(0); }}};
-
 // A completed order tips this much in super-chef levels, and whenever an
 // empanada completes it.
 constexpr int kSmallTip = 2;
@@ -156,7 +148,9 @@ ScaledDeliveryItems TacoKitchenManager::CheckProductDelivery(Transform* customer
 // --- A completed order ----------------------------------------------------------------------
 
 void TacoKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, bool byEmpanada) {
-  if (Global::NoOfCustomersServedIn7SecondsTaco() == 0) streetkitchen::ScheduleTimedServeCheck(*this, kCustomersCheck);
+  if (Global::NoOfCustomersServedIn7SecondsTaco() == 0)
+    streetkitchen::ScheduleTimedServeCheck(*this,
+                                           TacoKitchenManager::TimedChecks().Get("CheckNoOfCustomerServed7InSeconds"));
   Global::set_NoOfCustomersServedIn7SecondsTaco(Global::NoOfCustomersServedIn7SecondsTaco() + 1);
   auto* move = customer->GetComponent<MoveCustomer>();
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
@@ -192,7 +186,7 @@ void TacoKitchenManager::ServeDish(Transform* customer, Transform* item, Transfo
     if (IsTaco(id) || IsChips(id)) streetkitchen::FreePlatePlace(item);
     CountDish(id);
     if (HasGuacamole(id))
-      streetkitchen::CountTimedServe(*this, Global::TotalNoOfGlucamoleServedin5Second, kGuacamoleCheck);
+      streetkitchen::CountTimedServe(*this, TimedChecks().Get("Serve3dishesWithGlucamolein5secondsInTaco"));
     EndDishLessonSteps(*this, id);
     if (IsChips(id)) {
       // The chips maker (two levels above the chips; the kitchen's own when
@@ -257,19 +251,7 @@ void TacoKitchenManager::ServeEmpanada(Transform* customer, Transform* item, Tra
 
 // --- The timed mission windows ----------------------------------------------------------------
 
-// The missions set each window's counter back unless they complete; without
-// them the window closes unjudged.
-void TacoKitchenManager::Serve3dishesWithGlucamolein5secondsInTaco() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve3dishesWithGlucamolein5secondsinTaco,
-                                  Global::TotalNoOfGlucamoleServedin5Second);
-}
-
-void TacoKitchenManager::CheckNoOfCustomerServed7InSeconds() {
-  if (!contracts::Get<contracts::Missions>().Serve4CustomerIn7SecondsTaco())
-    Global::set_NoOfCustomersServedIn7SecondsTaco(0);
-}
-
 // A window whose check can no longer run (the kitchen goes, or the level is
 // reset with a check pending) is closed: its counter back to 0, so the next
 // serve opens a new window instead of counting into one that never ends.
-void TacoKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, kWindows); }
+void TacoKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }

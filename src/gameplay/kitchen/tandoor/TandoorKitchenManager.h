@@ -56,6 +56,7 @@
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
 
 class PotatoWedgesManager;
@@ -235,8 +236,9 @@ class TandoorKitchenManager
   // Whether every plate place holds a prepared dish, no two the same.
   bool CheckTableTopForDifferentDishes();
   // The timed windows, each run by name 3 s of game time after it opened.
-  void ChecknoOfMangoLassiServedIn3Seconds();
-  void CheckNoOfCustomerServedIn3Secs();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   // The windows still open whose check can no longer run (the kitchen goes
   // or the level is reset): their checks cancelled, their counters back to 0.
   void CloseUnfinishedWindows();

@@ -51,16 +51,6 @@ constexpr const char* kKitchenName = "TandoorKitchenManager";
 constexpr float kHalwaCalloutRest = 0.5f;
 constexpr float kHalwaCalloutLift = 0.05f;
 
-const streetkitchen::TimedServeCheck<K> kLassi3s{"ChecknoOfMangoLassiServedIn3Seconds",
-                                                 &K::ChecknoOfMangoLassiServedIn3Seconds, 3.0f};
-const streetkitchen::TimedServeCheck<K> kCustomers3s{"CheckNoOfCustomerServedIn3Secs",
-                                                     &K::CheckNoOfCustomerServedIn3Secs, 3.0f};
-
-// The street's windows, each with the way its counter goes back to 0.
-const streetkitchen::TimedServeWindow<K> kWindows[] = {
-    {kLassi3s, [] { Global::noOfMangoLassiServedIn3Seconds = 0; }},
-    {kCustomers3s, [] { Global::noOfCustomerServedIn3Seconds = 0; }}};
-
 void Raise(int (*counter)(), void (*set)(const int&)) { set(counter() + 1); }
 
 // The callouts' rest sizes, by product: the first row that takes a callout
@@ -119,7 +109,8 @@ void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, int coin
   how.coinsFromServing = coinsFromServing;
   const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
   streetkitchen::FinishCompletedOrder(k, customer, move, K::kHalwaId, done, [&k] {
-    streetkitchen::CountTimedServe(k, Global::noOfCustomerServedIn3Seconds, kCustomers3s);
+    streetkitchen::CountTimedServe(k, Global::noOfCustomerServedIn3Seconds,
+                                   TandoorKitchenManager::TimedChecks().Get("CheckNoOfCustomerServedIn3Secs"));
   });
 }
 
@@ -165,7 +156,7 @@ void ServeLassi(K& k, Transform* customer, Transform* item, Transform* callout) 
     if (streetkitchen::QuestEligible())
       streetkitchen::CountQuest(K::kStreet, KitchenQuestCounter::totalDrinksServed,
                                 KitchenQuestCounter::totalDrinksServedInLoc);
-    streetkitchen::CountTimedServe(k, Global::noOfMangoLassiServedIn3Seconds, kLassi3s);
+    streetkitchen::CountTimedServe(k, TandoorKitchenManager::TimedChecks().Get("ChecknoOfMangoLassiServedIn3Seconds"));
   };
   booking.complete = [&k, customer](int c, int) { CompleteCustomer(k, customer, c, 0); };
   booking.patience = K::increaseWaitingTime;
@@ -234,16 +225,4 @@ bool TandoorKitchenManager::CheckTableTopForDifferentDishes() {
 
 // --- The timed windows ------------------------------------------------------------------------
 
-// The missions set the counters back unless they complete; without them the
-// windows close unjudged.
-void TandoorKitchenManager::ChecknoOfMangoLassiServedIn3Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfMangoLassiServedIn3Seconds,
-                                  Global::noOfMangoLassiServedIn3Seconds);
-}
-
-void TandoorKitchenManager::CheckNoOfCustomerServedIn3Secs() {
-  streetkitchen::JudgeTimedWindow(&contracts::Achievements::CheckCustomerServedIn3Sec,
-                                  Global::noOfCustomerServedIn3Seconds);
-}
-
-void TandoorKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, kWindows); }
+void TandoorKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }

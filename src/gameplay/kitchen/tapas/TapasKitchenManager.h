@@ -52,6 +52,7 @@
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/TapasKitchenManagerSprites.h"
 
 class BeverageManager;
@@ -279,8 +280,9 @@ class TapasKitchenManager
   // cup shown with its picture and the source emptied. Nothing without one.
   void ReturnFrescaCup(int productId);
   // --- Timed mission windows, each run by name some seconds after it opened
-  void CheckNoOfCustomerServedIn8Seconds();
-  void CheckOnOfCroquetteServedWithBechamelSauceIn5Secs();
+  // Its timed serve checks: the street record's "timedChecks" (a judged
+  // check's method is made from its row).
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
   void CheckNoOfCustomerServedIn3Secs();
   // The windows still open whose check can no longer run (the kitchen goes
   // or the level is reset): their checks cancelled, their counters back to 0.

@@ -43,26 +43,6 @@ constexpr size_t kFrescaScale = 1;
 constexpr size_t kCroquetteScale = 2;
 constexpr size_t kCakeScale = 3;
 
-const streetkitchen::TimedServeCheck<K> kCustomers8s{"CheckNoOfCustomerServedIn8Seconds",
-                                                     &K::CheckNoOfCustomerServedIn8Seconds, 8.0f};
-const streetkitchen::TimedServeCheck<K> kBechamelCroquettes5s{
-    "CheckOnOfCroquetteServedWithBechamelSauceIn5Secs", &K::CheckOnOfCroquetteServedWithBechamelSauceIn5Secs, 5.0f};
-const streetkitchen::TimedServeCheck<K> kCustomers3s{"CheckNoOfCustomerServedIn3Secs",
-                                                     &K::CheckNoOfCustomerServedIn3Secs, 3.0f};
-
-// The street's windows, each with the way its counter goes back to 0.
-const streetkitchen::TimedServeWindow<K> kWindows[] = {
-    {kCustomers8s, [] { Global::set_noOfCustomerServerdInTapasIn8Secs(0); }},
-    {kBechamelCroquettes5s, [] { Global::set_noOfCroquetteServerdWithBechamelSauce(0); }},
-    {kCustomers3s, [] { Global::noOfCustomerServedIn3Seconds = 0; }}};
-
-// The first serve of a window (its saved counter at 0) schedules its check;
-// every one counts.
-void CountSavedWindow(K& k, int (*counter)(), void (*set)(const int&), const streetkitchen::TimedServeCheck<K>& check) {
-  if (counter() == 0) streetkitchen::ScheduleTimedServeCheck(k, check);
-  set(counter() + 1);
-}
-
 // The kind of item that completed an order, for the tip and the counters.
 enum class Completer { kMainDish, kCroquette, kFresca };
 
@@ -87,8 +67,7 @@ constexpr streetkitchen::CalloutRest kCalloutRests[] = {
 void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, Completer by, int price) {
   auto* move = customer->GetComponent<MoveCustomer>();
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
-  CountSavedWindow(k, &Global::noOfCustomerServerdInTapasIn8Secs, &Global::set_noOfCustomerServerdInTapasIn8Secs,
-                   kCustomers8s);
+  streetkitchen::CountTimedServe(k, TapasKitchenManager::TimedChecks().Get("CheckNoOfCustomerServedIn8Seconds"));
   const bool croquette = by == Completer::kCroquette;
   streetkitchen::OrderCompletion how;
   how.street = K::kStreet;
@@ -101,7 +80,11 @@ void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, Complete
     streetkitchen::CountTipFromEveryCustomer(Global::isCollectTipFromEveryCustomerInTapas, croquette ? 1 : 2);
   std::function<void()> duringWalkOut;
   if (croquette)
-    duringWalkOut = [&k] { streetkitchen::CountTimedServe(k, Global::noOfCustomerServedIn3Seconds, kCustomers3s); };
+    duringWalkOut = [&k] {
+      streetkitchen::CountTimedServe(k, Global::noOfCustomerServedIn3Seconds,
+                                     TapasKitchenManager::TimedChecks().Get("CheckNoOfCustomerServedIn3Secs"),
+                                     &TapasKitchenManager::CheckNoOfCustomerServedIn3Secs);
+    };
   streetkitchen::FinishCompletedOrder(k, customer, move, K::kTresLechesCakeId, done, duringWalkOut,
                                       /*countsGlasses=*/!croquette);
 }
@@ -170,8 +153,8 @@ void TapasKitchenManager::ServeCroquette(Transform* customer, Transform* item, T
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
   if (id == kCroquetteBechamelDishId)
-    CountSavedWindow(*this, &Global::noOfCroquetteServerdWithBechamelSauce,
-                     &Global::set_noOfCroquetteServerdWithBechamelSauce, kBechamelCroquettes5s);
+    streetkitchen::CountTimedServe(
+        *this, TapasKitchenManager::TimedChecks().Get("CheckOnOfCroquetteServedWithBechamelSauceIn5Secs"));
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
   engine::Destroy(callout->gameObject());
@@ -218,21 +201,9 @@ void TapasKitchenManager::ReturnFrescaCup(int productId) {
 
 // --- The timed mission windows ----------------------------------------------------------------
 
-// The missions set the counters back unless they complete; without them the
-// windows close unjudged.
-void TapasKitchenManager::CheckNoOfCustomerServedIn8Seconds() {
-  if (!contracts::Get<contracts::Missions>().Serve4CustomerIn8SecondsTapas())
-    Global::set_noOfCustomerServerdInTapasIn8Secs(0);
-}
-
-void TapasKitchenManager::CheckOnOfCroquetteServedWithBechamelSauceIn5Secs() {
-  if (!contracts::Get<contracts::Missions>().Server4CroquetteWithBechamelSauceIn5Secs())
-    Global::set_noOfCroquetteServerdWithBechamelSauce(0);
-}
-
 void TapasKitchenManager::CheckNoOfCustomerServedIn3Secs() {
   contracts::Get<contracts::Missions>().CheckMissions();
   Global::noOfCustomerServedIn3Seconds = 0;
 }
 
-void TapasKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, kWindows); }
+void TapasKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }

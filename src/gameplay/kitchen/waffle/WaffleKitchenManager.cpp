@@ -34,7 +34,6 @@
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/waffle/WaffleStreetRecord.h"
-#include "gameplay/kitchen/waffle/WaffleTimedChecks.h"
 #include "gameplay/kitchen/waffle/WaffleTouch.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -263,7 +262,7 @@ WaffleKitchenManager::WaffleKitchenManager() {
 // --- Life cycle -------------------------------------------------------------------------------
 
 void WaffleKitchenManager::OnClaimed() {
-  wafflekitchen::RegisterTimedChecks();
+  streetkitchen::RegisterTimedChecks<WaffleKitchenManager>(TimedChecks());
   services_.Install<contracts::StreetKitchen, contracts::WaffleKitchen>(std::make_shared<WaffleKitchenServices>(this));
   // Nothing is unlocked yet: only the work table, the dome displays and the
   // plates' dishes take their levels' pictures.
@@ -407,16 +406,6 @@ void WaffleKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBevera
 void WaffleKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
 
 // --- The timed checks -------------------------------------------------------------------------
-
-void WaffleKitchenManager::CheckServe3WafflesIn3Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve3WafflesIn3Seconds,
-                                  Global::noOfWaffleStreetWaffleServe3In3Seconds);
-}
-
-void WaffleKitchenManager::CheckServe3RedVelvetHotChocolateIn3Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve3RedVelvetHotChocolateIn3Seconds,
-                                  Global::noOfRedVelvetHotChocolateServe3In3Seconds);
-}
 
 // --- The reset after a level ------------------------------------------------------------------
 

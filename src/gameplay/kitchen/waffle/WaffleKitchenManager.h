@@ -53,6 +53,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/sprites/WaffleKitchenManagerSprites.h"
 
 class WaffleKitchenManager
@@ -261,9 +262,10 @@ class WaffleKitchenManager
   // StartPreparingMainBeverage, the dust bin's collider switches and
   // DelayCoinCollect are every street kitchen's (StreetKitchenBehaviour.h).
 
-  // --- Timed mission windows, each run by name 3 s after it opened
-  void CheckServe3WafflesIn3Seconds();
-  void CheckServe3RedVelvetHotChocolateIn3Seconds();
+  // --- Timed mission windows, each run by name some seconds after it opened: the
+  // street record\'s "timedChecks" (the method is made from its row, unless the
+  // kitchen writes it below)
+  static const streetkitchen::TimedCheckRecord& TimedChecks();
 
   // --- Touch down (WaffleKitchenTouchDown.cpp)
   // `item` is the "Item" child of a plate place.

@@ -30,7 +30,6 @@
 #include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
-#include "gameplay/kitchen/waffle/WaffleTimedChecks.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -154,8 +153,7 @@ void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Trans
     if (IsPlatedDish(id)) {
       streetkitchen::FreePlatePlace(item);
       if (auto* look = streetkitchen::SpriteOf(item->gameObject()); look && look->sprite()) look->set_sprite(nullptr);
-      if (IsWaffleDish(id))
-        streetkitchen::CountTimedServe(*this, Global::noOfWaffleStreetWaffleServe3In3Seconds, wafflekitchen::kWaffles);
+      if (IsWaffleDish(id)) streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckServe3WafflesIn3Seconds"));
     }
     EndServingLesson(*this, id);
   };
@@ -170,8 +168,7 @@ void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Trans
 void WaffleKitchenManager::ServeHotChocolate(Transform* customer, Transform* item, Transform* callout) {
   streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kRedVelvetHotChocolateId);
   booking.count = [this] {
-    streetkitchen::CountTimedServe(*this, Global::noOfRedVelvetHotChocolateServe3In3Seconds,
-                                   wafflekitchen::kHotChocolates);
+    streetkitchen::CountTimedServe(*this, TimedChecks().Get("CheckServe3RedVelvetHotChocolateIn3Seconds"));
     streetkitchen::CountDrinkServed(kStreet);
   };
   booking.complete = [&](int c, int) { CompleteCustomer(customer, c, ServedKind::HotChocolate); };

@@ -12,6 +12,7 @@
 #include "contracts/Contract.h"
 #include "contracts/kitchens/PizzaKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
+#include "engine/core/MethodRegistry.h"
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenStations.h"
@@ -351,7 +352,7 @@ TEST_F(SetUpTest, WithoutItsJudgeAWindowClosesAndTheNextServeOpensANewOne) {
   Open();
   engine().RemoveService<contracts::Missions>();
   Global::noOfPizzaServedIn5Seconds = 3;
-  kitchen->ChecknoOfPizzaServedIn5Seconds();
+  ASSERT_TRUE(engine::MethodRegistry::Call(kitchen, "ChecknoOfPizzaServedIn5Seconds"));
   EXPECT_EQ(Global::noOfPizzaServedIn5Seconds, 0);
 }
 
