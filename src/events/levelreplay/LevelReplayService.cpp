@@ -325,7 +325,45 @@ void LevelReplayService::FinishCountdown() {
   }
 }
 
-void LevelReplayService::OnLevelSelectionLoaded() { CheckLevelReplayabilityComingSoon(); }
+void LevelReplayService::OnLevelSelectionLoaded() {
+  CheckLevelReplayabilityComingSoon();
+  levelSelectionLoaded.Invoke();
+}
+
+int LevelReplayService::GetTruckLastPos(int street) {
+  const events::levelreplay::LevelReplayabilityGameData data = GameData();
+  const StarLevelCityData* city = data.FindCity(street);
+  return city ? city->truckLastPos : 0;
+}
+
+void LevelReplayService::SetTruckLastPos(int street, int level) {
+  if (!IsStreetIndex(street)) return;
+  events::levelreplay::LevelReplayabilityGameData data = GameData();
+  data.GetStartLevelCityData(street).truckLastPos = level;
+  SetGameData(data);
+}
+
+bool LevelReplayService::HasStarLevelStartTracked(int street) {
+  const events::levelreplay::LevelReplayabilityGameData data = GameData();
+  const StarLevelCityData* city = data.FindCity(street);
+  return city && city->trackStarLevelStart;
+}
+
+void LevelReplayService::SetStarLevelStartTracked(int street) {
+  if (!IsStreetIndex(street)) return;
+  events::levelreplay::LevelReplayabilityGameData data = GameData();
+  data.GetStartLevelCityData(street).trackStarLevelStart = true;
+  SetGameData(data);
+}
+
+void LevelReplayService::TrackStarLevelEntry(int street) {
+  analytics_.TrackStarLevelEntry(GetTotalStarsCollectedInCity(street));
+}
+
+std::vector<contracts::RewardsData> LevelReplayService::TrackRewards(const std::vector<contracts::RewardsData>& rewards,
+                                                                     int street) {
+  return analytics_.TrackRewards(rewards, street, GetTotalStarLevelCompletedCities(), PostCardCityName(street));
+}
 
 // --- Streets and star levels -------------------------------------------------------
 
@@ -544,7 +582,7 @@ bool LevelReplayService::ClaimPostCardReward(int street) {
   city.isRewardClaimed = true;
   city.hasNotification = false;
   SetGameData(data);
-  contracts::Get<contracts::Rewards>().GiveRewards(*rewards, false, {}, true, 1);
+  contracts::Get<contracts::Rewards>().GiveRewards(TrackRewards(*rewards, street), false, {}, true, 1);
   analytics_.TrackRuvanePostCard(GetPostCardProgress(street), GetTotalStarLevelCompletedCities(),
                                  PostCardCityName(street));
   return true;

@@ -182,6 +182,20 @@ engine::GameObject* BuildMissingPostCard() {
   return c.root;
 }
 
+engine::GameObject* BuildStarLevelLocked() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::starLevelLocked), kPopupSortingOrder, {640, 420});
+  auto* view = c.root->AddComponent<StarLevelLockedScreen>();
+  Title(c.panel, "LR_StarCollect_info_1", 150);
+  Picture("Star", T(c.panel), "Star_Big", {90, 90}, {0, 70});
+  view->getStartxt = Label("Required", T(c.panel), {560, 70}, {0, -10}, Style(24));
+  view->totalStartxt = Label("Collected", T(c.panel), {560, 50}, {0, -75}, Style(24, palette::kText, true));
+  TextButton("ContinueButton", T(c.panel), "ok", {240, 72}, {0, -155}, palette::kGreen)
+      ->onClick.AddPersistentListener(view, &StarLevelLockedScreen::OnContinueButtonTap);
+  CloseCross(c.panel)->onClick.AddPersistentListener(view, &StarLevelLockedScreen::OnCloseButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
 engine::GameObject* BuildReward() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::starLevelReward), kPopupSortingOrder, {640, 440});
   auto* view = c.root->AddComponent<StarLevelRewardScreen>();
@@ -199,6 +213,7 @@ void RegisterLevelReplayViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::postCardCollection), &BuildPostCardCollection);
   RegisterTemplateOnce(GetPrefabName(K::starLevelReward), &BuildReward);
   RegisterTemplateOnce(GetPrefabName(K::postCardLocked), &BuildMissingPostCard);
+  RegisterTemplateOnce(GetPrefabName(K::starLevelLocked), &BuildStarLevelLocked);
   RegisterTemplateOnce(GetPrefabName(K::postCardView), &BuildPostCardView);
   RegisterTemplateOnce(GetPrefabName(K::starLevelInfo), &BuildInfo);
   RegisterTemplateOnce(GetPrefabName(K::comingSoon), &BuildComingSoon);

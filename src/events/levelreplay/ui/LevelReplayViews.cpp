@@ -35,6 +35,7 @@ const std::vector<LRPrefabType> kNames = {
     {K::postCardCollection, "PostCardCollectionScreen_LevelReply"},
     {K::comingSoon, "AnnouncementPopup_LevelReply"},
     {K::starLevelAnnouncement, "AnnouncementActivePopUp_LevelReply"},
+    {K::starLevelLocked, "StarLevelLocked_LevelReply"},
 };
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -240,6 +241,22 @@ void PostCardCollectionScreen::OnInfoButtonTap() {
 
 // --- How level replay works ---
 
+void StarLevelLockedScreen::SetData(int street, int level) {
+  LevelReplayService* manager = Manager();
+  if (!manager) return;
+  const int required = manager->GetRequiredStars(street, level).value_or(0);
+  Write(getStartxt.get(),
+        ForLabel(ReplaceAll(Localization::Get("LR_StarCollect_info_2"), "[N]", std::to_string(required))));
+  Write(totalStartxt.get(), ForLabel(ReplaceAll(Localization::Get("LR_StarCollect_info_3_2"), "[N]",
+                                                std::to_string(manager->GetTotalStarsCollectedInCity(street)))));
+}
+
+void StarLevelLockedScreen::OnContinueButtonTap() {
+  if (!IsGameobjectActive()) return;
+  LevelReplayabilityUiManager::Instance().OpenStarLevelInfoScreen(0);
+  OnCloseTap();
+}
+
 void StarLevelInfoScreen::OnEnable() {
   Write(infoText3.get(), ForLabel(ReplaceAll(Localization::Get("LR_Collect_Postcard_info_3"), "/n", "\n")));
 }
@@ -430,6 +447,14 @@ void LevelReplayabilityUiManager::OpenStarLevelInfoScreen(int page) {
   if (auto* screen = dynamic_cast<StarLevelInfoScreen*>(LoadPopup(K::starLevelInfo))) {
     screen->SetData(page);
     screen->ShowPopup(nullptr);
+  }
+}
+
+void LevelReplayabilityUiManager::OpenStarLevelLockedScreen(int street, int level) {
+  if (auto* screen = dynamic_cast<StarLevelLockedScreen*>(LoadPopup(K::starLevelLocked))) {
+    screen->SetData(street, level);
+    screen->ShowPopup(nullptr);
+    ReportOpened("get_stars");
   }
 }
 

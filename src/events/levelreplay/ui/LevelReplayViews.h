@@ -166,6 +166,21 @@ class StarLevelInfoScreen : public LevelReplayView {
   void OnCloseTap() override { OnContinueButtonTap(); }
 };
 
+// A star level short of its star requirement: the stars it asks for and the
+// stars the street holds; continue explains the star levels.
+class StarLevelLockedScreen : public LevelReplayView {
+  TRV_COMPONENT(StarLevelLockedScreen, "Corvane.Tarvello.LevelReplayability.Ui.StarLevelLockedScreen")
+
+ public:
+  engine::Ref<engine::ui::Text> getStartxt;
+  engine::Ref<engine::ui::Text> totalStartxt;
+
+  void SetData(int street, int level);
+  // The star levels' info page, this screen closed.
+  void OnContinueButtonTap();
+  void OnCloseButtonTap() { OnCloseTap(); }
+};
+
 // A row of reward slots (picture and amount); the shown ones stand centred
 // on the row the template lays out.
 struct PostCardRewardUI {
@@ -233,7 +248,8 @@ enum class LRScreen {
   starLevelReward,
   postCardCollection,
   comingSoon,
-  starLevelAnnouncement
+  starLevelAnnouncement,
+  starLevelLocked
 };
 
 struct LRPrefabType {
@@ -254,6 +270,7 @@ class LevelReplayabilityUiManager final : public LevelReplayViewsPort,
   void OpenPostCardCollectionScreen();
   void OpenPostCardLockedScreen(int street);
   void OpenStarLevelInfoScreen(int page);
+  void OpenStarLevelLockedScreen(int street, int level);
   // Fills the street's postcard view and shows it when `openPopup`; without
   // its bundle it asks for it (with the download popup) and shows nothing.
   void OpenPostCardScreen(int street, bool openPopup, PostCardState state);
