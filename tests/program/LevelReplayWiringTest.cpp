@@ -16,8 +16,10 @@
 #include <string>
 
 #include "EventViewsShot.h"
+#include "PlayerTaps.h"
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "autoplay/LevelRun.h"
 #include "content/bundles/BundleFetch.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
@@ -27,6 +29,7 @@
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
@@ -36,10 +39,14 @@
 #include "events/levelreplay/LevelReplayService.h"
 #include "events/levelreplay/ui/LevelReplayIcon.h"
 #include "events/levelreplay/ui/LevelReplayViews.h"
+#include "events/levelreplay/ui/StarLevelSelection.h"
 #include "gameplay/level/data/LevelData.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -440,6 +447,164 @@ TEST_F(LevelReplayOpenedTest, TheCollectionPaysAWholePostcardOnceThroughItsClaim
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
   EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward);
 
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
+}
+
+// The star levels on a finished street's level map, played from it.
+class LevelReplayMapTest : public programtest::WithPlayerTaps<LevelReplayOpenedTest> {
+ protected:
+  using StarLevelSelection = events::levelreplay::ui::StarLevelSelection;
+  // The map's star levels, shown or not.
+  static events::levelreplay::ui::LevelReplayabilityLevelSelectionHandler* StarLevels() {
+    LevelSelection* map = LevelSelection::instance();
+    if (!map || !map->scrollGrid) return nullptr;
+    return map->scrollGrid->gameObject()
+        ->GetComponent<events::levelreplay::ui::LevelReplayabilityLevelSelectionHandler>();
+  }
+  static StarLevelSelection* StarButton(int star) {
+    auto* handler = StarLevels();
+    if (!handler || star < 1 || star > static_cast<int>(handler->starLevels.size())) return nullptr;
+    return handler->starLevels[static_cast<size_t>(star - 1)].get();
+  }
+  // A player's tap on what the screen shows of that object.
+  bool TapObject(engine::GameObject* target) {
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables()) {
+      if (t.object != target) continue;
+      const engine::Vector2 at = t.screen.center();
+      engine::InputFeed::PointerMove(at);
+      engine::InputFeed::PointerDown(at);
+      Frames(1);
+      engine::InputFeed::PointerUp(at);
+      Frames(1);
+      return true;
+    }
+    return false;
+  }
+  bool OnTheLevelMap() {
+    return StepUntil(
+        [] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }, 3000,
+        1.0f / 30.0f, true);
+  }
+  // The city map with the feature's announcements behind, then the pasta
+  // street's level map through its play button.
+  void ToThePastaStreetsMap() {
+    programtest::ReturningPastaPlayer(40, 40, 20);
+    programtest::MenuLessonsBehind();
+    pastastreet::MarkLessonsDone();
+    BundlesOnTheDevice();
+    ASSERT_TRUE(OnTheCityMap());
+    ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+    MenuSystem::OnStateChanged(StateID::CitySelectionState);
+    for (auto screen :
+         {events::levelreplay::ui::LRScreen::comingSoon, events::levelreplay::ui::LRScreen::starLevelAnnouncement}) {
+      ASSERT_TRUE(StepUntil([&] { return Ui().IsOpen(screen); }, 900, 1.0f / 30.0f, true));
+      Back();
+    }
+    CloseTheZuzeIntroduction();
+    ASSERT_TRUE(StepUntil([&] { return Find("Play_City1") != nullptr; }, 600)) << "no play button on the pasta street";
+    Tap("Play_City1");
+    ASSERT_TRUE(StepUntil([&] { return Find("StatPlayButton") != nullptr; }, 600)) << "no stat screen";
+    Tap("StatPlayButton");
+    ASSERT_TRUE(OnTheLevelMap()) << "the level map never came";
+    StepUntil([] { return false; }, 30, 1.0f / 30.0f, true);
+  }
+};
+
+TEST_F(LevelReplayMapTest, AFinishedStreetsMapShowsItsStarLevelsAndItsFirstPlaysForStarsAndAPieceOnce) {
+  using events::levelreplay::ButtonState;
+  ToThePastaStreetsMap();
+  if (HasFatalFailure()) return;
+  const int normalStars = [] {
+    int total = 0;
+    for (int slot = 0; slot < 40; ++slot) total += Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
+    return total;
+  }();
+
+  ASSERT_NE(StarLevels(), nullptr);
+  EXPECT_TRUE(StarLevels()->shown()) << "the pasta street shows its star levels";
+  // Ten star levels after the forty: the first waits to be played, the rest are shut.
+  for (int star = 1; star <= 10; ++star) {
+    SCOPED_TRACE("star level " + std::to_string(star));
+    StarLevelSelection* button = StarButton(star);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+    EXPECT_EQ(button->level, 40 + star);
+    EXPECT_EQ(button->levelState, star == 1 ? ButtonState::Active : ButtonState::InActive);
+  }
+  StarLevelSelection* first = StarButton(1);
+  engine::GameObject* glow = engine::GameObject::Find("StarLevelGlow");
+  ASSERT_NE(glow, nullptr);
+  EXPECT_TRUE(glow->activeInHierarchy());
+  EXPECT_EQ(glow->transform()->parent(), first->transform()) << "the glow is under the active star level";
+  // The truck jumps from the street's last level onto it, once.
+  ASSERT_TRUE(StepUntil([&] { return first->truckObj->activeInHierarchy(); }, 200, 1.0f / 30.0f, true))
+      << "the truck did not come to the active star level";
+  EXPECT_EQ(Manager()->GetTruckLastPos(0), 41);
+
+  // The player's tap on star level 1 opens it in the street's kitchen.
+  ASSERT_TRUE(TapObject(first->levelButton->gameObject())) << "star level 1 is covered or off the screen";
+  EXPECT_EQ(Global::levelNumber, 41);
+  EXPECT_TRUE(Manager()->HasStarLevelStartTracked(0)) << "the street's first star level start is reported";
+  ASSERT_TRUE(
+      StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "City1"; }, 900, 1.0f / 30.0f, true))
+      << "the street's scene";
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  play.loadScene = false;
+  play.prepare = false;
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 41}, play);
+  ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  EXPECT_EQ(LevelData::lastFileName(), "LevelReplayability/StarLevelData/StartLevelDataCity0");
+
+  const int stars = Get<contracts::LevelReplay>().GetStarsEarned(0, 41);
+  ASSERT_EQ(stars, 3) << "the bot wins the star level outright: " << autoplay::Describe(outcome);
+  EXPECT_EQ(Get<contracts::LevelReplay>().GetTotalStarsEarned(0), stars) << "counted once";
+  int normalAfter = 0;
+  for (int slot = 0; slot < 40; ++slot) normalAfter += Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
+  EXPECT_EQ(normalAfter, normalStars) << "the street's own levels are untouched";
+  EXPECT_TRUE(Manager()->HasUnclaimedPostCard(0) || Manager()->GetPostCardProgress(0) == 1)
+      << "three stars owe a piece";
+
+  // Back on the map: the result's way out, every screen on the way left by its own button.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled) return true;
+        for (const char* name : {"NextButton", "UpgradeScreen/NextButton", "ZuzePopup/Panel/OkButton"})
+          if (programtest::Shown(name) && !MenuSystem::isBackDisabled) engine::ui::UiDriver::Tap(name);
+        return false;
+      },
+      3000, 1.0f / 30.0f, true))
+      << "back to the level map";
+  StepUntil([] { return false; }, 60, 1.0f / 30.0f, true);
+  // The piece screen over the map hands the piece over; the back key closes it.
+  ASSERT_TRUE(
+      StepUntil([] { return Ui().IsOpen(events::levelreplay::ui::LRScreen::postCardEarn); }, 900, 1.0f / 30.0f, true))
+      << "the piece screen";
+  for (int i = 0; i < 5 && Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup(); ++i) Back();
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+  EXPECT_EQ(Manager()->GetPostCardProgress(0), 1) << "the piece is collected";
+  EXPECT_FALSE(Manager()->HasUnclaimedPostCard(0)) << "once";
+  ASSERT_NE(StarButton(1), nullptr);
+  EXPECT_EQ(StarButton(1)->levelState, ButtonState::Completed);
+  EXPECT_EQ(StarButton(2)->levelState, ButtonState::Active) << "star level 2 waits next";
+  ASSERT_TRUE(StepUntil([] { return StarButton(2)->truckObj->activeInHierarchy(); }, 200, 1.0f / 30.0f, true))
+      << "the truck moves on to star level 2";
+  EXPECT_EQ(Get<contracts::LevelReplay>().GetTotalStarsEarned(0), stars) << "no second count on the way back";
+  // A new run's manager over the saved records finds the same stars and piece.
+  {
+    events::levelreplay::LevelReplayService again;
+    EXPECT_EQ(again.GetStarsEarned(0, 41), 3);
+    EXPECT_EQ(again.GetTotalStarsEarned(0), 3);
+    EXPECT_EQ(again.GetPostCardProgress(0), 1);
+    EXPECT_FALSE(again.HasUnclaimedPostCard(0));
+  }
+
+  // The back key leaves the map for the city map.
+  Back();
+  EXPECT_TRUE(
+      StepUntil([] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 600,
+                1.0f / 30.0f, true));
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
 }

@@ -97,7 +97,13 @@ void StarLevelSelection::TryLoadLevel(int levelNo) {
     LevelReplayabilityUiManager::Instance().OpenStarLevelLockedScreen(street, levelNo);
     return;
   }
-  if (!manager->IsPreviousLevelCompleted(street, levelNo) || !CitySelectionState::isPlayButtonClicked) {
+  // A street whose carnival run is entered and which was not chosen through
+  // the play button is the carnival's: its star levels wait (the result
+  // screen reads a star level's end by the same rule).
+  const bool carnivalsStreet = street >= 0 && street < static_cast<int>(Global::isChallengeEnabled.size()) &&
+                               Global::isChallengeEnabled[static_cast<size_t>(street)] &&
+                               !CitySelectionState::isPlayButtonClicked;
+  if (!manager->IsPreviousLevelCompleted(street, levelNo) || carnivalsStreet) {
     PlaySound(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }
@@ -149,7 +155,7 @@ void LevelReplayabilityLevelSelectionHandler::Refresh() {
 
 void LevelReplayabilityLevelSelectionHandler::HideAll() {
   for (const auto& button : starLevels)
-    if (button) Show(button->gameObject()->transform()->parent()->gameObject(), false);
+    if (button) Show(button->gameObject(), false);
   activeLevel = -1;
   shown_ = false;
 }
@@ -171,7 +177,7 @@ void LevelReplayabilityLevelSelectionHandler::Init() {
   for (size_t i = 0; i < starLevels.size(); ++i) {
     StarLevelSelection* button = starLevels[i].get();
     if (!button) continue;
-    engine::GameObject* placeObject = button->gameObject()->transform()->parent()->gameObject();
+    engine::GameObject* placeObject = button->gameObject();
     Show(placeObject, true);
     auto* place = engine::ui::RectTransform::Of(placeObject);
     if (last && place) {
@@ -195,12 +201,13 @@ void LevelReplayabilityLevelSelectionHandler::Init() {
                                      ? starLevels[static_cast<size_t>(plan.activeStar - 1)].get()
                                      : nullptr;
     if (active) {
-      glow->transform()->SetParent(active->transform()->parent(), false);
+      glow->transform()->SetParent(active->transform(), false);
       glow->transform()->SetAsFirstSibling();
       glow->transform()->set_localPosition({0, 0, 0});
-      if (auto* buttonRect = engine::ui::RectTransform::Of(active->gameObject()))
+      // Behind the button's face, where the face stands.
+      if (engine::ui::Image* face = active->levelButtonImg.get())
         if (auto* glowRect = engine::ui::RectTransform::Of(glow))
-          glowRect->set_anchoredPosition(buttonRect->anchoredPosition());
+          glowRect->set_anchoredPosition(face->rectTransform()->anchoredPosition());
       glow->SetActive(true);
     } else {
       glow->SetActive(false);
