@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -488,8 +489,11 @@ class LevelReplayMapTest : public programtest::WithPlayerTaps<LevelReplayOpenedT
   }
   // The city map with the feature's announcements behind, then the pasta
   // street's level map through its play button.
-  void ToThePastaStreetsMap() {
+  // `starsPerLevel` on each of the street's forty levels.
+  void ToThePastaStreetsMap(int starsPerLevel = 2, const std::function<void()>& onTheCityMap = {}) {
     programtest::ReturningPastaPlayer(40, 40, 20);
+    for (int slot = 0; slot < 40; ++slot) Global::starsAchievedPerLevel[static_cast<size_t>(slot)] = starsPerLevel;
+    Global::SaveStarsAchievedPerLevel();
     programtest::MenuLessonsBehind();
     pastastreet::MarkLessonsDone();
     BundlesOnTheDevice();
@@ -502,6 +506,7 @@ class LevelReplayMapTest : public programtest::WithPlayerTaps<LevelReplayOpenedT
       Back();
     }
     CloseTheZuzeIntroduction();
+    if (onTheCityMap) onTheCityMap();
     ASSERT_TRUE(StepUntil([&] { return Find("Play_City1") != nullptr; }, 600)) << "no play button on the pasta street";
     Tap("Play_City1");
     ASSERT_TRUE(StepUntil([&] { return Find("StatPlayButton") != nullptr; }, 600)) << "no stat screen";
@@ -608,6 +613,63 @@ TEST_F(LevelReplayMapTest, AFinishedStreetsMapShowsItsStarLevelsAndItsFirstPlays
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
 }
+
+// Star level 1 won with two stars on a street of one-star levels: 42 stars,
+// short of the 44 star level 2 asks for.
+TEST_F(LevelReplayMapTest, AStarLevelShortOfItsStarsWaitsWithTheGlowAndItsTapTellsTheStarsItNeeds) {
+  using events::levelreplay::ButtonState;
+  using events::levelreplay::ui::LRScreen;
+  ToThePastaStreetsMap(1, [] { Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 2); });
+  if (HasFatalFailure()) return;
+  ASSERT_NE(StarButton(2), nullptr);
+  EXPECT_EQ(StarButton(1)->levelState, ButtonState::Completed);
+  EXPECT_EQ(StarButton(2)->levelState, ButtonState::ToBeActive);
+  EXPECT_EQ(StarButton(3)->levelState, ButtonState::InActive);
+  EXPECT_EQ(StarLevels()->activeLevel, 42) << "the waiting one is the active level";
+  EXPECT_EQ(engine::GameObject::Find("StarLevelGlow")->transform()->parent(), StarButton(2)->transform());
+  EXPECT_TRUE(StarButton(1)->starsHolder->activeSelf()) << "a won star level shows its stars";
+  EXPECT_FALSE(StarButton(2)->starsHolder->activeSelf());
+
+  ASSERT_TRUE(StepUntil([&] { return TapObject(StarButton(2)->levelButton->gameObject()); }, 200, 1.0f / 30.0f, true))
+      << "star level 2 is covered or off the screen";
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::starLevelLocked)) << "the locked screen";
+  EXPECT_FALSE(Global::isGamePlayState) << "no level is opened";
+  const auto* locked = Ui().GetPopUpAs<events::levelreplay::ui::StarLevelLockedScreen>(LRScreen::starLevelLocked);
+  EXPECT_NE(locked->getStartxt->text().find("44"), std::string::npos) << locked->getStartxt->text();
+  EXPECT_NE(locked->totalStartxt->text().find("42"), std::string::npos) << locked->totalStartxt->text();
+  EXPECT_EQ(locked->getStartxt->text().find("[N]"), std::string::npos);
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelLocked)) << "the back key closes it";
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState) << "and goes no further";
+  // Its continue explains the star levels.
+  ASSERT_TRUE(StepUntil([&] { return TapObject(StarButton(2)->levelButton->gameObject()); }, 120, 1.0f / 30.0f, true))
+      << "star level 2 cannot be tapped again";
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::starLevelLocked));
+  const_cast<events::levelreplay::ui::StarLevelLockedScreen*>(locked)->OnContinueButtonTap();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelLocked));
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::starLevelInfo));
+  Back();
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+}
+
+class LevelReplayMapShot : public programtest::EventViewsShot<LevelReplayMapTest> {
+ protected:
+  LevelReplayMapShot() : EventViewsShot("levelreplay") {}
+};
+
+TEST_P(LevelReplayMapShot, TheStarLevelsOnTheMapAndTheLockedScreen) {
+  ToThePastaStreetsMap(1, [] { Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 2); });
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(
+      StepUntil([] { return StarButton(2) && StarButton(2)->truckObj->activeInHierarchy(); }, 200, 1.0f / 30.0f, true));
+  Shoot("level-map-star-levels");
+  ASSERT_TRUE(TapObject(StarButton(2)->levelButton->gameObject()));
+  ASSERT_TRUE(Ui().IsOpen(events::levelreplay::ui::LRScreen::starLevelLocked));
+  Shoot("star-level-locked");
+  Back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelReplayMapShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 class LevelReplayScreensShot : public programtest::EventViewsShot<LevelReplayOpenedTest> {
  protected:

@@ -219,8 +219,9 @@ void BuildRow(LevelMapView& v, Transform* screen) {
   view->rectTransform()->set_sizeDelta({0, kRowHeight});
   view->gameObject()->AddComponent<ui::RectMask2D>();
   ui::RectTransform* content = Node("Content", T(view), {RowWidth(), kRowHeight}, {0, 0}, {0, 0.5f});
-  // The road's centre line along the whole row.
-  Panel("RoadLine", T(content), {RowWidth(), 8}, {0, -150}, kRoadLine, {0, 0.5f});
+  // The road's centre line along the whole row, star levels included.
+  Panel("RoadLine", T(content), {RowWidth() + events::levelreplay::kStarLevelsPerStreet * kLevelPlaceStep, 8},
+        {0, -150}, kRoadLine, {0, 0.5f});
   v.scrollGrid = content;
 
   v.levelSelectionScrollRect = view->gameObject()->AddComponent<ui::ScrollRect>();
