@@ -482,6 +482,12 @@ class LevelReplayMapTest : public programtest::WithPlayerTaps<LevelReplayOpenedT
     }
     return false;
   }
+  static std::string ShownTappables() {
+    std::string names;
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables())
+      if (t.object) names += " " + t.object->name();
+    return names;
+  }
   bool OnTheLevelMap() {
     return StepUntil(
         [] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }, 3000,
@@ -512,7 +518,13 @@ class LevelReplayMapTest : public programtest::WithPlayerTaps<LevelReplayOpenedT
     ASSERT_TRUE(StepUntil([&] { return Find("StatPlayButton") != nullptr; }, 600)) << "no stat screen";
     Tap("StatPlayButton");
     ASSERT_TRUE(OnTheLevelMap()) << "the level map never came";
-    StepUntil([] { return false; }, 30, 1.0f / 30.0f, true);
+    // A reminder the map may open over itself (unclaimed daily quests) is closed as a player would.
+    StepUntil(
+        [&] {
+          if (Find("DailyQuestUnclaimedOk")) Tap("DailyQuestUnclaimedOk");
+          return false;
+        },
+        30, 1.0f / 30.0f, true);
   }
 };
 
@@ -631,7 +643,7 @@ TEST_F(LevelReplayMapTest, AStarLevelShortOfItsStarsWaitsWithTheGlowAndItsTapTel
   EXPECT_FALSE(StarButton(2)->starsHolder->activeSelf());
 
   ASSERT_TRUE(StepUntil([&] { return TapObject(StarButton(2)->levelButton->gameObject()); }, 200, 1.0f / 30.0f, true))
-      << "star level 2 is covered or off the screen";
+      << "star level 2 is covered or off the screen; shown:" << ShownTappables();
   ASSERT_TRUE(Ui().IsOpen(LRScreen::starLevelLocked)) << "the locked screen";
   EXPECT_FALSE(Global::isGamePlayState) << "no level is opened";
   const auto* locked = Ui().GetPopUpAs<events::levelreplay::ui::StarLevelLockedScreen>(LRScreen::starLevelLocked);
