@@ -34,6 +34,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
 #include "events/levelreplay/LevelReplayBundles.h"
 #include "events/levelreplay/LevelReplayConfig.h"
@@ -132,12 +133,13 @@ class LevelReplayServedWiringTest : public programtest::ProgramWithBackendTest {
   }
   // The event bundle the game ships, and street 0's postcard bundle, as an
   // earlier download left them on the device.
-  static void BundlesOnTheDevice() {
+  static void BundlesOnTheDevice(bool postcards = true) {
     const std::string content = engine::Paths::assetsPath() + "/content/EventAssets/LevelReplayability/";
     const std::pair<const events::bundles::EventBundleMember*, std::string> files[] = {
         {&events::levelreplay::EventBundleMember(), "EventAssets/Android/V_1.0/eventassets"},
         {events::levelreplay::PostCardBundleMember(0), "PostCardAssets/Android/CITY0/V_1.0/postcardcity_0"}};
     for (const auto& [member, shipped] : files) {
+      if (!postcards && member != &events::levelreplay::EventBundleMember()) continue;
       const std::filesystem::path file = content_bundles::PersistentFile(member->localFile);
       std::filesystem::create_directories(file.parent_path());
       std::filesystem::copy_file(content + shipped, file, std::filesystem::copy_options::overwrite_existing);
@@ -682,6 +684,52 @@ TEST_P(LevelReplayMapShot, TheStarLevelsOnTheMapAndTheLockedScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelReplayMapShot, programtest::kEventShotSizes, programtest::EventShotName);
+
+// A postcard the player asks for before its pictures are on the device: the
+// download popup shows the street's download from 0, and offline the panel
+// that asks for the internet; the back key closes it and stops the download.
+TEST_F(LevelReplayOpenedTest, APostcardAskedForBeforeItsPicturesShowsTheDownloadUntilTheyAreIn) {
+  using events::levelreplay::ui::LRCommonPopup;
+  using events::levelreplay::ui::LRScreen;
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  BundlesOnTheDevice(false);
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  for (LRScreen screen : {LRScreen::comingSoon, LRScreen::starLevelAnnouncement}) {
+    ASSERT_TRUE(StepUntil([&] { return Ui().IsOpen(screen); }, 900, 1.0f / 30.0f, true));
+    Back();
+  }
+  ASSERT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(1));
+
+  // The back key closes the popup and stops the download.
+  Ui().OpenPostCardScreen(1, true, events::levelreplay::ui::PostCardState::Incomplete);
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::downloadPopup)) << "the download popup";
+  auto* popup = Ui().GetPopUpAs<LRCommonPopup>(LRScreen::downloadPopup);
+  EXPECT_TRUE(popup->downloadPopup->activeSelf());
+  EXPECT_FALSE(popup->noInternetPopup->activeSelf());
+  EXPECT_EQ(popup->progressBar->fillAmount(), 0.0f);
+  EXPECT_EQ(popup->headerText->text(), Localization::Get("pizzaStreet"));
+  EXPECT_EQ(popup->cityStateID, 1);
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::downloadPopup));
+  StepUntil([] { return false; }, 120, 1.0f / 30.0f, true);
+  EXPECT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(1)) << "the stopped download brings nothing";
+
+  // Offline, the popup says the download needs the internet.
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  Ui().OpenPostCardScreen(0, true, events::levelreplay::ui::PostCardState::Incomplete);
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::downloadPopup));
+  EXPECT_FALSE(popup->downloadPopup->activeSelf());
+  EXPECT_TRUE(popup->noInternetPopup->activeSelf());
+  EXPECT_EQ(popup->headerText->text(), Localization::Get("pastaStreet"));
+  // Offline, the city map's back key takes its first press itself.
+  for (int press = 0; press < 2 && Ui().IsOpen(LRScreen::downloadPopup); ++press) Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::downloadPopup));
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0));
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+}
 
 class LevelReplayScreensShot : public programtest::EventViewsShot<LevelReplayOpenedTest> {
  protected:

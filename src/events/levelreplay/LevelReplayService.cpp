@@ -81,6 +81,19 @@ LevelReplayService::LevelReplayService()
   MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &LevelReplayService::OnStateChanged));
   Hub::Me().SubscribeSignal<LRAssetUpdated>(this, &LevelReplayService::OnAssetUpdated);
   // A bundle handed over is announced once; whoever draws from it hears it.
+  // A postcard download the player asked for shows on the download popup.
+  bundles_.showDownloadPanel = [](int street) {
+    if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current()) views->OpenDownloadScreen(street);
+  };
+  bundles_.showNoInternetPanel = [](int street) {
+    if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current()) views->OpenNoInternetScreen(street);
+  };
+  bundles_.downloadProgress = [](int, float fraction) {
+    if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current()) views->SetDownloadProgress(fraction);
+  };
+  bundles_.onPostCardLoaded = [](int) {
+    if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current()) views->CloseDownloadPopup();
+  };
   bundles_.onEventAssetLoaded = [this] {
     SetEventAssetLoaded(true);
     Hub::Me().Fire(LRAssetUpdated{});

@@ -15,8 +15,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "events/bundles/EventBundleHandler.h"
 #include "events/levelreplay/LevelReplayService.h"
 #include "progression/citymap/CityMapTables.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "state/global/Global.h"
 
 namespace events::levelreplay::ui {
@@ -27,6 +29,7 @@ using K = LRScreen;
 
 // In the back key's order.
 const std::vector<LRPrefabType> kNames = {
+    {K::downloadPopup, "LRDownloadPopup"},
     {K::postCardEarn, "PieceEarnedScreen_LevelReply"},
     {K::starLevelInfo, "StarLevelsInfoScreen_1_LevelReply"},
     {K::postCardView, "PostCardCompleteScreen_LevelReply"},
@@ -257,6 +260,33 @@ void StarLevelLockedScreen::OnContinueButtonTap() {
   OnCloseTap();
 }
 
+// --- The download popup ---
+
+void LRCommonPopup::SetProgress(float fraction) {
+  if (engine::ui::Image* bar = progressBar.get()) bar->set_fillAmount(std::clamp(fraction, 0.0f, 1.0f));
+  Write(progressText.get(), events::bundles::DownloadProgressText(Localization::Get("progress"), fraction));
+}
+
+void LRCommonPopup::SetHeader(const std::string& text) { Write(headerText.get(), ForLabel(text)); }
+
+void LRCommonPopup::ShowDownloadPopup() {
+  ShowObject(downloadPopup.get(), true);
+  ShowObject(noInternetPopup.get(), false);
+}
+
+void LRCommonPopup::ShowNoInternetPopup() {
+  ShowObject(downloadPopup.get(), false);
+  ShowObject(noInternetPopup.get(), true);
+}
+
+void LRCommonPopup::OnCloseButtonTap() {
+  if (!IsGameobjectActive()) return;
+  // The stored file and its version stay: the next request starts again.
+  if (LevelReplayService* manager = Manager()) manager->bundles().StopPostCardDownload(cityStateID);
+  if (CitySelectionState* map = CitySelectionState::instance()) map->set_isInteractedWithCity(false);
+  LevelReplayView::OnCloseTap();
+}
+
 void StarLevelInfoScreen::OnEnable() {
   Write(infoText3.get(), ForLabel(ReplaceAll(Localization::Get("LR_Collect_Postcard_info_3"), "/n", "\n")));
 }
@@ -456,6 +486,44 @@ void LevelReplayabilityUiManager::OpenStarLevelLockedScreen(int street, int leve
     screen->ShowPopup(nullptr);
     ReportOpened("get_stars");
   }
+}
+
+namespace {
+
+std::string StreetName(int street) {
+  return street >= 0 && street < static_cast<int>(citymap::kCityNames.size())
+             ? Localization::Get(citymap::kCityNames[static_cast<size_t>(street)])
+             : std::string();
+}
+
+}  // namespace
+
+void LevelReplayabilityUiManager::OpenDownloadScreen(int street) {
+  if (auto* popup = dynamic_cast<LRCommonPopup*>(LoadPopup(K::downloadPopup))) {
+    popup->SetCityStateID(street);
+    popup->SetHeader(StreetName(street));
+    popup->ShowDownloadPopup();
+    popup->SetProgress(0);
+    if (!popup->IsGameobjectActive()) popup->ShowPopup(nullptr);
+  }
+}
+
+void LevelReplayabilityUiManager::OpenNoInternetScreen(int street) {
+  if (auto* popup = dynamic_cast<LRCommonPopup*>(LoadPopup(K::downloadPopup))) {
+    popup->SetCityStateID(street);
+    popup->SetHeader(StreetName(street));
+    popup->ShowNoInternetPopup();
+    if (!popup->IsGameobjectActive()) popup->ShowPopup(nullptr);
+  }
+}
+
+void LevelReplayabilityUiManager::SetDownloadProgress(float fraction) {
+  if (auto* popup = GetPopUpAs<LRCommonPopup>(K::downloadPopup)) popup->SetProgress(fraction);
+}
+
+void LevelReplayabilityUiManager::CloseDownloadPopup() {
+  if (auto* popup = GetPopUpAs<LRCommonPopup>(K::downloadPopup); popup && popup->IsGameobjectActive())
+    popup->DisablePopup();
 }
 
 void LevelReplayabilityUiManager::OpenPostCardLockedScreen(int street) {
