@@ -717,6 +717,10 @@ TEST_F(LevelReplayOpenedTest, APostcardAskedForBeforeItsPicturesShowsTheDownload
   EXPECT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(1)) << "the stopped download brings nothing";
 
   // Offline, the popup says the download needs the internet.
+  struct Reconnect {
+    engine::NetworkReachability was = engine::Application::internetReachability();
+    ~Reconnect() { engine::Application::set_internetReachability(was); }
+  } reconnect;
   engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
   Ui().OpenPostCardScreen(0, true, events::levelreplay::ui::PostCardState::Incomplete);
   ASSERT_TRUE(Ui().IsOpen(LRScreen::downloadPopup));
@@ -783,6 +787,13 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView));
   Shoot("postcard-incomplete");
   Back();
+  Ui().OpenDownloadScreen(2);
+  Ui().SetDownloadProgress(0.4f);
+  Shoot("download");
+  Ui().OpenNoInternetScreen(2);
+  Shoot("download-offline");
+  Back();
+  ASSERT_FALSE(Ui().IsOpen(LRScreen::downloadPopup));
   collectUpTo(50);
   ASSERT_TRUE(Ui().OpenStarLevelRewardScreen(0));
   Shoot("postcard-reward");
