@@ -220,7 +220,6 @@ void LevelReplayabilityLevelSelectionHandler::SetStarLevelScroll() {
   if (!shown_) Init();
   if (!shown_) return;
   LevelReplayService* manager = Manager();
-  const int street = Global::cityID;
   int target = activeLevel;
   if (target < 0)
     for (const auto& button : starLevels)
@@ -230,7 +229,6 @@ void LevelReplayabilityLevelSelectionHandler::SetStarLevelScroll() {
   if (truck_.IsRunning()) StopCoroutine(truck_);
   if (manager && activeLevel >= 1 && manager->IsEventActive() && gameObject()->activeInHierarchy())
     truck_ = StartCoroutine(TruckRoutine());
-  (void)street;
 }
 
 engine::GameObject* LevelReplayabilityLevelSelectionHandler::TruckBefore(int level) const {
