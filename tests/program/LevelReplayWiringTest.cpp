@@ -10,14 +10,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "EventViewsShot.h"
+#include "PlayerTaps.h"
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "autoplay/LevelRun.h"
 #include "content/bundles/BundleFetch.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
@@ -27,21 +30,27 @@
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
 #include "events/levelreplay/LevelReplayBundles.h"
 #include "events/levelreplay/LevelReplayConfig.h"
 #include "events/levelreplay/LevelReplayService.h"
 #include "events/levelreplay/ui/LevelReplayIcon.h"
 #include "events/levelreplay/ui/LevelReplayViews.h"
+#include "events/levelreplay/ui/StarLevelSelection.h"
 #include "gameplay/level/data/LevelData.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -127,12 +136,13 @@ class LevelReplayServedWiringTest : public programtest::ProgramWithBackendTest {
   }
   // The event bundle the game ships, and street 0's postcard bundle, as an
   // earlier download left them on the device.
-  static void BundlesOnTheDevice() {
+  static void BundlesOnTheDevice(bool postcards = true) {
     const std::string content = engine::Paths::assetsPath() + "/content/EventAssets/LevelReplayability/";
     const std::pair<const events::bundles::EventBundleMember*, std::string> files[] = {
         {&events::levelreplay::EventBundleMember(), "EventAssets/Android/V_1.0/eventassets"},
         {events::levelreplay::PostCardBundleMember(0), "PostCardAssets/Android/CITY0/V_1.0/postcardcity_0"}};
     for (const auto& [member, shipped] : files) {
+      if (!postcards && member != &events::levelreplay::EventBundleMember()) continue;
       const std::filesystem::path file = content_bundles::PersistentFile(member->localFile);
       std::filesystem::create_directories(file.parent_path());
       std::filesystem::copy_file(content + shipped, file, std::filesystem::copy_options::overwrite_existing);
@@ -490,6 +500,287 @@ TEST_F(LevelReplayOpenedTest, TheCollectionsStreetNamesReadAtEveryWindowSize) {
   }
 }
 
+// The star levels on a finished street's level map, played from it.
+class LevelReplayMapTest : public programtest::WithPlayerTaps<LevelReplayOpenedTest> {
+ protected:
+  using StarLevelSelection = events::levelreplay::ui::StarLevelSelection;
+  // The map's star levels, shown or not.
+  static events::levelreplay::ui::LevelReplayabilityLevelSelectionHandler* StarLevels() {
+    LevelSelection* map = LevelSelection::instance();
+    if (!map || !map->scrollGrid) return nullptr;
+    return map->scrollGrid->gameObject()
+        ->GetComponent<events::levelreplay::ui::LevelReplayabilityLevelSelectionHandler>();
+  }
+  static StarLevelSelection* StarButton(int star) {
+    auto* handler = StarLevels();
+    if (!handler || star < 1 || star > static_cast<int>(handler->starLevels.size())) return nullptr;
+    return handler->starLevels[static_cast<size_t>(star - 1)].get();
+  }
+  // A player's tap on what the screen shows of that object.
+  bool TapObject(engine::GameObject* target) {
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables()) {
+      if (t.object != target) continue;
+      const engine::Vector2 at = t.screen.center();
+      engine::InputFeed::PointerMove(at);
+      engine::InputFeed::PointerDown(at);
+      Frames(1);
+      engine::InputFeed::PointerUp(at);
+      Frames(1);
+      return true;
+    }
+    return false;
+  }
+  static std::string ShownTappables() {
+    std::string names;
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables())
+      if (t.object) names += " " + t.object->name();
+    return names;
+  }
+  bool OnTheLevelMap() {
+    return StepUntil(
+        [] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }, 3000,
+        1.0f / 30.0f, true);
+  }
+  // The city map with the feature's announcements behind, then the pasta
+  // street's level map through its play button.
+  // `starsPerLevel` on each of the street's forty levels.
+  void ToThePastaStreetsMap(int starsPerLevel = 2, const std::function<void()>& onTheCityMap = {}) {
+    programtest::ReturningPastaPlayer(40, 40, 20);
+    for (int slot = 0; slot < 40; ++slot) Global::starsAchievedPerLevel[static_cast<size_t>(slot)] = starsPerLevel;
+    Global::SaveStarsAchievedPerLevel();
+    programtest::MenuLessonsBehind();
+    pastastreet::MarkLessonsDone();
+    BundlesOnTheDevice();
+    ASSERT_TRUE(OnTheCityMap());
+    ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+    MenuSystem::OnStateChanged(StateID::CitySelectionState);
+    for (auto screen :
+         {events::levelreplay::ui::LRScreen::comingSoon, events::levelreplay::ui::LRScreen::starLevelAnnouncement}) {
+      ASSERT_TRUE(StepUntil([&] { return Ui().IsOpen(screen); }, 900, 1.0f / 30.0f, true));
+      Back();
+    }
+    CloseTheZuzeIntroduction();
+    if (onTheCityMap) onTheCityMap();
+    ASSERT_TRUE(StepUntil([&] { return Find("Play_City1") != nullptr; }, 600)) << "no play button on the pasta street";
+    Tap("Play_City1");
+    ASSERT_TRUE(StepUntil([&] { return Find("StatPlayButton") != nullptr; }, 600)) << "no stat screen";
+    Tap("StatPlayButton");
+    ASSERT_TRUE(OnTheLevelMap()) << "the level map never came";
+    // A reminder the map may open over itself (unclaimed daily quests) is closed as a player would.
+    StepUntil(
+        [&] {
+          if (Find("DailyQuestUnclaimedOk")) Tap("DailyQuestUnclaimedOk");
+          return false;
+        },
+        30, 1.0f / 30.0f, true);
+  }
+};
+
+TEST_F(LevelReplayMapTest, AFinishedStreetsMapShowsItsStarLevelsAndItsFirstPlaysForStarsAndAPieceOnce) {
+  using events::levelreplay::ButtonState;
+  ToThePastaStreetsMap();
+  if (HasFatalFailure()) return;
+  const int normalStars = [] {
+    int total = 0;
+    for (int slot = 0; slot < 40; ++slot) total += Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
+    return total;
+  }();
+
+  ASSERT_NE(StarLevels(), nullptr);
+  EXPECT_TRUE(StarLevels()->shown()) << "the pasta street shows its star levels";
+  // Ten star levels after the forty: the first waits to be played, the rest are shut.
+  for (int star = 1; star <= 10; ++star) {
+    SCOPED_TRACE("star level " + std::to_string(star));
+    StarLevelSelection* button = StarButton(star);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+    EXPECT_EQ(button->level, 40 + star);
+    EXPECT_EQ(button->levelState, star == 1 ? ButtonState::Active : ButtonState::InActive);
+  }
+  StarLevelSelection* first = StarButton(1);
+  engine::GameObject* glow = engine::GameObject::Find("StarLevelGlow");
+  ASSERT_NE(glow, nullptr);
+  EXPECT_TRUE(glow->activeInHierarchy());
+  EXPECT_EQ(glow->transform()->parent(), first->transform()) << "the glow is under the active star level";
+  // The truck jumps from the street's last level onto it, once.
+  ASSERT_TRUE(StepUntil([&] { return first->truckObj->activeInHierarchy(); }, 200, 1.0f / 30.0f, true))
+      << "the truck did not come to the active star level";
+  EXPECT_EQ(Manager()->GetTruckLastPos(0), 41);
+
+  // The player's tap on star level 1 opens it in the street's kitchen.
+  ASSERT_TRUE(TapObject(first->levelButton->gameObject())) << "star level 1 is covered or off the screen";
+  EXPECT_EQ(Global::levelNumber, 41);
+  EXPECT_TRUE(Manager()->HasStarLevelStartTracked(0)) << "the street's first star level start is reported";
+  ASSERT_TRUE(
+      StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "City1"; }, 900, 1.0f / 30.0f, true))
+      << "the street's scene";
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  play.loadScene = false;
+  play.prepare = false;
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 41}, play);
+  ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  EXPECT_EQ(LevelData::lastFileName(), "LevelReplayability/StarLevelData/StartLevelDataCity0");
+
+  const int stars = Get<contracts::LevelReplay>().GetStarsEarned(0, 41);
+  ASSERT_EQ(stars, 3) << "the bot wins the star level outright: " << autoplay::Describe(outcome);
+  EXPECT_EQ(Get<contracts::LevelReplay>().GetTotalStarsEarned(0), stars) << "counted once";
+  int normalAfter = 0;
+  for (int slot = 0; slot < 40; ++slot) normalAfter += Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
+  EXPECT_EQ(normalAfter, normalStars) << "the street's own levels are untouched";
+  EXPECT_TRUE(Manager()->HasUnclaimedPostCard(0) || Manager()->GetPostCardProgress(0) == 1)
+      << "three stars owe a piece";
+
+  // Back on the map: the result's way out, every screen on the way left by its own button.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled) return true;
+        for (const char* name : {"NextButton", "UpgradeScreen/NextButton", "ZuzePopup/Panel/OkButton"})
+          if (programtest::Shown(name) && !MenuSystem::isBackDisabled) engine::ui::UiDriver::Tap(name);
+        return false;
+      },
+      3000, 1.0f / 30.0f, true))
+      << "back to the level map";
+  StepUntil([] { return false; }, 60, 1.0f / 30.0f, true);
+  // The piece screen over the map hands the piece over; the back key closes it.
+  ASSERT_TRUE(
+      StepUntil([] { return Ui().IsOpen(events::levelreplay::ui::LRScreen::postCardEarn); }, 900, 1.0f / 30.0f, true))
+      << "the piece screen";
+  for (int i = 0; i < 5 && Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup(); ++i) Back();
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+  EXPECT_EQ(Manager()->GetPostCardProgress(0), 1) << "the piece is collected";
+  EXPECT_FALSE(Manager()->HasUnclaimedPostCard(0)) << "once";
+  ASSERT_NE(StarButton(1), nullptr);
+  EXPECT_EQ(StarButton(1)->levelState, ButtonState::Completed);
+  EXPECT_EQ(StarButton(2)->levelState, ButtonState::Active) << "star level 2 waits next";
+  ASSERT_TRUE(StepUntil([] { return StarButton(2)->truckObj->activeInHierarchy(); }, 200, 1.0f / 30.0f, true))
+      << "the truck moves on to star level 2";
+  EXPECT_EQ(Get<contracts::LevelReplay>().GetTotalStarsEarned(0), stars) << "no second count on the way back";
+  // A new run's manager over the saved records finds the same stars and piece.
+  {
+    events::levelreplay::LevelReplayService again;
+    EXPECT_EQ(again.GetStarsEarned(0, 41), 3);
+    EXPECT_EQ(again.GetTotalStarsEarned(0), 3);
+    EXPECT_EQ(again.GetPostCardProgress(0), 1);
+    EXPECT_FALSE(again.HasUnclaimedPostCard(0));
+  }
+
+  // The back key leaves the map for the city map.
+  Back();
+  EXPECT_TRUE(
+      StepUntil([] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 600,
+                1.0f / 30.0f, true));
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
+}
+
+// Star level 1 won with two stars on a street of one-star levels: 42 stars,
+// short of the 44 star level 2 asks for.
+TEST_F(LevelReplayMapTest, AStarLevelShortOfItsStarsWaitsWithTheGlowAndItsTapTellsTheStarsItNeeds) {
+  using events::levelreplay::ButtonState;
+  using events::levelreplay::ui::LRScreen;
+  ToThePastaStreetsMap(1, [] { Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 2); });
+  if (HasFatalFailure()) return;
+  ASSERT_NE(StarButton(2), nullptr);
+  EXPECT_EQ(StarButton(1)->levelState, ButtonState::Completed);
+  EXPECT_EQ(StarButton(2)->levelState, ButtonState::ToBeActive);
+  EXPECT_EQ(StarButton(3)->levelState, ButtonState::InActive);
+  EXPECT_EQ(StarLevels()->activeLevel, 42) << "the waiting one is the active level";
+  EXPECT_EQ(engine::GameObject::Find("StarLevelGlow")->transform()->parent(), StarButton(2)->transform());
+  EXPECT_TRUE(StarButton(1)->starsHolder->activeSelf()) << "a won star level shows its stars";
+  EXPECT_FALSE(StarButton(2)->starsHolder->activeSelf());
+
+  ASSERT_TRUE(StepUntil([&] { return TapObject(StarButton(2)->levelButton->gameObject()); }, 200, 1.0f / 30.0f, true))
+      << "star level 2 is covered or off the screen; shown:" << ShownTappables();
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::starLevelLocked)) << "the locked screen";
+  EXPECT_FALSE(Global::isGamePlayState) << "no level is opened";
+  const auto* locked = Ui().GetPopUpAs<events::levelreplay::ui::StarLevelLockedScreen>(LRScreen::starLevelLocked);
+  EXPECT_NE(locked->getStartxt->text().find("44"), std::string::npos) << locked->getStartxt->text();
+  EXPECT_NE(locked->totalStartxt->text().find("42"), std::string::npos) << locked->totalStartxt->text();
+  EXPECT_EQ(locked->getStartxt->text().find("[N]"), std::string::npos);
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelLocked)) << "the back key closes it";
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState) << "and goes no further";
+  // Its continue explains the star levels.
+  ASSERT_TRUE(StepUntil([&] { return TapObject(StarButton(2)->levelButton->gameObject()); }, 120, 1.0f / 30.0f, true))
+      << "star level 2 cannot be tapped again";
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::starLevelLocked));
+  const_cast<events::levelreplay::ui::StarLevelLockedScreen*>(locked)->OnContinueButtonTap();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelLocked));
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::starLevelInfo));
+  Back();
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+}
+
+class LevelReplayMapShot : public programtest::EventViewsShot<LevelReplayMapTest> {
+ protected:
+  LevelReplayMapShot() : EventViewsShot("levelreplay") {}
+};
+
+TEST_P(LevelReplayMapShot, TheStarLevelsOnTheMapAndTheLockedScreen) {
+  ToThePastaStreetsMap(1, [] { Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 2); });
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(
+      StepUntil([] { return StarButton(2) && StarButton(2)->truckObj->activeInHierarchy(); }, 200, 1.0f / 30.0f, true));
+  Shoot("level-map-star-levels");
+  ASSERT_TRUE(TapObject(StarButton(2)->levelButton->gameObject()));
+  ASSERT_TRUE(Ui().IsOpen(events::levelreplay::ui::LRScreen::starLevelLocked));
+  Shoot("star-level-locked");
+  Back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelReplayMapShot, programtest::kEventShotSizes, programtest::EventShotName);
+
+// A postcard the player asks for before its pictures are on the device: the
+// download popup shows the street's download from 0, and offline the panel
+// that asks for the internet; the back key closes it and stops the download.
+TEST_F(LevelReplayOpenedTest, APostcardAskedForBeforeItsPicturesShowsTheDownloadUntilTheyAreIn) {
+  using events::levelreplay::ui::LRCommonPopup;
+  using events::levelreplay::ui::LRScreen;
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  BundlesOnTheDevice(false);
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  for (LRScreen screen : {LRScreen::comingSoon, LRScreen::starLevelAnnouncement}) {
+    ASSERT_TRUE(StepUntil([&] { return Ui().IsOpen(screen); }, 900, 1.0f / 30.0f, true));
+    Back();
+  }
+  ASSERT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(1));
+
+  // The back key closes the popup and stops the download.
+  Ui().OpenPostCardScreen(1, true, events::levelreplay::ui::PostCardState::Incomplete);
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::downloadPopup)) << "the download popup";
+  auto* popup = Ui().GetPopUpAs<LRCommonPopup>(LRScreen::downloadPopup);
+  EXPECT_TRUE(popup->downloadPopup->activeSelf());
+  EXPECT_FALSE(popup->noInternetPopup->activeSelf());
+  EXPECT_EQ(popup->progressBar->fillAmount(), 0.0f);
+  EXPECT_EQ(popup->headerText->text(), Localization::Get("pizzaStreet"));
+  EXPECT_EQ(popup->cityStateID, 1);
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::downloadPopup));
+  StepUntil([] { return false; }, 120, 1.0f / 30.0f, true);
+  EXPECT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(1)) << "the stopped download brings nothing";
+
+  // Offline, the popup says the download needs the internet.
+  struct Reconnect {
+    engine::NetworkReachability was = engine::Application::internetReachability();
+    ~Reconnect() { engine::Application::set_internetReachability(was); }
+  } reconnect;
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  Ui().OpenPostCardScreen(0, true, events::levelreplay::ui::PostCardState::Incomplete);
+  ASSERT_TRUE(Ui().IsOpen(LRScreen::downloadPopup));
+  EXPECT_FALSE(popup->downloadPopup->activeSelf());
+  EXPECT_TRUE(popup->noInternetPopup->activeSelf());
+  EXPECT_EQ(popup->headerText->text(), Localization::Get("pastaStreet"));
+  // Offline, the city map's back key takes its first press itself.
+  for (int press = 0; press < 2 && Ui().IsOpen(LRScreen::downloadPopup); ++press) Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::downloadPopup));
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0));
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+}
+
 class LevelReplayScreensShot : public programtest::EventViewsShot<LevelReplayOpenedTest> {
  protected:
   LevelReplayScreensShot() : EventViewsShot("levelreplay") {}
@@ -542,6 +833,13 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView));
   Shoot("postcard-incomplete");
   Back();
+  Ui().OpenDownloadScreen(2);
+  Ui().SetDownloadProgress(0.4f);
+  Shoot("download");
+  Ui().OpenNoInternetScreen(2);
+  Shoot("download-offline");
+  Back();
+  ASSERT_FALSE(Ui().IsOpen(LRScreen::downloadPopup));
   collectUpTo(50);
   ASSERT_TRUE(Ui().OpenStarLevelRewardScreen(0));
   Shoot("postcard-reward");

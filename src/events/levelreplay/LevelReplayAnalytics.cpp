@@ -2,6 +2,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "state/global/Global.h"
 
 namespace events::levelreplay {
 
@@ -38,6 +39,26 @@ void LevelReplayAnalytics::TrackStarLevelPostCard(int levelStars, bool earned, i
   slots_.CustomAttrib1 = earned ? "success" : "fail";
   if (earned && !postCardName.empty()) slots_.CustomAttrib2 = postCardName + "_" + std::to_string(starNumber);
   Send(contracts::AnalyticsEventName::starlevel_postcard);
+}
+
+void LevelReplayAnalytics::TrackStarLevelEntry(int totalStars) {
+  slots_ = {};
+  slots_.CustomMetric1 = totalStars;
+  slots_.CustomAttrib1 = "start";
+  Send(contracts::AnalyticsEventName::starlevel_entry);
+}
+
+std::vector<contracts::RewardsData> LevelReplayAnalytics::TrackRewards(std::vector<contracts::RewardsData> rewards,
+                                                                       int street, int completedStreets,
+                                                                       const std::string& postCardName) {
+  // The grant reports with its first record's fields.
+  for (contracts::RewardsData& reward : rewards) {
+    reward.trackingValue = "starlevel_reward";
+    reward.trackingValueMetric3 = street;
+    reward.trackingValueAttri2 = postCardName;
+  }
+  Global::phaseNum = completedStreets;
+  return rewards;
 }
 
 void LevelReplayAnalytics::TrackRuvanePostCard(int pieces, int completedStreets, const std::string& postCardName) {

@@ -10,12 +10,19 @@
 //                       street's pieces, "success" or "fail", and for an earned
 //                       piece the postcard's name, "_" and the star number
 //                       (nothing while the postcard's bundle is not in)
+//   starlevel_entry     total stars, "start"
+//   currency_sourced    sent by the grant of a postcard reward, from the
+//                       fields TrackRewards stamps on it: source
+//                       "starlevel_reward" named by the postcard, the street
+//                       as milestone and the whole postcards as phase
 //   ruvane_postcard     the street's pieces, the streets with a whole postcard,
 //                       "success", the postcard's name
 // "Total stars" are the street's normal and star levels' stars together.
 
 #include <string>
+#include <vector>
 
+#include "contracts/Rewards.h"
 #include "contracts/events/EventAnalytics.h"
 
 namespace events::levelreplay {
@@ -28,6 +35,10 @@ class LevelReplayAnalytics {
   void TrackStarLevelComplete(int totalStars, bool isLevelFailed);
   // postCardName: the street's postcard name (its bundle's), empty when unknown.
   void TrackStarLevelPostCard(int levelStars, bool earned, int pieces, const std::string& postCardName, int starNumber);
+  void TrackStarLevelEntry(int totalStars);
+  // The rewards as they go to the grant, which reports them once.
+  std::vector<contracts::RewardsData> TrackRewards(std::vector<contracts::RewardsData> rewards, int street,
+                                                   int completedStreets, const std::string& postCardName);
   void TrackRuvanePostCard(int pieces, int completedStreets, const std::string& postCardName);
 
  private:

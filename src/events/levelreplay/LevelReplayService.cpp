@@ -81,6 +81,19 @@ LevelReplayService::LevelReplayService()
   MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &LevelReplayService::OnStateChanged));
   Hub::Me().SubscribeSignal<LRAssetUpdated>(this, &LevelReplayService::OnAssetUpdated);
   // A bundle handed over is announced once; whoever draws from it hears it.
+  // A postcard download the player asked for shows on the download popup.
+  bundles_.showDownloadPanel = [](int street) {
+    if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current()) views->OpenDownloadScreen(street);
+  };
+  bundles_.showNoInternetPanel = [](int street) {
+    if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current()) views->OpenNoInternetScreen(street);
+  };
+  bundles_.downloadProgress = [](int, float fraction) {
+    if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current()) views->SetDownloadProgress(fraction);
+  };
+  bundles_.onPostCardLoaded = [](int) {
+    if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current()) views->CloseDownloadPopup();
+  };
   bundles_.onEventAssetLoaded = [this] {
     SetEventAssetLoaded(true);
     Hub::Me().Fire(LRAssetUpdated{});
@@ -325,7 +338,45 @@ void LevelReplayService::FinishCountdown() {
   }
 }
 
-void LevelReplayService::OnLevelSelectionLoaded() { CheckLevelReplayabilityComingSoon(); }
+void LevelReplayService::OnLevelSelectionLoaded() {
+  CheckLevelReplayabilityComingSoon();
+  levelSelectionLoaded.Invoke();
+}
+
+int LevelReplayService::GetTruckLastPos(int street) {
+  const events::levelreplay::LevelReplayabilityGameData data = GameData();
+  const StarLevelCityData* city = data.FindCity(street);
+  return city ? city->truckLastPos : 0;
+}
+
+void LevelReplayService::SetTruckLastPos(int street, int level) {
+  if (!IsStreetIndex(street)) return;
+  events::levelreplay::LevelReplayabilityGameData data = GameData();
+  data.GetStartLevelCityData(street).truckLastPos = level;
+  SetGameData(data);
+}
+
+bool LevelReplayService::HasStarLevelStartTracked(int street) {
+  const events::levelreplay::LevelReplayabilityGameData data = GameData();
+  const StarLevelCityData* city = data.FindCity(street);
+  return city && city->trackStarLevelStart;
+}
+
+void LevelReplayService::SetStarLevelStartTracked(int street) {
+  if (!IsStreetIndex(street)) return;
+  events::levelreplay::LevelReplayabilityGameData data = GameData();
+  data.GetStartLevelCityData(street).trackStarLevelStart = true;
+  SetGameData(data);
+}
+
+void LevelReplayService::TrackStarLevelEntry(int street) {
+  analytics_.TrackStarLevelEntry(GetTotalStarsCollectedInCity(street));
+}
+
+std::vector<contracts::RewardsData> LevelReplayService::TrackRewards(const std::vector<contracts::RewardsData>& rewards,
+                                                                     int street) {
+  return analytics_.TrackRewards(rewards, street, GetTotalStarLevelCompletedCities(), PostCardCityName(street));
+}
 
 // --- Streets and star levels -------------------------------------------------------
 
@@ -544,7 +595,7 @@ bool LevelReplayService::ClaimPostCardReward(int street) {
   city.isRewardClaimed = true;
   city.hasNotification = false;
   SetGameData(data);
-  contracts::Get<contracts::Rewards>().GiveRewards(*rewards, false, {}, true, 1);
+  contracts::Get<contracts::Rewards>().GiveRewards(TrackRewards(*rewards, street), false, {}, true, 1);
   analytics_.TrackRuvanePostCard(GetPostCardProgress(street), GetTotalStarLevelCompletedCities(),
                                  PostCardCityName(street));
   return true;

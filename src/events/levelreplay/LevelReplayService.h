@@ -61,6 +61,20 @@ class LevelReplayService : public contracts::LevelReplay {
   int StarLevelScrollIndex(int street) override;
   // The street's star-level buttons as the map shows them.
   StarTrackPlan StarTrack(int street);
+  // Raised by OnLevelSelectionLoaded, once the level map has laid out a
+  // street whose star levels take over its scroll.
+  engine::Event<> levelSelectionLoaded;
+  // The level number the map's truck last stood on among the street's star
+  // levels (0: none yet), saved with the progress.
+  int GetTruckLastPos(int street);
+  void SetTruckLastPos(int street, int level);
+  bool HasStarLevelStartTracked(int street);
+  void SetStarLevelStartTracked(int street);
+  // "starlevel_entry": the first star level of the street is started.
+  void TrackStarLevelEntry(int street);
+  // The street's postcard reward stamped for its one "currency_sourced"
+  // report, which the grant sends.
+  std::vector<contracts::RewardsData> TrackRewards(const std::vector<contracts::RewardsData>& rewards, int street);
   bool HasStarLevelCompletedTracked(int street) override;
   void SetStarLevelCompletedTracked(int street) override;
   // The star-level result's reports (LevelReplayAnalytics).

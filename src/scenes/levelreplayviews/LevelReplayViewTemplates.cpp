@@ -185,6 +185,43 @@ engine::GameObject* BuildMissingPostCard() {
   return c.root;
 }
 
+engine::GameObject* BuildStarLevelLocked() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::starLevelLocked), kPopupSortingOrder, {640, 420});
+  auto* view = c.root->AddComponent<StarLevelLockedScreen>();
+  Title(c.panel, "LR_StarCollect_info_1", 150);
+  Picture("Star", T(c.panel), "Star_Big", {90, 90}, {0, 70});
+  view->getStartxt = Label("Required", T(c.panel), {560, 70}, {0, -10}, Style(24));
+  view->totalStartxt = Label("Collected", T(c.panel), {560, 50}, {0, -75}, Style(24, palette::kText, true));
+  TextButton("ContinueButton", T(c.panel), "ok", {240, 72}, {0, -155}, palette::kGreen)
+      ->onClick.AddPersistentListener(view, &StarLevelLockedScreen::OnContinueButtonTap);
+  CloseCross(c.panel)->onClick.AddPersistentListener(view, &StarLevelLockedScreen::OnCloseButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildDownloadPopup() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::downloadPopup), kPopupSortingOrder, {640, 380});
+  auto* view = c.root->AddComponent<LRCommonPopup>();
+  view->headerText = Label("Header", T(c.panel), {560, 64}, {0, 130}, Style(34, palette::kText, true));
+  engine::GameObject* downloading = Node("DownloadPanel", T(c.panel), {600, 220}, {0, -30})->gameObject();
+  LocalisedLabel("Description", T(downloading), "downloadingContent", {560, 60}, {0, 60}, Style(24));
+  Panel("ProgressTrack", T(downloading), {480, 32}, {0, -10}, palette::kTrack);
+  ui::Image* bar = Panel("ProgressBar", T(downloading), {480, 32}, {0, -10}, palette::kGreen);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0);
+  view->progressBar = bar;
+  view->progressText = Label("Progress", T(downloading), {480, 40}, {0, -60}, Style(24, palette::kText, true));
+  view->downloadPopup = downloading;
+  engine::GameObject* offline = Node("NoInternetPanel", T(c.panel), {600, 220}, {0, -30})->gameObject();
+  LocalisedLabel("Description", T(offline), "downloadNeedsInternet", {560, 140}, {0, 20}, Style(24));
+  view->noInternetPopup = offline;
+  offline->SetActive(false);
+  CloseCross(c.panel)->onClick.AddPersistentListener(view, &LRCommonPopup::OnCloseButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
 engine::GameObject* BuildReward() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::starLevelReward), kPopupSortingOrder, {640, 440});
   auto* view = c.root->AddComponent<StarLevelRewardScreen>();
@@ -202,6 +239,8 @@ void RegisterLevelReplayViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::postCardCollection), &BuildPostCardCollection);
   RegisterTemplateOnce(GetPrefabName(K::starLevelReward), &BuildReward);
   RegisterTemplateOnce(GetPrefabName(K::postCardLocked), &BuildMissingPostCard);
+  RegisterTemplateOnce(GetPrefabName(K::starLevelLocked), &BuildStarLevelLocked);
+  RegisterTemplateOnce(GetPrefabName(K::downloadPopup), &BuildDownloadPopup);
   RegisterTemplateOnce(GetPrefabName(K::postCardView), &BuildPostCardView);
   RegisterTemplateOnce(GetPrefabName(K::starLevelInfo), &BuildInfo);
   RegisterTemplateOnce(GetPrefabName(K::comingSoon), &BuildComingSoon);

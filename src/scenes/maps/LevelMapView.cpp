@@ -1,6 +1,7 @@
 #include "scenes/maps/LevelMapView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
+#include "events/levelreplay/LevelReplayData.h"
+#include "events/levelreplay/ui/StarLevelSelection.h"
 #include "progression/levelmap/LevelMapAutoScrollHandler.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "scenes/viewkit/RoomFitter.h"
@@ -90,6 +93,73 @@ LevelPlaceView MakeLevelPlace(Transform* row, int k, const LevelMapView& v) {
   return p;
 }
 
+// The ten star levels after the street's normal levels, hidden until the
+// street shows them; each stands where the handler puts it, one step on from
+// the street's last normal level.
+void BuildStarLevels(LevelMapView& v, Transform* content) {
+  using events::levelreplay::ButtonState;
+  using events::levelreplay::ui::LevelReplayabilityLevelSelectionHandler;
+  using events::levelreplay::ui::StarLevelSelection;
+  auto* handler = content->gameObject()->AddComponent<LevelReplayabilityLevelSelectionHandler>();
+  handler->row = ui::RectTransform::Of(content->gameObject());
+  handler->placeStep = kLevelPlaceStep;
+  for (const LevelPlaceView& p : v.levels) {
+    handler->normalPlaces.emplace_back(ui::RectTransform::Of(p.place));
+    handler->normalTrucks.emplace_back(p.truckObj);
+  }
+  // Their own glow and smoke: the normal track hides its own at a finished street.
+  GameObject* glow = Picture("StarLevelGlow", content, "LevelMap_Glow", {150, 150}, {0, 10})->gameObject();
+  glow->SetActive(false);
+  handler->glowObj = glow;
+  std::array<engine::SpritePtr, 4> faces;
+  faces[static_cast<size_t>(ButtonState::InActive)] = engine::Sprites::Get("ReplayLevelButton_Closed");
+  faces[static_cast<size_t>(ButtonState::Active)] = engine::Sprites::Get("ReplayLevelButton_Open");
+  faces[static_cast<size_t>(ButtonState::Completed)] = engine::Sprites::Get("ReplayLevelButton_Cleared");
+  faces[static_cast<size_t>(ButtonState::ToBeActive)] = engine::Sprites::Get("ReplayLevelButton_Blue");
+  for (int star = 1; star <= events::levelreplay::kStarLevelsPerStreet; ++star) {
+    const int k = kLevelPlaceCount + star - 1;
+    const float y = (k % 2 == 0) ? 12.0f : -12.0f;
+    ui::RectTransform* place = Node("StarLevel_" + std::to_string(star), content, {kLevelPlaceWidth, kRowHeight - 20},
+                                    {kLevelRowMargin + k * kLevelPlaceStep, y}, {0, 0.5f});
+    ui::Image* face = Picture("Button", T(place), "ReplayLevelButton_Closed", kButtonSize, {0, 10});
+    face->set_sprite(faces[0]);
+    auto* selection = place->gameObject()->AddComponent<StarLevelSelection>();
+    selection->buttonSprites = faces;
+    selection->levelButtonImg = face;
+    selection->levelButton = face->gameObject()->AddComponent<ui::Button>();
+    selection->levelButton->set_targetGraphic(face);
+    LabelStyle number;
+    number.fontSize = 40;
+    number.style = ui::FontStyle::Bold;
+    Label("Number", T(Badge("Badge", T(face), {64, 48})), {64, 48}, {}, number, std::to_string(star));
+    Picture("StarMark", T(face), "Star_Won", {34, 34}, {-40, 40});
+    ui::RectTransform* holder = Node("StarFrames", T(place), {132, 40}, {0, -78});
+    selection->starsHolder = holder->gameObject();
+    for (int i = 0; i < 3; ++i)
+      Picture("Frame" + std::to_string(i + 1), T(holder), "Star_Empty", {38, 38}, {(i - 1) * 44.0f, 0});
+    for (int i = 0; i < 3; ++i) {
+      GameObject* won =
+          Picture("Star" + std::to_string(i + 1), T(holder), "Star_Won", {38, 38}, {(i - 1) * 44.0f, 0})->gameObject();
+      won->SetActive(false);
+      selection->stars.emplace_back(won);
+    }
+    holder->gameObject()->SetActive(false);
+    ui::Image* truck = Picture("Truck", T(place), "LevelMap_Truck", kTruckSize, {0, 118});
+    truck->set_sprite(v.truckSprite);
+    selection->truckObj = truck->gameObject();
+    selection->truckButton = truck->gameObject()->AddComponent<ui::Button>();
+    selection->truckButton->set_targetGraphic(truck);
+    truck->gameObject()->SetActive(false);
+    place->gameObject()->SetActive(false);
+    handler->starLevels.emplace_back(selection);
+    v.starLevelPlaces.push_back(place->gameObject());
+  }
+  GameObject* smoke = Picture("StarLevelSmoke", content, "LevelMap_Smoke", {44, 30}, {-70, -14})->gameObject();
+  smoke->SetActive(false);
+  handler->smokeEffect = smoke;
+  v.starLevels = handler;
+}
+
 // The kitchen and decor buttons' captions, in canvas units, and the
 // smallest size a player is asked to read, in screen pixels.
 constexpr int kCaptionFontSize = 18;
@@ -149,8 +219,9 @@ void BuildRow(LevelMapView& v, Transform* screen) {
   view->rectTransform()->set_sizeDelta({0, kRowHeight});
   view->gameObject()->AddComponent<ui::RectMask2D>();
   ui::RectTransform* content = Node("Content", T(view), {RowWidth(), kRowHeight}, {0, 0}, {0, 0.5f});
-  // The road's centre line along the whole row.
-  Panel("RoadLine", T(content), {RowWidth(), 8}, {0, -150}, kRoadLine, {0, 0.5f});
+  // The road's centre line along the whole row, star levels included.
+  Panel("RoadLine", T(content), {RowWidth() + events::levelreplay::kStarLevelsPerStreet * kLevelPlaceStep, 8},
+        {0, -150}, kRoadLine, {0, 0.5f});
   v.scrollGrid = content;
 
   v.levelSelectionScrollRect = view->gameObject()->AddComponent<ui::ScrollRect>();
@@ -166,10 +237,13 @@ void BuildRow(LevelMapView& v, Transform* screen) {
   v.levelGlow = glow;
 
   for (int k = 0; k < kLevelPlaceCount; ++k) v.levels.push_back(MakeLevelPlace(T(content), k, v));
+  BuildStarLevels(v, T(content));
 
   v.autoScroll = view->gameObject()->AddComponent<LevelMapAutoScrollHandler>();
   v.autoScroll->content = content;
+  // One place per level: the normal levels, then the star levels after them.
   for (const LevelPlaceView& p : v.levels) v.autoScroll->places.emplace_back(ui::RectTransform::Of(p.place));
+  for (GameObject* place : v.starLevelPlaces) v.autoScroll->places.emplace_back(ui::RectTransform::Of(place));
 
   GameObject* smoke = Picture("Smoke", T(content), "LevelMap_Smoke", {44, 30}, {-70, -14})->gameObject();
   smoke->SetActive(false);

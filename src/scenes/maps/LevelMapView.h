@@ -33,6 +33,9 @@
 
 class LevelSelection;
 class LevelMapAutoScrollHandler;
+namespace events::levelreplay::ui {
+class LevelReplayabilityLevelSelectionHandler;
+}
 
 namespace mapscene {
 
@@ -76,6 +79,10 @@ struct LevelMapView {
   LevelMapAutoScrollHandler* autoScroll = nullptr;
   engine::ui::RectTransform* scrollGrid = nullptr;  // the row's content
   std::vector<LevelPlaceView> levels;               // index = level index
+  // The street's star levels after its normal ones ("StarLevel_<n>", hidden)
+  // and the handler on the row that shows them.
+  std::vector<engine::GameObject*> starLevelPlaces;
+  events::levelreplay::ui::LevelReplayabilityLevelSelectionHandler* starLevels = nullptr;
   engine::SpritePtr disabledButtonSprite;
   engine::SpritePtr unlockedButtonSprite;
   engine::SpritePtr enabledButtonSprite;

@@ -409,12 +409,30 @@ TEST_F(LevelReplayManagerTest, TenPiecesPayTheStreetsRewardOnceEvenAcrossAKill) 
   EXPECT_TRUE(atGrant->FindCity(1)->isRewardClaimed) << "the claim was saved before the grant";
   ASSERT_EQ(rewards_->granted[0].size(), 4u);
   EXPECT_EQ(rewards_->granted[0][0].rewardValue, 1000);
+  // The grant's one currency_sourced report names the star-level reward and the street.
+  EXPECT_EQ(rewards_->granted[0][0].trackingValue, "starlevel_reward");
+  EXPECT_EQ(rewards_->granted[0][0].trackingValueMetric3, 1);
+  EXPECT_EQ(Global::phaseNum, 1) << "one street's postcard is whole";
   EXPECT_EQ(rewards_->granted[0][1].rewardType, contracts::RewardDataType::Gems);
   EXPECT_FALSE(lr.ClaimPostCardReward(1)) << "a second tap";
   Run();
   EXPECT_TRUE(service_->IsRewardClaimed(1));
   EXPECT_FALSE(service_->ClaimPostCardReward(1)) << "after a restart";
   EXPECT_EQ(rewards_->granted.size(), 1u);
+}
+
+TEST_F(LevelReplayManagerTest, TheTrucksPlaceAndTheStreetsFirstStartAreKeptPerStreetOverARestart) {
+  UnlockCountdown();
+  LevelReplayService& lr = *service_;
+  EXPECT_EQ(lr.GetTruckLastPos(2), 0) << "the truck has not stood on a star level yet";
+  EXPECT_FALSE(lr.HasStarLevelStartTracked(2));
+  lr.SetTruckLastPos(2, 43);
+  lr.SetStarLevelStartTracked(2);
+  Run();
+  EXPECT_EQ(service_->GetTruckLastPos(2), 43);
+  EXPECT_TRUE(service_->HasStarLevelStartTracked(2));
+  EXPECT_EQ(service_->GetTruckLastPos(1), 0) << "another street keeps its own";
+  EXPECT_FALSE(service_->HasStarLevelStartTracked(1));
 }
 
 TEST_F(LevelReplayManagerTest, SavedRecordsThatDoNotReadStartFreshAndAreKeptAside) {
@@ -614,6 +632,11 @@ TEST_F(LevelReplayManagerTest, TheStarLevelResultsReportsCarryTheStreetsStarsAnd
        Name::starlevel_postcard,
        {1, 0, 1, 0},
        {"fail", "", "", ""}},
+      {"the street's first star level started",
+       [&] { lr.TrackStarLevelEntry(0); },
+       Name::starlevel_entry,
+       {84, 0, 0, 0},
+       {"start", "", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

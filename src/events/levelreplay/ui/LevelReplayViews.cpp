@@ -15,8 +15,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "events/bundles/EventBundleHandler.h"
 #include "events/levelreplay/LevelReplayService.h"
 #include "progression/citymap/CityMapTables.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "state/global/Global.h"
 
 namespace events::levelreplay::ui {
@@ -27,6 +29,7 @@ using K = LRScreen;
 
 // In the back key's order.
 const std::vector<LRPrefabType> kNames = {
+    {K::downloadPopup, "LRDownloadPopup"},
     {K::postCardEarn, "PieceEarnedScreen_LevelReply"},
     {K::starLevelInfo, "StarLevelsInfoScreen_1_LevelReply"},
     {K::postCardView, "PostCardCompleteScreen_LevelReply"},
@@ -35,6 +38,7 @@ const std::vector<LRPrefabType> kNames = {
     {K::postCardCollection, "PostCardCollectionScreen_LevelReply"},
     {K::comingSoon, "AnnouncementPopup_LevelReply"},
     {K::starLevelAnnouncement, "AnnouncementActivePopUp_LevelReply"},
+    {K::starLevelLocked, "StarLevelLocked_LevelReply"},
 };
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -240,6 +244,49 @@ void PostCardCollectionScreen::OnInfoButtonTap() {
 
 // --- How level replay works ---
 
+void StarLevelLockedScreen::SetData(int street, int level) {
+  LevelReplayService* manager = Manager();
+  if (!manager) return;
+  const int required = manager->GetRequiredStars(street, level).value_or(0);
+  Write(getStartxt.get(),
+        ForLabel(ReplaceAll(Localization::Get("LR_StarCollect_info_2"), "[N]", std::to_string(required))));
+  Write(totalStartxt.get(), ForLabel(ReplaceAll(Localization::Get("LR_StarCollect_info_3_2"), "[N]",
+                                                std::to_string(manager->GetTotalStarsCollectedInCity(street)))));
+}
+
+void StarLevelLockedScreen::OnContinueButtonTap() {
+  if (!IsGameobjectActive()) return;
+  LevelReplayabilityUiManager::Instance().OpenStarLevelInfoScreen(0);
+  OnCloseTap();
+}
+
+// --- The download popup ---
+
+void LRCommonPopup::SetProgress(float fraction) {
+  if (engine::ui::Image* bar = progressBar.get()) bar->set_fillAmount(std::clamp(fraction, 0.0f, 1.0f));
+  Write(progressText.get(), events::bundles::DownloadProgressText(Localization::Get("progress"), fraction));
+}
+
+void LRCommonPopup::SetHeader(const std::string& text) { Write(headerText.get(), ForLabel(text)); }
+
+void LRCommonPopup::ShowDownloadPopup() {
+  ShowObject(downloadPopup.get(), true);
+  ShowObject(noInternetPopup.get(), false);
+}
+
+void LRCommonPopup::ShowNoInternetPopup() {
+  ShowObject(downloadPopup.get(), false);
+  ShowObject(noInternetPopup.get(), true);
+}
+
+void LRCommonPopup::OnCloseButtonTap() {
+  if (!IsGameobjectActive()) return;
+  // The stored file and its version stay: the next request starts again.
+  if (LevelReplayService* manager = Manager()) manager->bundles().StopPostCardDownload(cityStateID);
+  if (CitySelectionState* map = CitySelectionState::instance()) map->set_isInteractedWithCity(false);
+  LevelReplayView::OnCloseTap();
+}
+
 void StarLevelInfoScreen::OnEnable() {
   Write(infoText3.get(), ForLabel(ReplaceAll(Localization::Get("LR_Collect_Postcard_info_3"), "/n", "\n")));
 }
@@ -431,6 +478,52 @@ void LevelReplayabilityUiManager::OpenStarLevelInfoScreen(int page) {
     screen->SetData(page);
     screen->ShowPopup(nullptr);
   }
+}
+
+void LevelReplayabilityUiManager::OpenStarLevelLockedScreen(int street, int level) {
+  if (auto* screen = dynamic_cast<StarLevelLockedScreen*>(LoadPopup(K::starLevelLocked))) {
+    screen->SetData(street, level);
+    screen->ShowPopup(nullptr);
+    ReportOpened("get_stars");
+  }
+}
+
+namespace {
+
+std::string StreetName(int street) {
+  return street >= 0 && street < static_cast<int>(citymap::kCityNames.size())
+             ? Localization::Get(citymap::kCityNames[static_cast<size_t>(street)])
+             : std::string();
+}
+
+}  // namespace
+
+void LevelReplayabilityUiManager::OpenDownloadScreen(int street) {
+  if (auto* popup = dynamic_cast<LRCommonPopup*>(LoadPopup(K::downloadPopup))) {
+    popup->SetCityStateID(street);
+    popup->SetHeader(StreetName(street));
+    popup->ShowDownloadPopup();
+    popup->SetProgress(0);
+    if (!popup->IsGameobjectActive()) popup->ShowPopup(nullptr);
+  }
+}
+
+void LevelReplayabilityUiManager::OpenNoInternetScreen(int street) {
+  if (auto* popup = dynamic_cast<LRCommonPopup*>(LoadPopup(K::downloadPopup))) {
+    popup->SetCityStateID(street);
+    popup->SetHeader(StreetName(street));
+    popup->ShowNoInternetPopup();
+    if (!popup->IsGameobjectActive()) popup->ShowPopup(nullptr);
+  }
+}
+
+void LevelReplayabilityUiManager::SetDownloadProgress(float fraction) {
+  if (auto* popup = GetPopUpAs<LRCommonPopup>(K::downloadPopup)) popup->SetProgress(fraction);
+}
+
+void LevelReplayabilityUiManager::CloseDownloadPopup() {
+  if (auto* popup = GetPopUpAs<LRCommonPopup>(K::downloadPopup); popup && popup->IsGameobjectActive())
+    popup->DisablePopup();
 }
 
 void LevelReplayabilityUiManager::OpenPostCardLockedScreen(int street) {

@@ -166,6 +166,44 @@ class StarLevelInfoScreen : public LevelReplayView {
   void OnCloseTap() override { OnContinueButtonTap(); }
 };
 
+// A star level short of its star requirement: the stars it asks for and the
+// stars the street holds; continue explains the star levels.
+class StarLevelLockedScreen : public LevelReplayView {
+  TRV_COMPONENT(StarLevelLockedScreen, "Corvane.Tarvello.LevelReplayability.Ui.StarLevelLockedScreen")
+
+ public:
+  engine::Ref<engine::ui::Text> getStartxt;
+  engine::Ref<engine::ui::Text> totalStartxt;
+
+  void SetData(int street, int level);
+  // The star levels' info page, this screen closed.
+  void OnContinueButtonTap();
+  void OnCloseButtonTap() { OnCloseTap(); }
+};
+
+// The download popup of a postcard bundle the player asked for: its progress
+// or, offline, the no-internet panel, headed by the street's name. Its close
+// stops the street's download.
+class LRCommonPopup : public LevelReplayView {
+  TRV_COMPONENT(LRCommonPopup, "Corvane.Tarvello.LevelReplayability.Ui.LRCommonPopup")
+
+ public:
+  engine::Ref<engine::ui::Image> progressBar;
+  engine::Ref<engine::ui::Text> progressText;
+  engine::Ref<engine::ui::Text> headerText;
+  engine::Ref<engine::GameObject> downloadPopup;
+  engine::Ref<engine::GameObject> noInternetPopup;
+  int cityStateID = -1;
+
+  void SetProgress(float fraction);
+  void SetHeader(const std::string& text);
+  void ShowDownloadPopup();
+  void ShowNoInternetPopup();
+  void SetCityStateID(int street) { cityStateID = street; }
+  void OnCloseButtonTap();
+  void OnCloseTap() override { OnCloseButtonTap(); }
+};
+
 // A row of reward slots (picture and amount); the shown ones stand centred
 // on the row the template lays out.
 struct PostCardRewardUI {
@@ -233,7 +271,9 @@ enum class LRScreen {
   starLevelReward,
   postCardCollection,
   comingSoon,
-  starLevelAnnouncement
+  starLevelAnnouncement,
+  starLevelLocked,
+  downloadPopup
 };
 
 struct LRPrefabType {
@@ -254,6 +294,11 @@ class LevelReplayabilityUiManager final : public LevelReplayViewsPort,
   void OpenPostCardCollectionScreen();
   void OpenPostCardLockedScreen(int street);
   void OpenStarLevelInfoScreen(int page);
+  void OpenStarLevelLockedScreen(int street, int level);
+  void OpenDownloadScreen(int street) override;
+  void OpenNoInternetScreen(int street) override;
+  void SetDownloadProgress(float fraction) override;
+  void CloseDownloadPopup() override;
   // Fills the street's postcard view and shows it when `openPopup`; without
   // its bundle it asks for it (with the download popup) and shows nothing.
   void OpenPostCardScreen(int street, bool openPopup, PostCardState state);
