@@ -52,6 +52,8 @@
 #include "events/levelreplay/LevelReplayKeys.h"
 #include "events/levelreplay/LevelReplayService.h"
 #include "events/levelreplay/ui/LevelReplayViews.h"
+#include "events/profile/ProfileKeys.h"
+#include "events/profile/ProfileService.h"
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceService.h"
 #include "events/race/ui/RaceEventUIManager.h"
@@ -434,6 +436,17 @@ FeatureList BuildFeatureList() {
                   .Installs([](engine::Engine& e) {
                     ServingObject<contracts::Social, social::SocialService>(e);
                     social::SocialService::InstallForRun();
+                  }));
+  // The player profile: its live-ops record, the saved name and avatar the
+  // league board shows, the avatar catalogue and the cloud slot, its part of
+  // the same serving object.
+  m.push_back(Module("player profile")
+                  .AnswersPartOf<contracts::Social>(kRun)
+                  .TakesRemoteConfig("PlayerProfileFirebaseDataHandler")
+                  .SavesKeys(events::profile::kProfileKeys)
+                  .Installs([](engine::Engine& e) {
+                    events::profile::ProfileService::InstallForRun(
+                        ServingObject<contracts::Social, social::SocialService>(e));
                   }));
   notBuilt.push_back(NotBuiltYet<contracts::Partners>());
 

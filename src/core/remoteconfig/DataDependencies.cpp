@@ -45,6 +45,7 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::LevelReplayabilityFirebaseDataHandler>();
   RegisterUnlessTakenOver<::LevelReplayabilityDataDownloader>();
   RegisterUnlessTakenOver<::LRLevelDataDownloadHandler>();
+  RegisterUnlessTakenOver<::PlayerProfileFirebaseDataHandler>();
   R::Register<::RvfLevelDataDownloadHandler>();
   RegisterUnlessTakenOver<::GooglePlayPointsFirebaseDataHandler>();
   R::Register<::ZadudUvAruziraFirebaseDataHandler>();

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
-#include "platform/backend/leagues/WordListProtocol.h"
 #include "platform/backend/accounts/AccountsModule.h"
+#include "platform/backend/leagues/WordListProtocol.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 
 namespace platform::backend::leagues {

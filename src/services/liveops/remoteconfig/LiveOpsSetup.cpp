@@ -61,6 +61,7 @@ std::shared_ptr<Handler> HandlerOf(std::string_view key) {
       {rc::RvfFeature, []() -> std::shared_ptr<Handler> { return DD::RvfFirebaseDataHandler(); }},
       {rc::LevelReplayabilityFeature,
        []() -> std::shared_ptr<Handler> { return DD::LevelReplayabilityFirebaseDataHandler(); }},
+      {rc::PlayerProfile, []() -> std::shared_ptr<Handler> { return DD::Get<::PlayerProfileFirebaseDataHandler>(); }},
       {rc::CustomizedEtBooster, []() -> std::shared_ptr<Handler> { return DD::EtbFirebaseDataHandler(); }},
       {rc::GPPFeature, []() -> std::shared_ptr<Handler> { return DD::GooglePlayPointsFirebaseDataHandler(); }},
       {rc::ZadudUvAruziraFeature, []() -> std::shared_ptr<Handler> { return DD::ZadudUvAruziraFirebaseDataHandler(); }},

@@ -1,0 +1,70 @@
+#include "events/profile/ProfileService.h"
+
+#include "core/registry/DependencyResolver.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonRecord.h"
+#include "services/social/SocialService.h"
+
+namespace events::profile {
+
+void ProfileService::InstallForRun(social::SocialService* serving) {
+  RegisterProfileHandlers();
+  ::DependencyResolver::Register<PlayerProfileManager>();
+  if (serving)
+    serving->SetProfilePart(std::make_shared<ProfileService>());
+  else
+    engine::Log::Error("[Player Profile] No social serving object to extend; the profile is not part of this run");
+}
+
+PlayerProfileManager& ProfileService::Manager() {
+  std::shared_ptr<PlayerProfileManager> manager = ::DependencyResolver::Resolve<PlayerProfileManager>();
+  if (!manager) {
+    // Outside the module's registration (a tool or a test that did not install it).
+    ::DependencyResolver::Register<PlayerProfileManager>();
+    manager = ::DependencyResolver::Resolve<PlayerProfileManager>();
+  }
+  return *manager;
+}
+
+std::vector<PopUp*> ProfileService::GetPopUpForAutoPopup() { return {}; }
+void ProfileService::ShowPopup(contracts::PlayerProfilePopup /*popup*/) {}
+
+void ProfileService::SetAutoPopupShown(bool value) { Manager().ProgressionHandler().SetAutoPopupShown(value); }
+
+bool ProfileService::killSwitch() { return Manager().LiveOpsData().killSwitch; }
+
+// The leagues' own name entry on the settings screen is the leagues' popup;
+// the profile shows none of its own there.
+bool ProfileService::IsNameInputPopupShown() { return false; }
+void ProfileService::DisableNameboardPopup() {}
+
+void ProfileService::ResetPlayerProfileProgressionData() {
+  PlayerProfileProgressionHandler& progression = Manager().ProgressionHandler();
+  progression.SetData({});
+  progression.SaveData(true);
+}
+
+std::string ProfileService::currentPlayerName() {
+  return Manager().ProgressionHandler().ProgressionData().currentPlayerName;
+}
+std::string ProfileService::currentAvatarSelected() {
+  return Manager().ProgressionHandler().ProgressionData().currentAvatarSelected;
+}
+bool ProfileService::isNameSyncedToLB() { return Manager().ProgressionHandler().ProgressionData().isNameSyncedToLB; }
+// The held record only; it reaches the disk with the record's next save.
+void ProfileService::SetNameSyncedToLB(bool value) { Manager().ProgressionHandler().SetNameSyncedToLB(value); }
+
+// The manager reads the saved profile as it is built.
+void ProfileService::InitializePlayerProfileDependencies() { Manager(); }
+void ProfileService::LoadPlayerProfileData() { Manager().LoadCatalogue(); }
+
+bool ProfileService::IsPlayerProfileBundleDue() { return false; }
+void ProfileService::LoadPlayerProfileBundle(bool /*fromAutoPopup*/) {}
+bool ProfileService::PlayerProfileOnBack() { return false; }
+
+std::optional<std::string> ProfileService::PlayerProfileProgressData() {
+  return engine::ToJson(Manager().ProgressionHandler().ProgressionData());
+}
+void ProfileService::set_PlayerProfileProgressData(const std::string& json) { Manager().RestoreFromCloud(json); }
+
+}  // namespace events::profile
