@@ -46,6 +46,7 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::LevelReplayabilityDataDownloader>();
   RegisterUnlessTakenOver<::LRLevelDataDownloadHandler>();
   RegisterUnlessTakenOver<::PlayerProfileFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::PlayerProfilesDataDownloader>();
   R::Register<::RvfLevelDataDownloadHandler>();
   RegisterUnlessTakenOver<::GooglePlayPointsFirebaseDataHandler>();
   R::Register<::ZadudUvAruziraFirebaseDataHandler>();

@@ -68,6 +68,8 @@ TRV_DATA_HANDLER_STAND_IN(LevelReplayabilityDataDownloader, "LevelReplayabilityD
 TRV_DATA_HANDLER_STAND_IN(LRLevelDataDownloadHandler, "LRLevelDataDownloadHandler")
 // The player profile's live-ops record ("TRV_PlayerProfile").
 TRV_DATA_HANDLER_STAND_IN(PlayerProfileFirebaseDataHandler, "PlayerProfileFirebaseDataHandler")
+// Its avatar catalogue's download.
+TRV_DATA_HANDLER_STAND_IN(PlayerProfilesDataDownloader, "PlayerProfilesDataDownloader")
 TRV_DATA_HANDLER_STAND_IN(RvfLevelDataDownloadHandler, "RvfLevelDataDownloadHandler")
 TRV_DATA_HANDLER_STAND_IN(GooglePlayPointsFirebaseDataHandler, "GooglePlayPointsFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(ZadudUvAruziraFirebaseDataHandler, "ZadudUvAruziraFirebaseDataHandler")

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <utility>
 
+#include "content/paths/AwsUrl.h"
+#include "content/versions/DataVersionHandler.h"
+#include "content/versions/VersionedDataFile.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
@@ -53,6 +56,34 @@ PlayerProfileFirebaseData PlayerProfileFirebaseDataHandler::Current() {
   auto handler = std::dynamic_pointer_cast<PlayerProfileFirebaseDataHandler>(
       ::DependencyResolver::Resolve<::PlayerProfileFirebaseDataHandler>());
   return handler ? handler->LiveOpsData() : PlayerProfileFirebaseData{};
+}
+
+// --- The avatar catalogue's download ---
+
+bool CatalogueTextReads(const std::string& text, std::string& why) {
+  if (!engine::FromJson<ProfilePictureAvatarData>(text)) {
+    why = "the text is no avatar catalogue";
+    return false;
+  }
+  return true;
+}
+
+void PlayerProfilesDataDownloader::DownloadAvatarData() {
+  using Corvane::Tarvello::DataVersioning::DataVersionDependency;
+  using Corvane::Tarvello::DataVersioning::VersionedDataFile;
+  static const Corvane::Tarvello::AWS::PlayerProfileAvatarDataURL kAddress;
+  VersionedDataFile::SyncEventFile(
+      "[Player Profile]", {std::string(kCatalogueFileName),
+                           "Avatar data",
+                           kAddress,
+                           DataVersionDependency::ShippedVersion(&AssetVersioning::PlayerProfileAvatarDataVerison,
+                                                                 std::string(VersionedDataFile::kDefaultVersion)),
+                           PlayerProfileFirebaseDataHandler::Current().avatarDataVersion,
+                           kDataVersionKey.GetString(kDefaultDataVersion),
+                           [](const std::string& version) { kDataVersionKey.SetString(version); },
+                           false,
+                           CatalogueTextReads,
+                           {}});
 }
 
 // --- The saved profile ---
@@ -167,6 +198,7 @@ bool PlayerProfileManager::RestoreFromCloud(const std::string& json) {
 
 void RegisterProfileHandlers() {
   ::DependencyResolver::Register<::PlayerProfileFirebaseDataHandler, PlayerProfileFirebaseDataHandler>();
+  ::DependencyResolver::Register<::PlayerProfilesDataDownloader, PlayerProfilesDataDownloader>();
 }
 
 }  // namespace events::profile

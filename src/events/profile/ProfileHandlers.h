@@ -41,6 +41,17 @@ class PlayerProfileFirebaseDataHandler
   static PlayerProfileFirebaseData Current();
 };
 
+// Brings the avatar catalogue to the version the live-ops record names: the
+// shipped copy when it is newer than the held one, nothing when the held one
+// is that version, else a fetch that replaces the copy only when it reads as
+// a catalogue. The catalogue is read at start-up, so a fetched one serves
+// from the next run.
+class PlayerProfilesDataDownloader : public ::PlayerProfilesDataDownloader {
+ public:
+  void DownloadData() override { DownloadAvatarData(); }
+  void DownloadAvatarData();
+};
+
 class PlayerProfileProgressionHandler {
  public:
   // Loads the saved record.
@@ -105,7 +116,10 @@ class PlayerProfileManager {
   ProfilePictureAvatarData catalogue_;
 };
 
-// Puts the live-ops handler in the registry in place of its stand-in.
+// Whether a text serves as the avatar catalogue.
+bool CatalogueTextReads(const std::string& text, std::string& why);
+
+// Puts the live-ops handler and the downloader in the registry in place of their stand-ins.
 void RegisterProfileHandlers();
 
 }  // namespace events::profile

@@ -630,6 +630,7 @@ void LiveOpsSetup::DownloadAllRequiredData() {
   start("RvfLevelDataDownloadHandler", DD::RvfLevelDataDownloadHandler(), &Handler::DownloadLevelData);
   start("LevelReplayabilityDataDownloader", DD::LevelReplayabilityDataDownloader(), &Handler::DownloadData);
   start("LRLevelDataDownloadHandler", DD::LRLevelDataDownloadHandler(), &Handler::DownloadLevelData);
+  start("PlayerProfilesDataDownloader", DD::Get<::PlayerProfilesDataDownloader>(), &Handler::DownloadData);
   start("RewardGroupDataDownloader", DD::RewardGroupDataDownloader(), &Handler::DownloadData);
   start("IAPDataDownloader", DD::IAPDataDownloader(), &Handler::DownloadData);
   start("CarnivalDataDownloader", DD::CarnivalDataDownloader(), &Handler::DownloadData);
