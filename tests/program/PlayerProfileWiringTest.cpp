@@ -6,7 +6,12 @@
 // good one is saved (and, with no league in this build to take it, waits to
 // be synced), an avatar is chosen, the cloud slot carries both, no profile
 // member answers from the contract's defaults, and a restart keeps the name
-// and the avatar.
+// and the avatar. By hand: the settings' profile button opens the avatar
+// selection over the city map, its edit button the name entry, whose banned
+// name brings the error popup and saves nothing and whose good name is saved
+// and shown; a tile and select choose an avatar, a locked tile offers the
+// unlock; Escape closes each screen, then the settings. Each screen is shot
+// on a wide and a tall screen ($TARVELLO_SCREENSHOT_DIR keeps the shots).
 
 #include <gtest/gtest.h>
 
@@ -14,18 +19,28 @@
 #include <set>
 #include <string>
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "contracts/Social.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "events/profile/ProfileHandlers.h"
 #include "events/profile/ProfileService.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramOverRestarts.h"
+#include "program/ProgramWithBackend.h"
 #include "services/social/SocialService.h"
+#include "support/StreetShots.h"
 
 namespace {
 
@@ -93,15 +108,110 @@ TEST_F(PlayerProfileJourneyTest, ANameAndAnAvatarAreKeptOverARestartAndARefusedN
                                                 "PlayerProfileProgressData",
                                                 "set_PlayerProfileProgressData",
                                                 "ResetPlayerProfileProgressionData"};
-  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    if (contracts::ContractOf(entry) == "Social")
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures()) {
+    if (contracts::ContractOf(entry) == "Social") {
       EXPECT_EQ(profileMembers.count(contracts::MemberName(entry)), 0u) << entry;
+    }
+  }
 
   RestartLater(60);
   ASSERT_TRUE(OnTheMapWithTheServedRecord());
   EXPECT_EQ(Get<contracts::Social>().currentPlayerName(), "Ada Chef");
   EXPECT_EQ(Get<contracts::Social>().currentAvatarSelected(), "chef0002");
   EXPECT_FALSE(Get<contracts::Social>().isNameSyncedToLB()) << "still waiting for the league board";
+}
+
+class PlayerProfileScreensTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
+ protected:
+  PlayerProfileScreensTest() : WithPlayerTaps("profile-screens", "ProfileScreens#1") {}
+  void BeforeTheProgramStarts() override {
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_PlayerProfile", kSwitchedOn);
+  }
+  bool Wait(const std::function<bool()>& done, int frames = 3000) {
+    return StepUntil(done, frames, programtest::kFrame, true);
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(2);
+  }
+  void CloseThePopups() {
+    PopUpManager* queue = PopUpManager::Instance();
+    ASSERT_NE(queue, nullptr);
+    for (int i = 0; i < 90; ++i) {
+      for (const engine::Ref<PopUp>& e : queue->popUpList)
+        if (e && e->IsActive) e->ClosePopup();
+      Frames(1);
+    }
+  }
+  void TypeName(const std::string& name) {
+    engine::GameObject* field = engine::GameObject::Find("NameInput");
+    ASSERT_NE(field, nullptr);
+    field->GetComponent<engine::ui::InputField>()->set_text(name);
+  }
+};
+
+TEST_F(PlayerProfileScreensTest, TheProfileOpensFromTheSettingsOnTheMapTakesAGoodNameAndAnAvatarAndEscapeLeavesIt) {
+  programtest::ReturningPastaPlayer(4, 5, 6);
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Wait([] { return !events::profile::PlayerProfileFirebaseDataHandler::Current().killSwitch; }))
+      << "the served record does not reach the profile";
+  if (programtest::Screen() != StateID::CitySelectionState)
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, true);
+  CloseThePopups();
+  ASSERT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  streetshots::Shots shots("profile");
+  contracts::Social& social = Get<contracts::Social>();
+
+  ASSERT_TRUE(Wait([&] { return Find("MapSettingsButton") != nullptr; }, 600));
+  Tap("MapSettingsButton");
+  ASSERT_TRUE(Wait([] { return programtest::Shown("SettingScreen"); }, 600));
+  Frames(4);
+  ShootBothSizes(shots, "profile-entry", {"PlayerProfileButton"});
+  Tap("PlayerProfileButton");
+  ASSERT_TRUE(Wait([] { return programtest::Shown("PlayerProfileSelection"); }, 120));
+  ShootBothSizes(shots, "profile-avatars",
+                 {"EditNameButton", "SelectAvatarButton", "ProfileDoneButton", "Avatar_chef0001", "Avatar_chef0012"});
+  EXPECT_EQ(Find("Avatar_chef0013"), nullptr) << "an avatar the catalogue does not offer has a tile";
+
+  // The name entry: a banned word is refused with the error popup.
+  Tap("EditNameButton");
+  ASSERT_TRUE(Wait([] { return programtest::Shown("PlayerProfileNameEntry"); }, 120));
+  ShootBothSizes(shots, "profile-name", {"NameOkButton"});
+  TypeName("ShitChef");
+  Tap("NameOkButton");
+  ASSERT_TRUE(Wait([] { return programtest::Shown("PlayerProfileNameError"); }, 120));
+  ShootBothSizes(shots, "profile-name-error", {"NameErrorOkButton"});
+  Tap("NameErrorOkButton");
+  EXPECT_FALSE(programtest::Shown("PlayerProfileNameError"));
+  EXPECT_TRUE(programtest::Shown("PlayerProfileNameEntry"));
+  EXPECT_EQ(social.currentPlayerName(), "") << "a refused name was saved";
+
+  // A good name is saved and shown; the entry closes.
+  TypeName("Ada Chef");
+  Tap("NameOkButton");
+  ASSERT_TRUE(Wait([] { return !programtest::Shown("PlayerProfileNameEntry"); }, 300));
+  EXPECT_EQ(social.currentPlayerName(), "Ada Chef");
+  engine::GameObject* shownName = engine::GameObject::Find("PlayerName");
+  ASSERT_NE(shownName, nullptr);
+  EXPECT_EQ(shownName->GetComponent<engine::ui::Text>()->text(), "Ada Chef");
+
+  // A free avatar is chosen; a locked one offers its unlock instead.
+  Tap("Avatar_chef0002");
+  Tap("SelectAvatarButton");
+  EXPECT_EQ(social.currentAvatarSelected(), "chef0002");
+  Tap("Avatar_chef0005");
+  EXPECT_NE(Find("UnlockAvatarButton"), nullptr);
+  EXPECT_EQ(Find("SelectAvatarButton"), nullptr);
+
+  // Escape closes the selection, then the settings.
+  Back();
+  EXPECT_FALSE(programtest::Shown("PlayerProfileSelection")) << "Escape did not close the avatar selection";
+  EXPECT_TRUE(programtest::Shown("SettingScreen"));
+  Back();
+  EXPECT_TRUE(Wait([] { return !programtest::Shown("SettingScreen"); }, 120)) << "Escape did not close the settings";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
 }
 
 }  // namespace

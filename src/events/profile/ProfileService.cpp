@@ -3,6 +3,7 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
+#include "events/profile/ui/ProfileViews.h"
 #include "services/social/SocialService.h"
 
 namespace events::profile {
@@ -26,17 +27,29 @@ PlayerProfileManager& ProfileService::Manager() {
   return *manager;
 }
 
-std::vector<PopUp*> ProfileService::GetPopUpForAutoPopup() { return {}; }
-void ProfileService::ShowPopup(contracts::PlayerProfilePopup /*popup*/) {}
+std::vector<PopUp*> ProfileService::GetPopUpForAutoPopup() {
+  ui::PlayerProfileUIManager* manager = ui::PlayerProfileUIManager::Instance();
+  return manager ? manager->GetPopUpForAutoPopup() : std::vector<PopUp*>{};
+}
+void ProfileService::ShowPopup(contracts::PlayerProfilePopup popup) {
+  if (killSwitch()) return;
+  if (ui::PlayerProfileUIManager* manager = ui::PlayerProfileUIManager::Instance()) manager->ShowPopup(popup);
+}
 
 void ProfileService::SetAutoPopupShown(bool value) { Manager().ProgressionHandler().SetAutoPopupShown(value); }
 
 bool ProfileService::killSwitch() { return Manager().LiveOpsData().killSwitch; }
 
-// The leagues' own name entry on the settings screen is the leagues' popup;
-// the profile shows none of its own there.
-bool ProfileService::IsNameInputPopupShown() { return false; }
-void ProfileService::DisableNameboardPopup() {}
+// The settings screen's name entry, while the profile is on, is the
+// profile's: its screens opened over the settings take the back key first.
+bool ProfileService::IsNameInputPopupShown() {
+  ui::PlayerProfileUIManager* manager = ui::PlayerProfileUIManager::Instance();
+  if (!manager) return false;
+  for (const auto& [kind, view] : manager->popupList)
+    if (view && view->IsPopupActive()) return true;
+  return false;
+}
+void ProfileService::DisableNameboardPopup() { PlayerProfileOnBack(); }
 
 void ProfileService::ResetPlayerProfileProgressionData() {
   PlayerProfileProgressionHandler& progression = Manager().ProgressionHandler();
@@ -60,7 +73,10 @@ void ProfileService::LoadPlayerProfileData() { Manager().LoadCatalogue(); }
 
 bool ProfileService::IsPlayerProfileBundleDue() { return false; }
 void ProfileService::LoadPlayerProfileBundle(bool /*fromAutoPopup*/) {}
-bool ProfileService::PlayerProfileOnBack() { return false; }
+bool ProfileService::PlayerProfileOnBack() {
+  ui::PlayerProfileUIManager* manager = ui::PlayerProfileUIManager::Instance();
+  return manager && manager->OnBack();
+}
 
 std::optional<std::string> ProfileService::PlayerProfileProgressData() {
   return engine::ToJson(Manager().ProgressionHandler().ProgressionData());

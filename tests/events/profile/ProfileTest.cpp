@@ -24,6 +24,7 @@
 #include "events/profile/ProfanityFilter.h"
 #include "events/profile/ProfileHandlers.h"
 #include "events/profile/ProfileKeys.h"
+#include "events/profile/ui/ProfileViews.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -286,6 +287,25 @@ TEST_F(ProfileTest, ACloudRestoreKeepsOnlyAnAvatarTheCatalogueOffersThePlayer) {
   PlayerProfileManager& manager = Run();
   EXPECT_FALSE(manager.RestoreFromCloud("{\"currentPlayerName\":"));
   EXPECT_EQ(manager.ProgressionHandler().ProgressionData().currentPlayerName, "Ada");
+}
+
+TEST(ProfileNameShown, TheSavedNameElseTheLeaguesCutToTheLimitElseTheDefault) {
+  struct Case {
+    const char* saved;
+    const char* league;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Ada", "LeagueChef", "Ada"},
+      {"", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKL"},  // 15 characters, a limit of 12
+      {"   ", "Short", "Short"},                // a blank saved name is not shown
+      {"", "", "Guest123"},
+      {"", "            x", "Guest123"},  // blank within the limit
+      {"<b>Ada</b>", "", "<b>Ada</b>"},   // plain text, as typed
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::PlayerProfileUIView::ShownName(c.saved, c.league, "Guest123", 12), c.shown)
+        << '"' << c.saved << "\" / \"" << c.league << '"';
 }
 
 }  // namespace
