@@ -30,10 +30,11 @@ constexpr engine::Color kField{0.93f, 0.94f, 0.96f, 1.0f};
 constexpr engine::Color kFieldText{0.10f, 0.12f, 0.16f, 1.0f};
 constexpr engine::Color kTile{0.20f, 0.24f, 0.32f, 1.0f};
 constexpr engine::Color kViewing{1.0f, 0.84f, 0.30f, 1.0f};
-constexpr engine::Color kSelected{0.35f, 0.75f, 0.35f, 1.0f};
-constexpr int kColumns = 6;
-constexpr float kTileSize = 96;
-constexpr float kTileGap = 16;
+constexpr int kColumns = 4;
+constexpr float kTileSize = 90;
+constexpr float kTileGap = 24;
+// A row holds a tile and its two price plates.
+constexpr float kRowPitch = 130;
 // The longest name the entry takes; the league board's own rule.
 constexpr int kNameLimit = 16;
 
@@ -42,20 +43,20 @@ ProfileUI* Tile(Transform* grid, const std::string& avatarId, int index) {
   const int column = index % kColumns;
   const float width = kColumns * kTileSize + (kColumns - 1) * kTileGap;
   const float x = -width / 2 + kTileSize / 2 + column * (kTileSize + kTileGap);
-  const float y = -row * (kTileSize + kTileGap + 20);
+  const float y = -row * kRowPitch;
   ui::Image* face = Panel("Avatar_" + avatarId, grid, {kTileSize, kTileSize}, {x, y}, kTile);
   auto* button = face->gameObject()->AddComponent<ui::Button>();
   button->set_targetGraphic(face);
   GameObject* viewing = Panel("Viewing", T(face), {kTileSize + 8, kTileSize + 8}, {}, kViewing)->gameObject();
   viewing->transform()->SetAsFirstSibling();
   viewing->SetActive(false);
-  ui::Image* picture = Picture("Picture", T(face), PlayerProfileUIView::SpriteOf(avatarId), {84, 84});
+  ui::Image* picture = Picture("Picture", T(face), PlayerProfileUIView::SpriteOf(avatarId), {78, 78});
   picture->set_raycastTarget(false);
-  GameObject* selected = Picture("Selected", T(face), "Icon_Tick", {32, 32}, {34, 34})->gameObject();
+  GameObject* selected = Picture("Selected", T(face), "Icon_Tick", {30, 30}, {32, 32})->gameObject();
   selected->SetActive(false);
-  ui::Image* coins = Badge("CoinPrice", T(face), {88, 26}, {0, -44});
+  ui::Image* coins = Badge("CoinPrice", T(face), {86, 26}, {0, -38});
   ui::Text* coinText = AmountLabel("Amount", T(coins), {60, 24}, {-6, 0}, Style(18, palette::kCoin, true), "Icon_Coin");
-  ui::Image* gems = Badge("GemPrice", T(face), {88, 26}, {0, -72});
+  ui::Image* gems = Badge("GemPrice", T(face), {86, 26}, {0, -64});
   ui::Text* gemText = AmountLabel("Amount", T(gems), {60, 24}, {-6, 0}, Style(18, palette::kGem, true), "Icon_Gem");
   face->gameObject()->SetActive(false);
   auto* tile = face->gameObject()->AddComponent<ProfileUI>();
@@ -74,17 +75,16 @@ ProfileUI* Tile(Transform* grid, const std::string& avatarId, int index) {
 }
 
 PlayerProfileSelectionUIView* BuildSelection(Transform* canvas) {
-  Popup popup = MakePopup("PlayerProfileSelection", canvas, {800, 620});
+  Popup popup = MakePopup("PlayerProfileSelection", canvas, {660, 680});
   Transform* panel = T(popup.panel);
-  LocalisedLabel("Title", panel, "profileTitle", {600, 56}, {0, 270}, Style(36, palette::kText, true));
-  ui::Image* avatar =
-      Picture("CurrentAvatar", panel, PlayerProfileUIView::SpriteOf("chef0001"), {110, 110}, {-300, 175});
-  ui::Text* name = Label("PlayerName", panel, {360, 50}, {-40, 195}, Style(30, palette::kText, true));
+  LocalisedLabel("Title", panel, "profileTitle", {560, 56}, {0, 300}, Style(36, palette::kText, true));
+  ui::Image* avatar = Picture("CurrentAvatar", panel, PlayerProfileUIView::SpriteOf("chef0001"), {90, 90}, {-230, 230});
+  ui::Text* name = Label("PlayerName", panel, {250, 50}, {-50, 230}, Style(28, palette::kText, true));
   name->set_alignment(ui::TextAnchor::MiddleLeft);
-  ui::Button* edit = TextButton("EditNameButton", panel, "editName", {220, 56}, {250, 195}, palette::kBlue, 24);
-  LocalisedLabel("ChooseAvatar", panel, "chooseAvatar", {600, 40}, {0, 115}, Style(24));
+  ui::Button* edit = TextButton("EditNameButton", panel, "editName", {200, 56}, {205, 230}, palette::kBlue, 24);
+  LocalisedLabel("ChooseAvatar", panel, "chooseAvatar", {560, 40}, {0, 165}, Style(24));
 
-  ui::RectTransform* grid = Node("AvatarGrid", panel, {760, 340}, {0, 60});
+  ui::RectTransform* grid = Node("AvatarGrid", panel, {600, 390}, {0, 95});
   auto* view = popup.root->AddComponent<PlayerProfileSelectionUIView>();
   int index = 0;
   for (const events::profile::ProfilePictureData& entry :
@@ -93,10 +93,10 @@ PlayerProfileSelectionUIView* BuildSelection(Transform* canvas) {
     view->tiles.emplace_back(Tile(T(grid), entry.avatarId, index++));
   }
 
-  ui::Button* select = TextButton("SelectAvatarButton", panel, "select", {220, 64}, {-130, -255}, palette::kGreen);
-  ui::Button* unlock = TextButton("UnlockAvatarButton", panel, "unlock", {220, 64}, {-130, -255}, palette::kOrange);
+  ui::Button* select = TextButton("SelectAvatarButton", panel, "select", {220, 64}, {-130, -290}, palette::kGreen);
+  ui::Button* unlock = TextButton("UnlockAvatarButton", panel, "unlock", {220, 64}, {-130, -290}, palette::kOrange);
   unlock->gameObject()->SetActive(false);
-  ui::Button* done = TextButton("ProfileDoneButton", panel, "done", {220, 64}, {130, -255}, palette::kBlue);
+  ui::Button* done = TextButton("ProfileDoneButton", panel, "done", {220, 64}, {130, -290}, palette::kBlue);
   ui::Button* close = CloseCross(popup.panel);
   view->closeButton = close;
   view->profileImage = avatar;
@@ -158,7 +158,7 @@ void BuildProfileScreens() {
   ui::CanvasScaler* scaler = nullptr;
   ui::Canvas* canvas = RootCanvas(kProfileCanvasName, kProfileSortingOrder, &scaler);
   scaler->smallestScaleFactor = 0.6f;
-  scaler->floorKeepsWhole = {840, 660};
+  scaler->floorKeepsWhole = {700, 720};
   auto* manager = canvas->gameObject()->AddComponent<PlayerProfileUIManager>();
   // The grid is made from the catalogue the start-up read.
   events::profile::PlayerProfileManager& profile = events::profile::ProfileService::Manager();
