@@ -40,6 +40,8 @@
 #include "program/ProgramOverRestarts.h"
 #include "program/ProgramWithBackend.h"
 #include "services/social/SocialService.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
 
 namespace {
@@ -204,6 +206,26 @@ TEST_F(PlayerProfileScreensTest, TheProfileOpensFromTheSettingsOnTheMapTakesAGoo
   Tap("Avatar_chef0005");
   EXPECT_NE(Find("UnlockAvatarButton"), nullptr);
   EXPECT_EQ(Find("SelectAvatarButton"), nullptr);
+
+  // The 500 coins it costs: short of them nothing is bought; with them it is
+  // bought once and can then be chosen.
+  GameManagerWallet::SetOutright(contracts::Currency::Coins, 499, "test");
+  Tap("UnlockAvatarButton");
+  EXPECT_EQ(GameManagerWallet::TC(), 499);
+  EXPECT_NE(social.PlayerProfileProgressData()->find("\"unlockedAvatars\":[]"), std::string::npos);
+  EXPECT_EQ(Global::amountNeeded, 1) << "the store is not told what is missing";
+  ASSERT_NE(Find("NameErrorOkButton"), nullptr) << "the shortage is not told where the player sees it";
+  ShootBothSizes(shots, "profile-not-enough-coins", {"NameErrorOkButton"});
+  Tap("NameErrorOkButton");
+  ASSERT_TRUE(programtest::Shown("PlayerProfileSelection")) << "the shortage closed the selection";
+  GameManagerWallet::SetOutright(contracts::Currency::Coins, 600, "test");
+  Tap("Avatar_chef0005");
+  Tap("UnlockAvatarButton");
+  EXPECT_EQ(GameManagerWallet::TC(), 100);
+  ASSERT_NE(Find("SelectAvatarButton"), nullptr) << "the bought avatar cannot be chosen";
+  Tap("SelectAvatarButton");
+  EXPECT_EQ(social.currentAvatarSelected(), "chef0005");
+  EXPECT_NE(social.PlayerProfileProgressData()->find("\"unlockedAvatars\":[\"chef0005\"]"), std::string::npos);
 
   // Escape closes the selection, then the settings.
   Back();

@@ -144,10 +144,11 @@ PlayerProfileNameUIView* BuildNameEntry(Transform* canvas) {
 PlayerProfileNameErrorUIView* BuildNameError(Transform* canvas) {
   Popup popup = MakePopup("PlayerProfileNameError", canvas, {560, 300});
   Transform* panel = T(popup.panel);
-  LocalisedLabel("Text", panel, "nameNotAllowed", {500, 120}, {0, 40}, Style(26));
+  ui::Text* message = Label("Text", panel, {500, 120}, {0, 40}, Style(26));
   ui::Button* ok = TextButton("NameErrorOkButton", panel, "ok", {200, 64}, {0, -90}, palette::kGreen);
   auto* view = popup.root->AddComponent<PlayerProfileNameErrorUIView>();
   view->okayButton = ok;
+  view->message = message;
   ok->onClick.AddPersistentListener(view, &PlayerProfileNameErrorUIView::OnOkayClicked);
   return view;
 }

@@ -208,8 +208,11 @@ void PlayerProfileSelectionUIView::OnUnlockClicked() {
     const bool gemsShort = gems > haveGems;
     Global::packType = gemsShort ? PackType::GemsPack : PackType::CoinsPack;
     Global::amountNeeded = gemsShort ? gems - haveGems : coins - haveCoins;
-    if (MainMenuState* menu = MainMenuState::instance())
-      menu->DisplayTextPopUp(true, Localization::Get(gemsShort ? "notEnoughGems" : "notEnoughCoins"), true, 0);
+    if (auto* told =
+            manager ? dynamic_cast<PlayerProfileNameErrorUIView*>(manager->GetPopUp(Popup::NameErrorPopup)) : nullptr) {
+      told->messageKey = gemsShort ? "notEnoughGems" : "notEnoughCoins";
+      manager->ShowPopup(Popup::NameErrorPopup);
+    }
     return;
   }
   const contracts::CurrencySource source{"profile_picture", entry->avatarId};
@@ -242,7 +245,11 @@ void PlayerProfileNameUIView::OnOkayButtonClicked() {
 void PlayerProfileNameUIView::SetNameToLeaderboard() {
   PlayerProfileUIManager* manager = PlayerProfileUIManager::Instance();
   if (PlayerProfileManager::CheckName(nameEntered) != NameRefusal::None) {
-    if (manager) manager->ShowPopup(Popup::NameErrorPopup);
+    if (auto* told =
+            manager ? dynamic_cast<PlayerProfileNameErrorUIView*>(manager->GetPopUp(Popup::NameErrorPopup)) : nullptr) {
+      told->messageKey = PlayerProfileNameErrorUIView::kNameRefused;
+      manager->ShowPopup(Popup::NameErrorPopup);
+    }
     return;
   }
   if (loader) loader->SetActive(true);
@@ -261,6 +268,11 @@ void PlayerProfileNameUIView::SetNameToLeaderboard() {
 bool PlayerProfileNameUIView::OnBack() {
   if (loader && loader->activeSelf()) return false;
   return PlayerProfileUIView::OnBack();
+}
+
+void PlayerProfileNameErrorUIView::OnEnable() {
+  PlayerProfileUIView::OnEnable();
+  if (message) message->set_text(Localization::GetWithArabicFix(messageKey));
 }
 
 void PlayerProfileNameErrorUIView::OnOkayClicked() {

@@ -18,9 +18,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace events::profile::ui {
@@ -132,11 +132,19 @@ class PlayerProfileNameUIView : public PlayerProfileUIView {
   bool OnBack() override;
 };
 
+// The small popup that tells why a name or a purchase was refused, over the
+// screen it came from (the shortage would otherwise be told under the
+// profile's and the settings' screens).
 class PlayerProfileNameErrorUIView : public PlayerProfileUIView {
   TRV_COMPONENT(PlayerProfileNameErrorUIView, "PlayerProfileNameErrorUIView")
 
  public:
+  static constexpr const char* kNameRefused = "nameNotAllowed";
   engine::Ref<engine::ui::Button> okayButton;
+  engine::Ref<engine::ui::Text> message;
+  // The text's key, read as the popup opens.
+  std::string messageKey = kNameRefused;
+  void OnEnable() override;
   void OnOkayClicked();
 };
 
