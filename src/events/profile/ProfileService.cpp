@@ -67,8 +67,10 @@ bool ProfileService::isNameSyncedToLB() { return Manager().ProgressionHandler().
 // The held record only; it reaches the disk with the record's next save.
 void ProfileService::SetNameSyncedToLB(bool value) { Manager().ProgressionHandler().SetNameSyncedToLB(value); }
 
-// The manager reads the saved profile as it is built.
-void ProfileService::InitializePlayerProfileDependencies() { Manager(); }
+// Each session's start reads the saved profile again: a wipe restarts the
+// game from the splash screen in the same run, and the record held from
+// before it must not be saved back over the wiped one.
+void ProfileService::InitializePlayerProfileDependencies() { Manager().ProgressionHandler().LoadData(); }
 void ProfileService::LoadPlayerProfileData() { Manager().LoadCatalogue(); }
 
 bool ProfileService::IsPlayerProfileBundleDue() { return false; }

@@ -24,6 +24,7 @@
 #include "events/profile/ProfanityFilter.h"
 #include "events/profile/ProfileHandlers.h"
 #include "events/profile/ProfileKeys.h"
+#include "events/profile/ProfileService.h"
 #include "events/profile/ui/ProfileViews.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -287,6 +288,19 @@ TEST_F(ProfileTest, ACloudRestoreKeepsOnlyAnAvatarTheCatalogueOffersThePlayer) {
   PlayerProfileManager& manager = Run();
   EXPECT_FALSE(manager.RestoreFromCloud("{\"currentPlayerName\":"));
   EXPECT_EQ(manager.ProgressionHandler().ProgressionData().currentPlayerName, "Ada");
+}
+
+TEST_F(ProfileTest, ASessionStartAfterAWipeHoldsTheWipedProfileNotTheOneBefore) {
+  ProfileService part;
+  part.InitializePlayerProfileDependencies();
+  ProfileService::Manager().ProgressionHandler().SetCurrentName("Ada");
+  ProfileService::Manager().ProgressionHandler().SaveData(false);
+  kProgressionKey.Delete();  // the wipe, then the game starts again from its splash screen
+  part.InitializePlayerProfileDependencies();
+  EXPECT_EQ(part.currentPlayerName(), "");
+  part.SetNameSyncedToLB(true);
+  ProfileService::Manager().ProgressionHandler().SaveData(false);
+  EXPECT_EQ(Saved().currentPlayerName, "");
 }
 
 TEST(ProfileNameShown, TheSavedNameElseTheLeaguesCutToTheLimitElseTheDefault) {
