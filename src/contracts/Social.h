@@ -25,6 +25,8 @@ namespace contracts {
 // The player profile's screens (PlayerProfilePopup).
 enum class PlayerProfilePopup {
   ProfileSelectionScreen = 0,
+  NameEnteringScreen = 1,
+  NameErrorPopup = 2,
 };
 
 // The rate-us configuration record (rateUsFirebaseData).

@@ -55,6 +55,8 @@
 #include "events/levelreplay/LevelReplayKeys.h"
 #include "events/levelreplay/LevelReplayService.h"
 #include "events/levelreplay/ui/LevelReplayViews.h"
+#include "events/profile/ProfileKeys.h"
+#include "events/profile/ProfileService.h"
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceService.h"
 #include "events/race/ui/RaceEventUIManager.h"
@@ -436,18 +438,23 @@ FeatureList BuildFeatureList() {
                     events::levelreplay::ui::LevelReplayabilityUiManager::InstallForRun();
                   }));
   // Rate-us, the in-app review and the community popup: their records and
-  // counts, the popups' holders, the community progress and its cloud slot,
-  // one serving object the social network's, support's and the profile's
-  // parts extend.
+  // counts, the popups' holders, the community progress and its cloud slot;
+  // the player profile: its live-ops record, the saved name and avatar the
+  // league board shows, the avatar catalogue and its cloud slot. One serving
+  // object, which the social network's and support's parts extend too.
   m.push_back(Module("social")
                   .AnswersPartOf<contracts::Social>(kRun)
                   .TakesRemoteConfig("RateUsFirebaseDataHandler")
                   .TakesRemoteConfig("RateUsNativeFirebaseDataHandler")
                   .TakesRemoteConfig("DiscordPopupFirebaseDataHandler")
+                  .TakesRemoteConfig("PlayerProfileFirebaseDataHandler")
+                  .TakesRemoteConfig("PlayerProfilesDataDownloader")
                   .SavesKeys(social::kSocialKeys)
+                  .SavesKeys(events::profile::kProfileKeys)
                   .Installs([](engine::Engine& e) {
-                    ServingObject<contracts::Social, social::SocialService>(e);
+                    social::SocialService* serving = ServingObject<contracts::Social, social::SocialService>(e);
                     social::SocialService::InstallForRun();
+                    events::profile::ProfileService::InstallForRun(serving);
                   }));
   notBuilt.push_back(NotBuiltYet<contracts::Partners>());
 

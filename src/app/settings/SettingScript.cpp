@@ -242,6 +242,14 @@ void SettingScript::OpenScreen() {
     edit->set_interactable(!onPauseScreen);
     if (engine::ui::Image* look = LookOf(edit)) look->set_sprite(onPauseScreen ? greyButtonSprite : blueButtonSprite);
   }
+  if (engine::ui::Button* profile = profileButton.get()) {
+    const bool offered = !contracts::Get<contracts::Social>().killSwitch();
+    profile->gameObject()->SetActive(offered);
+    if (offered) SetShownWithParent(profile->gameObject(), true);
+    profile->set_interactable(!onPauseScreen);
+    if (engine::ui::Image* look = LookOf(profile))
+      look->set_sprite(onPauseScreen ? greyButtonSprite : blueButtonSprite);
+  }
 }
 
 void SettingScript::ApplyLanguageButtons() {
@@ -426,6 +434,11 @@ void SettingScript::OnCloseLanguageSelectionPopUp() {
 void SettingScript::CloseErrorPopUpForNoInternet() {
   SetShown(errorPopUpForNoInternet, false);
   PlayTap();
+}
+
+void SettingScript::ProfileButtonClicked() {
+  PlayTap();
+  contracts::Get<contracts::Social>().ShowPopup(contracts::PlayerProfilePopup::ProfileSelectionScreen);
 }
 
 // --- Called by other features ----------------------------------------------------------

@@ -172,6 +172,9 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   engine::SpritePtr dropDownDiableSprite;
   // Opens the display-name input; shown with its parent.
   engine::Ref<engine::ui::Button> leaderBoardEditButton;
+  // Opens the player profile's avatar selection while the profile is on
+  // (shown with its parent, which the edit button shares: one or the other).
+  engine::Ref<engine::ui::Button> profileButton;
   // The Google Play Games sign-out warning.
   engine::Ref<engine::GameObject> gPlayWarningPopup;
   // The settings-shown analytics event was sent by this component.
@@ -192,6 +195,8 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   // privacy address, then the wipe in its delete-profile form (without a
   // network only the no-internet popup).
   void OnClickConfirmDeleteProfile() { ProgressWipe::OnClickConfirmDeleteProfile(); }
+  // The profile entry button: the avatar selection over the settings.
+  void ProfileButtonClicked();
 
   // --- Buttons --------------------------------------------------------------------------
   // 0 the reset confirmation, 1 the music switch, 2 the sound switch, 3 close

@@ -203,6 +203,14 @@ class LevelReplayabilityRewardDataURL : public AwsUrl {
   std::string GetFileName() const override { return AwsConstants::LevelReplayabilityRewardDataFileName; }
 };
 
+class PlayerProfileAvatarDataURL : public AwsUrl {
+ public:
+  std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderSheets; }
+  std::string GetFeatureName() const override { return AwsConstants::PlayerProfileName; }
+  std::string GetModuleName() const override { return AwsConstants::PlayerProfileModuleFolder; }
+  std::string GetFileName() const override { return AwsConstants::PlayerProfilesDataName; }
+};
+
 class LevelReplayabilityLevelRequirementURL : public AwsUrl {
  public:
   std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderSheets; }
@@ -277,6 +285,15 @@ class XsollaBundleURL : public AwsUrl {
   std::string GetFeatureName() const override { return ""; }
   std::string GetModuleName() const override { return AwsConstants::XsollaEventName; }
   std::string GetFileName() const override { return AwsConstants::XsollaAbFileName; }
+};
+
+class PlayerProfileBundleURL : public AwsUrl {
+ public:
+  std::string GetURL(std::string_view versionNo) const override { return Logged(ShortBundleForm(versionNo)); }
+  std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderAssetBundle; }
+  std::string GetFeatureName() const override { return ""; }
+  std::string GetModuleName() const override { return AwsConstants::PlayerProfileName; }
+  std::string GetFileName() const override { return AwsConstants::PlayerProfilesABFileName; }
 };
 
 class VoredEventBundleURL : public AwsUrl {

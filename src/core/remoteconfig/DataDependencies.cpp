@@ -45,6 +45,8 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::LevelReplayabilityFirebaseDataHandler>();
   RegisterUnlessTakenOver<::LevelReplayabilityDataDownloader>();
   RegisterUnlessTakenOver<::LRLevelDataDownloadHandler>();
+  RegisterUnlessTakenOver<::PlayerProfileFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::PlayerProfilesDataDownloader>();
   R::Register<::RvfLevelDataDownloadHandler>();
   RegisterUnlessTakenOver<::GooglePlayPointsFirebaseDataHandler>();
   R::Register<::ZadudUvAruziraFirebaseDataHandler>();

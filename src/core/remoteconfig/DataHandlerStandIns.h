@@ -66,6 +66,10 @@ TRV_DATA_HANDLER_STAND_IN(EtbFirebaseDataHandler, "EtbFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(LevelReplayabilityFirebaseDataHandler, "LevelReplayabilityFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(LevelReplayabilityDataDownloader, "LevelReplayabilityDataDownloader")
 TRV_DATA_HANDLER_STAND_IN(LRLevelDataDownloadHandler, "LRLevelDataDownloadHandler")
+// The player profile's live-ops record ("TRV_PlayerProfile").
+TRV_DATA_HANDLER_STAND_IN(PlayerProfileFirebaseDataHandler, "PlayerProfileFirebaseDataHandler")
+// Its avatar catalogue's download.
+TRV_DATA_HANDLER_STAND_IN(PlayerProfilesDataDownloader, "PlayerProfilesDataDownloader")
 TRV_DATA_HANDLER_STAND_IN(RvfLevelDataDownloadHandler, "RvfLevelDataDownloadHandler")
 TRV_DATA_HANDLER_STAND_IN(GooglePlayPointsFirebaseDataHandler, "GooglePlayPointsFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(ZadudUvAruziraFirebaseDataHandler, "ZadudUvAruziraFirebaseDataHandler")

@@ -168,6 +168,9 @@ void BuildSocial(SettingsView& v, Transform* panel) {
   v.leaderBoardEditButton =
       TextButton("LeaderBoardEditButton", T(editParent), "editName", {400, 64}, {}, {1, 1, 1, 1}, 26);
   v.leaderBoardEditButton->GetComponent<ui::Image>()->set_sprite(v.blueButtonSprite);
+  v.profileButton = TextButton("PlayerProfileButton", T(editParent), "profileTitle", {400, 64}, {}, {1, 1, 1, 1}, 26);
+  v.profileButton->GetComponent<ui::Image>()->set_sprite(v.blueButtonSprite);
+  v.profileButton->gameObject()->SetActive(false);
 }
 
 void BuildLanguageList(SettingsView& v, Transform* screen) {

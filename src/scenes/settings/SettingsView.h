@@ -101,6 +101,7 @@ struct SettingsView {
 
   // The leaderboard name (under a parent), support, reset and profile deletion.
   engine::ui::Button* leaderBoardEditButton = nullptr;  // the display-name input's opener
+  engine::ui::Button* profileButton = nullptr;          // the player profile's entry, in the same place
   engine::ui::Button* supportButton = nullptr;          // SocialButtonClick(2)
   engine::ui::Button* resetButton = nullptr;            // OnClickSettingEvents(0)
   engine::ui::Button* deleteProfileButton = nullptr;    // OnClickSettingEvents(4)

@@ -48,6 +48,7 @@ void WireSettingScript(const SettingsView& v, SettingScript& s) {
   s.dropDownButton = v.dropDownButton;
   s.dropDownDiableSprite = v.dropDownDiableSprite;
   s.leaderBoardEditButton = v.leaderBoardEditButton;
+  s.profileButton = v.profileButton;
   s.gPlayWarningPopup = v.gPlayWarningPopup;
 
   Bind(v.resetButton, s, &SettingScript::OnClickSettingEvents, 0);
@@ -65,6 +66,7 @@ void WireSettingScript(const SettingsView& v, SettingScript& s) {
   Bind(v.resetConfirmYesButton, s, &SettingScript::OnClickResetConfirmEvent, 0);
   Bind(v.resetConfirmNoButton, s, &SettingScript::OnClickResetConfirmEvent, 1);
   Bind(v.deleteProfileConfirmButton, s, &SettingScript::OnClickConfirmDeleteProfile);
+  Bind(v.profileButton, s, &SettingScript::ProfileButtonClicked);
   Bind(v.deleteProfileCancelButton, s, &SettingScript::DisableDeleteProfilePopUp);
   Bind(v.errorPopUpOkButton, s, &SettingScript::CloseErrorPopUpForNoInternet);
   Bind(v.gPlaySignOutButton, s, &SettingScript::ConfirmGplaySignOut);

@@ -55,6 +55,7 @@
 #include "scenes/piggybank/PiggyBankScenes.h"
 #include "scenes/pitch/PitchScenes.h"
 #include "scenes/playpoints/PlayPointsScenes.h"
+#include "scenes/profileviews/ProfileScreens.h"
 #include "scenes/restaurant/RestaurantScenes.h"
 #include "scenes/rollingoffers/RollingOffersScenes.h"
 #include "scenes/seasonal/SeasonalScenes.h"
@@ -576,6 +577,7 @@ void BuildMainMenuScene() {
   tutorial->dailyQuestCityMapOpenerObject = LessonHandPlaceOn(sideHud.dailyQuestIcon);
   AddZuzePopup();
   AddCommunityPopup();
+  profileviews::BuildProfileScreens();
   starjarviews::BuildStarJarScreens();
   seasonalviews::BuildSeasonalPopups();
   AddInAppReviewSheet();

@@ -117,4 +117,59 @@ void SocialService::set_DiscordPopupProgress(const std::string& json) {
   community::DiscordPopupManager::RestoreProgress(json);
 }
 
+// --- The player profile: its part, else the contract's defaults ---
+std::vector<PopUp*> SocialService::GetPopUpForAutoPopup() {
+  return profile_ ? profile_->GetPopUpForAutoPopup() : contracts::Social::GetPopUpForAutoPopup();
+}
+void SocialService::ShowPopup(contracts::PlayerProfilePopup popup) {
+  profile_ ? profile_->ShowPopup(popup) : contracts::Social::ShowPopup(popup);
+}
+void SocialService::SetAutoPopupShown(bool value) {
+  profile_ ? profile_->SetAutoPopupShown(value) : contracts::Social::SetAutoPopupShown(value);
+}
+bool SocialService::killSwitch() { return profile_ ? profile_->killSwitch() : contracts::Social::killSwitch(); }
+bool SocialService::IsNameInputPopupShown() {
+  return profile_ ? profile_->IsNameInputPopupShown() : contracts::Social::IsNameInputPopupShown();
+}
+void SocialService::DisableNameboardPopup() {
+  profile_ ? profile_->DisableNameboardPopup() : contracts::Social::DisableNameboardPopup();
+}
+void SocialService::ResetPlayerProfileProgressionData() {
+  profile_ ? profile_->ResetPlayerProfileProgressionData() : contracts::Social::ResetPlayerProfileProgressionData();
+}
+std::string SocialService::currentPlayerName() {
+  return profile_ ? profile_->currentPlayerName() : contracts::Social::currentPlayerName();
+}
+std::string SocialService::currentAvatarSelected() {
+  return profile_ ? profile_->currentAvatarSelected() : contracts::Social::currentAvatarSelected();
+}
+bool SocialService::isNameSyncedToLB() {
+  return profile_ ? profile_->isNameSyncedToLB() : contracts::Social::isNameSyncedToLB();
+}
+void SocialService::SetNameSyncedToLB(bool value) {
+  profile_ ? profile_->SetNameSyncedToLB(value) : contracts::Social::SetNameSyncedToLB(value);
+}
+void SocialService::InitializePlayerProfileDependencies() {
+  profile_ ? profile_->InitializePlayerProfileDependencies() : contracts::Social::InitializePlayerProfileDependencies();
+}
+void SocialService::LoadPlayerProfileData() {
+  profile_ ? profile_->LoadPlayerProfileData() : contracts::Social::LoadPlayerProfileData();
+}
+bool SocialService::IsPlayerProfileBundleDue() {
+  return profile_ ? profile_->IsPlayerProfileBundleDue() : contracts::Social::IsPlayerProfileBundleDue();
+}
+void SocialService::LoadPlayerProfileBundle(bool fromAutoPopup) {
+  profile_ ? profile_->LoadPlayerProfileBundle(fromAutoPopup)
+           : contracts::Social::LoadPlayerProfileBundle(fromAutoPopup);
+}
+bool SocialService::PlayerProfileOnBack() {
+  return profile_ ? profile_->PlayerProfileOnBack() : contracts::Social::PlayerProfileOnBack();
+}
+std::optional<std::string> SocialService::PlayerProfileProgressData() {
+  return profile_ ? profile_->PlayerProfileProgressData() : contracts::Social::PlayerProfileProgressData();
+}
+void SocialService::set_PlayerProfileProgressData(const std::string& json) {
+  profile_ ? profile_->set_PlayerProfileProgressData(json) : contracts::Social::set_PlayerProfileProgressData(json);
+}
+
 }  // namespace social

@@ -5,12 +5,16 @@
 // platform's in-app review, and the community popup (its record, the
 // player's progress and its cloud slot, the holder of its two views). The
 // social network's log-in, friends and referral, customer support and the
-// player profile extend this object when they come.
+// player profile extend this object: the profile gives its part
+// (ProfilePart.h), which answers the profile's members.
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "contracts/Social.h"
+#include "services/social/ProfilePart.h"
 
 namespace social {
 
@@ -42,6 +46,31 @@ class SocialService : public contracts::Social {
   void CheckAndEnableDiscordPopups() override;
   std::optional<std::string> DiscordPopupProgress() override;
   void set_DiscordPopupProgress(const std::string& json) override;
+
+  // --- The player profile, through its part ---
+  void SetProfilePart(std::shared_ptr<ProfilePart> part) { profile_ = std::move(part); }
+  ProfilePart* profilePart() const { return profile_.get(); }
+  std::vector<PopUp*> GetPopUpForAutoPopup() override;
+  void ShowPopup(contracts::PlayerProfilePopup popup) override;
+  void SetAutoPopupShown(bool value) override;
+  bool killSwitch() override;
+  bool IsNameInputPopupShown() override;
+  void DisableNameboardPopup() override;
+  void ResetPlayerProfileProgressionData() override;
+  std::string currentPlayerName() override;
+  std::string currentAvatarSelected() override;
+  bool isNameSyncedToLB() override;
+  void SetNameSyncedToLB(bool value) override;
+  void InitializePlayerProfileDependencies() override;
+  void LoadPlayerProfileData() override;
+  bool IsPlayerProfileBundleDue() override;
+  void LoadPlayerProfileBundle(bool fromAutoPopup) override;
+  bool PlayerProfileOnBack() override;
+  std::optional<std::string> PlayerProfileProgressData() override;
+  void set_PlayerProfileProgressData(const std::string& json) override;
+
+ private:
+  std::shared_ptr<ProfilePart> profile_;
 };
 
 }  // namespace social

@@ -14,6 +14,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/accounts/AccountsModule.h"
+#include "platform/backend/leagues/WordListProtocol.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 
 namespace platform::backend::leagues {
@@ -64,6 +65,8 @@ std::optional<std::vector<League>> ParseLeagues(const std::string& text) {
 struct State {
   LeaguesOptions options;
   std::vector<League> leagues = BuiltInLeagues();
+  // The banned words the game's name entry checks too; empty until read.
+  WordList bannedWords;
 
   std::int64_t NowMillis() const {
     if (options.nowUnixSeconds) return options.nowUnixSeconds() * 1000;
@@ -288,7 +291,7 @@ std::optional<std::int64_t> Count(const json& parameters, const char* key, std::
   return n;
 }
 
-std::optional<std::string> CheckedName(const json& value) {
+std::optional<std::string> CheckedName(const json& value, const WordList& bannedWords) {
   if (!value.is_string()) return std::nullopt;
   std::string name = value.get<std::string>();
   const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
@@ -299,6 +302,7 @@ std::optional<std::string> CheckedName(const json& value) {
     const auto u = static_cast<unsigned char>(c);
     if (!(std::isalnum(u) || c == ' ' || c == '_' || c == '-' || c == '.')) return std::nullopt;
   }
+  if (bannedWords.Contains(name)) return std::nullopt;
   return name;
 }
 
@@ -368,7 +372,7 @@ json Run(const State& state, BackendCall& call, const std::string& function, con
     return Success(Leaderboard(call.sql, bucket));
   }
   if (function == "UpdatePlayerProfileToLeaderboard") {
-    const auto name = CheckedName(parameters.value("displayName", json()));
+    const auto name = CheckedName(parameters.value("displayName", json()), state.bannedWords);
     if (!name) return Refused("InvalidDisplayName");
     MemberOf(call.sql, player, now);
     call.sql.Execute("UPDATE league_players SET display_name = ?1 WHERE player = ?2", {*name, player});
@@ -451,6 +455,15 @@ BackendModule Module(LeaguesOptions options) {
                          " ended_at INTEGER NOT NULL)"}}};
   module.onStart = [state](Database::Statements&, const std::string& contentRoot, const std::string&,
                            std::vector<std::string>& warnings) {
+    // The banned words, from the game's packaged list beside the content folder.
+    const std::filesystem::path words = std::filesystem::path(contentRoot).parent_path() / kWordListFile;
+    if (std::ifstream list(words); list) {
+      std::stringstream text;
+      text << list.rdbuf();
+      state->bannedWords = WordList::Parse(text.str());
+    } else {
+      warnings.push_back("leagues: no banned-word list at " + words.string() + ", names are checked without it");
+    }
     // The newest served copy of the league list the game downloads.
     const std::filesystem::path folder = std::filesystem::path(contentRoot) / kLeagueDataFolder;
     std::string newest;

@@ -35,7 +35,7 @@
 //     and the league's entry quest;
 //   "UpdatePlayerProfileToLeaderboard" {"displayName"} keeps the trimmed
 //     name (kMinNameLength to kMaxNameLength letters, digits, spaces, '_',
-//     '-', '.') -> {"displayName"};
+//     '-', '.', none of the words of kWordListFile) -> {"displayName"};
 //   "DemoteInactivePlayer" -> {"demoted":true,"leagueId"} for a player who
 //     has not played in kInactiveDays days (one league down), else
 //     {"Error":"PlayerIsActive"}.
@@ -62,6 +62,10 @@ constexpr const char* kRewardGiftSource = "LeaderboardReward";
 // The served league lists ("<version>/LeagueData.txt"), under the content
 // folder; the back end reads the newest version's at start.
 constexpr const char* kLeagueDataFolder = "Game+Config+Sheets/Leaderboard/LeagueData";
+// The game's banned-word list (WordListProtocol.h), under the packaged
+// resources folder that sits beside the content folder; the back end reads it
+// at start, and without it checks names on their characters alone.
+constexpr const char* kWordListFile = "resources/BadWords/BadWords.txt";
 constexpr int kStarsPerLevel = 3;
 constexpr const char* kCarnivalRecordKey = "TRV_LeaderboardCarnival";
 // The carnival record's defaults.

@@ -61,6 +61,7 @@ std::shared_ptr<Handler> HandlerOf(std::string_view key) {
       {rc::RvfFeature, []() -> std::shared_ptr<Handler> { return DD::RvfFirebaseDataHandler(); }},
       {rc::LevelReplayabilityFeature,
        []() -> std::shared_ptr<Handler> { return DD::LevelReplayabilityFirebaseDataHandler(); }},
+      {rc::PlayerProfile, []() -> std::shared_ptr<Handler> { return DD::Get<::PlayerProfileFirebaseDataHandler>(); }},
       {rc::CustomizedEtBooster, []() -> std::shared_ptr<Handler> { return DD::EtbFirebaseDataHandler(); }},
       {rc::GPPFeature, []() -> std::shared_ptr<Handler> { return DD::GooglePlayPointsFirebaseDataHandler(); }},
       {rc::ZadudUvAruziraFeature, []() -> std::shared_ptr<Handler> { return DD::ZadudUvAruziraFirebaseDataHandler(); }},
@@ -631,6 +632,7 @@ void LiveOpsSetup::DownloadAllRequiredData() {
   start("RvfLevelDataDownloadHandler", DD::RvfLevelDataDownloadHandler(), &Handler::DownloadLevelData);
   start("LevelReplayabilityDataDownloader", DD::LevelReplayabilityDataDownloader(), &Handler::DownloadData);
   start("LRLevelDataDownloadHandler", DD::LRLevelDataDownloadHandler(), &Handler::DownloadLevelData);
+  start("PlayerProfilesDataDownloader", DD::Get<::PlayerProfilesDataDownloader>(), &Handler::DownloadData);
   start("RewardGroupDataDownloader", DD::RewardGroupDataDownloader(), &Handler::DownloadData);
   start("IAPDataDownloader", DD::IAPDataDownloader(), &Handler::DownloadData);
   start("CarnivalDataDownloader", DD::CarnivalDataDownloader(), &Handler::DownloadData);

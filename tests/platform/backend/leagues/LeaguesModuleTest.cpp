@@ -49,6 +49,11 @@ class LeaguesModuleTest : public ::testing::Test {
       {"LeagueNo":1,"LeagueName":"Bronze","EntryQuestAmount":10,"BucketSize":4,"TopPromoteCount":1,"BottomDemoteCount":0},
       {"LeagueNo":2,"LeagueName":"Silver","EntryQuestAmount":15,"BucketSize":4,"TopPromoteCount":1,"BottomDemoteCount":1},
       {"LeagueNo":3,"LeagueName":"Gold","EntryQuestAmount":20,"BucketSize":4,"TopPromoteCount":0,"BottomDemoteCount":1}]})";
+    // The packaged word list beside the content folder, ending in a blank
+    // line and a line of a carriage return.
+    const fs::path words = temp_ / leagues::kWordListFile;
+    fs::create_directories(words.parent_path());
+    std::ofstream(words) << "BAD \r\nrude\n\r\n";
     Restart();
   }
   // A back end on the same data folder (a new one the first time).
@@ -229,6 +234,16 @@ TEST_F(LeaguesModuleTest, DisplayNamesAreTrimmedAndChecked) {
       EXPECT_EQ(result["Error"], "InvalidDisplayName") << c.name.dump();
   }
   EXPECT_EQ((*EntryOf(Result(chef, "GetLeaderboard"), chef.id))["displayName"], "chef_42");
+}
+
+TEST_F(LeaguesModuleTest, DisplayNamesWithABannedWordAreRefusedWhateverTheClientChecked) {
+  const Player chef = SignIn("device-a");
+  ASSERT_EQ(Result(chef, "UpdatePlayerProfileToLeaderboard", {{"displayName", "Bard"}})["data"]["displayName"], "Bard");
+  for (const char* name : {"Badger", "mybad123", "  RUDE chef", "so bad"})
+    EXPECT_EQ(Result(chef, "UpdatePlayerProfileToLeaderboard", {{"displayName", name}})["Error"], "InvalidDisplayName")
+        << name;
+  // The refused names left the accepted one on the board.
+  EXPECT_EQ((*EntryOf(Result(chef, "GetLeaderboard"), chef.id))["displayName"], "Bard");
 }
 
 TEST_F(LeaguesModuleTest, AnUnknownFunctionIsAnExecutionError) {
