@@ -727,6 +727,154 @@ class MemberPicker {
   bool hasRoot_ = false;
 };
 
+// A quick look at a strict text for the common case: one object of ASCII
+// strings with the short escapes, numbers of at most 24 characters without an
+// exponent, the three literals, nested at most 64 deep. It says either that
+// the text is such an object (and where the last root member called `name`
+// spans) or that it cannot tell; never that the text is wrong. Whatever it
+// cannot tell, the full reader decides, with its own errors.
+class QuickObjectScan {
+ public:
+  QuickObjectScan(std::string_view text, std::string_view name) : text_(text), name_(name) {}
+
+  bool Scan() {
+    Blanks();
+    if (at_ >= text_.size() || text_[at_] != '{') return false;
+    if (!Value(0)) return false;
+    Blanks();
+    return at_ == text_.size();
+  }
+  const std::optional<std::string_view>& member() const { return member_; }
+
+ private:
+  static constexpr int kDepth = 64;
+  static constexpr size_t kNumberLength = 24;
+
+  void Blanks() {
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
+      if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+      ++at_;
+    }
+  }
+  bool Value(int depth) {
+    if (at_ >= text_.size()) return false;
+    switch (text_[at_]) {
+      case '{':
+        return Container(depth, true);
+      case '[':
+        return Container(depth, false);
+      case '"':
+        return String(nullptr);
+      case 't':
+        return Word("true");
+      case 'f':
+        return Word("false");
+      case 'n':
+        return Word("null");
+      default:
+        return Number();
+    }
+  }
+  bool Container(int depth, bool object) {
+    if (depth + 1 >= kDepth) return false;
+    const char close = object ? '}' : ']';
+    ++at_;
+    Blanks();
+    if (at_ < text_.size() && text_[at_] == close) {
+      ++at_;
+      return true;
+    }
+    while (true) {
+      bool wanted = false;
+      if (object) {
+        std::string_view key;
+        if (at_ >= text_.size() || text_[at_] != '"' || !String(&key)) return false;
+        if (depth == 0) {
+          // A key with an escape would need unescaping to compare.
+          if (key.find('\\') != std::string_view::npos) return false;
+          wanted = key == name_;
+        }
+        Blanks();
+        if (at_ >= text_.size() || text_[at_] != ':') return false;
+        ++at_;
+        Blanks();
+      }
+      const size_t start = at_;
+      if (!Value(depth + 1)) return false;
+      if (wanted) member_ = text_.substr(start, at_ - start);
+      Blanks();
+      if (at_ >= text_.size()) return false;
+      if (text_[at_] == close) {
+        ++at_;
+        return true;
+      }
+      if (text_[at_] != ',') return false;
+      ++at_;
+      Blanks();
+    }
+  }
+  // The raw text between the quotes in `raw`.
+  bool String(std::string_view* raw) {
+    const size_t start = ++at_;
+    while (at_ < text_.size()) {
+      const unsigned char c = static_cast<unsigned char>(text_[at_]);
+      if (c == '"') {
+        if (raw) *raw = text_.substr(start, at_ - start);
+        ++at_;
+        return true;
+      }
+      if (c < 0x20 || c > 0x7e) return false;
+      if (c == '\\') {
+        if (++at_ >= text_.size()) return false;
+        switch (text_[at_]) {
+          case '"':
+          case '\\':
+          case '/':
+          case 'b':
+          case 'f':
+          case 'n':
+          case 'r':
+          case 't':
+            break;
+          default:
+            return false;
+        }
+      }
+      ++at_;
+    }
+    return false;
+  }
+  bool Word(std::string_view word) {
+    if (text_.substr(at_, word.size()) != word) return false;
+    at_ += word.size();
+    return true;
+  }
+  static bool Digit(char c) { return c >= '0' && c <= '9'; }
+  bool Number() {
+    const size_t start = at_;
+    if (at_ < text_.size() && text_[at_] == '-') ++at_;
+    if (at_ >= text_.size() || !Digit(text_[at_])) return false;
+    if (text_[at_] == '0') {
+      ++at_;
+    } else {
+      while (at_ < text_.size() && Digit(text_[at_])) ++at_;
+    }
+    if (at_ < text_.size() && text_[at_] == '.') {
+      ++at_;
+      if (at_ >= text_.size() || !Digit(text_[at_])) return false;
+      while (at_ < text_.size() && Digit(text_[at_])) ++at_;
+    }
+    if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) return false;
+    return at_ - start <= kNumberLength;
+  }
+
+  std::string_view text_;
+  std::string_view name_;
+  size_t at_ = 0;
+  std::optional<std::string_view> member_;
+};
+
 }  // namespace
 
 bool ParseStrictMember(std::string_view text, std::string_view name, std::optional<JsonNode>& member,
@@ -735,6 +883,15 @@ bool ParseStrictMember(std::string_view text, std::string_view name, std::option
   if (text.find('\0') != std::string_view::npos) {
     if (error) *error = "a NUL byte in the JSON text at offset " + std::to_string(text.find('\0'));
     return false;
+  }
+  // The common text is read quickly and only its member built; a text the
+  // quick look cannot vouch for goes through the full reader.
+  if (QuickObjectScan quick(text, name); quick.Scan()) {
+    if (quick.member() && !JsonNode::ParseStrict(*quick.member(), member.emplace())) {
+      member.reset();
+    } else {
+      return true;
+    }
   }
   MemberPicker picker(name);
   const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &picker);
