@@ -598,148 +598,23 @@ bool JsonNode::ParseObjectText(const std::optional<std::string>& text, JsonNode&
   return true;
 }
 
-bool JsonNode::ParseStrict(std::string_view text, JsonNode& out, std::string* error) {
-  // nlohmann's lexer takes a NUL byte for the end of the text, so "0\0junk"
-  // would read as 0. JSON has no place for a raw NUL byte.
-  if (text.find('\0') != std::string_view::npos) {
-    if (error) *error = "a NUL byte in the JSON text at offset " + std::to_string(text.find('\0'));
-    return false;
-  }
-  JsonNodeBuilder b;
-  const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &b);
-  if (!ok || !b.hasRoot()) {
-    if (error) *error = b.error().empty() ? "invalid JSON text" : b.error();
-    return false;
-  }
-  out = b.TakeRoot();
-  return true;
-}
-
 namespace {
 
-// Checks a strict JSON text as the tree reader does, handing only the events
-// of one member of the root object on to a tree builder: the rest of the
-// text is lexed and counted, never built.
-class MemberPicker {
+// A quick look at a strict text for the common case: ASCII strings with the
+// short escapes, numbers of at most 24 characters without an exponent (and
+// not "-0", which the strict reader writes as "0"), the three literals,
+// nested at most 64 deep. It says either that the text is such a value (and,
+// where the root is an object, where its last member called `name` spans) or
+// that it cannot tell; never that the text is wrong. Whatever it cannot tell,
+// the full reader decides, with its own errors. What it vouches for, the
+// forgiving reader builds as the strict one would.
+class QuickStrictScan {
  public:
-  explicit MemberPicker(std::string_view name) : name_(name) {}
+  explicit QuickStrictScan(std::string_view text, std::string_view name = {}) : text_(text), name_(name) {}
 
-  bool null() {
-    return Value([](JsonNodeBuilder& b) { return b.null(); });
-  }
-  bool boolean(bool v) {
-    return Value([v](JsonNodeBuilder& b) { return b.boolean(v); });
-  }
-  bool number_integer(int64_t v) {
-    return Value([v](JsonNodeBuilder& b) { return b.number_integer(v); });
-  }
-  bool number_unsigned(uint64_t v) {
-    return Value([v](JsonNodeBuilder& b) { return b.number_unsigned(v); });
-  }
-  bool number_float(double d, const std::string& text) {
-    return Value([&](JsonNodeBuilder& b) { return b.number_float(d, text); });
-  }
-  bool string(std::string& s) {
-    return Value([&](JsonNodeBuilder& b) { return b.string(s); });
-  }
-  bool binary(nlohmann::json::binary_t&) { return false; }
-  bool start_object(size_t n) {
-    return Open(true, [n](JsonNodeBuilder& b) { return b.start_object(n); });
-  }
-  bool start_array(size_t n) {
-    return Open(false, [n](JsonNodeBuilder& b) { return b.start_array(n); });
-  }
-  bool end_object() {
-    return Close([](JsonNodeBuilder& b) { return b.end_object(); });
-  }
-  bool end_array() {
-    return Close([](JsonNodeBuilder& b) { return b.end_array(); });
-  }
-  bool key(std::string& k) {
-    if (builder_) return builder_->key(k);
-    if (depth_ == 1) wanted_ = k == name_;
-    return true;
-  }
-  bool parse_error(size_t, const std::string&, const nlohmann::json::exception& ex) {
-    error_ = engine::LogQuote(ex.what(), 200);
-    return false;
-  }
-
-  bool rootIsObject() const { return rootIsObject_; }
-  bool hasRoot() const { return hasRoot_; }
-  const std::string& error() const { return error_; }
-  // The member's last occurrence, as the tree keeps a repeated name.
-  std::optional<JsonNode>& member() { return member_; }
-
- private:
-  template <class F>
-  bool Value(F&& give) {
-    if (depth_ == 0) {
-      hasRoot_ = true;
-      return true;
-    }
-    if (builder_) return give(*builder_);
-    if (depth_ == 1 && wanted_) {
-      JsonNodeBuilder b;
-      give(b);
-      member_ = b.TakeRoot();
-    }
-    wanted_ = false;
-    return true;
-  }
-  template <class F>
-  bool Open(bool object, F&& give) {
-    // The tree reader's bound on nesting, counted from the text's root.
-    if (depth_ >= kMaxDepth) {
-      error_ = "JSON nesting is too deep";
-      return false;
-    }
-    if (depth_ == 0) rootIsObject_ = object;
-    if (!builder_ && depth_ == 1 && wanted_) {
-      builder_.emplace();
-      memberDepth_ = depth_;
-    }
-    wanted_ = false;
-    ++depth_;
-    return builder_ ? give(*builder_) : true;
-  }
-  template <class F>
-  bool Close(F&& give) {
-    --depth_;
-    if (depth_ == 0) hasRoot_ = true;
-    if (!builder_) return true;
-    if (!give(*builder_)) return false;
-    if (depth_ == memberDepth_) {
-      member_ = builder_->TakeRoot();
-      builder_.reset();
-    }
-    return true;
-  }
-
-  std::string_view name_;
-  std::optional<JsonNodeBuilder> builder_;  // while inside the wanted member
-  std::optional<JsonNode> member_;
-  std::string error_;
-  int depth_ = 0;
-  int memberDepth_ = 0;
-  bool wanted_ = false;  // the next value at the root is the wanted member
-  bool rootIsObject_ = false;
-  bool hasRoot_ = false;
-};
-
-// A quick look at a strict text for the common case: one object of ASCII
-// strings with the short escapes, numbers of at most 24 characters without an
-// exponent, the three literals, nested at most 64 deep. It says either that
-// the text is such an object (and where the last root member called `name`
-// spans) or that it cannot tell; never that the text is wrong. Whatever it
-// cannot tell, the full reader decides, with its own errors.
-class QuickObjectScan {
- public:
-  QuickObjectScan(std::string_view text, std::string_view name) : text_(text), name_(name) {}
-
-  bool Scan() {
+  bool Scan(bool rootMustBeObject) {
     Blanks();
-    if (at_ >= text_.size() || text_[at_] != '{') return false;
+    if (rootMustBeObject && (at_ >= text_.size() || text_[at_] != '{')) return false;
     if (!Value(0)) return false;
     Blanks();
     return at_ == text_.size();
@@ -866,6 +741,7 @@ class QuickObjectScan {
       while (at_ < text_.size() && Digit(text_[at_])) ++at_;
     }
     if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) return false;
+    if (text_.substr(start, at_ - start) == "-0") return false;
     return at_ - start <= kNumberLength;
   }
 
@@ -873,6 +749,144 @@ class QuickObjectScan {
   std::string_view name_;
   size_t at_ = 0;
   std::optional<std::string_view> member_;
+};
+
+}  // namespace
+
+bool JsonNode::ParseStrict(std::string_view text, JsonNode& out, std::string* error) {
+  // nlohmann's lexer takes a NUL byte for the end of the text, so "0\0junk"
+  // would read as 0. JSON has no place for a raw NUL byte.
+  if (text.find('\0') != std::string_view::npos) {
+    if (error) *error = "a NUL byte in the JSON text at offset " + std::to_string(text.find('\0'));
+    return false;
+  }
+  if (QuickStrictScan(text).Scan(false)) {
+    JsonNodeBuilder quick;
+    if (quick.ParseLenient(text)) {
+      out = quick.TakeRoot();
+      return true;
+    }
+  }
+  JsonNodeBuilder b;
+  const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &b);
+  if (!ok || !b.hasRoot()) {
+    if (error) *error = b.error().empty() ? "invalid JSON text" : b.error();
+    return false;
+  }
+  out = b.TakeRoot();
+  return true;
+}
+
+namespace {
+
+// Checks a strict JSON text as the tree reader does, handing only the events
+// of one member of the root object on to a tree builder: the rest of the
+// text is lexed and counted, never built.
+class MemberPicker {
+ public:
+  explicit MemberPicker(std::string_view name) : name_(name) {}
+
+  bool null() {
+    return Value([](JsonNodeBuilder& b) { return b.null(); });
+  }
+  bool boolean(bool v) {
+    return Value([v](JsonNodeBuilder& b) { return b.boolean(v); });
+  }
+  bool number_integer(int64_t v) {
+    return Value([v](JsonNodeBuilder& b) { return b.number_integer(v); });
+  }
+  bool number_unsigned(uint64_t v) {
+    return Value([v](JsonNodeBuilder& b) { return b.number_unsigned(v); });
+  }
+  bool number_float(double d, const std::string& text) {
+    return Value([&](JsonNodeBuilder& b) { return b.number_float(d, text); });
+  }
+  bool string(std::string& s) {
+    return Value([&](JsonNodeBuilder& b) { return b.string(s); });
+  }
+  bool binary(nlohmann::json::binary_t&) { return false; }
+  bool start_object(size_t n) {
+    return Open(true, [n](JsonNodeBuilder& b) { return b.start_object(n); });
+  }
+  bool start_array(size_t n) {
+    return Open(false, [n](JsonNodeBuilder& b) { return b.start_array(n); });
+  }
+  bool end_object() {
+    return Close([](JsonNodeBuilder& b) { return b.end_object(); });
+  }
+  bool end_array() {
+    return Close([](JsonNodeBuilder& b) { return b.end_array(); });
+  }
+  bool key(std::string& k) {
+    if (builder_) return builder_->key(k);
+    if (depth_ == 1) wanted_ = k == name_;
+    return true;
+  }
+  bool parse_error(size_t, const std::string&, const nlohmann::json::exception& ex) {
+    error_ = engine::LogQuote(ex.what(), 200);
+    return false;
+  }
+
+  bool rootIsObject() const { return rootIsObject_; }
+  bool hasRoot() const { return hasRoot_; }
+  const std::string& error() const { return error_; }
+  // The member's last occurrence, as the tree keeps a repeated name.
+  std::optional<JsonNode>& member() { return member_; }
+
+ private:
+  template <class F>
+  bool Value(F&& give) {
+    if (depth_ == 0) {
+      hasRoot_ = true;
+      return true;
+    }
+    if (builder_) return give(*builder_);
+    if (depth_ == 1 && wanted_) {
+      JsonNodeBuilder b;
+      give(b);
+      member_ = b.TakeRoot();
+    }
+    wanted_ = false;
+    return true;
+  }
+  template <class F>
+  bool Open(bool object, F&& give) {
+    // The tree reader's bound on nesting, counted from the text's root.
+    if (depth_ >= kMaxDepth) {
+      error_ = "JSON nesting is too deep";
+      return false;
+    }
+    if (depth_ == 0) rootIsObject_ = object;
+    if (!builder_ && depth_ == 1 && wanted_) {
+      builder_.emplace();
+      memberDepth_ = depth_;
+    }
+    wanted_ = false;
+    ++depth_;
+    return builder_ ? give(*builder_) : true;
+  }
+  template <class F>
+  bool Close(F&& give) {
+    --depth_;
+    if (depth_ == 0) hasRoot_ = true;
+    if (!builder_) return true;
+    if (!give(*builder_)) return false;
+    if (depth_ == memberDepth_) {
+      member_ = builder_->TakeRoot();
+      builder_.reset();
+    }
+    return true;
+  }
+
+  std::string_view name_;
+  std::optional<JsonNodeBuilder> builder_;  // while inside the wanted member
+  std::optional<JsonNode> member_;
+  std::string error_;
+  int depth_ = 0;
+  int memberDepth_ = 0;
+  bool wanted_ = false;  // the next value at the root is the wanted member
+  bool rootIsObject_ = false;
+  bool hasRoot_ = false;
 };
 
 }  // namespace
@@ -886,7 +900,7 @@ bool ParseStrictMember(std::string_view text, std::string_view name, std::option
   }
   // The common text is read quickly and only its member built; a text the
   // quick look cannot vouch for goes through the full reader.
-  if (QuickObjectScan quick(text, name); quick.Scan()) {
+  if (QuickStrictScan quick(text, name); quick.Scan(true)) {
     if (quick.member() && !JsonNode::ParseStrict(*quick.member(), member.emplace())) {
       member.reset();
     } else {

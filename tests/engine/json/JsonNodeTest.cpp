@@ -451,6 +451,56 @@ TEST(JsonNodeTest, SharedParseReusesTheTreeOfTheSameTextOnly) {
   EXPECT_EQ(JsonNode::SharedParseCount(), before + 6);
 }
 
+// The strict reader takes the common text by a quicker way; whatever way it
+// goes, a value reads as it does where the text around it sends the reader
+// the full way (a "\u" escape beside it).
+TEST(JsonNodeTest, TheStrictReadersQuickWayReadsAsItsFullWay) {
+  const std::string cases[] = {
+      "0",
+      "-0",
+      "-0.0",
+      "12",
+      "-12",
+      "1.50",
+      "18446744073709551615",
+      "18446744073709551616",
+      "-9223372036854775808",
+      "-9223372036854775809",
+      "123456789012345678901234",
+      "true",
+      "false",
+      "null",
+      R"("")",
+      R"("a\"b\\c\/d\b\f\n\r\t")",
+      R"({})",
+      R"([])",
+      R"({"a":1,"a":[2]})",
+      R"({"a":{"b":1,"c":2,"b":{"d":null}},"e":[{"f":"g"},[],{}]})",
+      " \n\t\r{ \"k\" : [ 1 , 2.5 ] } \n",
+      R"({"":0})",
+      R"([1,[2,[3,[4]]]])",
+      R"({"a":01})",
+      R"([1,])",
+      R"({"a" 1})",
+      R"("open)",
+      R"(tru)",
+      R"([1]x)",
+      "",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(engine::LogQuote(text, 80));
+    JsonNode quick;
+    const bool quickReads = JsonNode::ParseStrict(text, quick);
+    JsonNode full;
+    const bool fullReads = JsonNode::ParseStrict("[" + text + ",\"\\u00e9\"]", full);
+    ASSERT_EQ(quickReads, fullReads);
+    if (quickReads) {
+      EXPECT_EQ(quick, full[0]);
+      EXPECT_EQ(quick.Dump(), full[0].Dump());
+    }
+  }
+}
+
 // The one-member reader gives what the strict tree reader gives for that
 // member, and refuses what it refuses, though it builds nothing else.
 TEST(JsonNodeTest, OneMemberOfAStrictTextIsWhatTheTreeHolds) {
