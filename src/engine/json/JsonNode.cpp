@@ -100,8 +100,48 @@ bool IsJsonNumberText(std::string_view t) {
   return i == n;
 }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kEveryHighBit = 0x8080808080808080ull;
+
+// The high bit of each byte of `word` that equals `c`. Only a true mark lies
+// below the lowest other one (a false mark only ever follows a true one in
+// the same word), so the lowest mark is the first such byte.
+std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (kEveryByte * static_cast<unsigned char>(c));
+  return (x - kEveryByte) & ~x & kEveryHighBit;
+}
+
+// The index of the first `quote` or backslash from i on, or size: eight
+// characters a step.
+size_t QuoteOrEscapeAt(std::string_view text, size_t i, char quote) {
+  const char* const data = text.data();
+  const size_t size = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, 8);
+      const std::uint64_t marks = BytesEqual(word, quote) | BytesEqual(word, '\\');
+      if (marks != 0) return i + static_cast<size_t>(std::countr_zero(marks)) / 8;
+    }
+  }
+  while (i < size && data[i] != quote && data[i] != '\\') ++i;
+  return i;
+}
+
+bool IsAscii(std::string_view s) {
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & kEveryHighBit) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  return true;
+}
+
 bool IsValidUtf8(std::string_view s) {
-  if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
+  if (IsAscii(s)) return true;
   for (size_t i = 0; i < s.size();) {
     const size_t len = engine::utf8::ValidSequenceLength(s, i);
     if (len == 0) return false;
@@ -385,8 +425,7 @@ class JsonNodeBuilder {
     for (;;) {
       // The characters up to the next quote or escape, copied whole: the game
       // data is a quarter of a megabyte of mostly strings, read at every start.
-      size_t run = pos_;
-      while (run < text_.size() && text_[run] != quote && text_[run] != '\\') ++run;
+      const size_t run = QuoteOrEscapeAt(text_, pos_, quote);
       out.append(text_.substr(pos_, run - pos_));
       pos_ = run;
       if (pos_ >= text_.size()) return Fail("unterminated string");

@@ -219,19 +219,38 @@ TEST(JsonNodeTest, BadTextIsReportedNotCrashed) {
 // Both readers treat a number past the double range the same way: refused,
 // with the same words. One that only rounds to zero is a number like any other.
 TEST(JsonNodeTest, NumbersBeyondTheDoubleRangeAreRefusedByEveryReader) {
-  for (const char* number : {"1e400", "-1e400", "1E+309", "123456789e301", "0.5e310"}) {
+  // Written out in digits too: the range is the value's, not the exponent's.
+  const std::string beyond[] = {"1e400",
+                                "-1e400",
+                                "1E+309",
+                                "123456789e301",
+                                "0.5e310",
+                                "2" + std::string(308, '0'),
+                                "-" + std::string(309, '9'),
+                                "1" + std::string(309, '0') + ".5"};
+  for (const std::string& number : beyond) {
     SCOPED_TRACE(number);
     const std::string text = std::string("{\"coins\": ") + number + "}";
     JsonNode out;
     std::string lenientError, strictError;
     EXPECT_FALSE(JsonNode::TryParse(text, out, &lenientError));
     EXPECT_FALSE(JsonNode::ParseStrict(text, out, &strictError));
-    const std::string expected = std::string("number overflow parsing '") + number + "'";
+    // A long number is quoted by its start.
+    const std::string expected =
+        std::string("number overflow parsing '") + (number.size() <= 40 ? number + "'" : number.substr(0, 40));
     EXPECT_NE(lenientError.find(expected), std::string::npos) << lenientError;
     EXPECT_NE(strictError.find(expected), std::string::npos) << strictError;
     EXPECT_THROW(JsonNode::NumberText(number), engine::JsonParseError);
   }
-  for (const char* number : {"1e-400", "1.7976931348623157e308", "-0.0000001e-330", "1e308"}) {
+  const std::string within[] = {"1e-400",
+                                "1.7976931348623157e308",
+                                "-0.0000001e-330",
+                                "1e308",
+                                std::string(299, '9'),
+                                "1" + std::string(299, '0'),
+                                "-1" + std::string(308, '0'),
+                                "0." + std::string(400, '0') + "1"};
+  for (const std::string& number : within) {
     SCOPED_TRACE(number);
     const std::string text = std::string("[") + number + "]";
     JsonNode lenient, strict;
