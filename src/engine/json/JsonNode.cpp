@@ -19,6 +19,7 @@
 #include "engine/json/JsonMember.h"
 #include "engine/json/JsonRecordFile.h"
 #include "engine/json/JsonText.h"
+#include "engine/json/WordSearch.h"
 
 namespace engine {
 
@@ -100,16 +101,8 @@ bool IsJsonNumberText(std::string_view t) {
   return i == n;
 }
 
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
-constexpr std::uint64_t kEveryHighBit = 0x8080808080808080ull;
-
-// The high bit of each byte of `word` that equals `c`. Only a true mark lies
-// below the lowest other one (a false mark only ever follows a true one in
-// the same word), so the lowest mark is the first such byte.
-std::uint64_t BytesEqual(std::uint64_t word, char c) {
-  const std::uint64_t x = word ^ (kEveryByte * static_cast<unsigned char>(c));
-  return (x - kEveryByte) & ~x & kEveryHighBit;
-}
+using wordsearch::BytesEqual;
+using wordsearch::kEveryHighBit;
 
 // The index of the first `quote` or backslash from i on, or size: eight
 // characters a step.
