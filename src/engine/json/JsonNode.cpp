@@ -195,7 +195,7 @@ class JsonNodeBuilder {
         return;
       }
     parent.hashes.push_back(hash);
-    parent.keys.push_back(key_);
+    parent.keys.push_back(std::move(key_));  // the next name replaces it
     parent.items.push_back(std::move(v));
   }
   // Records of the root object that hold names that meet are left out and
@@ -216,7 +216,7 @@ class JsonNodeBuilder {
     level.keys.clear();
     level.items.clear();
     level.hashes.clear();
-    if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) level.name = key_;
+    if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) level.name = std::move(key_);
     ++depth_;
     return true;
   }
@@ -245,7 +245,7 @@ class JsonNodeBuilder {
       spoiledWhy_.clear();
       return;
     }
-    if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) key_ = level.name;
+    if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) key_ = std::move(level.name);
     Insert(std::move(done));
   }
   // False where `name`, once written, would read as another name the open
