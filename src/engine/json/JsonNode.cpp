@@ -640,6 +640,8 @@ namespace {
 // that it cannot tell; never that the text is wrong. Whatever it cannot tell,
 // the full reader decides, with its own errors. What it vouches for, the
 // forgiving reader builds as the strict one would.
+size_t PlainRunEnd(const char* data, size_t i, size_t size);
+
 class QuickStrictScan {
  public:
   explicit QuickStrictScan(std::string_view text, std::string_view name = {}) : text_(text), name_(name) {}
@@ -724,29 +726,28 @@ class QuickStrictScan {
   // The raw text between the quotes in `raw`.
   bool String(std::string_view* raw) {
     const size_t start = ++at_;
-    while (at_ < text_.size()) {
-      const unsigned char c = static_cast<unsigned char>(text_[at_]);
+    while ((at_ = PlainRunEnd(text_.data(), at_, text_.size())) < text_.size()) {
+      const char c = text_[at_];
       if (c == '"') {
         if (raw) *raw = text_.substr(start, at_ - start);
         ++at_;
         return true;
       }
-      if (c < 0x20 || c > 0x7e) return false;
-      if (c == '\\') {
-        if (++at_ >= text_.size()) return false;
-        switch (text_[at_]) {
-          case '"':
-          case '\\':
-          case '/':
-          case 'b':
-          case 'f':
-          case 'n':
-          case 'r':
-          case 't':
-            break;
-          default:
-            return false;
-        }
+      // A control character or a byte past ASCII.
+      if (c != '\\') return false;
+      if (++at_ >= text_.size()) return false;
+      switch (text_[at_]) {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+          break;
+        default:
+          return false;
       }
       ++at_;
     }
