@@ -121,6 +121,17 @@ size_t QuoteOrEscapeAt(std::string_view text, size_t i, char quote) {
   return i;
 }
 
+// A cheap mark of a member name, to rule out most other names without
+// comparing them: its length and its first and last eight bytes. Names that
+// share a mark are compared.
+size_t NameMark(std::string_view name) {
+  const size_t n = name.size();
+  std::uint64_t head = 0, tail = 0;
+  std::memcpy(&head, name.data(), std::min<size_t>(n, 8));
+  if (n > 8) std::memcpy(&tail, name.data() + n - 8, 8);
+  return static_cast<size_t>((head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n);
+}
+
 bool IsAscii(std::string_view s) {
   size_t i = 0;
   for (; i + 8 <= s.size(); i += 8) {
@@ -187,13 +198,16 @@ class JsonNodeBuilder {
     }
     if (depth_ == 1) recordKey_ = key_;
     // A repeated name replaces the earlier value in its place; the names'
-    // hashes rule out most of the others without comparing their text.
-    const size_t hash = std::hash<std::string>{}(key_);
-    for (size_t i = 0; i < parent.hashes.size(); ++i)
-      if (parent.hashes[i] == hash && parent.keys[i] == key_) {
+    // marks rule out most of the others without comparing their text.
+    const size_t hash = NameMark(key_);
+    const auto marks = parent.hashes.begin(), end = parent.hashes.end();
+    for (auto it = std::find(marks, end, hash); it != end; it = std::find(it + 1, end, hash)) {
+      const size_t i = static_cast<size_t>(it - marks);
+      if (parent.keys[i] == key_) {
         parent.items[i] = std::move(v);
         return;
       }
+    }
     parent.hashes.push_back(hash);
     parent.keys.push_back(std::move(key_));  // the next name replaces it
     parent.items.push_back(std::move(v));
@@ -504,7 +518,7 @@ class JsonNodeBuilder {
     std::string name;
     std::vector<std::string> keys;
     std::vector<JsonNode> items;
-    std::vector<size_t> hashes;  // of keys, for objects
+    std::vector<size_t> hashes;  // the keys' marks (NameMark), for objects
   };
   std::vector<Level> levels_;  // by depth; kept past a close for the room
   int depth_ = 0;              // containers open

@@ -36,6 +36,14 @@ TEST(JsonNodeTest, RepeatedMemberReplacesEarlierValueInPlace) {
     const char* nested = R"({"a": {"x": 1}, "b": [1, {"c": 2, "d": [], "c": {"e": 4}}], "a": {"y": [2]}})";
     ASSERT_TRUE(strict ? JsonNode::ParseStrict(nested, root) : JsonNode::TryParse(nested, root));
     EXPECT_EQ(root.Dump(), R"({"a":{"y":[2]},"b":[1,{"c":{"e":4},"d":[]}]})") << "strict=" << strict;
+    // Names alike in their length and their first and last eight characters
+    // are still told apart, and a repeat of one still found.
+    const char* alike = R"({"abcdefgh_1_12345678": 1, "abcdefgh_2_12345678": 2, "abcdefgh": 3, "abcdefg": 4,)"
+                        R"( "abcdefgh_1_12345678": 5, "abcdefgh9": 6, "abcdefgh": 7})";
+    ASSERT_TRUE(strict ? JsonNode::ParseStrict(alike, root) : JsonNode::TryParse(alike, root));
+    EXPECT_EQ(root.Dump(),
+              R"({"abcdefgh_1_12345678":5,"abcdefgh_2_12345678":2,"abcdefgh":7,"abcdefg":4,"abcdefgh9":6})")
+        << "strict=" << strict;
   }
 }
 
