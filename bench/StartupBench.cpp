@@ -68,9 +68,13 @@ bool LoginChoiceShown() {
 }
 
 bool MainMenuShown() {
-  MenuSystem* host = MenuSystem::instance();
+  // The menu's screen first: it is kept as it wakes, where the host is
+  // searched for among every object at each ask until it is found, which
+  // put the probe's own search into every frame of the launch counted.
   MainMenuState* menu = MainMenuState::instance();
-  return host && menu && host->currentStateID == StateID::MainMenuState && host->CurrentState() == menu &&
+  if (!menu) return false;
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::MainMenuState && host->CurrentState() == menu &&
          ActiveInHierarchy(menu->mainMenuScreen.get()) && !ActiveInHierarchy(host->cloudObject.get());
 }
 

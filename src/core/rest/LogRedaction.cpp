@@ -47,6 +47,24 @@ size_t SecretWordAt(std::string_view text, size_t at) {
   return 0;
 }
 
+// The letters a secret or personal word, or "bearer", may start with, in
+// either case: every other character is copied as it stands without trying
+// the twenty words at it.
+struct WordStarts {
+  std::array<bool, 256> starts{};
+  constexpr WordStarts() {
+    auto mark = [this](char c) {
+      starts[static_cast<unsigned char>(c)] = true;
+      starts[static_cast<unsigned char>(c - 'a' + 'A')] = true;
+    };
+    for (std::string_view word : kSecretWords) mark(word.front());
+    for (std::string_view word : kPersonalWords) mark(word.front());
+    mark('b');
+  }
+  bool operator()(char c) const { return starts[static_cast<unsigned char>(c)]; }
+};
+constexpr WordStarts kMayStartWord;
+
 bool StartsWithIgnoreCase(std::string_view text, size_t at, std::string_view prefix) {
   if (text.size() - at < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
@@ -138,6 +156,13 @@ std::string RedactText(std::string_view text) {
   out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
+    if (!kMayStartWord(text[i])) {
+      size_t end = i + 1;
+      while (end < text.size() && !kMayStartWord(text[end])) ++end;
+      out.append(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
     if (const size_t wordLength = SecretWordAt(text, i)) {
       size_t keyEnd = i + wordLength;
       while (keyEnd < text.size() && IsKeyChar(text[keyEnd])) ++keyEnd;

@@ -57,8 +57,11 @@ std::string VersioningTools::ToAsciiBytes(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {
     const auto b = static_cast<uint8_t>(utf8[i]);
     if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++i;
+      // A run of ASCII goes over whole.
+      size_t end = i + 1;
+      while (end < utf8.size() && static_cast<uint8_t>(utf8[end]) < 0x80) ++end;
+      out.append(utf8.substr(i, end - i));
+      i = end;
       continue;
     }
     const size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;

@@ -1,8 +1,37 @@
 #include "engine/json/Csv.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/json/WordSearch.h"
 
 namespace engine {
+
+namespace {
+
+using wordsearch::BytesEqual;
+
+// The index of the first delimiter, quote or line break from i on, or the
+// text's size: eight characters a step.
+size_t NextSpecial(std::string_view text, size_t i, char delimiter) {
+  const char* const data = text.data();
+  const size_t n = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, 8);
+      const std::uint64_t marks =
+          BytesEqual(word, delimiter) | BytesEqual(word, '"') | BytesEqual(word, '\r') | BytesEqual(word, '\n');
+      if (marks != 0) return i + static_cast<size_t>(std::countr_zero(marks)) / 8;
+    }
+  }
+  while (i < n && data[i] != delimiter && data[i] != '"' && data[i] != '\r' && data[i] != '\n') ++i;
+  return i;
+}
+
+}  // namespace
 
 std::vector<CsvRecord> ParseCsv(std::string_view text, char delimiter) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -125,9 +154,11 @@ std::vector<std::string_view> SplitCsvRecords(std::string_view text, char delimi
         i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
         ended = true;
       } else {
+        // An ordinary run: up to the next character that could mean more
+        // (a quote in a field already begun is ordinary, and lands here again).
         lineHasContent = true;
         fieldEmpty = false;
-        ++i;
+        i = NextSpecial(text, i + 1, delimiter);
       }
     }
     if (!ended && lineHasContent) records.push_back(text.substr(start, n - start));

@@ -19,6 +19,7 @@
 #include "engine/json/JsonMember.h"
 #include "engine/json/JsonRecordFile.h"
 #include "engine/json/JsonText.h"
+#include "engine/json/WordSearch.h"
 
 namespace engine {
 
@@ -100,8 +101,51 @@ bool IsJsonNumberText(std::string_view t) {
   return i == n;
 }
 
+using wordsearch::BytesEqual;
+using wordsearch::kEveryHighBit;
+
+// The index of the first `quote` or backslash from i on, or size: eight
+// characters a step.
+size_t QuoteOrEscapeAt(std::string_view text, size_t i, char quote) {
+  const char* const data = text.data();
+  const size_t size = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, 8);
+      const std::uint64_t marks = BytesEqual(word, quote) | BytesEqual(word, '\\');
+      if (marks != 0) return i + static_cast<size_t>(std::countr_zero(marks)) / 8;
+    }
+  }
+  while (i < size && data[i] != quote && data[i] != '\\') ++i;
+  return i;
+}
+
+// A cheap mark of a member name, to rule out most other names without
+// comparing them: its length and its first and last eight bytes. Names that
+// share a mark are compared.
+size_t NameMark(std::string_view name) {
+  const size_t n = name.size();
+  std::uint64_t head = 0, tail = 0;
+  std::memcpy(&head, name.data(), std::min<size_t>(n, 8));
+  if (n > 8) std::memcpy(&tail, name.data() + n - 8, 8);
+  return static_cast<size_t>((head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n);
+}
+
+bool IsAscii(std::string_view s) {
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & kEveryHighBit) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  return true;
+}
+
 bool IsValidUtf8(std::string_view s) {
-  if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
+  if (IsAscii(s)) return true;
   for (size_t i = 0; i < s.size();) {
     const size_t len = engine::utf8::ValidSequenceLength(s, i);
     if (len == 0) return false;
@@ -154,15 +198,18 @@ class JsonNodeBuilder {
     }
     if (depth_ == 1) recordKey_ = key_;
     // A repeated name replaces the earlier value in its place; the names'
-    // hashes rule out most of the others without comparing their text.
-    const size_t hash = std::hash<std::string>{}(key_);
-    for (size_t i = 0; i < parent.hashes.size(); ++i)
-      if (parent.hashes[i] == hash && parent.keys[i] == key_) {
+    // marks rule out most of the others without comparing their text.
+    const size_t hash = NameMark(key_);
+    const auto marks = parent.hashes.begin(), end = parent.hashes.end();
+    for (auto it = std::find(marks, end, hash); it != end; it = std::find(it + 1, end, hash)) {
+      const size_t i = static_cast<size_t>(it - marks);
+      if (parent.keys[i] == key_) {
         parent.items[i] = std::move(v);
         return;
       }
+    }
     parent.hashes.push_back(hash);
-    parent.keys.push_back(key_);
+    parent.keys.push_back(std::move(key_));  // the next name replaces it
     parent.items.push_back(std::move(v));
   }
   // Records of the root object that hold names that meet are left out and
@@ -183,7 +230,7 @@ class JsonNodeBuilder {
     level.keys.clear();
     level.items.clear();
     level.hashes.clear();
-    if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) level.name = key_;
+    if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) level.name = std::move(key_);
     ++depth_;
     return true;
   }
@@ -212,7 +259,7 @@ class JsonNodeBuilder {
       spoiledWhy_.clear();
       return;
     }
-    if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) key_ = level.name;
+    if (depth_ > 0 && levels_[depth_ - 1].kind == JsonNode::Kind::Object) key_ = std::move(level.name);
     Insert(std::move(done));
   }
   // False where `name`, once written, would read as another name the open
@@ -385,8 +432,7 @@ class JsonNodeBuilder {
     for (;;) {
       // The characters up to the next quote or escape, copied whole: the game
       // data is a quarter of a megabyte of mostly strings, read at every start.
-      size_t run = pos_;
-      while (run < text_.size() && text_[run] != quote && text_[run] != '\\') ++run;
+      const size_t run = QuoteOrEscapeAt(text_, pos_, quote);
       out.append(text_.substr(pos_, run - pos_));
       pos_ = run;
       if (pos_ >= text_.size()) return Fail("unterminated string");
@@ -472,7 +518,7 @@ class JsonNodeBuilder {
     std::string name;
     std::vector<std::string> keys;
     std::vector<JsonNode> items;
-    std::vector<size_t> hashes;  // of keys, for objects
+    std::vector<size_t> hashes;  // the keys' marks (NameMark), for objects
   };
   std::vector<Level> levels_;  // by depth; kept past a close for the room
   int depth_ = 0;              // containers open
@@ -598,12 +644,175 @@ bool JsonNode::ParseObjectText(const std::optional<std::string>& text, JsonNode&
   return true;
 }
 
+namespace {
+
+// A quick look at a strict text for the common case: ASCII strings with the
+// short escapes, numbers of at most 24 characters without an exponent (and
+// not "-0", which the strict reader writes as "0"), the three literals,
+// nested at most 64 deep. It says either that the text is such a value (and,
+// where the root is an object, where its last member called `name` spans) or
+// that it cannot tell; never that the text is wrong. Whatever it cannot tell,
+// the full reader decides, with its own errors. What it vouches for, the
+// forgiving reader builds as the strict one would.
+size_t PlainRunEnd(const char* data, size_t i, size_t size);
+
+class QuickStrictScan {
+ public:
+  explicit QuickStrictScan(std::string_view text, std::string_view name = {}) : text_(text), name_(name) {}
+
+  bool Scan(bool rootMustBeObject) {
+    Blanks();
+    if (rootMustBeObject && (at_ >= text_.size() || text_[at_] != '{')) return false;
+    if (!Value(0)) return false;
+    Blanks();
+    return at_ == text_.size();
+  }
+  const std::optional<std::string_view>& member() const { return member_; }
+
+ private:
+  static constexpr int kDepth = 64;
+  static constexpr size_t kNumberLength = 24;
+
+  void Blanks() {
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
+      if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+      ++at_;
+    }
+  }
+  bool Value(int depth) {
+    if (at_ >= text_.size()) return false;
+    switch (text_[at_]) {
+      case '{':
+        return Container(depth, true);
+      case '[':
+        return Container(depth, false);
+      case '"':
+        return String(nullptr);
+      case 't':
+        return Word("true");
+      case 'f':
+        return Word("false");
+      case 'n':
+        return Word("null");
+      default:
+        return Number();
+    }
+  }
+  bool Container(int depth, bool object) {
+    if (depth + 1 >= kDepth) return false;
+    const char close = object ? '}' : ']';
+    ++at_;
+    Blanks();
+    if (at_ < text_.size() && text_[at_] == close) {
+      ++at_;
+      return true;
+    }
+    while (true) {
+      bool wanted = false;
+      if (object) {
+        std::string_view key;
+        if (at_ >= text_.size() || text_[at_] != '"' || !String(&key)) return false;
+        if (depth == 0) {
+          // A key with an escape would need unescaping to compare.
+          if (key.find('\\') != std::string_view::npos) return false;
+          wanted = key == name_;
+        }
+        Blanks();
+        if (at_ >= text_.size() || text_[at_] != ':') return false;
+        ++at_;
+        Blanks();
+      }
+      const size_t start = at_;
+      if (!Value(depth + 1)) return false;
+      if (wanted) member_ = text_.substr(start, at_ - start);
+      Blanks();
+      if (at_ >= text_.size()) return false;
+      if (text_[at_] == close) {
+        ++at_;
+        return true;
+      }
+      if (text_[at_] != ',') return false;
+      ++at_;
+      Blanks();
+    }
+  }
+  // The raw text between the quotes in `raw`.
+  bool String(std::string_view* raw) {
+    const size_t start = ++at_;
+    while ((at_ = PlainRunEnd(text_.data(), at_, text_.size())) < text_.size()) {
+      const char c = text_[at_];
+      if (c == '"') {
+        if (raw) *raw = text_.substr(start, at_ - start);
+        ++at_;
+        return true;
+      }
+      // A control character or a byte past ASCII.
+      if (c != '\\') return false;
+      if (++at_ >= text_.size()) return false;
+      switch (text_[at_]) {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+          break;
+        default:
+          return false;
+      }
+      ++at_;
+    }
+    return false;
+  }
+  bool Word(std::string_view word) {
+    if (text_.substr(at_, word.size()) != word) return false;
+    at_ += word.size();
+    return true;
+  }
+  static bool Digit(char c) { return c >= '0' && c <= '9'; }
+  bool Number() {
+    const size_t start = at_;
+    if (at_ < text_.size() && text_[at_] == '-') ++at_;
+    if (at_ >= text_.size() || !Digit(text_[at_])) return false;
+    if (text_[at_] == '0') {
+      ++at_;
+    } else {
+      while (at_ < text_.size() && Digit(text_[at_])) ++at_;
+    }
+    if (at_ < text_.size() && text_[at_] == '.') {
+      ++at_;
+      if (at_ >= text_.size() || !Digit(text_[at_])) return false;
+      while (at_ < text_.size() && Digit(text_[at_])) ++at_;
+    }
+    if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) return false;
+    if (text_.substr(start, at_ - start) == "-0") return false;
+    return at_ - start <= kNumberLength;
+  }
+
+  std::string_view text_;
+  std::string_view name_;
+  size_t at_ = 0;
+  std::optional<std::string_view> member_;
+};
+
+}  // namespace
+
 bool JsonNode::ParseStrict(std::string_view text, JsonNode& out, std::string* error) {
   // nlohmann's lexer takes a NUL byte for the end of the text, so "0\0junk"
   // would read as 0. JSON has no place for a raw NUL byte.
   if (text.find('\0') != std::string_view::npos) {
     if (error) *error = "a NUL byte in the JSON text at offset " + std::to_string(text.find('\0'));
     return false;
+  }
+  if (QuickStrictScan(text).Scan(false)) {
+    JsonNodeBuilder quick;
+    if (quick.ParseLenient(text)) {
+      out = quick.TakeRoot();
+      return true;
+    }
   }
   JsonNodeBuilder b;
   const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &b);
@@ -735,6 +944,15 @@ bool ParseStrictMember(std::string_view text, std::string_view name, std::option
   if (text.find('\0') != std::string_view::npos) {
     if (error) *error = "a NUL byte in the JSON text at offset " + std::to_string(text.find('\0'));
     return false;
+  }
+  // The common text is read quickly and only its member built; a text the
+  // quick look cannot vouch for goes through the full reader.
+  if (QuickStrictScan quick(text, name); quick.Scan(true)) {
+    if (quick.member() && !JsonNode::ParseStrict(*quick.member(), member.emplace())) {
+      member.reset();
+    } else {
+      return true;
+    }
   }
   MemberPicker picker(name);
   const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &picker);

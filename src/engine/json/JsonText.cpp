@@ -49,6 +49,9 @@ bool ParseJsonFloat(std::string_view text, float& out) {
 }
 
 bool IsBeyondDoubleRange(std::string_view text) {
+  // Without an exponent, fewer than 300 characters hold at most 299 digits
+  // before the point: below 1e300, and nothing rounds past the range.
+  if (text.size() < 300 && text.find_first_of("eE") == std::string_view::npos) return false;
   double v;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
   if (r.ec != std::errc::result_out_of_range) return false;

@@ -61,7 +61,9 @@ bool WriteFully(int fd, const uint8_t* data, size_t size) {
 
 enum class ReadResult { Ok, Missing, Failed };
 
-ReadResult ReadFile(std::string_view path, std::vector<uint8_t>& out, std::string& reason) {
+// Into a byte list, or straight into a text's own room for a text.
+template <class Bytes>
+ReadResult ReadFile(std::string_view path, Bytes& out, std::string& reason) {
   std::string p(path);
   Fd fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
@@ -88,7 +90,8 @@ ReadResult ReadFile(std::string_view path, std::vector<uint8_t>& out, std::strin
       return ReadResult::Failed;
     }
     if (n == 0) break;
-    out.insert(out.end(), buffer, buffer + n);
+    out.insert(out.end(), reinterpret_cast<const typename Bytes::value_type*>(buffer),
+               reinterpret_cast<const typename Bytes::value_type*>(buffer + n));
   }
   return ReadResult::Ok;
 }
@@ -161,9 +164,26 @@ std::vector<uint8_t> File::ReadAllBytes(std::string_view path) {
 }
 
 std::optional<std::string> File::TryReadAllText(std::string_view path) {
-  auto bytes = TryReadAllBytes(path);
-  if (!bytes) return std::nullopt;
-  return DecodeText(*bytes);
+  // Read into the text itself: a text in UTF-8, as nearly all are, is
+  // given as read, without a copy from the bytes.
+  std::string text;
+  std::string reason;
+  switch (ReadFile(path, text, reason)) {
+    case ReadResult::Ok:
+      break;
+    case ReadResult::Missing:
+      return std::nullopt;
+    case ReadResult::Failed:
+      Warn("Cannot read file", path, reason);
+      return std::nullopt;
+  }
+  const auto byte = [&text](size_t i) { return static_cast<uint8_t>(text[i]); };
+  if (text.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
+    text.erase(0, 3);
+  } else if (text.size() >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
+    return DecodeText(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  }
+  return text;
 }
 
 std::string File::ReadAllText(std::string_view path) { return DecodeText(ReadAllBytes(path)); }

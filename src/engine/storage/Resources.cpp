@@ -94,9 +94,10 @@ std::shared_ptr<TextAsset> Resources::Load(std::string_view name) {
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
-  auto asset = Load(name);
-  if (!asset) return std::nullopt;
-  return asset->text();
+  // The text as its asset would give it, read without the asset's bytes.
+  auto file = Locate(name, kTextExtensions);
+  if (!file) return std::nullopt;
+  return File::TryReadAllText(*file);
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view name) {

@@ -74,7 +74,8 @@ ui::Image* Dimmer(const std::string& name, Transform* parent) {
 
 void RegisterTemplateOnce(std::string_view name, std::function<engine::GameObject*()> build) {
   engine::Engine& engine = engine::Engine::Current();
-  if (!engine.PrefabTemplate(name)) engine.RegisterPrefab(std::string(name), std::move(build));
+  // Asked without building it: a template is made at its first instantiation.
+  if (!engine.HasPrefab(name)) engine.RegisterPrefab(std::string(name), std::move(build));
 }
 
 PopupCanvas MakePopupCanvas(std::string_view nameOrPath, int sortingOrder, engine::Vector2 panelSize) {

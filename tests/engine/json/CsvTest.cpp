@@ -33,6 +33,12 @@ TEST(CsvTest, SplitsRecordsAndFieldsByTheQuotingRules) {
       {"k,\"ab\"c\"d,e\n\"x\"y\nz", {{"k", "abc\"d", "e"}, {"xy"}, {"z"}}},
       // Doubled quotes at either end of a quoted field, and one left open.
       {"k,\"\"\"x\"\"\",\"a\"\"", {{"k", "\"x\"", "a\""}}},
+      // Long runs on a line with quotes, a quote and a line break among them.
+      {"a_long_key_name,\"a quoted text, with a comma\",plain text after it\"and a quote\r\n"
+       "second_long_key,\"x\"tail of the field,last field of the record\rthird record here",
+       {{"a_long_key_name", "a quoted text, with a comma", "plain text after it\"and a quote"},
+        {"second_long_key", "xtail of the field", "last field of the record"},
+        {"third record here"}}},
       {"\xEF\xBB\xBFKEY,English", {{"KEY", "English"}}},
       {"", {}},
   };

@@ -36,6 +36,14 @@ TEST(JsonNodeTest, RepeatedMemberReplacesEarlierValueInPlace) {
     const char* nested = R"({"a": {"x": 1}, "b": [1, {"c": 2, "d": [], "c": {"e": 4}}], "a": {"y": [2]}})";
     ASSERT_TRUE(strict ? JsonNode::ParseStrict(nested, root) : JsonNode::TryParse(nested, root));
     EXPECT_EQ(root.Dump(), R"({"a":{"y":[2]},"b":[1,{"c":{"e":4},"d":[]}]})") << "strict=" << strict;
+    // Names alike in their length and their first and last eight characters
+    // are still told apart, and a repeat of one still found.
+    const char* alike = R"({"abcdefgh_1_12345678": 1, "abcdefgh_2_12345678": 2, "abcdefgh": 3, "abcdefg": 4,)"
+                        R"( "abcdefgh_1_12345678": 5, "abcdefgh9": 6, "abcdefgh": 7})";
+    ASSERT_TRUE(strict ? JsonNode::ParseStrict(alike, root) : JsonNode::TryParse(alike, root));
+    EXPECT_EQ(root.Dump(),
+              R"({"abcdefgh_1_12345678":5,"abcdefgh_2_12345678":2,"abcdefgh":7,"abcdefg":4,"abcdefgh9":6})")
+        << "strict=" << strict;
   }
 }
 
@@ -219,19 +227,38 @@ TEST(JsonNodeTest, BadTextIsReportedNotCrashed) {
 // Both readers treat a number past the double range the same way: refused,
 // with the same words. One that only rounds to zero is a number like any other.
 TEST(JsonNodeTest, NumbersBeyondTheDoubleRangeAreRefusedByEveryReader) {
-  for (const char* number : {"1e400", "-1e400", "1E+309", "123456789e301", "0.5e310"}) {
+  // Written out in digits too: the range is the value's, not the exponent's.
+  const std::string beyond[] = {"1e400",
+                                "-1e400",
+                                "1E+309",
+                                "123456789e301",
+                                "0.5e310",
+                                "2" + std::string(308, '0'),
+                                "-" + std::string(309, '9'),
+                                "1" + std::string(309, '0') + ".5"};
+  for (const std::string& number : beyond) {
     SCOPED_TRACE(number);
     const std::string text = std::string("{\"coins\": ") + number + "}";
     JsonNode out;
     std::string lenientError, strictError;
     EXPECT_FALSE(JsonNode::TryParse(text, out, &lenientError));
     EXPECT_FALSE(JsonNode::ParseStrict(text, out, &strictError));
-    const std::string expected = std::string("number overflow parsing '") + number + "'";
+    // A long number is quoted by its start.
+    const std::string expected =
+        std::string("number overflow parsing '") + (number.size() <= 40 ? number + "'" : number.substr(0, 40));
     EXPECT_NE(lenientError.find(expected), std::string::npos) << lenientError;
     EXPECT_NE(strictError.find(expected), std::string::npos) << strictError;
     EXPECT_THROW(JsonNode::NumberText(number), engine::JsonParseError);
   }
-  for (const char* number : {"1e-400", "1.7976931348623157e308", "-0.0000001e-330", "1e308"}) {
+  const std::string within[] = {"1e-400",
+                                "1.7976931348623157e308",
+                                "-0.0000001e-330",
+                                "1e308",
+                                std::string(299, '9'),
+                                "1" + std::string(299, '0'),
+                                "-1" + std::string(308, '0'),
+                                "0." + std::string(400, '0') + "1"};
+  for (const std::string& number : within) {
     SCOPED_TRACE(number);
     const std::string text = std::string("[") + number + "]";
     JsonNode lenient, strict;
@@ -451,6 +478,56 @@ TEST(JsonNodeTest, SharedParseReusesTheTreeOfTheSameTextOnly) {
   EXPECT_EQ(JsonNode::SharedParseCount(), before + 6);
 }
 
+// The strict reader takes the common text by a quicker way; whatever way it
+// goes, a value reads as it does where the text around it sends the reader
+// the full way (a "\u" escape beside it).
+TEST(JsonNodeTest, TheStrictReadersQuickWayReadsAsItsFullWay) {
+  const std::string cases[] = {
+      "0",
+      "-0",
+      "-0.0",
+      "12",
+      "-12",
+      "1.50",
+      "18446744073709551615",
+      "18446744073709551616",
+      "-9223372036854775808",
+      "-9223372036854775809",
+      "123456789012345678901234",
+      "true",
+      "false",
+      "null",
+      R"("")",
+      R"("a\"b\\c\/d\b\f\n\r\t")",
+      R"({})",
+      R"([])",
+      R"({"a":1,"a":[2]})",
+      R"({"a":{"b":1,"c":2,"b":{"d":null}},"e":[{"f":"g"},[],{}]})",
+      " \n\t\r{ \"k\" : [ 1 , 2.5 ] } \n",
+      R"({"":0})",
+      R"([1,[2,[3,[4]]]])",
+      R"({"a":01})",
+      R"([1,])",
+      R"({"a" 1})",
+      R"("open)",
+      R"(tru)",
+      R"([1]x)",
+      "",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(engine::LogQuote(text, 80));
+    JsonNode quick;
+    const bool quickReads = JsonNode::ParseStrict(text, quick);
+    JsonNode full;
+    const bool fullReads = JsonNode::ParseStrict("[" + text + ",\"\\u00e9\"]", full);
+    ASSERT_EQ(quickReads, fullReads);
+    if (quickReads) {
+      EXPECT_EQ(quick, full[0]);
+      EXPECT_EQ(quick.Dump(), full[0].Dump());
+    }
+  }
+}
+
 // The one-member reader gives what the strict tree reader gives for that
 // member, and refuses what it refuses, though it builds nothing else.
 TEST(JsonNodeTest, OneMemberOfAStrictTextIsWhatTheTreeHolds) {
@@ -472,6 +549,42 @@ TEST(JsonNodeTest, OneMemberOfAStrictTextIsWhatTheTreeHolds) {
       std::string("{\"Level1\":{},\"x\":\"a\0b\"}", 23),
       deep,
       "",
+      // Texts at the edges of the quick look the common case takes, and past
+      // them: each must answer as the tree does, whichever reader decides.
+      " \t\r\n{ \"Level1\" : [ 1 , { \"a\" : \"b\" } ] , \"c\" : -0.25 }\n ",
+      R"({"Level\u0031":{"a":1}})",
+      R"({"Level1\n":1,"Level1":2})",
+      R"({"x":"a\"b\\c\/d\b\f\n\r\t","Level1":"q\"uote"})",
+      R"({"Level1":"\u00e9","x":"\ud83d\ude00"})",
+      R"({"Level1":"\x"})",
+      "{\"Level1\":\"caf\xC3\xA9\"}",
+      "{\"Level1\":\"a\tb\"}",
+      "{\"Level1\":\"a\x7F\"}",
+      R"({"Level1":"open)",
+      R"({"Level1":01})",
+      R"({"Level1":-})",
+      R"({"Level1":1.})",
+      R"({"Level1":.5})",
+      R"({"Level1":-0})",
+      R"({"Level1":1E5,"x":2e-3})",
+      R"({"Level1":123456789012345678901234})",
+      R"({"Level1":1234567890123456789012345678901234567890})",
+      R"({"Level1":[tru]})",
+      R"({"Level1":[nul]})",
+      R"({"Level1":truex})",
+      R"({"Level1":[true,false,null]})",
+      R"({"Level1":[1,]})",
+      R"({,"Level1":1})",
+      R"({"Level1":1,})",
+      R"({"Level1" 1})",
+      R"({"":1,"Level1":{"":[]}})",
+      R"({"Level1":{"Level1":{"Level1":3}}})",
+      R"({"Level1":1}{})",
+      R"({"Level1":1})" + std::string(" /* note */"),
+      R"({"Level1":)" + std::string(62, '[') + std::string(62, ']') + "}",
+      R"({"Level1":)" + std::string(63, '[') + std::string(63, ']') + "}",
+      R"({"Level1":)" + std::string(70, '[') + std::string(70, ']') + "}",
+      R"({"Level1":)" + std::string(70, '[') + std::string(69, ']') + "}",
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(engine::LogQuote(text, 80));

@@ -41,7 +41,7 @@ TEST_F(FileSystemTest, TextRoundTripsAndByteOrderMarksAreHonoured) {
     const std::string file = InTemp("text.txt");
     WriteRaw(file, c.onDisk);
     EXPECT_EQ(File::ReadAllText(file), c.text) << c.what;
-    ASSERT_TRUE(File::TryReadAllText(file).has_value()) << c.what;
+    EXPECT_EQ(File::TryReadAllText(file), c.text) << c.what;
     EXPECT_EQ(File::ReadAllBytes(file), Bytes(c.onDisk)) << c.what;
   }
 
