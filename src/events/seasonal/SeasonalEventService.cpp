@@ -29,7 +29,6 @@ namespace events::seasonal {
 namespace {
 
 constexpr int kSeasonalStreet = contracts::kSeasonalEventStreet;
-constexpr int kSeasonalLevelCount = 15;
 constexpr float kEndedPopupDelay = 0.5f;
 
 void Tap(bool refused = false) {
@@ -388,9 +387,10 @@ void SeasonalEventService::ResetSeasonalVariable() {
   announcementCountdown_ = false;
   runCountdown_ = false;
   announcementStart_ = announcementEnd_ = engine::DateTime();
+  // The track's stars are kept scrambled, as every star record is: written
+  // back through their own record, never as bare numbers.
   std::fill(Global::starsAchievedPerSeasonalEvent.begin(), Global::starsAchievedPerSeasonalEvent.end(), 0);
-  for (int i = 0; i < kSeasonalLevelCount; ++i)
-    SavedKeyName("starsAchievedPerSeasonalEventLevel" + std::to_string(i)).SetInt(0);
+  Global::SaveEventStarsAchievedPerLevel();
 }
 
 // ---------------------------------------------------------------- the art
