@@ -156,7 +156,7 @@ TEST_F(DataDependenciesTest, PropertiesReadNullBeforeInitialize) {
 TEST_F(DataDependenciesTest, InitializeRegistersEveryTypeAndBuildsOnlyTheAccountLoginHandler) {
   DataDependencies::Initialize();
 
-  EXPECT_EQ(::DependencyResolver::types().size(), 88u);
+  EXPECT_EQ(::DependencyResolver::types().size(), 90u);
   EXPECT_TRUE(::DependencyResolver::instances().empty());
   // The account login's handler lives in the in-house registry only.
   EXPECT_NE(InHouse::Resolve<CVLoginFirebaseDataHandler>(), nullptr);
@@ -215,7 +215,7 @@ TEST_F(DataDependenciesTest, AStandInItsFeatureTookOverKeepsTheFeaturesClass) {
   ::DependencyResolver::Register<::PlaneFirebaseDataHandler, TakenOverPlane>();
   DataDependencies::Initialize();
   EXPECT_EQ(DataDependencies::PlaneFirebaseDataHandler()->HandlerName(), "TakenOverPlane");
-  EXPECT_EQ(::DependencyResolver::types().size(), 88u) << "every type registered still";
+  EXPECT_EQ(::DependencyResolver::types().size(), 90u) << "every type registered still";
 }
 
 // A handler made outside the registry must not be handed out once it is gone.
