@@ -53,6 +53,9 @@ namespace {
 using Popup = contracts::ChefEventPopUp;
 using namespace parts;
 
+// The street whose level start teaches the mode buttons before the no-burn booster.
+constexpr int kWaffleStreet = 8;
+
 engine::Ref<SuperChefUIHandler>& InstanceRef() {
   static engine::Ref<SuperChefUIHandler> instance;
   return instance;
@@ -342,6 +345,15 @@ void SuperChefUIHandler::TapOnGOTOLevelSelectionButton() {
   Show(superChefLevelStartPopUpNoBurnPowerUpOffPanel, true);
   ResetLevelStartPopUpOnMapEnter();
   UpdateTicketCount();
+  // The level start's lessons: on the waffle street the mode buttons, elsewhere the no-burn booster first.
+  if (OnBoarding* tutorial = OnBoarding::instance()) {
+    if (Global::superChefCityIDFromServer() == kWaffleStreet) {
+      if (!Global::SuperChefTicketPressDone())
+        tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::superChefTicketpress);
+    } else if (!Global::SuperChefNoBurnOnBoardingDone()) {
+      tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::superChefTapTap);
+    }
+  }
   PlayTap();
 }
 
@@ -356,6 +368,12 @@ void SuperChefUIHandler::ResetLevelStartPopUpOnMapEnter() {
 }
 
 void SuperChefUIHandler::SetBurningPowerUp() {
+  if (OnBoarding* tutorial = OnBoarding::instance()) {
+    if (!Global::SuperChefNoBurnOnBoardingDone())
+      tutorial->TappedOnSuperChefNoBurnButtonForOnBoarding();
+    else if (!Global::SuperChefTicketPressDone())
+      tutorial->TappedOnSuperChefTicketPressForOnBoarding();
+  }
   if (tapped) return;
   PlayTap();
   SuperChefService* service = Service();
@@ -370,12 +388,18 @@ void SuperChefUIHandler::SetBurningPowerUp() {
   Show(superChefLevelStartPopUpNoBurnPowerUpOffPanel, !on);
 }
 
+void SuperChefUIHandler::EndTicketPressLesson() {
+  if (Global::SuperChefTicketPressDone()) return;
+  if (OnBoarding* tutorial = OnBoarding::instance()) tutorial->TappedOnSuperChefTicketPressForOnBoarding();
+}
+
 void SuperChefUIHandler::PlayMode(int k) {
   if (!MenuSystem::CheckInternetConnection()) {
     PlayTap();
     Show(superChefNoInternetPopUp, true);
     return;
   }
+  EndTicketPressLesson();
   if (tapped) return;
   const int price = PriceOf(k);
   if (Tickets() < price) {
@@ -687,12 +711,23 @@ void SuperChefUIHandler::ShowLevelResultPopUp() {
 void SuperChefUIHandler::OnVedazaPastryButtonClick() {
   if (!vedazaPartyClickable) return;
   PlayVedazaPastryAnimation(false);
-  if (Global::SuperChefTastyPastryCount() < 1) {
+  OnBoarding* tutorial = OnBoarding::instance();
+  const bool lesson = tutorial && tutorial->onBoardingPlaying() &&
+                      tutorial->currentBoardingID() == InGameBoardingIDs::superChefVedazaPastryIntro;
+  if (Global::SuperChefTastyPastryCount() < 1 && !lesson) {
     ShowVedazaPastryRefillPopUp(!Shown(SuperChef_VedazaPastryPurchasePopUp));
     PlayTap();
     return;
   }
   PlayPastryParticles();
+  if (lesson) {
+    // The pastry's lesson: this one is on the house.
+    Global::set_SuperChefTastyPastryCount(Global::SuperChefTastyPastryCount() + 1);
+    tutorial->set_onBoardingPlaying(false);
+    tutorial->HideInGameOnBoarding(InGameBoardingIDs::superChefVedazaPastryIntro);
+    engine::Time::set_timeScale(1.0f);
+    Show(SuperChef_VedazaPastryHUDButton, true);
+  }
   CloudSave();
   Global::set_SuperChefTastyPastryCount(Global::SuperChefTastyPastryCount() - 1);
   engine::PlayerPrefs::Save();
@@ -895,6 +930,7 @@ void SuperChefUIHandler::DisablePopUp(Popup popup) {
       return;
     case Popup::LevelStart:
       if (Global::isNoBurnBoosterOn) SetBurningPowerUp();
+      EndTicketPressLesson();
       return;
     case Popup::TicketBuying: {
       pauseGuard();
