@@ -23,6 +23,7 @@
 #include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/events/SuperChef.h"
+#include "core/signals/SignalManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +46,7 @@
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/global/Global.h"
+#include "ui/sidehud/SideHudSignals.h"
 
 namespace events::chef::ui {
 
@@ -197,6 +199,9 @@ engine::Routine SuperChefUIHandler::OnBoardingRoutine() {
   // The event opened in the meantime (the queue's popup) has taught it already.
   if (Global::SuperChefBoardingDone()) co_return;
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::superchef_ftue_start);
+  // The HUD column scrolls down to the icon the introduction points at.
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
+      HudFtueTriggeredSignal{false});
   if (OnBoarding* tutorial = OnBoarding::instance()) {
     tutorial->superChefIconObject = superChefIcon.get();
     tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::superChefIntro);

@@ -10,6 +10,7 @@
 #include "app/localisation/Localization.h"
 #include "contracts/Contract.h"
 #include "contracts/events/SuperChef.h"
+#include "core/signals/SignalManager.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -27,6 +28,7 @@
 #include "scenes/chefviews/ChefViewTemplates.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
+#include "ui/sidehud/SideHudSignals.h"
 
 namespace events::chef::ui {
 namespace {
@@ -480,6 +482,28 @@ TEST_F(SuperChefScreensTest, ThePastrysLessonGivesTheOneItTeachesAndOnlyThatLess
       EXPECT_FALSE(tutorial->onBoardingPlaying()) << c.label;
     }
   }
+}
+
+// The HUD column hears the introduction coming so that it can scroll the icon
+// into view: once, with the down scroll, as the step shows, and not for a
+// player the event has taught already.
+TEST_F(SuperChefScreensTest, TheIntroductionTellsTheHudColumnOnceAsItShows) {
+  struct Column {
+    std::vector<bool> heard;
+    void OnTriggered(const HudFtueTriggeredSignal& s) { heard.push_back(s.useUpArrow); }
+  } column;
+  auto& hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+  hub.SubscribeSignal(&column, &Column::OnTriggered);
+  OnBoarding* tutorial = engine::GameObject::Create("OnBoarding")->AddComponent<OnBoarding>();
+  for (const bool taught : {true, false}) {
+    Global::set_SuperChefBoardingDone(taught);
+    tutorial->set_currentBoardingID(InGameBoardingIDs::defaultID);
+    handler_->StartSuperChefOnBoarding();
+    for (int i = 0; i < 20; ++i) engine().Step(0.1f);
+    EXPECT_EQ(column.heard, taught ? std::vector<bool>{} : std::vector<bool>{false}) << taught;
+    EXPECT_EQ(tutorial->currentBoardingID(), taught ? InGameBoardingIDs::defaultID : InGameBoardingIDs::superChefIntro);
+  }
+  hub.UnsubscribeSignal(&column, &Column::OnTriggered);
 }
 
 }  // namespace
