@@ -43,6 +43,18 @@ void ReportPelbinTickets(int tickets) {
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::pelbin_tickets_earned);
 }
 
+// The weekly challenge's pack bought with gems is an item purchase at its gem price.
+void ReportSuperChefTicketsBought(int gems) {
+  contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
+  Global::item_cost_coin = 0;
+  Global::item_cost_gem = gems;
+  analytics.CheckSunktypeforItemPurchase();
+  Global::itemPurchaseType = Global::ItemPurchaseType::Tickets;
+  Global::item_name = std::string("superchef_tickets");
+  Global::item_upgrade_level = 0;
+  analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_item_purchase);
+}
+
 }  // namespace
 
 std::optional<TicketPack> TicketPackOf(ChefEventKind event, int pack) {
@@ -111,6 +123,7 @@ TicketPackBought BuyTicketPackWithGems(ChefEventKind event, int pack) {
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
   if (event == ChefEventKind::SuperChef) {
     Global::superChef_Analytics_NumberOfTicketsBought = found->tickets;
+    ReportSuperChefTicketsBought(found->gems);
   } else {
     ReportPelbinTickets(found->tickets);
   }

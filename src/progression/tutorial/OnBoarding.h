@@ -217,6 +217,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void TappedOnSuperChefButtonForOnBoarding();
   void TappedOnSuperChefNoBurnButtonForOnBoarding();
   void TappedOnSuperChefTicketPressForOnBoarding();
+  // The Pelbin figure of the lessons is in the scene.
+  bool HasPelbinObj() const { return engine::IsAlive(_PelbinObj.get()); }
   void TappedOnStreakEventForOnBoarding();
   void TappedOnRaceEventForOnBoarding();
   void TappedOnRidoveForOnBoarding();

@@ -307,8 +307,14 @@ void PelbinEventUIHandler::TapOnGOTOLevelSelectionButton() {
   ResetLevelStartPopUpOnMapEnter();
   UpdateTicketCount();
   PlayTap();
-  if (engine::IsAlive(pelbinIMGLevelSelection.get()))
-    pelbinIMGLevelSelection->set_enabled(Global::PelbinEventNoBurnOnBoardingDone());
+  const bool noBurnLearnt = Global::PelbinEventNoBurnOnBoardingDone();
+  if (engine::IsAlive(pelbinIMGLevelSelection.get())) pelbinIMGLevelSelection->set_enabled(noBurnLearnt);
+  if (OnBoarding* tutorial = OnBoarding::instance()) {
+    if (!noBurnLearnt)
+      tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::pelbinNoBurnIntro);
+    else if (tutorial->HasPelbinObj())
+      tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::PelbinReminder);
+  }
 }
 
 void PelbinEventUIHandler::ResetLevelStartPopUpOnMapEnter() {
@@ -322,10 +328,10 @@ void PelbinEventUIHandler::ResetLevelStartPopUpOnMapEnter() {
 }
 
 void PelbinEventUIHandler::SetBurningPowerUp() {
-  if (tapped) return;
-  PlayTap();
   if (!Global::PelbinEventNoBurnOnBoardingDone())
     if (OnBoarding* tutorial = OnBoarding::instance()) tutorial->TappedOnPelbinEventNoBurnButtonForOnBoarding();
+  if (tapped) return;
+  PlayTap();
   PelbinEventService* service = Service();
   const bool on = !(service && service->pelbinEventNoBurnPowerUpOn);
   if (service) service->pelbinEventNoBurnPowerUpOn = on;
@@ -413,6 +419,11 @@ void PelbinEventUIHandler::PelbinEventStartLevel() {
 // --- Tickets ---
 
 void PelbinEventUIHandler::TapOnTicketsBuyButton() {
+  if (!Global::PelbinEventTicketPressDone())
+    if (OnBoarding* tutorial = OnBoarding::instance();
+        tutorial && tutorial->onBoardingPlaying() &&
+        tutorial->currentBoardingID() == InGameBoardingIDs::pelbinPickALevel2Begin)
+      tutorial->TappedOnPelbinEventevelToPlayButtonForOnBoarding();
   if (ScreenIs(StateID::InGameState)) {
     engine::Time::set_timeScale(0.0f);
     MuteEffects(true);

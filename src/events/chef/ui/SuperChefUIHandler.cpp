@@ -23,6 +23,7 @@
 #include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/events/SuperChef.h"
+#include "core/signals/SignalManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +46,7 @@
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/global/Global.h"
+#include "ui/sidehud/SideHudSignals.h"
 
 namespace events::chef::ui {
 
@@ -52,6 +54,9 @@ namespace {
 
 using Popup = contracts::ChefEventPopUp;
 using namespace parts;
+
+// The street whose level start teaches the mode buttons before the no-burn booster.
+constexpr int kWaffleStreet = 8;
 
 engine::Ref<SuperChefUIHandler>& InstanceRef() {
   static engine::Ref<SuperChefUIHandler> instance;
@@ -194,6 +199,9 @@ engine::Routine SuperChefUIHandler::OnBoardingRoutine() {
   // The event opened in the meantime (the queue's popup) has taught it already.
   if (Global::SuperChefBoardingDone()) co_return;
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::superchef_ftue_start);
+  // The HUD column scrolls down to the icon the introduction points at.
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
+      HudFtueTriggeredSignal{false});
   if (OnBoarding* tutorial = OnBoarding::instance()) {
     tutorial->superChefIconObject = superChefIcon.get();
     tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::superChefIntro);
@@ -342,6 +350,15 @@ void SuperChefUIHandler::TapOnGOTOLevelSelectionButton() {
   Show(superChefLevelStartPopUpNoBurnPowerUpOffPanel, true);
   ResetLevelStartPopUpOnMapEnter();
   UpdateTicketCount();
+  // The level start's lessons: on the waffle street the mode buttons, elsewhere the no-burn booster first.
+  if (OnBoarding* tutorial = OnBoarding::instance()) {
+    if (Global::superChefCityIDFromServer() == kWaffleStreet) {
+      if (!Global::SuperChefTicketPressDone())
+        tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::superChefTicketpress);
+    } else if (!Global::SuperChefNoBurnOnBoardingDone()) {
+      tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::superChefTapTap);
+    }
+  }
   PlayTap();
 }
 
@@ -356,6 +373,12 @@ void SuperChefUIHandler::ResetLevelStartPopUpOnMapEnter() {
 }
 
 void SuperChefUIHandler::SetBurningPowerUp() {
+  if (OnBoarding* tutorial = OnBoarding::instance()) {
+    if (!Global::SuperChefNoBurnOnBoardingDone())
+      tutorial->TappedOnSuperChefNoBurnButtonForOnBoarding();
+    else if (!Global::SuperChefTicketPressDone())
+      tutorial->TappedOnSuperChefTicketPressForOnBoarding();
+  }
   if (tapped) return;
   PlayTap();
   SuperChefService* service = Service();
@@ -370,12 +393,18 @@ void SuperChefUIHandler::SetBurningPowerUp() {
   Show(superChefLevelStartPopUpNoBurnPowerUpOffPanel, !on);
 }
 
+void SuperChefUIHandler::EndTicketPressLesson() {
+  if (Global::SuperChefTicketPressDone()) return;
+  if (OnBoarding* tutorial = OnBoarding::instance()) tutorial->TappedOnSuperChefTicketPressForOnBoarding();
+}
+
 void SuperChefUIHandler::PlayMode(int k) {
   if (!MenuSystem::CheckInternetConnection()) {
     PlayTap();
     Show(superChefNoInternetPopUp, true);
     return;
   }
+  EndTicketPressLesson();
   if (tapped) return;
   const int price = PriceOf(k);
   if (Tickets() < price) {
@@ -687,12 +716,23 @@ void SuperChefUIHandler::ShowLevelResultPopUp() {
 void SuperChefUIHandler::OnVedazaPastryButtonClick() {
   if (!vedazaPartyClickable) return;
   PlayVedazaPastryAnimation(false);
-  if (Global::SuperChefTastyPastryCount() < 1) {
+  OnBoarding* tutorial = OnBoarding::instance();
+  const bool lesson = tutorial && tutorial->onBoardingPlaying() &&
+                      tutorial->currentBoardingID() == InGameBoardingIDs::superChefVedazaPastryIntro;
+  if (Global::SuperChefTastyPastryCount() < 1 && !lesson) {
     ShowVedazaPastryRefillPopUp(!Shown(SuperChef_VedazaPastryPurchasePopUp));
     PlayTap();
     return;
   }
   PlayPastryParticles();
+  if (lesson) {
+    // The pastry's lesson: this one is on the house.
+    Global::set_SuperChefTastyPastryCount(Global::SuperChefTastyPastryCount() + 1);
+    tutorial->set_onBoardingPlaying(false);
+    tutorial->HideInGameOnBoarding(InGameBoardingIDs::superChefVedazaPastryIntro);
+    engine::Time::set_timeScale(1.0f);
+    Show(SuperChef_VedazaPastryHUDButton, true);
+  }
   CloudSave();
   Global::set_SuperChefTastyPastryCount(Global::SuperChefTastyPastryCount() - 1);
   engine::PlayerPrefs::Save();
@@ -895,6 +935,7 @@ void SuperChefUIHandler::DisablePopUp(Popup popup) {
       return;
     case Popup::LevelStart:
       if (Global::isNoBurnBoosterOn) SetBurningPowerUp();
+      EndTicketPressLesson();
       return;
     case Popup::TicketBuying: {
       pauseGuard();

@@ -211,6 +211,8 @@ class SuperChefUIHandler : public engine::Behaviour {
   static MilestoneTexts MilestoneTextsFor(int running, int64_t likes, const int64_t required[3], const int64_t gems[3]);
 
  private:
+  // Ends the lesson on the mode buttons while it is not done.
+  void EndTicketPressLesson();
   void PlayMode(int k);
   void LevelRestartWith(int k);
   void SuperChefStartLevel();

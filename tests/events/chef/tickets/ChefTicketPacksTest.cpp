@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/PelbinEvent.h"
 #include "events/chef/ChefData.h"
@@ -163,6 +164,43 @@ TEST_F(ChefTicketPacksTest, TheBakeryPanelShowsTheStoresPriceOnceTheStoreSellsTh
   // A store that does not run: the gem prices.
   ::store::InstallStoreForRun(engine());
   EXPECT_EQ(TicketPackPriceText(ChefEventKind::Pelbin, 2), "90");
+}
+
+// The item-purchase reports sent, as "type name level coins gems".
+struct ItemPurchases : contracts::Analytics {
+  std::vector<std::string> sent;
+  void SendFirebaseEvent(contracts::AnalyticsEventName name, int, int) override {
+    if (name != contracts::AnalyticsEventName::n_item_purchase) return;
+    sent.push_back(std::to_string(static_cast<int>(Global::itemPurchaseType)) + " " +
+                   Global::item_name.value_or("<none>") + " " + std::to_string(Global::item_upgrade_level) + " " +
+                   std::to_string(Global::item_cost_coin) + " " + std::to_string(Global::item_cost_gem));
+  }
+};
+
+TEST_F(ChefTicketPacksTest, AWeeklyPackBoughtWithGemsReportsOneItemPurchaseAtItsGemPriceAndARefusalNone) {
+  SuperChefDataHandler::Register();
+  std::shared_ptr<SuperChefDataHandler> handler = SuperChefDataHandler::Current();
+  ASSERT_NE(handler, nullptr);
+  handler->LoadData();
+  ASSERT_TRUE(handler->SuperChefEventData()) << "the packaged event data did not read";
+  auto reports = std::make_shared<ItemPurchases>();
+  engine().SetService<contracts::Analytics>(reports);
+  const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::SuperChef, 2);
+  ASSERT_TRUE(pack);
+  const std::string tickets = std::to_string(static_cast<int>(Global::ItemPurchaseType::Tickets));
+
+  GameManagerWallet::set_TG(pack->gems - 1);
+  EXPECT_EQ(BuyTicketPackWithGems(ChefEventKind::SuperChef, 2), TicketPackBought::NotEnoughGems);
+  EXPECT_TRUE(reports->sent.empty()) << "a refused purchase was reported";
+
+  GameManagerWallet::set_TG(pack->gems);
+  EXPECT_EQ(BuyTicketPackWithGems(ChefEventKind::SuperChef, 2), TicketPackBought::Bought);
+  EXPECT_EQ(reports->sent, std::vector<std::string>{tickets + " superchef_tickets 0 0 " + std::to_string(pack->gems)});
+
+  // The bakery's packs report their tickets in their own event, not as an item purchase.
+  GameManagerWallet::set_TG(40);
+  EXPECT_EQ(BuyTicketPackWithGems(ChefEventKind::Pelbin, 1), TicketPackBought::Bought);
+  EXPECT_EQ(reports->sent.size(), 1u);
 }
 
 }  // namespace

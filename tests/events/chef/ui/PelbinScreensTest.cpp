@@ -4,10 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/localisation/Localization.h"
+#include "contracts/Contract.h"
+#include "contracts/events/PelbinEvent.h"
+#include "core/timing/Scheduler.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/system/Application.h"
+#include "events/chef/ChefService.h"
 #include "events/chef/ui/PelbinEventUIHandler.h"
+#include "events/chef/ui/PelbinScreens.h"
+#include "progression/tutorial/OnBoarding.h"
+#include "scenes/chefviews/ChefViewTemplates.h"
+#include "state/global/Global.h"
+#include "support/EngineTest.h"
 
 namespace events::chef::ui {
 namespace {
@@ -38,6 +52,84 @@ TEST(PelbinLevelsOpenTest, ClearingALevelOpensTheNextAndNeverClosesOne) {
   for (const auto& c : cases)
     EXPECT_EQ(P::LevelsOpenAfterClearing(c.level, c.completed), c.after)
         << "level " << c.level << " cleared with " << c.completed << " open";
+}
+
+class PelbinScreensTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine().SetService<engine::PreferenceStore>(prefs_);
+    PelbinWorld w;
+    w.now = [] { return engine::DateTime::MinValue; };
+    w.online = [] { return true; };
+    w.variantData = []() -> const PelbinEventClass* { return nullptr; };
+    w.onCityMap = [] { return true; };
+    service_ = std::make_shared<PelbinEventService>(std::move(w));
+    engine().SetService<contracts::PelbinEvent>(service_);
+    chefviews::RegisterChefViewTemplates();
+    PelbinScreens::InstallForRun();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    handler_ = PelbinScreens::Instance().Handler();
+    ASSERT_NE(handler_, nullptr);
+    tutorial_ = engine::GameObject::Create("OnBoarding")->AddComponent<OnBoarding>();
+  }
+  void TearDown() override {
+    PelbinViewsPort::Install({});
+    service_.reset();
+    Utilities::Scheduler::ResetForTests();
+    engine::PlayerPrefs::ResetForTests();
+    EngineTest::TearDown();
+  }
+
+  std::shared_ptr<engine::MemoryPreferenceStore> prefs_ = std::make_shared<engine::MemoryPreferenceStore>();
+  std::shared_ptr<PelbinEventService> service_;
+  P* handler_ = nullptr;
+  OnBoarding* tutorial_ = nullptr;
+};
+
+// The level start teaches the no-burn booster first; its tap brings the
+// mode buttons' lesson, which the ticket panel's button or a mode ends.
+TEST_F(PelbinScreensTest, TheLevelStartTeachesTheBoosterThenTheModesAndEachEndsOnItsTap) {
+  using S = InGameBoardingIDs;
+  Global::set_PelbinEventNoBurnOnBoardingDone(false);
+  Global::set_PelbinEventTicketPressDone(false);
+  handler_->TapOnGOTOLevelSelectionButton();
+  EXPECT_EQ(tutorial_->currentBoardingID(), S::pelbinNoBurnIntro);
+  // A run already going (tapped) still ends the booster's lesson.
+  handler_->tapped = true;
+  handler_->SetBurningPowerUp();
+  EXPECT_TRUE(Global::PelbinEventNoBurnOnBoardingDone());
+  EXPECT_EQ(tutorial_->currentBoardingID(), S::pelbinPickALevel2Begin);
+  handler_->tapped = false;
+
+  const struct {
+    const char* label;
+    bool playing;
+    S step;
+    bool ends;
+  } cases[] = {
+      {"the ticket panel during the modes' lesson", true, S::pelbinPickALevel2Begin, true},
+      {"the ticket panel during another lesson", true, S::pelbinNoBurnIntro, false},
+      {"the ticket panel with no lesson playing", false, S::pelbinPickALevel2Begin, false},
+  };
+  for (const auto& c : cases) {
+    Global::set_PelbinEventTicketPressDone(false);
+    tutorial_->set_currentBoardingID(c.step);
+    tutorial_->set_onBoardingPlaying(c.playing);
+    handler_->TapOnTicketsBuyButton();
+    EXPECT_EQ(Global::PelbinEventTicketPressDone(), c.ends) << c.label;
+  }
+}
+
+TEST_F(PelbinScreensTest, WithTheBoosterLearntTheLevelStartRemindsOnlyWhenPelbinIsInTheScene) {
+  using S = InGameBoardingIDs;
+  Global::set_PelbinEventNoBurnOnBoardingDone(true);
+  tutorial_->set_currentBoardingID(S::defaultID);
+  handler_->TapOnGOTOLevelSelectionButton();
+  EXPECT_EQ(tutorial_->currentBoardingID(), S::defaultID) << "a reminder with no Pelbin to show it";
+  tutorial_->_PelbinObj = engine::GameObject::Create("Pelbin");
+  handler_->TapOnGOTOLevelSelectionButton();
+  EXPECT_EQ(tutorial_->currentBoardingID(), S::PelbinReminder);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/localisation/Localization.h"
 #include "contracts/Contract.h"
 #include "contracts/events/SuperChef.h"
+#include "core/signals/SignalManager.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -23,9 +24,11 @@
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "progression/tutorial/OnBoarding.h"
 #include "scenes/chefviews/ChefViewTemplates.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
+#include "ui/sidehud/SideHudSignals.h"
 
 namespace events::chef::ui {
 namespace {
@@ -399,6 +402,108 @@ TEST_F(SuperChefScreensTest, ThePastrySwitchBuildsNoScreensAndScreensTheSceneMak
   // With the screens there the switch reaches them at once.
   service_->set_vedazaPartyClickable(false);
   EXPECT_FALSE(made->vedazaPartyClickable);
+}
+
+// The level start's lessons: which one shows on which street, and each ends
+// on the tap it teaches, so the next one (or the level) follows.
+TEST_F(SuperChefScreensTest, TheLevelStartShowsItsStreetsLessonAndEachEndsOnItsTap) {
+  OnBoarding* tutorial = engine::GameObject::Create("OnBoarding")->AddComponent<OnBoarding>();
+  using S = InGameBoardingIDs;
+  const struct {
+    const char* label;
+    int street;
+    bool noBurnDone, ticketDone;
+    S shown;
+  } cases[] = {
+      {"the waffle street starts with the mode buttons", 8, false, false, S::superChefTicketpress},
+      {"the waffle street with the mode buttons learnt", 8, false, true, S::defaultID},
+      {"another street starts with the no-burn booster", 11, false, false, S::superChefTapTap},
+      {"another street with the booster learnt", 15, true, false, S::defaultID},
+  };
+  for (const auto& c : cases) {
+    Global::set_superChefCityIDFromServer(c.street);
+    Global::set_SuperChefNoBurnOnBoardingDone(c.noBurnDone);
+    Global::set_SuperChefTicketPressDone(c.ticketDone);
+    tutorial->set_currentBoardingID(S::defaultID);
+    handler_->TapOnGOTOLevelSelectionButton();
+    EXPECT_EQ(tutorial->currentBoardingID(), c.shown) << c.label;
+    handler_->ClosePopUp(static_cast<int>(Popup::LevelStart));
+  }
+
+  // Away from the waffle street: the booster's tap ends its lesson and brings
+  // the mode buttons' one, which a mode button then ends as the level starts.
+  Global::set_superChefCityIDFromServer(11);
+  Global::set_SuperChefNoBurnOnBoardingDone(false);
+  Global::set_SuperChefTicketPressDone(false);
+  Global::set_SuperChefEventTicketsCollected(100);
+  handler_->TapOnGOTOLevelSelectionButton();
+  handler_->SetBurningPowerUp();
+  EXPECT_TRUE(Global::SuperChefNoBurnOnBoardingDone());
+  EXPECT_EQ(tutorial->currentBoardingID(), S::superChefTicketpress);
+  EXPECT_FALSE(Global::SuperChefTicketPressDone());
+  handler_->PlayOneX_Button();
+  EXPECT_TRUE(Global::SuperChefTicketPressDone());
+  EXPECT_TRUE(Global::isSuperChefGameMode);
+
+  // Leaving the level start instead (the close button, the back key) ends it
+  // too: it never comes back over a popup that is gone.
+  handler_->tapped = false;
+  Global::set_SuperChefTicketPressDone(false);
+  handler_->TapOnGOTOLevelSelectionButton();
+  handler_->ClosePopUp(static_cast<int>(Popup::LevelStart));
+  EXPECT_TRUE(Global::SuperChefTicketPressDone());
+}
+
+TEST_F(SuperChefScreensTest, ThePastrysLessonGivesTheOneItTeachesAndOnlyThatLessonDoes) {
+  OnBoarding* tutorial = engine::GameObject::Create("OnBoarding")->AddComponent<OnBoarding>();
+  using S = InGameBoardingIDs;
+  const struct {
+    const char* label;
+    S step;
+    bool playing;
+    bool used;  // false: none held, the refill offer opens
+  } cases[] = {
+      {"during the pastry's lesson", S::superChefVedazaPastryIntro, true, true},
+      {"during another lesson", S::superChefTapTap, true, false},
+      {"after the pastry's lesson ended", S::superChefVedazaPastryIntro, false, false},
+  };
+  for (const auto& c : cases) {
+    Global::set_SuperChefTastyPastryCount(0);
+    Global::isVedazaPastryEnabled = false;
+    handler_->SuperChef_VedazaPastryPurchasePopUp->SetActive(false);
+    handler_->vedazaPartyClickable = true;
+    tutorial->set_currentBoardingID(c.step);
+    tutorial->set_onBoardingPlaying(c.playing);
+    handler_->OnVedazaPastryButtonClick();
+    EXPECT_EQ(Global::SuperChefTastyPastryCount(), 0) << c.label;
+    EXPECT_EQ(Global::isVedazaPastryEnabled, c.used) << c.label;
+    EXPECT_EQ(Shown(handler_->SuperChef_VedazaPastryPurchasePopUp), !c.used) << c.label;
+    if (c.used) {
+      EXPECT_FALSE(tutorial->onBoardingPlaying()) << c.label;
+    }
+  }
+}
+
+// The HUD column hears the introduction coming so that it can scroll the icon
+// into view: once, with the down scroll, as the step shows, and not for a
+// player the event has taught already.
+TEST_F(SuperChefScreensTest, TheIntroductionTellsTheHudColumnOnceAsItShows) {
+  struct Column {
+    std::vector<bool> heard;
+    void OnTriggered(const HudFtueTriggeredSignal& s) { heard.push_back(s.useUpArrow); }
+  } column;
+  auto& hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+  hub.SubscribeSignal(&column, &Column::OnTriggered);
+  OnBoarding* tutorial = engine::GameObject::Create("OnBoarding")->AddComponent<OnBoarding>();
+  for (const bool taught : {true, false}) {
+    Global::set_SuperChefBoardingDone(taught);
+    tutorial->set_currentBoardingID(InGameBoardingIDs::defaultID);
+    handler_->StartSuperChefOnBoarding();
+    for (int i = 0; i < 20; ++i) engine().Step(0.1f);
+    EXPECT_EQ(column.heard, taught ? std::vector<bool>{} : std::vector<bool>{false}) << taught;
+    EXPECT_EQ(tutorial->currentBoardingID(), taught ? InGameBoardingIDs::defaultID : InGameBoardingIDs::superChefIntro);
+  }
+  hub.UnsubscribeSignal(&column, &Column::OnTriggered);
 }
 
 }  // namespace
