@@ -27,6 +27,9 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "autoplay/LevelRun.h"
+#include "autoplay/Streets.h"
+#include "content/bundles/Game.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/StreetIds.h"
@@ -39,7 +42,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
@@ -55,6 +60,7 @@
 #include "events/festival/screens/FestivalScreens.h"
 #include "events/festival/ui/LevelPopups.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "platform/backend/Backend.h"
 #include "program/HeadlessProgram.h"
 #include "program/ProgramInProcess.h"
 #include "program/Scenes.h"
@@ -86,12 +92,16 @@ class FestivalRoadJourneyTest : public ::testing::Test {
     Corvane::Framework::Cryptography::CipherSettings::SetForTests({"FestivalRoad#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
     Start();
     programtest::ReturningPastaPlayer(6, 7, 10);
+    // A player who played the festival before: the truck's art is in memory.
+    ASSERT_TRUE(autoplay::LoadStreetArt(contracts::kFestivalStreet));
   }
   void TearDown() override {
     Stop();
     SessionHandler::isServerTimeFetched = false;
     LLUtilities::ServerDateTime::ResetForTests();
     Global::ResetForTests();
+    Game::ResetForTests();
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
     engine::Paths::ResetForTests();
   }
   // A new run of the program: the process's statics as a new process has them.
@@ -371,6 +381,47 @@ TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceA
 
 // One press of the back key on a festival screen closes one thing: the top
 // festival view over the screen, or with none open the screen itself.
+// The truck's art comes in its street bundle: not on a new device, it is
+// fetched from the content server on the way into the festival's levels, and
+// the truck's kitchen then draws no picture without its art.
+TEST_F(FestivalRoadJourneyTest, TheTrucksArtIsFetchedBeforeItsLevelsAndItsKitchenDrawsNoLabel) {
+  const auto slot = static_cast<size_t>(Game::ArtIndexOfStreet(contracts::kFestivalStreet));
+  // A device the truck's art never came to, and the content server that has it.
+  Game::ResetForTests();
+  testing_support::TempFolder serverData{"festival-road-content"};
+  platform::backend::Backend server(platform::backend::BackendSettings{
+      .contentRoot = engine::Paths::assetsPath() + "/content", .dataFolder = serverData.path(), .modules = {}});
+  ASSERT_GT(server.Start(), 0) << server.lastError();
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests(server.baseUrl());
+  OpenTheMainScreenFromTheIcon();
+  ASSERT_FALSE(Game::isLoaded[slot]) << "the truck's art was in before the festival's levels were asked for";
+  GoToTheLevelMap();
+  ASSERT_TRUE(Game::isLoaded[slot]) << "the festival's level map opened without the truck's art";
+  EXPECT_NE(Game::myBundle[slot], nullptr);
+  EXPECT_FALSE(Game::spriteDict[slot].empty());
+
+  fui::LevelSelectionScreen* map = ShownLevelMap();
+  ASSERT_TRUE(TapOn(map->levelCards[0]->levelBtn->gameObject())) << "level 1's card";
+  Frames(2);
+  auto* objective = Views().ViewAs<fui::LevelObjective>(S::levelObjective);
+  ASSERT_TRUE(objective && objective->IsOpen());
+  ASSERT_TRUE(TapOn(Under(objective->gameObject(), "PlayButton")));
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "RVF1"; }, 1800));
+  Frames(90);
+
+  std::vector<std::string> labelled;
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      if (const engine::SpritePtr& sprite = r->sprite();
+          sprite && sprite->isPlaceholder() &&
+          std::find(labelled.begin(), labelled.end(), sprite->name()) == labelled.end())
+        labelled.push_back(sprite->name());
+  EXPECT_TRUE(labelled.empty()) << "drawn without art: " << testing::PrintToString(labelled);
+  ShootBothSizes("festival_truck_kitchen");
+}
+
 TEST_F(FestivalRoadJourneyTest, OnePressOfTheBackKeyClosesOneThingOnTheFestivalsScreens) {
   ASSERT_TRUE(ReachTheCityMap());
   StartTheEvent();

@@ -15,6 +15,7 @@
 
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
+#include "autoplay/Streets.h"
 #include "contracts/Contract.h"
 #include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
@@ -51,6 +52,8 @@ class FestivalScreensWiringTest : public programtest::ProgramInProcessTest {
     // The festival's welcome over the main screen is behind this player (the
     // road journey meets it).
     Global::set_CaribbeanWelcomeRuvaneOnboardingDone(true);
+    // The truck's art is in memory, as after the player's first festival level.
+    ASSERT_TRUE(autoplay::LoadStreetArt(contracts::kFestivalStreet));
   }
   void TearDown() override {
     LLUtilities::ServerDateTime::ResetForTests();

@@ -30,7 +30,9 @@
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalPurchases.h"
 #include "events/festival/FestivalRecords.h"
+#include "events/festival/popups/FestivalPopupViews.h"
 #include "events/festival/ui/FestivalBoosterTab.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
@@ -160,6 +162,39 @@ TEST_F(FestivalStoreWiringTest, FestivalBoostersBoughtInTheStoreReachTheFestival
 // boosters the festival's table lists and the store's prices; a pack's Buy
 // goes through the purchase sheet, where Cancel and Fail pay nothing and
 // Buy pays the pack once. The back key closes the tab, then the store.
+// The pass popup's Buy button tells the price the store asks for the pass,
+// in the store's own words for it.
+TEST_F(FestivalStoreWiringTest, ThePassPopupShowsTheStoresPriceOverItsBuyButton) {
+  ReachTheStore();
+  const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr);
+  handler->ReceiveRemoteData(R"({"enableFeature":true,"unlockAtXpLevel":1})");
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1));
+  Festival().onServerTimeFetched();
+  ASSERT_EQ(Festival().eventState(), contracts::FestivalEventState::Running);
+
+  fui::RvfUiManager& views = fui::RvfDependencies::RvfUiManager();
+  views.OpenGoldenKeyPurchaseScreenPopup();
+  StepUntil([] { return false; }, 3, kFrame, true);
+  auto* pass = views.ViewAs<fui::GoldenKeyPurchase>(fui::FestivalViewSlot::goldenKeyPurchase);
+  ASSERT_TRUE(pass && pass->IsOpen());
+  const std::string asked = store::Purchaser::Instance()->GetLocalizedIapStringValue("battle_pass_purchase");
+  ASSERT_NE(asked.find("9.99"), std::string::npos) << "the store prices the pass at " << asked;
+  engine::ui::Text* price = pass->priceText.get();
+  ASSERT_NE(price, nullptr);
+  EXPECT_TRUE(price->gameObject()->activeInHierarchy()) << "the Buy button shows no price";
+  EXPECT_EQ(price->text(), asked);
+  streetshots::Shots shots("festival-pass-price-shots");
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    engine::Screen::SetSize(width, height);
+    StepUntil([] { return false; }, 3, kFrame, true);
+    EXPECT_GT(shots.Shoot("festival_pass_popup-" + std::to_string(width) + "x" + std::to_string(height)).width(), 0);
+  }
+  engine::Screen::SetSize(1280, 720);
+}
+
 TEST_F(FestivalStoreWiringTest, TheStoresFestivalBoosterTabSellsItsPacksThroughThePurchaseSheet) {
   ReachTheStore();
   const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(

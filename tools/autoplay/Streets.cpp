@@ -28,11 +28,9 @@ const StreetPlay kStreets[] = {
 #undef TARVELLO_STREET
 };
 
-// The streets whose art ships with the game. The truck's art is the labelled
-// placeholders, which the sprite binder binds as a bundled street's, with no
-// bundle to open.
+// The streets whose art ships with the game (the festival truck's comes in
+// the last street slot's bundle).
 bool ArtShipsWithTheGame(int street) {
-  if (IsFestivalStreet(street)) return true;
   constexpr bool kShipped = true, kBundled = false;
   switch (street) {
 #define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) \
@@ -76,11 +74,11 @@ int GeneratedLevels(int street) {
 
 bool LoadStreetArt(int street) {
   if (ArtShipsWithTheGame(street)) return true;
-  if (street < 0 || street >= Game::kStreetCount) return false;
-  const auto index = static_cast<size_t>(street);
+  if (street < 0 || street > contracts::kFestivalStreet) return false;
+  const auto index = static_cast<size_t>(Game::ArtIndexOfStreet(street));
   if (Game::isLoaded[index]) return true;
   const std::string path =
-      engine::Paths::assetsPath() + "/content/StreetAssets/Android/" + Game::BundleFileNameOf(street);
+      engine::Paths::assetsPath() + "/content/StreetAssets/Android/" + Game::BundleFileNameOf(static_cast<int>(index));
   engine::BundleLoadResult opened = engine::AssetBundle::OpenFile(path);
   if (!opened) {
     engine::Log::Error("autoplay: street " + std::to_string(street) + " has no art: " + path + " does not open (" +
@@ -88,7 +86,7 @@ bool LoadStreetArt(int street) {
     return false;
   }
   Game::myBundle[index] = opened.bundle;
-  Game::KeepSprites(street, opened.bundle->LoadAllAssets(engine::BundleEntryKind::Sprite));
+  Game::KeepSprites(static_cast<int>(index), opened.bundle->LoadAllAssets(engine::BundleEntryKind::Sprite));
   return true;
 }
 

@@ -36,6 +36,7 @@
 
 #include "../../tests/scenes/pastastreet/PastaStreetTestSupport.h"
 #include "engine/ui/Image.h"
+#include "scenes/festivalstreet/FestivalStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
 #include "support/StreetScenes.h"
 
@@ -137,7 +138,11 @@ TEST_F(CollectSprites, Street) {
   // The pizza street ships its art with the game; the others' come in bundles.
   static constexpr StreetScene kPizza{pizzastreet::kStreet, pizzastreet::kSceneName,
                                       pizzastreet::RegisterPizzaStreetScene};
+  // The festival truck's scene is loaded as the festival's level start does.
+  static constexpr StreetScene kFestival{festivalstreet::kStreet, festivalstreet::kSceneName,
+                                         festivalstreet::RegisterFestivalStreetScene};
   if (g_street == kPizza.street) found = &kPizza;
+  if (g_street == kFestival.street) found = &kFestival;
   for (const StreetScene& s : streetscenes::kBundledStreetScenes)
     if (s.street == g_street) found = &s;
   ASSERT_NE(found, nullptr) << "no street " << g_street;

@@ -113,7 +113,9 @@ def scan_sources():
 STREET_BUNDLES = {1: None, 2: "assetCity3", 3: "assetCity4", 4: "assetCity5", 5: "assetCity6", 6: None,
                   7: "assetCity8", 8: "assetCity9", 9: "assetCity10", 10: "assetCity11", 11: "assetCity12",
                   12: "assetCity13", 13: "assetCity14", 14: "assetCity15", 15: "assetCity16", 16: "assetCity17",
-                  17: "assetCity18", 18: "assetCity19", 19: "assetCity20", 20: "assetCity21"}
+                  17: "assetCity18", 18: "assetCity19", 19: "assetCity20", 20: "assetCity21",
+                  # The festival truck: the last street slot's bundle.
+                  24: "assetCity24"}
 STREET_LISTS = os.path.join(HERE, "streets")
 BUNDLE_SOURCES = os.path.join(ROOT, "assets", "content-src", "StreetAssets", "Android")
 

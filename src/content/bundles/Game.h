@@ -171,6 +171,9 @@ class Game : public engine::Behaviour {
 
   // The file name and analytics name of an index: "assetCity6", "City_5".
   static std::string BundleFileNameOf(int index);
+  // The art slot (bundle index) of a street id: its own below kStreetCount,
+  // the last slot for the festival truck (street 24, bundle "assetCity24").
+  static int ArtIndexOfStreet(int street) { return street < kStreetCount ? street : kStreetCount - 1; }
   static std::string AnalyticsNameOf(int index);
   // The text key of a street's name for the pop-up's header; "" for none.
   static std::string_view StreetNameKey(int index);

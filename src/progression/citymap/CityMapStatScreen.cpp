@@ -161,6 +161,37 @@ void CitySelectionState::GiveUpStreetArt(int street) {
 
 // --- Opening -------------------------------------------------------------------------------------------------
 
+void CitySelectionState::OpenStreetOnceItsArtIsIn(int street) {
+  StopStatScreenCoroutine();
+  statScreenCoroutine = StartCoroutine(StreetArtThenOpen(street));
+}
+
+engine::Routine CitySelectionState::StreetArtThenOpen(int street) {
+  const int index = Game::ArtIndexOfStreet(street);
+  if (!Game::isLoaded[static_cast<size_t>(index)]) {
+    StopCityDownload();
+    Game* game = Game::instance();
+    if (game == nullptr) game = gameObject()->AddComponent<Game>();
+    downloadAssetBundleCoroutine = game->StartCoroutine(game->LoadCityImages(index));
+    downloadHost_ = game;
+    downloadStreet_ = index;
+    co_yield StreetArtOrTimeOut(index);
+    if (!StreetArtArrived(index)) {
+      GiveUpStreetArt(index);
+      co_return;
+    }
+    // The sprites are read now: the street's scene binds them by name as it loads.
+    if (!Game::isLoaded[static_cast<size_t>(index)])
+      Game::KeepSprites(index,
+                        Game::myBundle[static_cast<size_t>(index)]->LoadAllAssets(engine::BundleEntryKind::Sprite));
+    StopCityDownload();
+    CloseDownloadPopups();
+  }
+  Global::cityID = street;
+  Global::set_TempCityID(street);
+  OnClickStatPlayButton();
+}
+
 void CitySelectionState::SetStatScreen(int cityID) {
   tappedOnCityButton = true;
   set_isInteractedWithCity(true);

@@ -326,6 +326,12 @@ class CitySelectionState : public MenuState {
   void OnSelectCity(int cityID);
   void ChangeCity(CityStateID cityState);
   void OnClickStatPlayButton();
+  // Opens the street's level selection (OnClickStatPlayButton) once its art
+  // is in memory: a bundle not read yet is fetched with the download popup
+  // and waited for a bounded time; when it does not come the player stays
+  // on the map and is told, so no level is drawn without its art. The
+  // festival truck enters its levels this way.
+  void OpenStreetOnceItsArtIsIn(int street);
   void SetCurrentCityMapScreen(bool enableState, bool onlyCanvas);
   void SwitchMaps();
   void PlayTapSound();
@@ -361,6 +367,7 @@ class CitySelectionState : public MenuState {
   // The street's art could not be had: its download stops, the map is back
   // and the player is told.
   void GiveUpStreetArt(int street);
+  engine::Routine StreetArtThenOpen(int street);
 
   // --- Street unlock ---------------------------------------------------------------------------------------
   void OnClickUnlockCityButton();

@@ -138,6 +138,8 @@ engine::GameObject* BuildGoldenKeyPurchase() {
   // The instant exterior upgrade's picture beside its line of text.
   ui::Image* exterior = Picture("ExteriorUpgradeInfo", T(b.popup.panel), "Icon_ExteriorUpgrade", {56, 56}, {-340, -40});
   view->exteriorUpgradeInfo = engine::Ref<engine::GameObject>(exterior->gameObject());
+  ui::Text* price = Label("PriceText", T(b.popup.panel), {280, 36}, {0, -112}, Style(26));
+  view->priceText = engine::Ref<ui::Text>(price);
   Wire(TextButton("BuyButton", T(b.popup.panel), "RVF_BuyKey_Buy", {280, 76}, {0, -170}, kGold), view,
        &rvf::GoldenKeyPurchase::OnBuyButtonClick);
   Wire(CloseCross(b.popup.panel), view, &rvf::GoldenKeyPurchase::OnCloseButtonClick);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/bundles/Game.h"
+#include "contracts/StreetIds.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Image.h"
 #include "gameplay/customers/orders/KitchenArt.h"
@@ -32,10 +33,10 @@ void DefineSortingLayers() {
 
 namespace {
 // The picture of that name in a street's content bundle when it is loaded and
-// holds it; null otherwise.
+// holds it (the festival truck's in the last street slot); null otherwise.
 engine::SpritePtr FromBundle(int street, std::string_view name) {
-  if (street < 0 || street >= Game::kStreetCount) return nullptr;
-  const auto& sprites = Game::spriteDict[static_cast<size_t>(street)];
+  if (street < 0 || street > contracts::kFestivalStreet) return nullptr;
+  const auto& sprites = Game::spriteDict[static_cast<size_t>(Game::ArtIndexOfStreet(street))];
   auto found = sprites.find(name);
   return found != sprites.end() ? found->second : nullptr;
 }

@@ -10,13 +10,16 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "events/festival/FestivalClaims.h"
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalData.h"
+#include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalPurchases.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "services/store/purchasing/Purchaser.h"
 #include "state/global/Global.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
@@ -186,6 +189,28 @@ events::festival::GoldenKeyPurchase& GoldenKeyPurchase::Logic() {
 void GoldenKeyPurchase::OnEnable() {
   Logic().OnShown();
   ShowBenefits();
+  ShowPrice();
+  if (events::festival::FestivalPurchases* purchases = events::festival::FestivalPurchases::Instance())
+    purchases->OnChangeLocalizedPrices.Add(engine::Delegate<>::Bind(this, &GoldenKeyPurchase::ShowPrice));
+}
+
+void GoldenKeyPurchase::OnDisable() {
+  if (events::festival::FestivalPurchases* purchases = events::festival::FestivalPurchases::Instance())
+    purchases->OnChangeLocalizedPrices.Remove(engine::Delegate<>::Bind(this, &GoldenKeyPurchase::ShowPrice));
+}
+
+void GoldenKeyPurchase::ShowPrice() {
+  engine::ui::Text* label = priceText.get();
+  if (!label) return;
+  // The product the Buy button sells now (the discounted one while its sale runs).
+  const std::string product = events::festival::FestivalPurchases::PassProductOnSale(
+      events::festival::RvfFirebaseDataHandler::Current(), events::festival::FestivalProgress::EventData(),
+      LLUtilities::ServerDateTime::GetUnixStyleTime());
+  store::Purchaser* purchaser = store::Purchaser::Instance();
+  const std::string price =
+      purchaser && purchaser->IsInitialized() ? purchaser->GetLocalizedIapStringValue(product) : std::string();
+  label->set_text(price);
+  label->gameObject()->SetActive(!price.empty());
 }
 
 void GoldenKeyPurchase::ShowBenefits() {

@@ -108,11 +108,16 @@ class GoldenKeyPurchase : public FestivalView {
   // The benefits panel's parts (RvfGoldenKeyBenifitsHandler).
   engine::Ref<engine::GameObject> exteriorUpgradeInfo;
   engine::Ref<engine::ui::Text> bonusText;
+  // The pass's price in the store's local currency, over the Buy button;
+  // hidden until the store has priced it.
+  engine::Ref<engine::ui::Text> priceText;
 
   void OnBuyButtonClick();
   void OnCloseButtonClick();
   void BackAction() override { OnCloseButtonClick(); }
   void OnEnable() override;
+  void OnDisable() override;
+  void ShowPrice();
 
  private:
   events::festival::GoldenKeyPurchase& Logic();

@@ -780,7 +780,9 @@ void FestivalScreenHost::OpenLevelMap(int phase) {
   // street's level selection takes the street from the saved choice.
   Global::cityID = contracts::kFestivalStreet;
   Global::set_TempCityID(contracts::kFestivalStreet);
-  if (CitySelectionState* city = CitySelectionState::instance()) city->OnClickStatPlayButton();
+  // The truck's art is read first (fetched when not on the device yet).
+  if (CitySelectionState* city = CitySelectionState::instance())
+    city->OpenStreetOnceItsArtIsIn(contracts::kFestivalStreet);
 }
 
 void FestivalScreenHost::OpenLevelObjective(int phase, int levelNumber) {

@@ -289,7 +289,7 @@ bool StreetBinds(int street) {
 
 int StreetSpriteBinder::SpriteMapIndex(int street) {
   if (street < 0 || street > contracts::kFestivalStreet) return -1;
-  return std::min(street, Game::kStreetCount - 1);
+  return Game::ArtIndexOfStreet(street);
 }
 
 std::string StreetSpriteBinder::MissingKeyLine(std::string_view key) {
