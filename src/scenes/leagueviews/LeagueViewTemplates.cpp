@@ -100,6 +100,8 @@ void PlaceLeagueScreens() {
   if (!panel) return;
   panel->SetActive(false);
   PopUp::AddTo(panel, PopupItemList::LeaderboardRewardPopup);
+  // The main screen, opened by the league's icon.
+  if (engine::GameObject* board = engine::Instantiate(leagues::ui::kBoardName)) board->SetActive(false);
 }
 
 void RegisterLeagueViewTemplates() {

@@ -18,9 +18,9 @@ void RegisterLeagueViewTemplates();
 // column `column`, with its time left; a tap opens the main screen.
 void BuildLeagueHudIcon(engine::Transform* column, float iconSize);
 
-// The league's screens of the menu scene, hidden, each with its popup queue
-// entry (the week's result panel: the queue's LeaderboardRewardPopup), so
-// the queue's gathering at the scene's load finds them.
+// The league's screens of the menu scene, hidden: the week's result panel
+// with its popup queue entry (LeaderboardRewardPopup), so the queue's
+// gathering at the scene's load finds it, and the main screen its icon opens.
 void PlaceLeagueScreens();
 
 }  // namespace leagueviews
