@@ -138,6 +138,12 @@ class Leagues {
     return false;
   }
   virtual void ShowLLStatus() { TARVELLO_DEFAULT_ANSWER(); }
+  // The back key or a close button: closes the league's main screen when it
+  // shows and answers true; false (nothing closed) otherwise.
+  virtual bool CloseLeagueScreen() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   virtual void OpenMainScreenPopup() { TARVELLO_DEFAULT_ANSWER(); }
   virtual void OpenEntryscreenPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // Its two static flags.

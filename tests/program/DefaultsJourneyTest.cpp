@@ -55,9 +55,8 @@ TEST_F(DefaultsJourney, NoBuiltFeaturesContractAnswersFromItsDefaultsAndNoShared
       // its data handlers and their data load.
       "Carnival::InitializeDependencies",
       "Carnival::LoadData",
-      // The league's HUD icon, its automatic entry popup, the level-complete
+      // The league's automatic entry popup, the level-complete
       // panel's league part and the league's extra-time offer.
-      "Leagues::EnableIcon",
       "Leagues::ShowAutoEntryPopup",
       "Leagues::ShowCommonLevelcomplete",
       "Leagues::SetLevelCompleteStar",

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "EventViewsShot.h"
 #include "app/menusystem/MenuSystem.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/UiDriver.h"
 #include "events/leagues/LeagueKeys.h"
 #include "events/leagues/LeaguesService.h"
+#include "events/leagues/ui/LeagueBoard.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 #include "program/ProgramInProcess.h"
@@ -129,6 +131,26 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
     return own ? own->score : -1;
   }
 
+  // The rows the shown main screen holds.
+  static std::vector<leagues::ui::BoardRow> BoardRowsShown() {
+    std::vector<leagues::ui::BoardRow> rows;
+    for (leagues::ui::LeagueBoard* board : engine::FindObjectsOfType<leagues::ui::LeagueBoard>(true)) {
+      if (!board->IsShown()) continue;
+      for (const auto& row : board->rows)
+        if (row.get() && row->gameObject()->activeSelf()) rows.push_back(row->shown);
+    }
+    return rows;
+  }
+  // Posts the stars of a few won league levels past the entry quest.
+  void PostPastTheEntryQuest(std::initializer_list<int> levels) {
+    leagues::LeaguesService* league = League();
+    leagues::kQuestStarsKey.SetInt(10);
+    for (int stars : levels) {
+      league->PostScoreToLeaderboard(stars);
+      ASSERT_TRUE(StepUntil([&] { return league->Pending().empty(); }, 600)) << "the post did not go";
+    }
+  }
+
   std::shared_ptr<platform::backend::timeservice::Clock> clock_ =
       std::make_shared<platform::backend::timeservice::Clock>();
 };
@@ -214,6 +236,38 @@ TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItP
   EXPECT_EQ(GameManagerWallet::TC(), coins + band->Coins);
 }
 
+TEST_F(LeaguesWiringTest, TheIconOpensTheBoardWithThePostedStarsAndTheBackKeyClosesIt) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  PostPastTheEntryQuest({3, 2});
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300))
+      << "the running week shows no league icon on the city map";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600)) << "the icon opened no board";
+  EXPECT_TRUE(league->IsPopupEnabled());
+
+  const std::vector<leagues::ui::BoardRow> rows = BoardRowsShown();
+  int own = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].rank, rows[0].rank + static_cast<int>(i)) << "rows by place";
+    if (i > 0) {
+      EXPECT_LE(rows[i].stars, rows[i - 1].stars) << "best first";
+    }
+    if (!rows[i].own) continue;
+    ++own;
+    EXPECT_EQ(rows[i].stars, 5) << "the two posts' stars";
+    EXPECT_EQ(rows[i].stars, league->LeaderboardStarCount());
+  }
+  EXPECT_EQ(own, 1) << "the player's own row, marked once";
+
+  Back();
+  EXPECT_FALSE(league->IsPopupEnabled()) << "the back key closes the board";
+  EXPECT_TRUE(BoardRowsShown().empty());
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "and leaves the city map where it was";
+}
+
 // The result panel, as the popup queue shows it on the city map.
 class LeagueScreensShot : public programtest::EventViewsShot<LeaguesWiringTest> {
  protected:
@@ -238,6 +292,19 @@ TEST_P(LeagueScreensShot, TheWeeksResultPanel) {
   Shoot("result");
   Back();
   EXPECT_FALSE(league->IsPopupEnabled()) << "the back key claims and closes it";
+}
+
+TEST_P(LeagueScreensShot, TheMainScreen) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  PostPastTheEntryQuest({3});
+  Get<contracts::Leagues>().OpenMainScreenPopup();
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+  Shoot("board");
+  Back();
+  EXPECT_FALSE(league->IsPopupEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LeagueScreensShot, programtest::kEventShotSizes, programtest::EventShotName);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/localisation/Localization.h"
+#include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
@@ -85,6 +86,13 @@ std::optional<T> Read(const engine::JsonNode& node) {
 
 LeaguesService::LeaguesService(std::string root) : gateway_(std::move(root)) {
   gateway_.SetAvailability([this] { return ApiAvailable(); });
+  // The icon follows the week's status; a week that ends closes the main
+  // screen.
+  statusUpdated_.Add([this] { EnableIcon(); });
+  leaderboardEnded_.Add([this] {
+    if (ui::LeagueBoard* board = board_.get()) board->Hide();
+    EnableIcon();
+  });
 }
 
 void LeaguesService::InstallForRun(engine::Engine& engine) {
@@ -411,7 +419,88 @@ void LeaguesService::ShowLLStatus() {
 
 bool LeaguesService::IsPopupEnabled() {
   ui::LeagueResultPanel* panel = resultPanel_.get();
-  return panel && panel->IsShown();
+  ui::LeagueBoard* board = board_.get();
+  return (panel && panel->IsShown()) || (board && board->IsShown());
+}
+
+// --- The HUD icon and the main screen --------------------------------------------
+
+engine::GameObject* LeaguesService::FindLeaderboardIcon() {
+  for (ui::LeagueIcon* icon : engine::FindObjectsOfType<ui::LeagueIcon>(true)) return icon->gameObject();
+  return nullptr;
+}
+
+void LeaguesService::EnableIcon() {
+  engine::GameObject* icon = FindLeaderboardIcon();
+  if (!icon) return;
+  // The icon stands on the maps only: a level, the pause menu, the result and
+  // the exterior screen hide it.
+  const MenuSystem* menu = MenuSystem::instance();
+  const StateID state = menu ? menu->CurrentStateID() : StateID::CitySelectionState;
+  const bool onMap = state == StateID::CitySelectionState || state == StateID::LevelSelectionState;
+  const bool shown = onMap && IsRunning();
+  if (shown) {
+    if (engine::ui::Text* timer = icon->GetComponent<ui::LeagueIcon>()->activeTimer.get()) {
+      const int64_t now = LLUtilities::DateTimeUtilities::GetUnixStyleTime(Now());
+      timer->set_text(ui::LeagueCountdown(status_.endTime - now));
+    }
+  }
+  if (icon->activeSelf() != shown) icon->SetActive(shown);
+}
+
+ui::LeagueBoard* LeaguesService::Board() {
+  if (ui::LeagueBoard* board = board_.get()) return board;
+  for (ui::LeagueBoard* placed : engine::FindObjectsOfType<ui::LeagueBoard>(true)) {
+    board_ = placed;
+    return placed;
+  }
+  engine::GameObject* made = engine::Instantiate(ui::kBoardName);
+  ui::LeagueBoard* board = made ? made->GetComponent<ui::LeagueBoard>() : nullptr;
+  if (!board) {
+    engine::Log::Error("[Leagues] The league's main screen could not be made");
+    return nullptr;
+  }
+  made->SetActive(false);
+  board_ = board;
+  return board;
+}
+
+void LeaguesService::FillBoard() {
+  ui::LeagueBoard* board = board_.get();
+  if (!board || !board->IsShown()) return;
+  const int64_t now = LLUtilities::DateTimeUtilities::GetUnixStyleTime(Now());
+  const std::string name = Localization::Get("LL_LeagueName") + " " + std::to_string(CurrentLeagueData().LeagueNo);
+  std::vector<ui::BoardRow> rows = bucket_ ? ui::BoardRowsOf(*bucket_, OwnPlayerId()) : std::vector<ui::BoardRow>{};
+  // A player who has not chosen a name yet reads as "You".
+  for (ui::BoardRow& row : rows)
+    if (row.own && row.name.empty()) row.name = Localization::Get("LL_You");
+  board->Show(name, ui::LeagueCountdown(status_.endTime - now), rows);
+}
+
+void LeaguesService::OpenMainScreenPopup() {
+  if (!IsRunning()) {
+    engine::Log::Info("[Leagues] No week runs; the main screen stays closed");
+    return;
+  }
+  ui::LeagueBoard* board = Board();
+  if (!board) return;
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  board->gameObject()->SetActive(true);
+  FillBoard();
+  // A held bucket shows at once; without one the screen fills when the
+  // bucket comes, and stays empty when the fetch fails.
+  if (bucket_) return;
+  FetchLeaderboard([this](bool ok) {
+    if (ok) FillBoard();
+  });
+}
+
+bool LeaguesService::CloseLeagueScreen() {
+  ui::LeagueBoard* board = board_.get();
+  if (!board || !board->IsShown()) return false;
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  board->Hide();
+  return true;
 }
 
 bool LeaguesService::ClaimShownLeagueResult() {

@@ -42,6 +42,7 @@
 #include "events/leagues/LLApi.h"
 #include "events/leagues/LeaguePick.h"
 #include "events/leagues/LeagueRecords.h"
+#include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
 
 namespace engine {
@@ -130,6 +131,10 @@ class LeaguesService : public contracts::Leagues {
   int PickedCityNumber() override { return CityNumber(); }
   bool ApplyLeagueRewardGift(const std::string& giftJson) override;
   void ShowLLStatus() override;
+  void EnableIcon() override;
+  engine::GameObject* FindLeaderboardIcon() override;
+  void OpenMainScreenPopup() override;
+  bool CloseLeagueScreen() override;
   bool ClaimShownLeagueResult() override;
   bool IsPopupEnabled() override;
   std::optional<std::string> LeagueLeaderboardData() override;
@@ -193,6 +198,10 @@ class LeaguesService : public contracts::Leagues {
   engine::DateTime Now() const;
   // The scene's result panel, made hidden from its template on first need.
   ui::LeagueResultPanel* ResultPanel();
+  // The scene's main screen, made hidden from its template on first need.
+  ui::LeagueBoard* Board();
+  // Fills the shown main screen with the held bucket.
+  void FillBoard();
   // On the city map, a result that waits joins the popup queue.
   void OfferPendingResult();
   // The menu scene is active (a street's own scene is named "City...").
@@ -209,6 +218,7 @@ class LeaguesService : public contracts::Leagues {
   std::shared_ptr<char> alive_ = std::make_shared<char>();
   // The result panel of the active scene, made from its template on need.
   engine::Ref<ui::LeagueResultPanel> resultPanel_;
+  engine::Ref<ui::LeagueBoard> board_;
 
   LLApiHandler gateway_;
   bool loaded_ = false;

@@ -294,6 +294,9 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         return theirs ? BackResult::Passed : BackResult::NotMine;
       },
       [&] {
+        return contracts::Get<contracts::Leagues>().CloseLeagueScreen() ? BackResult::Consumed : BackResult::NotMine;
+      },
+      [&] {
         return contracts::Get<contracts::Leagues>().ClaimShownLeagueResult() ? BackResult::Consumed
                                                                              : BackResult::NotMine;
       },

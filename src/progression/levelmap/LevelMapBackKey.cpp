@@ -149,7 +149,8 @@ void LevelSelection::OnBack() {
       [&] { return social.RateUsOnBack(); },
       [] { return contracts::Get<contracts::MergeEvent>().OnBack(); },
       [] { return contracts::Get<contracts::UpgradeScreens>().IsItemDeliveryPopupEnabled(); },
-      [] { return Leagues().IsPopupEnabled(); },
+      // The league's main screen closes; its other popups hold the key.
+      [] { return Leagues().CloseLeagueScreen() || Leagues().IsPopupEnabled(); },
       [cityMap] {
         if (!cityMap || !ShownSelf(cityMap->earlyUnlock.earlyUnlock_UI.get())) return false;
         if (ShownSelf(cityMap->earlyUnlock.purchaseConformation_UI.get())) {

@@ -194,6 +194,8 @@ SideHudView BuildSideHud(Transform* hud) {
   starjarviews::BuildStarJarHudIcon(left.content, hud, kIconSize);
   // --- Level replay's icon (HUD id 107) and its handler ---
   levelreplayviews::BuildLevelReplayHudIcon(left.content, hud, kIconSize);
+  // --- The weekly league's icon (HUD id 0), shown by the league ---
+  leagueviews::BuildLeagueHudIcon(left.content, kIconSize);
   // --- The weekly league's screens the popup queue opens (hidden) ---
   leagueviews::PlaceLeagueScreens();
   // --- The weekly chef challenge's icon (HUD id 3), shown by its screens ---

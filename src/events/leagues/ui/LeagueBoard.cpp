@@ -1,0 +1,92 @@
+#include "events/leagues/ui/LeagueBoard.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+
+namespace leagues::ui {
+
+namespace {
+
+// The own row's look and the others'.
+constexpr engine::Color kOwnRow{0.30f, 0.69f, 0.31f, 1.0f};
+constexpr engine::Color kOtherRow{0.23f, 0.35f, 0.60f, 1.0f};
+
+std::string TwoFigures(int64_t a, char ua, int64_t b, char ub) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld%c:%02lld%c", static_cast<long long>(a), ua, static_cast<long long>(b), ub);
+  return text;
+}
+
+}  // namespace
+
+std::vector<BoardRow> BoardRowsOf(const LLObject& bucket, std::string_view ownPlayerId) {
+  std::vector<BoardRow> rows;
+  rows.reserve(bucket.leaderboard.size());
+  for (const LLEntry& entry : bucket.leaderboard) {
+    rows.push_back({entry.position + 1, entry.displayName, entry.score,
+                    !ownPlayerId.empty() && entry.playerId == ownPlayerId, entry.playerPositionState});
+  }
+  return rows;
+}
+
+int BoardWindowStart(int count, int own, int visible) {
+  if (count <= visible || own < 0) return 0;
+  return std::clamp(own - visible / 2, 0, count - visible);
+}
+
+std::string LeagueCountdown(int64_t millisecondsLeft) {
+  const int64_t seconds = std::max<int64_t>(0, millisecondsLeft / 1000);
+  const int64_t minutes = seconds / 60, hours = minutes / 60, days = hours / 24;
+  if (hours < 1) return TwoFigures(minutes, 'm', seconds % 60, 's');
+  if (days < 1) return TwoFigures(hours, 'h', minutes % 60, 'm');
+  return TwoFigures(days, 'd', hours % 24, 'h');
+}
+
+void LeagueBoardRow::Configure(const BoardRow& row) {
+  shown = row;
+  if (engine::ui::Image* bg = background.get()) bg->set_color(row.own ? kOwnRow : kOtherRow);
+  if (engine::ui::Text* text = rankText.get()) text->set_text(std::to_string(row.rank));
+  // Names come from other players: drawn as they are, never as markup.
+  if (engine::ui::Text* text = playerName.get()) {
+    text->set_supportRichText(false);
+    text->set_text(row.name);
+  }
+  if (engine::ui::Text* text = starCount.get()) text->set_text(std::to_string(row.stars));
+  if (engine::GameObject* up = promotionArrow.get()) up->SetActive(row.zone == PlayerPositionState::Up);
+  if (engine::GameObject* down = demotionArrow.get()) down->SetActive(row.zone == PlayerPositionState::Down);
+  gameObject()->SetActive(true);
+}
+
+void LeagueBoard::Show(const std::string& name, const std::string& timeLeft, const std::vector<BoardRow>& board) {
+  if (engine::ui::Text* text = leagueName.get()) text->set_text(name);
+  if (engine::ui::Text* text = leagueTimer.get()) text->set_text(timeLeft);
+  const auto own = std::find_if(board.begin(), board.end(), [](const BoardRow& row) { return row.own; });
+  const int ownIndex = own == board.end() ? -1 : static_cast<int>(own - board.begin());
+  const int count = static_cast<int>(board.size());
+  const int first = BoardWindowStart(count, ownIndex, static_cast<int>(rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    LeagueBoardRow* view = rows[i].get();
+    if (!view) continue;
+    const int at = first + static_cast<int>(i);
+    if (at < count) {
+      view->Configure(board[static_cast<size_t>(at)]);
+    } else {
+      view->gameObject()->SetActive(false);
+    }
+  }
+  if (engine::GameObject* note = emptyNote.get()) note->SetActive(board.empty());
+  gameObject()->SetActive(true);
+}
+
+bool LeagueBoard::IsShown() const { return gameObject()->activeInHierarchy(); }
+
+void LeagueBoard::Hide() { gameObject()->SetActive(false); }
+
+void LeagueBoard::Close() { contracts::Get<contracts::Leagues>().CloseLeagueScreen(); }
+
+void LeagueIcon::OnTapIcon() { contracts::Get<contracts::Leagues>().OpenMainScreenPopup(); }
+
+}  // namespace leagues::ui

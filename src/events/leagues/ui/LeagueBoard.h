@@ -1,0 +1,95 @@
+#pragma once
+// The league's main screen: the player's bucket by rank (place, name as plain
+// text, stars, the promotion or demotion arrow of the place), the player's
+// own row marked, the league's name and the time left to the week's end.
+// The screen shows a window of rows around the player's own (the list
+// centred on the player); the league icon of the HUD opens it, its close
+// button and the back key close it. The screen is made once per scene from
+// its template, then only filled, shown and hidden.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/leagues/LeagueRecords.h"
+
+namespace leagues::ui {
+
+// The template's name.
+inline constexpr std::string_view kBoardName = "LeaderboardMainScreen";
+// Rows the screen holds at once.
+inline constexpr int kBoardVisibleRows = 8;
+
+// One row as the board shows it.
+struct BoardRow {
+  int rank = 0;  // 1 for the first
+  std::string name;
+  int stars = 0;
+  bool own = false;
+  PlayerPositionState zone = PlayerPositionState::None;
+  bool operator==(const BoardRow&) const = default;
+};
+
+// The bucket's rows in the bucket's order (best first), the player's own
+// marked by its id.
+std::vector<BoardRow> BoardRowsOf(const LLObject& bucket, std::string_view ownPlayerId);
+// The first row of a window of `visible` rows over `count`, centred on the
+// row `own` (none: -1, the window starts at the top) and kept inside the list.
+int BoardWindowStart(int count, int own, int visible);
+// The league countdown: "MMm:SSs" under an hour, "HHh:MMm" under a day,
+// else "DDd:HHh"; nothing left reads "00m:00s".
+std::string LeagueCountdown(int64_t millisecondsLeft);
+
+// One row's parts.
+class LeagueBoardRow : public engine::Behaviour {
+  TRV_COMPONENT(LeagueBoardRow, "Corvane.TRV.LeaguesLeaderboard.UI.LeaderBoardUser")
+
+ public:
+  engine::Ref<engine::ui::Image> background;
+  engine::Ref<engine::ui::Text> rankText;
+  engine::Ref<engine::ui::Text> playerName;
+  engine::Ref<engine::ui::Text> starCount;
+  engine::Ref<engine::GameObject> promotionArrow;
+  engine::Ref<engine::GameObject> demotionArrow;
+  // The row it shows.
+  BoardRow shown;
+
+  void Configure(const BoardRow& row);
+};
+
+class LeagueBoard : public engine::Behaviour {
+  TRV_COMPONENT(LeagueBoard, "Corvane.TRV.LeaguesLeaderboard.UI.LeaderBoardMainScreen")
+
+ public:
+  engine::Ref<engine::ui::Text> leagueName;
+  engine::Ref<engine::ui::Text> leagueTimer;
+  // Shown while the bucket holds nobody yet.
+  engine::Ref<engine::GameObject> emptyNote;
+  std::vector<engine::Ref<LeagueBoardRow>> rows;
+
+  // Fills the screen and shows it.
+  void Show(const std::string& name, const std::string& timeLeft, const std::vector<BoardRow>& board);
+  bool IsShown() const;
+  void Hide();
+  // The close button.
+  void Close();
+};
+
+// The league's HUD icon: shown while the week runs, with the time left; a
+// tap opens the main screen.
+class LeagueIcon : public engine::Behaviour {
+  TRV_COMPONENT(LeagueIcon, "Corvane.TRV.LeaguesLeaderboard.UI.LeaderboarIcon")
+
+ public:
+  engine::Ref<engine::ui::Text> activeTimer;
+
+  void OnTapIcon();
+};
+
+}  // namespace leagues::ui

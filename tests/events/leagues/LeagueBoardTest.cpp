@@ -1,0 +1,98 @@
+// The league main screen's rows: the bucket's order and places, the player's
+// own row, the promotion and demotion marks, the window of rows kept round
+// the player, and the league countdown's three forms.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "events/leagues/LeagueRecords.h"
+#include "events/leagues/ui/LeagueBoard.h"
+
+namespace {
+
+using leagues::LLEntry;
+using leagues::LLObject;
+using leagues::PlayerPositionState;
+using leagues::ui::BoardRow;
+
+LLEntry Entry(int position, const std::string& id, const std::string& name, int score, PlayerPositionState zone) {
+  LLEntry e;
+  e.position = position;
+  e.playerId = id;
+  e.displayName = name;
+  e.score = score;
+  e.playerPositionState = zone;
+  return e;
+}
+
+TEST(LeagueBoardTest, RowsFollowTheBucketWithTheOwnRowAndZonesMarked) {
+  LLObject bucket;
+  bucket.leaderboard = {
+      Entry(0, "A1", "Mira", 30, PlayerPositionState::Up),
+      Entry(1, "ME", "<b>Chef</b>", 21, PlayerPositionState::Up),
+      Entry(2, "B2", "Tomas", 12, PlayerPositionState::None),
+      Entry(3, "C3", "", 0, PlayerPositionState::Down),
+  };
+  struct Case {
+    const char* own;
+    std::vector<BoardRow> rows;
+  };
+  const Case cases[] = {
+      {"ME",
+       {{1, "Mira", 30, false, PlayerPositionState::Up},
+        {2, "<b>Chef</b>", 21, true, PlayerPositionState::Up},
+        {3, "Tomas", 12, false, PlayerPositionState::None},
+        {4, "", 0, false, PlayerPositionState::Down}}},
+      // Not (yet) in the bucket, or no id at all: no row is the player's.
+      {"ZZ",
+       {{1, "Mira", 30, false, PlayerPositionState::Up},
+        {2, "<b>Chef</b>", 21, false, PlayerPositionState::Up},
+        {3, "Tomas", 12, false, PlayerPositionState::None},
+        {4, "", 0, false, PlayerPositionState::Down}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(leagues::ui::BoardRowsOf(bucket, c.own), c.rows) << c.own;
+
+  LLObject nameless = bucket;
+  nameless.leaderboard[2].playerId.clear();
+  for (const BoardRow& row : leagues::ui::BoardRowsOf(nameless, "")) EXPECT_FALSE(row.own) << row.rank;
+  EXPECT_TRUE(leagues::ui::BoardRowsOf(LLObject{}, "ME").empty());
+}
+
+TEST(LeagueBoardTest, WindowKeepsThePlayerInViewInsideTheList) {
+  struct Case {
+    int count, own, visible, first;
+  };
+  const Case cases[] = {
+      {5, 4, 8, 0},                     // all rows fit
+      {30, -1, 8, 0},                   // no own row: from the top
+      {30, 0, 8, 0},                    // near the top
+      {30, 3, 8, 0},   {30, 12, 8, 8},  // centred
+      {30, 27, 8, 22},                  // near the end: the last rows fill the window
+      {30, 29, 8, 22}, {8, 7, 8, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(leagues::ui::BoardWindowStart(c.count, c.own, c.visible), c.first) << c.count << " " << c.own;
+}
+
+TEST(LeagueBoardTest, CountdownForms) {
+  constexpr int64_t s = 1000, m = 60 * s, h = 60 * m, d = 24 * h;
+  struct Case {
+    int64_t left;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "00m:00s"},
+      {-5 * s, "00m:00s"},  // past the end
+      {59 * m + 59 * s, "59m:59s"},
+      {h, "01h:00m"},
+      {23 * h + 59 * m + 59 * s, "23h:59m"},
+      {d, "01d:00h"},
+      {6 * d + 5 * h + 30 * m, "06d:05h"},
+      {12 * d, "12d:00h"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(leagues::ui::LeagueCountdown(c.left), c.text) << c.left;
+}
+
+}  // namespace
