@@ -7,6 +7,8 @@
 #include "app/localisation/Localization.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -175,6 +177,7 @@ void SlotMachine::CreditWin() {
   GameManagerWallet::ReportSourced(payout.coins, payout.gems, source);
   Global::casino_reward_type = std::string(payout.coins > 0 ? "Coins" : "Gems");
   Global::citymap_event_gems_recieved = payout.coins > 0 ? payout.coins : payout.gems;
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::n_casino);
   PlayerExperience::IncreaseXPForSourceAndSync();
   engine::Log::Info("[Casino] The slot machine pays " + std::to_string(payout.coins) + " coins and " +
                     std::to_string(payout.gems) + " gems");

@@ -95,6 +95,8 @@ class StarJarService : public contracts::StarCollectEvent {
   void ScheduleCheck();
   void StartOrResume(int64_t now);
   void EndWhenTimeIsOver(int64_t now);
+  // The run's last report: the highest milestone paid, won with the third.
+  void SendEndReport();
   // Shuts the run down (the third milestone paid, or its time over).
   void DisableEvent();
   void ResetAllVariables();
