@@ -59,6 +59,14 @@ void SoundManager::SetUpDefaults() {
     source->set_playOnAwake(false);
     *field = source;
   }
+  // The casino's reels each hum on a source of their own while they turn.
+  while (slotMachineSlots.size() < static_cast<size_t>(kSlotMachineReelSources)) {
+    AudioSource* source = gameObject()->AddComponent<AudioSource>();
+    source->set_playOnAwake(false);
+    source->set_clip(engine::AudioClips::Get(kSlotMachineReelClip));
+    source->set_loop(true);
+    slotMachineSlots.emplace_back(source);
+  }
 }
 
 namespace {

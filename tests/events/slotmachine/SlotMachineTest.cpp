@@ -196,6 +196,41 @@ TEST_F(SlotMachineSpinTest, AWinIsCreditedOnceAtTheEndOfItsFlightAndOnlyThenTake
   EXPECT_FALSE(machine->spinning()) << "the machine still runs once its steps are done";
 }
 
+TEST_F(SlotMachineSpinTest, EachReelHumsFromTheSpinUntilItsOwnStopAndNotWithSoundEffectsOff) {
+  auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  sound->SetUpDefaults();
+  ASSERT_EQ(sound->slotMachineSlots.size(), static_cast<size_t>(slotmachine::kReels));
+  const auto humming = [sound] {
+    std::string on;
+    for (const auto& slot : sound->slotMachineSlots) on += slot->isPlaying() ? '1' : '0';
+    return on;
+  };
+  machine->SetComboType(10.f);
+  machine->DoRoll();
+  EXPECT_EQ(humming(), "111");
+  // The reels stop one after another, each silencing its own hum.
+  Run(1.65f);
+  EXPECT_EQ(humming(), "011");
+  Run(0.3f);
+  EXPECT_EQ(humming(), "001");
+  Run(0.3f);
+  EXPECT_EQ(humming(), "000");
+
+  Global::set_isSfxOn(false);
+  Run(6.f);
+  machine->DoRoll();
+  EXPECT_EQ(humming(), "000") << "sound effects switched off";
+  Global::set_isSfxOn(true);
+  Run(6.f);
+
+  // The casino closed mid-spin: the reels fall silent with it.
+  machine->DoRoll();
+  ASSERT_EQ(humming(), "111");
+  engine::Destroy(host);
+  Run(0.1f);
+  EXPECT_EQ(humming(), "000");
+}
+
 TEST_F(SlotMachineSpinTest, ANoComboTakesInputAtItsResultAndPaysNothing) {
   machine->SetComboType(10.f);
   ASSERT_EQ(machine->comboType(), ComboType::NoCombo);
