@@ -63,6 +63,15 @@ std::array<bool, 3> StarJarService::MilestonesPaid() const {
   return {kMilestone1Key.GetFlag(), kMilestone2Key.GetFlag(), kMilestone3Key.GetFlag()};
 }
 
+int StarJarService::HudReplayStars() const {
+  return kAddAnimationShownKey.GetFlag() ? 0 : std::max(0, kLastCollectedKey.GetInt(0));
+}
+
+void StarJarService::HudReplayShown() {
+  kLastCollectedKey.SetInt(0);
+  kAddAnimationShownKey.SetFlag(true);
+}
+
 int StarJarService::MilestoneToClaim() const {
   if (!milestones_) return 0;
   const int stars = EventStarsCollected();
