@@ -54,7 +54,8 @@ class SoundManager : public engine::Behaviour {
   // One looping source per reel of the casino's slot machine.
   std::vector<engine::Ref<engine::AudioSource>> slotMachineSlots;
   static constexpr int kSlotMachineReelSources = 3;
-  static constexpr std::string_view kSlotMachineReelClip = "Sound/SLOT_MACHINE_REEL";
+  // The reels turn to the spin's own whirr, looped until each stops.
+  static constexpr std::string_view kSlotMachineReelClip = "Sound/FORTUNE_WHEEL_SPIN";
   // Clip slots 0..170; an unused slot holds null.
   std::vector<engine::AudioClipPtr> audioClips;
   // The customers' voice lines (CustomerVoiceClipName), which a customer's
