@@ -66,10 +66,8 @@ class SoundTest : public testing_support::EngineTest {
     m->SetUpDefaults();
     return m;
   }
-  // Effect sources the manager added beyond its seven dedicated ones and the slot machine's reels.
-  int ExtraSources() const {
-    return static_cast<int>(manager_->GetSFXAudioSources().size()) - 7 - SoundManager::kSlotMachineReelSources;
-  }
+  // Effect sources the manager added beyond its seven dedicated ones.
+  int ExtraSources() const { return static_cast<int>(manager_->GetSFXAudioSources().size()) - 7; }
   // The newest source on the manager's object.
   engine::AudioSource* Newest() const { return manager_->GetSFXAudioSources().back(); }
   float LengthOf(int slot) const { return manager_->ClipAt(slot)->length(); }
