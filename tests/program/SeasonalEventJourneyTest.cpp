@@ -266,6 +266,40 @@ TEST_F(SeasonalEventJourneyTest, TheBuyInShortOfCoinsTakesNothingWithThemItOpens
     EXPECT_NE(contracts::ContractOf(entry), "SeasonalEvent") << entry << " answered from its defaults";
 }
 
+TEST_F(SeasonalEventJourneyTest, AStreetsOwnCardPlaysItsOrdinaryLevelsAfterTheBuyIn) {
+  // Street 1 open, as it is for every player far enough for the buy-in.
+  Global::citiesUnlocked[contracts::kSeasonalEventStreet] = true;
+  Global::SaveCityDetails();
+  ASSERT_TRUE(OnTheCityMapWithTheSeason()) << "the served season reached the manager";
+  SeasonalEventService* event = Event();
+  ASSERT_TRUE(event->isSeasonalEventRunning());
+  StreetOneUnlocked();
+  SetBalance(20000, 40);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 300));
+  ASSERT_TRUE(OpenBuyIn());
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("ParticipateEnable"));
+  ASSERT_EQ(event->IsSeasonalEventClicked(), 1) << "the buy-in leads onto the track";
+  auto backToTheMap = [this] {
+    for (int press = 0; press < 6 && !programtest::Shown("Play_City2"); ++press) {
+      Escape();
+      StepUntil([] { return false; }, 30);
+    }
+    return programtest::Screen() == StateID::CitySelectionState && programtest::Shown("Play_City2");
+  };
+  ASSERT_TRUE(backToTheMap());
+
+  // Street 1's own card: its ordinary levels, not the season's.
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Play_City2"));
+  EXPECT_EQ(event->IsSeasonalEventClicked(), 0) << "a street's card leaves the seasonal track";
+  EXPECT_TRUE(event->EventParticipated()) << "the run itself goes on";
+
+  // The event's button leads back onto the track.
+  ASSERT_TRUE(backToTheMap());
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 120));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("HalloweenParticipateButton"));
+  EXPECT_EQ(event->IsSeasonalEventClicked(), 1);
+}
+
 // The popups as the player meets them.
 class SeasonalViewsShot : public programtest::EventViewsShot<SeasonalEventJourneyTest> {
  protected:

@@ -13,6 +13,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "EventViewsShot.h"
 #include "app/menusystem/MenuSystem.h"
@@ -30,6 +31,7 @@
 #include "events/starjar/StarJarConfig.h"
 #include "events/starjar/StarJarService.h"
 #include "events/starjar/ui/StarJarResultJar.h"
+#include "events/starjar/ui/StarJarScreens.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CityMapTables.h"
@@ -166,6 +168,41 @@ TEST_F(StarJarJourneyTest, AServedSwitchOpensARunLevelsWonFillTheJarAndAMileston
 // offered in the reward popup, claimed by its button or the back key and
 // paid once; the third claim ends the run, the queue shows the end popup
 // with the run's stars and gems, and its close clears the jar for the next.
+TEST_F(StarJarJourneyTest, TheMapsHudJarReplaysTheLastResultsStarsOnceThenShowsTheCount) {
+  ASSERT_TRUE(OnTheCityMapWithTheRecord());
+  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  ASSERT_NE(jar, nullptr);
+  SessionHandler::isServerTimeFetched = true;
+  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
+  jar->CheckTriggerCondition();
+  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
+  const int needed = (*jar->milestones())[0].starsRequired;
+  ASSERT_GE(needed, 3) << "the first milestone lies past one level's stars";
+  // Two stars newly won on a result, not yet seen on the map.
+  jar->InstantiateStarsForAnim(2);
+  ASSERT_EQ(jar->HudReplayStars(), 2);
+  jar->set_TempTotalStarsCollected(0);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("btnJar"); }, 300)) << "the jar's HUD button shows";
+  auto* hud = engine::GameObject::Find("btnJar")->GetComponent<events::starjar::ui::StarJarHudButton>();
+  ASSERT_NE(hud, nullptr);
+
+  // The jar climbs star by star to the count; the replay is seen once.
+  std::vector<float> fills;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const float fill = hud->imgJarFill->fillAmount();
+        if (fills.empty() || fills.back() != fill) fills.push_back(fill);
+        return jar->HudReplayStars() == 0;
+      },
+      600));
+  const float count = 2.0f / static_cast<float>(needed);
+  EXPECT_FLOAT_EQ(hud->imgJarFill->fillAmount(), count);
+  EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [&](float f) { return f > 0 && f < count; }))
+      << "the first star's stop shows on the way";
+  EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "the jar only fills";
+  EXPECT_EQ(jar->EventStarsCollected(), 2) << "the replay counts nothing again";
+}
+
 TEST_F(StarJarJourneyTest, TheRunsScreensOpenThroughTheQueueAndTapsAndCloseWithTheBackKey) {
   contracts::ForgetDefaultsAnswered();
   ASSERT_TRUE(OnTheCityMapWithTheRecord());

@@ -59,6 +59,20 @@ void SoundManager::SetUpDefaults() {
     source->set_playOnAwake(false);
     *field = source;
   }
+  // The casino's reels each hum on a source of their own while they turn,
+  // kept on a child so that they are not among the effects' sources.
+  engine::GameObject* reels = nullptr;
+  while (slotMachineSlots.size() < static_cast<size_t>(kSlotMachineReelSources)) {
+    if (!reels) {
+      reels = engine::GameObject::Create("SlotMachineSlots");
+      reels->transform()->SetParent(transform(), false);
+    }
+    AudioSource* source = reels->AddComponent<AudioSource>();
+    source->set_playOnAwake(false);
+    source->set_clip(engine::AudioClips::Get(kSlotMachineReelClip));
+    source->set_loop(true);
+    slotMachineSlots.emplace_back(source);
+  }
 }
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/sound/SoundState.h"
@@ -50,7 +51,11 @@ class SoundManager : public engine::Behaviour {
   engine::Ref<engine::AudioSource> bbqGrillingSound;
   engine::Ref<engine::AudioSource> raceBgScore;
   engine::Ref<engine::AudioSource> raceRewardBgScore;
+  // One looping source per reel of the casino's slot machine.
   std::vector<engine::Ref<engine::AudioSource>> slotMachineSlots;
+  static constexpr int kSlotMachineReelSources = 3;
+  // The reels turn to the spin's own whirr, looped until each stops.
+  static constexpr std::string_view kSlotMachineReelClip = "Sound/FORTUNE_WHEEL_SPIN";
   // Clip slots 0..170; an unused slot holds null.
   std::vector<engine::AudioClipPtr> audioClips;
   // The customers' voice lines (CustomerVoiceClipName), which a customer's

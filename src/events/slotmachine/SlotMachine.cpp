@@ -7,6 +7,9 @@
 #include "app/localisation/Localization.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -24,6 +27,22 @@ constexpr const char* kBetSinks[] = {"SlotMachine_100Bet", "SlotMachine_200Bet",
 
 void Play(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+// A reel's hum, from its start to its stop.
+engine::AudioSource* ReelSound(int reel) {
+  SoundManager* sound = SoundManager::instance();
+  if (!sound || reel < 0 || reel >= static_cast<int>(sound->slotMachineSlots.size())) return nullptr;
+  return sound->slotMachineSlots[static_cast<size_t>(reel)].get();
+}
+
+void StartReelSound(int reel) {
+  if (!Global::isSfxOn()) return;
+  if (engine::AudioSource* source = ReelSound(reel)) source->Play();
+}
+
+void StopReelSound(int reel) {
+  if (engine::AudioSource* source = ReelSound(reel)) source->Stop();
 }
 
 bool IsWin(contracts::ComboType combo) {
@@ -46,7 +65,8 @@ void SlotMachine::Awake() {
 }
 
 void SlotMachine::OnDestroy() {
-  // A scene that goes away mid-spin still pays the spin's win.
+  // A scene that goes away mid-spin still pays the spin's win, and its reels fall silent.
+  for (int k = 0; k < kReels; ++k) StopReelSound(k);
   CreditWin();
   own_.installed.RemoveAll();
 }
@@ -121,6 +141,7 @@ void SlotMachine::DoRoll() {
   betSpin_ = false;
   betButton_ = 0;
   for (int k = 0; k < kReels; ++k) {
+    StartReelSound(k);
     reels_[k].SetCombo(combo);
     const int steps = StepsOf(k);
     for (int i = 0; i < steps - 1; ++i)
@@ -128,7 +149,10 @@ void SlotMachine::DoRoll() {
         reels_[k].RollCells(true);
         ShowReels();
       });
-    Schedule((steps - 2) * kStepSeconds, [] { Play(SoundState::FORTUNE_WHEEL_ROLL_STOP); });
+    Schedule((steps - 2) * kStepSeconds, [k] {
+      Play(SoundState::FORTUNE_WHEEL_ROLL_STOP);
+      StopReelSound(k);
+    });
     Schedule((steps - 1) * kStepSeconds, [this, k] {
       reels_[k].RollCells(false);
       ShowReels();
@@ -175,6 +199,7 @@ void SlotMachine::CreditWin() {
   GameManagerWallet::ReportSourced(payout.coins, payout.gems, source);
   Global::casino_reward_type = std::string(payout.coins > 0 ? "Coins" : "Gems");
   Global::citymap_event_gems_recieved = payout.coins > 0 ? payout.coins : payout.gems;
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::n_casino);
   PlayerExperience::IncreaseXPForSourceAndSync();
   engine::Log::Info("[Casino] The slot machine pays " + std::to_string(payout.coins) + " coins and " +
                     std::to_string(payout.gems) + " gems");

@@ -6,6 +6,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
+#include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
@@ -30,6 +31,16 @@ const SavedKey& MilestoneKey(int milestone) {
 
 void SaveToCloud() { contracts::Get<contracts::CloudSave>().SaveAllDataToCloud(); }
 
+// The jar's report on the limited-time events' one analytics event.
+void SendLimitedTimeEvent(const std::string& status, int milestone, const std::string& result) {
+  Global::limitedTypeEventName = Global::LimitedTypeEventName::StarHaul;
+  Global::event_type = std::string("StarHaul");
+  Global::event_status = status;
+  Global::mileStone_cleared = milestone;
+  Global::event_result = result;
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::n_limited_time_event);
+}
+
 }  // namespace
 
 StarJarService::StarJarService(std::function<int64_t()> now, std::function<std::optional<Milestones>()> load)
@@ -50,6 +61,15 @@ bool StarJarService::MilestoneRewardCollected(int milestone) {
 
 std::array<bool, 3> StarJarService::MilestonesPaid() const {
   return {kMilestone1Key.GetFlag(), kMilestone2Key.GetFlag(), kMilestone3Key.GetFlag()};
+}
+
+int StarJarService::HudReplayStars() const {
+  return kAddAnimationShownKey.GetFlag() ? 0 : std::max(0, kLastCollectedKey.GetInt(0));
+}
+
+void StarJarService::HudReplayShown() {
+  kLastCollectedKey.SetInt(0);
+  kAddAnimationShownKey.SetFlag(true);
 }
 
 int StarJarService::MilestoneToClaim() const {
@@ -251,11 +271,19 @@ void StarJarService::EndWhenTimeIsOver(int64_t now) {
   if (!timerStarted_) return;
   const int runEnd = kRunEndKey.GetInt(0);
   if (runEnd == 0 || now < runEnd) return;
+  SendEndReport();
   timerStarted_ = false;
   kTimerEndedKey.SetFlag(true);
   kEndTimeKey.SetInt(0);
   SaveToCloud();
   if (StarJarViewsPort* views = StarJarViewsPort::Current()) views->RunEnded();
+}
+
+void StarJarService::SendEndReport() {
+  int highest = 0;
+  for (int milestone = 3; milestone >= 1 && highest == 0; --milestone)
+    if (MilestoneKey(milestone).GetFlag()) highest = milestone;
+  SendLimitedTimeEvent("Completed", highest, highest == 3 ? "Won" : "Lost");
 }
 
 void StarJarService::DisableEvent() {
@@ -308,6 +336,13 @@ void StarJarService::ClaimMileStoneReward() {
                                                    engine::Vector3{}, true, 1);
   engine::ReleasePreferenceCommits();
   engine::Log::Info("[StarHaul] milestone " + std::to_string(n) + " paid " + std::to_string(gems) + " gems");
+  if (n == 3)
+    SendLimitedTimeEvent("Completed", 3, "Won");
+  else
+    SendLimitedTimeEvent("Playing", n, "null");
+  Global::starCollectMilestoneNumber = n;
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
+      contracts::AnalyticsEventName::star_haul_milestone_completed);
   if (n == 3) {
     kCompletedTimeKey.SetInt(kServerStartKey.GetInt(0));
     DisableEvent();
@@ -319,6 +354,7 @@ void StarJarService::ClaimMileStoneReward() {
 
 void StarJarService::OpenEventEndPopup() {
   if (StarJarViewsPort* views = StarJarViewsPort::Current()) views->ShowEndPopup();
+  SendEndReport();
 }
 
 void StarJarService::OnEventEndScreenCloseButtonTapped() {

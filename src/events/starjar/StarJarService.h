@@ -78,6 +78,10 @@ class StarJarService : public contracts::StarCollectEvent {
   const std::optional<Milestones>& milestones() const { return milestones_; }
   // The milestones paid, in order.
   std::array<bool, 3> MilestonesPaid() const;
+  // The last result's stars the HUD jar has still to replay (0: none), and
+  // the replay seen.
+  int HudReplayStars() const;
+  void HudReplayShown();
   // The first milestone (1 to 3) reached and not claimed; 0 when none.
   int MilestoneToClaim() const;
   // The end popup is waiting: the run is over and its popup not closed.
@@ -95,6 +99,8 @@ class StarJarService : public contracts::StarCollectEvent {
   void ScheduleCheck();
   void StartOrResume(int64_t now);
   void EndWhenTimeIsOver(int64_t now);
+  // The run's last report: the highest milestone paid, won with the third.
+  void SendEndReport();
   // Shuts the run down (the third milestone paid, or its time over).
   void DisableEvent();
   void ResetAllVariables();

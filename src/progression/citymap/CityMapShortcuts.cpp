@@ -12,6 +12,7 @@
 #include "contracts/Leagues.h"
 #include "contracts/Social.h"
 #include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
@@ -48,6 +49,8 @@ void ShowOnly(std::vector<engine::Ref<engine::GameObject>>& pictures, int index)
 void CitySelectionState::LastPlayedCityNavigationButton() {
   if (!contracts::Get<contracts::Analytics>().RedirectToLastPlayedCity()) return;
   PlayTapSound();
+  // The continue button plays the ordinary levels of the street played last.
+  contracts::Get<contracts::SeasonalEvent>().set_IsSeasonalEventClicked(0);
   int last = LastPlayedCityID();
   contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
   const bool leaguesRun = leagues.IsRunning();

@@ -14,6 +14,7 @@
 #include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "progression/citymap/CityMapDetail.h"
@@ -244,6 +245,9 @@ void CitySelectionState::OnSelectCity(int cityID) {
   }
 
   if (!Global::IsCityUnlockOnBoardingDone()) Global::set_IsCityUnlockOnBoardingDone(true);
+  // A street's own button plays its ordinary levels: only the seasonal
+  // event's button leads onto the seasonal track.
+  contracts::Get<contracts::SeasonalEvent>().set_IsSeasonalEventClicked(0);
   if (cityID == 0) {
     set_cityStateID(CityStateID::CITY0);
     MenuSystem::isBackDisabled = false;

@@ -5,6 +5,7 @@
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelMapStatics.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -140,6 +141,9 @@ void SelectCity::OnPointerClick(engine::ui::PointerEventData&) {
   const std::string cardName = card ? card->name() : std::string();
   if (cardName.find("Unlock") != std::string::npos) {
     engine::Log::Info("Citylocal " + std::to_string(*street));
+    // A street's own card plays its ordinary levels, street 1's too while a
+    // season runs: only the seasonal event's button leads onto its track.
+    contracts::Get<contracts::SeasonalEvent>().set_IsSeasonalEventClicked(0);
     map.SetStatScreen(*street - 1);
   } else if (cardName.find("Lock") != std::string::npos) {
     cityID = *street;

@@ -8,8 +8,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/sound/SoundManager.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
@@ -121,11 +123,23 @@ TEST(SlotDrawTest, TheReelsStopWithTheDrawnComboOnTheMiddleRowAndANoComboNeverSh
   EXPECT_EQ(sorted, (std::vector<std::string>{"1C", "1G", "2C", "2G", "3C", "3G"}));
 }
 
+// Each n_casino report with the reward it read from the analytics fields.
+struct CasinoReports : contracts::Analytics {
+  void SendFirebaseEvent(contracts::AnalyticsEventName name, int, int) override {
+    if (name == contracts::AnalyticsEventName::n_casino)
+      sent.push_back(Global::casino_reward_type.value_or("") + " " +
+                     std::to_string(Global::citymap_event_gems_recieved));
+  }
+  using contracts::Analytics::SendFirebaseEvent;
+  std::vector<std::string> sent;
+};
+
 class SlotMachineSpinTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     Reset();
+    engine().SetService<contracts::Analytics>(reports);
     engine::AudioService::Install(engine(), std::make_shared<engine::NullAudioBackend>());
     host = engine::GameObject::Create("CasinoHost");
     title = engine::GameObject::Create("Title")->AddComponent<engine::ui::Text>();
@@ -153,6 +167,7 @@ class SlotMachineSpinTest : public testing_support::EngineTest {
   engine::ui::Text* title = nullptr;
   slotmachine::SlotMachine* machine = nullptr;
   int hudRefreshes = 0;
+  std::shared_ptr<CasinoReports> reports = std::make_shared<CasinoReports>();
 };
 
 TEST_F(SlotMachineSpinTest, AWinIsCreditedOnceAtTheEndOfItsFlightAndOnlyThenTakesInputAgain) {
@@ -177,7 +192,43 @@ TEST_F(SlotMachineSpinTest, AWinIsCreditedOnceAtTheEndOfItsFlightAndOnlyThenTake
   EXPECT_EQ(hudRefreshes, 1);
   Run(10.f);
   EXPECT_EQ(GameManagerWallet::TC(), 1400) << "a win is paid once";
+  EXPECT_EQ(reports->sent, (std::vector<std::string>{"Coins 400"})) << "the casino reports the win once";
   EXPECT_FALSE(machine->spinning()) << "the machine still runs once its steps are done";
+}
+
+TEST_F(SlotMachineSpinTest, EachReelHumsFromTheSpinUntilItsOwnStopAndNotWithSoundEffectsOff) {
+  auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  sound->SetUpDefaults();
+  ASSERT_EQ(sound->slotMachineSlots.size(), static_cast<size_t>(slotmachine::kReels));
+  const auto humming = [sound] {
+    std::string on;
+    for (const auto& slot : sound->slotMachineSlots) on += slot->isPlaying() ? '1' : '0';
+    return on;
+  };
+  machine->SetComboType(10.f);
+  machine->DoRoll();
+  EXPECT_EQ(humming(), "111");
+  // The reels stop one after another, each silencing its own hum.
+  Run(1.65f);
+  EXPECT_EQ(humming(), "011");
+  Run(0.3f);
+  EXPECT_EQ(humming(), "001");
+  Run(0.3f);
+  EXPECT_EQ(humming(), "000");
+
+  Global::set_isSfxOn(false);
+  Run(6.f);
+  machine->DoRoll();
+  EXPECT_EQ(humming(), "000") << "sound effects switched off";
+  Global::set_isSfxOn(true);
+  Run(6.f);
+
+  // The casino closed mid-spin: the reels fall silent with it.
+  machine->DoRoll();
+  ASSERT_EQ(humming(), "111");
+  engine::Destroy(host);
+  Run(0.1f);
+  EXPECT_EQ(humming(), "000");
 }
 
 TEST_F(SlotMachineSpinTest, ANoComboTakesInputAtItsResultAndPaysNothing) {
@@ -194,6 +245,7 @@ TEST_F(SlotMachineSpinTest, ANoComboTakesInputAtItsResultAndPaysNothing) {
   Run(6.f);
   EXPECT_EQ(GameManagerWallet::TC(), 1000);
   EXPECT_EQ(GameManagerWallet::TG(), 10);
+  EXPECT_TRUE(reports->sent.empty()) << "a spin that wins nothing reports no win";
 }
 
 TEST_F(SlotMachineSpinTest, ASpinStartedBeforeAWinsCreditOrTheSceneEndingMidSpinStillPaysTheWinOnce) {

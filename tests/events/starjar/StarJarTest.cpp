@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -19,6 +20,7 @@
 #include "events/starjar/StarJarConfig.h"
 #include "events/starjar/StarJarKeys.h"
 #include "events/starjar/StarJarService.h"
+#include "state/global/Global.h"
 #include "support/EngineTest.h"
 
 namespace events::starjar {
@@ -36,6 +38,23 @@ struct PaidGems : contracts::Rewards {
   std::vector<int> paid;
 };
 
+// The jar's reports as the analytics fields read when each was sent.
+struct JarReports : contracts::Analytics {
+  void SendFirebaseEvent(contracts::AnalyticsEventName name, int, int) override {
+    if (name != contracts::AnalyticsEventName::n_limited_time_event) return;
+    const bool jar = Global::limitedTypeEventName == Global::LimitedTypeEventName::StarHaul &&
+                     Global::event_type.value_or("") == "StarHaul";
+    sent.push_back((jar ? "" : "not the jar's: ") + Global::event_status.value_or("") + " " +
+                   std::to_string(Global::mileStone_cleared) + " " + Global::event_result);
+  }
+  using contracts::Analytics::SendFirebaseEvent;
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
+    if (name == contracts::AnalyticsEventName::star_haul_milestone_completed)
+      sent.push_back("milestone " + std::to_string(static_cast<int>(Global::starCollectMilestoneNumber)));
+  }
+  std::vector<std::string> sent;
+};
+
 Milestones Rows() { return {Milestone{3, 5}, Milestone{6, 7.9f}, Milestone{9, 25}}; }
 
 class StarJarTest : public testing_support::EngineTest {
@@ -44,6 +63,7 @@ class StarJarTest : public testing_support::EngineTest {
     EngineTest::SetUp();
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine().SetService<contracts::Rewards>(rewards_);
+    engine().SetService<contracts::Analytics>(reports_);
     StarHaulFirebaseDataHandler::Register();
     auto handler = std::dynamic_pointer_cast<StarHaulFirebaseDataHandler>(
         ::DependencyResolver::Resolve<::StarHaulFirebaseDataHandler>());
@@ -61,6 +81,7 @@ class StarJarTest : public testing_support::EngineTest {
   }
 
   std::shared_ptr<PaidGems> rewards_ = std::make_shared<PaidGems>();
+  std::shared_ptr<JarReports> reports_ = std::make_shared<JarReports>();
   std::unique_ptr<StarJarService> jar_;
   int64_t now_ = kStart + kHour;
 };
@@ -183,6 +204,30 @@ TEST_F(StarJarTest, TheThirdMilestoneEndsTheRunAndTheEndPopupPreparesTheNext) {
   jar_->OnEventEndScreenCloseButtonTapped();
   EXPECT_EQ(jar_->EventStarsCollected(), 0);
   EXPECT_FALSE(jar_->MilestoneRewardCollected(3));
+}
+
+TEST_F(StarJarTest, EachClaimAndTheRunsEndAreReportedWithTheHighestMilestonePaid) {
+  // A run whose time runs out after one claim is lost.
+  OpenWindow(kStart, 48);
+  jar_->InstantiateStarsForAnim(3);
+  jar_->ClaimMileStoneReward();
+  now_ = kStart + 48 * kHour;
+  jar_->CheckStateForButtonDisplay();
+  jar_->OpenEventEndPopup();
+  EXPECT_EQ(reports_->sent,
+            (std::vector<std::string>{"Playing 1 null", "milestone 1", "Completed 1 Lost", "Completed 1 Lost"}));
+
+  // The next week's run, all three paid: won, and its end popup says so.
+  jar_->OnEventEndScreenCloseButtonTapped();
+  reports_->sent.clear();
+  now_ = kStart + 7 * 24 * kHour + kHour;
+  OpenWindow(kStart + 7 * 24 * kHour, 48);
+  ASSERT_TRUE(jar_->IsStarCollectEventTimerStarted());
+  for (int i = 0; i < 3; ++i) jar_->InstantiateStarsForAnim(3);
+  for (int i = 0; i < 3; ++i) jar_->ClaimMileStoneReward();
+  jar_->OpenEventEndPopup();
+  EXPECT_EQ(reports_->sent, (std::vector<std::string>{"Playing 1 null", "milestone 1", "Playing 2 null", "milestone 2",
+                                                      "Completed 3 Won", "milestone 3", "Completed 3 Won"}));
 }
 
 TEST_F(StarJarTest, ARunKeepsItsOwnEndWhenTheWindowMovesAndThenTheNewWindowOpens) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/localisation/Localization.h"
@@ -13,6 +14,7 @@
 #include "contracts/Contract.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "core/storage/Utility.h"
+#include "engine/core/Time.h"
 #include "engine/text/TimeSpan.h"
 #include "events/starjar/StarJarService.h"
 #include "state/global/Global.h"
@@ -251,7 +253,45 @@ void StarJarHudButton::Refresh() {
   if (txtJarButtonTimer)
     txtJarButtonTimer->set_text(Vessik::Core::Utilities::Utility::ToTimeFormatTwoDigit(
         engine::TimeSpan::FromSeconds(static_cast<double>(jar->SecondsLeft()))));
+  if (replaying_) return;
+  if (const int stars = jar->HudReplayStars(); stars > 0 && jar->milestones() && isActiveAndEnabled()) {
+    replaying_ = true;
+    StartCoroutine("ReplayLastStars", ReplayLastStars(stars));
+    return;
+  }
   SetJarFill(imgJarFill.get(), *jar);
+}
+
+void StarJarHudButton::OnDisable() {
+  // A replay cut short by the map closing starts again on the next map.
+  replaying_ = false;
+}
+
+engine::Routine StarJarHudButton::ReplayLastStars(int stars) {
+  co_yield engine::WaitForSeconds(1.0f);
+  for (int left = stars - 1; left >= 0; --left) {
+    auto* jar = dynamic_cast<StarJarService*>(&contracts::Get<contracts::StarCollectEvent>());
+    if (!jar || !jar->milestones()) break;
+    // The jar as it stood before the stars still to land.
+    const int before = std::max(0, jar->EventStarsCollected() - left);
+    const std::optional<JarStretch> stretch = ResultJarStretch(before, *jar->milestones(), jar->MilestonesPaid());
+    if (stretch && imgJarFill) {
+      const float start = imgJarFill->fillAmount();
+      const float target = std::clamp(stretch->fill, 0.0f, 1.0f);
+      for (float progress = 0; progress < 1.0f; progress += engine::Time::deltaTime()) {
+        imgJarFill->set_fillAmount(start + progress * (target - start));
+        co_yield nullptr;
+        if (!imgJarFill) co_return;
+      }
+      imgJarFill->set_fillAmount(target);
+    }
+    co_yield nullptr;
+  }
+  replaying_ = false;
+  if (auto* jar = dynamic_cast<StarJarService*>(&contracts::Get<contracts::StarCollectEvent>())) {
+    jar->HudReplayShown();
+    SetJarFill(imgJarFill.get(), *jar);
+  }
 }
 
 bool StarJarHudHandler::ChecksNow() {

@@ -112,8 +112,15 @@ class StarJarHudButton : public engine::Behaviour {
   engine::Ref<engine::ui::Text> txtJarButtonTimer;
   engine::Ref<engine::ui::Image> imgJarFill;
   void OnJarButtonTapped();
-  // The run's time left and the jar's fill.
+  // The run's time left and the jar's fill; the last result's stars, not yet
+  // seen on the map, are replayed into the jar one by one first.
   void Refresh();
+  bool replaying() const { return replaying_; }
+  void OnDisable() override;
+
+ private:
+  engine::Routine ReplayLastStars(int stars);
+  bool replaying_ = false;
 };
 
 class StarJarHudHandler : public events::kit::EventIconHandler {
