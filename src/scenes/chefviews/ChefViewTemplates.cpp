@@ -195,12 +195,12 @@ LevelStartViews BuildLevelStartPopUp(engine::GameObject* root, Handler* h, const
   return v;
 }
 
-// One of the three milestone marks over a row: an empty mark, and the lit
-// tick over it that the handler switches on for a milestone reached (off
-// until then).
+// One of the three milestone marks of a row: an empty grey dot, and the lit
+// green dot over it that the handler switches on for the milestones up to the
+// one being filled (off until then).
 ui::Image* MilestoneMark(engine::Transform* parent, int n, engine::Vector2 at) {
-  ui::Image* mark = Picture("MilestoneMark" + std::to_string(n + 1), parent, "Check_MilestoneOff", {40, 40}, at);
-  ui::Image* dot = Picture("MilestoneDot" + std::to_string(n + 1), T(mark), "Check_MilestoneOn", {40, 40});
+  ui::Image* mark = Picture("MilestoneMark" + std::to_string(n + 1), parent, "StepDot_Off", {40, 40}, at);
+  ui::Image* dot = Picture("MilestoneDot" + std::to_string(n + 1), T(mark), "StepDot_On", {40, 40});
   dot->set_enabled(false);
   return dot;
 }

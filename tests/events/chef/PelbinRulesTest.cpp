@@ -8,11 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/Analytics.h"
