@@ -481,6 +481,29 @@ TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEach
   Tap("superChefMainPlayButton");
   ASSERT_TRUE(programtest::Shown("SuperChefLevelStartPopUp"));
   EXPECT_TRUE(superChef.IsPopUpShown(contracts::ChefEventPopUp::LevelStart));
+  // The three milestone marks stand in a row, the first one lit as the one
+  // being filled: a lone lit mark with no row read as a stray gem.
+  std::function<engine::Transform*(engine::Transform*, const std::string&)> under =
+      [&under](engine::Transform* at, const std::string& name) -> engine::Transform* {
+    for (int i = 0; i < at->childCount(); ++i) {
+      engine::Transform* child = at->GetChild(i);
+      if (child->gameObject()->name() == name) return child;
+      if (engine::Transform* deeper = under(child, name)) return deeper;
+    }
+    return nullptr;
+  };
+  engine::Transform* levelStart = engine::GameObject::Find("SuperChefLevelStartPopUp")->transform();
+  for (int n = 1; n <= 3; ++n) {
+    engine::Transform* mark = under(levelStart, "MilestoneMark" + std::to_string(n));
+    ASSERT_NE(mark, nullptr) << "no milestone mark " << n;
+    EXPECT_TRUE(mark->gameObject()->activeInHierarchy()) << "milestone mark " << n << " is not drawn";
+    engine::Transform* tick = under(mark, "MilestoneDot" + std::to_string(n));
+    ASSERT_NE(tick, nullptr) << "milestone " << n << "'s tick is not on its mark";
+    const auto* lit = tick->gameObject()->GetComponent<engine::ui::Image>();
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->enabled(), n == 1) << "milestone " << n << "'s mark, with no like collected";
+    EXPECT_NE(lit->sprite() ? lit->sprite()->name() : std::string(), "Icon_Gem") << "milestone " << n;
+  }
   ShootBothSizes(shots_, "level-start",
                  {"superChefLevelStartPopUp1XButton", "superChefLevelStartPopUp2XButton",
                   "superChefLevelStartPopUp3XButton", "superChefLevelStartPopUpNoBurnPowerUpButton"});

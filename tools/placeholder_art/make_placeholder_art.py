@@ -1247,6 +1247,17 @@ def draw_check(c, name):
         c.line(w / 2 - s * 0.05, 0.68, w / 2 + s * 0.25, 0.3, s * 0.12, WHITE)
 
 
+def draw_step_dot(c, name):
+    """A step of a row of marks: a green disc once reached ("On"), an empty grey one before."""
+    w = c.aw
+    s = min(w, 1.0)
+    on = name.endswith("On")
+    c.circle(w / 2, 0.5, s * 0.44, INK)
+    c.circle(w / 2, 0.5, s * 0.34, GREEN if on else GREY)
+    if on:
+        c.circle(w / 2 - s * 0.1, 0.4, s * 0.1, rgb("8fdc93"))
+
+
 # Pictograms: each draws into an s x s box centred at (cx, cy) ---------------------------------------
 
 def icon_map(c, cx, cy, s):
@@ -2526,6 +2537,7 @@ RULES = [
     # "LevelMap_" words would give it.
     (lambda n: n.endswith(("_Smoke", "_Poof")), draw_puff),
     (lambda n: "Cloud" in n or n in ("Smoke", "Puff"), draw_cloud),
+    (lambda n: n.startswith("StepDot_"), draw_step_dot),
     (lambda n: n.startswith("Check_"), draw_check),
     (lambda n: n.startswith(("Customer", "Cust_", "Character", "Goal_Character", "PizzaGirl")) and "Icon" not in n,
      draw_customer),

@@ -114,8 +114,18 @@ void PelbinCookBook::PreviousButonEnable() {
 
 void PelbinCookBook::selectRecipe(int recipeNo) { Show(recipeNo, 0); }
 
-std::string PelbinCookBook::PageNumberText() const {
-  return "Page " + std::to_string(page_ + 1) + " of " + std::to_string(PagesOf(recipe_));
+std::string PelbinCookBook::PageNumberText(std::string_view format) const {
+  // "$" is the page shown, "#" the recipe's pages, wherever the language puts them.
+  std::string text;
+  for (const char c : format) {
+    if (c == '$')
+      text += std::to_string(page_ + 1);
+    else if (c == '#')
+      text += std::to_string(PagesOf(recipe_));
+    else
+      text += c;
+  }
+  return text;
 }
 
 bool PelbinCookBook::PreviousShown() const { return !(recipe_ == 0 && page_ == 0); }

@@ -68,8 +68,9 @@ class PelbinCookBook {
   bool mbItemLocked() const { return locked_; }
   int PageNo() const { return page_; }
   int RecipePage() const { return recipe_; }
-  // "Page 1 of 3".
-  std::string PageNumberText() const;
+  // The page line from the language's `format` ("Page $ of #" in English):
+  // "$" becomes the page shown, "#" the recipe's pages ("Page 1 of 3").
+  std::string PageNumberText(std::string_view format) const;
   bool PreviousShown() const;
   bool NextShown() const;
   // The month the shown locked recipe opens in: from season start +

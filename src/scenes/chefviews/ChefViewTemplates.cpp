@@ -195,13 +195,21 @@ LevelStartViews BuildLevelStartPopUp(engine::GameObject* root, Handler* h, const
   return v;
 }
 
+// One of the three milestone marks of a row: an empty grey dot, and the lit
+// green dot over it that the handler switches on for the milestones up to the
+// one being filled (off until then).
+ui::Image* MilestoneMark(engine::Transform* parent, int n, engine::Vector2 at) {
+  ui::Image* mark = Picture("MilestoneMark" + std::to_string(n + 1), parent, "StepDot_Off", {40, 40}, at);
+  ui::Image* dot = Picture("MilestoneDot" + std::to_string(n + 1), T(mark), "StepDot_On", {40, 40});
+  dot->set_enabled(false);
+  return dot;
+}
+
 void BuildLevelStart(engine::GameObject* root, H* h) {
   LevelStartViews v = BuildLevelStartPopUp(root, h, "SuperChefLevelStartPopUp", "superChefLevelStartPopUp", 55);
   engine::Transform* p = T(v.built.panel);
   for (int n = 0; n < 3; ++n) {
-    ui::Image* dot =
-        Picture("MilestoneDot" + std::to_string(n + 1), p, "Icon_Gem", {40, 40}, {-50.0f + 50.0f * n, 175});
-    dot->set_enabled(false);
+    ui::Image* dot = MilestoneMark(p, n, {-50.0f + 50.0f * n, 175});
     h->superChefLevelStartGreenDotImage.emplace_back(dot);
   }
   h->superChefLevelStartPopUp1XButtonTicketText = v.prices[0];
@@ -329,9 +337,7 @@ void BuildResult(engine::GameObject* root, H* h) {
   h->superChef_LevelResultFillImg = v.fill;
   h->superChef_TotalLikesCollectedMilestone = v.progress;
   for (int n = 0; n < 3; ++n) {
-    ui::Image* dot =
-        Picture("MilestoneDot" + std::to_string(n + 1), p, "Icon_Gem", {40, 40}, {-50.0f + 50.0f * n, -105});
-    dot->set_enabled(false);
+    ui::Image* dot = MilestoneMark(p, n, {-50.0f + 50.0f * n, -105});
     h->superChef_LevelResultGreenDotImage.emplace_back(dot);
   }
   h->superChef_NextGemRewardText = Label("NextReward", p, {300, 40}, {-170, -150}, Style(24, palette::kGem, true));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/Analytics.h"
@@ -442,10 +443,14 @@ TEST(PelbinCookbook, PagesTurnThroughOpenRecipesAndSkipLockedOnes) {
   book.PreviousButonEnable();
   EXPECT_EQ(book.RecipePage(), 0);
   EXPECT_EQ(book.PageNo(), 2) << "from page 0 to the last page of the recipe before";
-  EXPECT_EQ(book.PageNumberText(), "Page 3 of 3");
+  EXPECT_EQ(book.PageNumberText("Page $ of #"), "Page 3 of 3");
   book.NextButtonEnable();
   EXPECT_EQ(book.RecipePage(), 1);
   EXPECT_EQ(book.PageNo(), 0);
+  // The language's line, the page shown and the recipe's two pages wherever it puts them.
+  const std::pair<const char*, const char*> lines[] = {
+      {"Page $ of #", "Page 1 of 2"}, {"Seite $ von #", "Seite 1 von 2"}, {"# / $", "2 / 1"}, {"$", "1"}};
+  for (const auto& [format, text] : lines) EXPECT_EQ(book.PageNumberText(format), text) << format;
 
   book.selectRecipe(0);
   EXPECT_FALSE(book.PreviousShown());

@@ -955,7 +955,7 @@ void PelbinEventUIHandler::selectRecipe(int recipeNo) {
 void PelbinEventUIHandler::ShowRecipePage() {
   const PelbinCookBook& book = CookBook();
   const int recipe = book.RecipePage();
-  SetText(ShowPageNumber, book.PageNumberText());
+  SetText(ShowPageNumber, book.PageNumberText(Localization::Get("pelbinPageOf")));
   if (book.mbItemLocked()) {
     SetText(Title, Localization::Get("superChefPelbinRecipeBookTitle"));
     std::string dates = Localization::Get("superChefPelbinRecipeBookUnlockprerequisite1");
