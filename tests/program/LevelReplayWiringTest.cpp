@@ -560,6 +560,9 @@ class LevelReplayMapTest : public programtest::WithPlayerTaps<LevelReplayOpenedT
       Back();
     }
     CloseTheZuzeIntroduction();
+    // The finished pasta street is marked for its star levels; the pizza street, not begun, is not.
+    EXPECT_TRUE(programtest::Shown("City_1/Unlocked/Frame/Body/StarLevelMark"));
+    EXPECT_FALSE(programtest::Shown("City_2/Unlocked/Frame/Body/StarLevelMark"));
     if (onTheCityMap) onTheCityMap();
     ASSERT_TRUE(StepUntil([&] { return Find("Play_City1") != nullptr; }, 600)) << "no play button on the pasta street";
     Tap("Play_City1");
