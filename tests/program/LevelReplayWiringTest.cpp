@@ -560,6 +560,9 @@ class LevelReplayMapTest : public programtest::WithPlayerTaps<LevelReplayOpenedT
       Back();
     }
     CloseTheZuzeIntroduction();
+    // The finished pasta street is marked for its star levels; the pizza street, not begun, is not.
+    EXPECT_TRUE(programtest::Shown("City_1/Unlocked/Frame/Body/StarLevelMark"));
+    EXPECT_FALSE(programtest::Shown("City_2/Unlocked/Frame/Body/StarLevelMark"));
     if (onTheCityMap) onTheCityMap();
     ASSERT_TRUE(StepUntil([&] { return Find("Play_City1") != nullptr; }, 600)) << "no play button on the pasta street";
     Tap("Play_City1");
@@ -689,6 +692,25 @@ TEST_F(LevelReplayMapTest, AStarLevelShortOfItsStarsWaitsWithTheGlowAndItsTapTel
   EXPECT_EQ(engine::GameObject::Find("StarLevelGlow")->transform()->parent(), StarButton(2)->transform());
   EXPECT_TRUE(StarButton(1)->starsHolder->activeSelf()) << "a won star level shows its stars";
   EXPECT_FALSE(StarButton(2)->starsHolder->activeSelf());
+  // Each button's node: its star number and the street's 42 stars against
+  // what it asks for, bright on the won one, dim on the waiting and shut ones.
+  struct NodeCase {
+    int star;
+    bool bright;
+    const char* progress;
+  };
+  for (const NodeCase& c : {NodeCase{1, true, "42/40"}, NodeCase{2, false, "42/44"}, NodeCase{3, false, "42/48"},
+                            NodeCase{10, false, "42/76"}}) {
+    SCOPED_TRACE("star level " + std::to_string(c.star));
+    const auto* nodes = StarButton(c.star)->starLevelNodeHandler.get();
+    ASSERT_NE(nodes, nullptr);
+    ASSERT_TRUE(nodes->activeNode && nodes->inActiveNode);
+    EXPECT_EQ(nodes->activeNode->gameObject()->activeInHierarchy(), c.bright);
+    EXPECT_EQ(nodes->inActiveNode->gameObject()->activeInHierarchy(), !c.bright);
+    const auto* shown = c.bright ? nodes->activeNode.get() : nodes->inActiveNode.get();
+    EXPECT_EQ(shown->levelNoTxt->text(), std::to_string(c.star));
+    EXPECT_EQ(shown->starProgressTxt->text(), c.progress);
+  }
 
   ASSERT_TRUE(StepUntil([&] { return TapObject(StarButton(2)->levelButton->gameObject()); }, 200, 1.0f / 30.0f, true))
       << "star level 2 is covered or off the screen; shown:" << ShownTappables();

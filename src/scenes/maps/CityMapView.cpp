@@ -17,6 +17,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "events/levelreplay/ui/StarLevelIndicator.h"
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
 #include "progression/achievements/GooglePlayPCOptions.h"
 #include "progression/citymap/WelcomeBackRewardDescription.h"
@@ -229,6 +230,15 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at, Vec
   play->set_color(palette::kGreen);
   LocalisedLabel("Label", T(play), "play", {140, 46}, {}, Style(24, true));
   b.playButton = play->gameObject();
+  // The star-level mark over the card's top edge, while the street shows star levels.
+  ui::Image* starMark = Panel("StarLevelMark", T(body), {164, 34}, {0, 118}, {0.07f, 0.08f, 0.12f, 0.92f});
+  fit.Keep(starMark, {{0, 95}});
+  Picture("Star", T(starMark), "Star_Won", {28, 28}, {-62, 0});
+  LocalisedLabel("Label", T(starMark), "LR_ResultScreen_1", {120, 30}, {14, 0}, Style(20, true, palette::kLink));
+  starMark->gameObject()->SetActive(false);
+  auto* indicator = root->gameObject()->AddComponent<events::levelreplay::ui::StarLevelIndicator>();
+  indicator->cityId = street;
+  indicator->starLevelAnimObj = starMark->gameObject();
 
   // The locked look: background, grey veil, glow, padlock, name, for-sale banner.
   ui::RectTransform* locked = Fill("Locked", r);

@@ -99,6 +99,8 @@ LevelPlaceView MakeLevelPlace(Transform* row, int k, const LevelMapView& v) {
 void BuildStarLevels(LevelMapView& v, Transform* content) {
   using events::levelreplay::ButtonState;
   using events::levelreplay::ui::LevelReplayabilityLevelSelectionHandler;
+  using events::levelreplay::ui::StarLevelNode;
+  using events::levelreplay::ui::StarLevelNodeHandler;
   using events::levelreplay::ui::StarLevelSelection;
   auto* handler = content->gameObject()->AddComponent<LevelReplayabilityLevelSelectionHandler>();
   handler->row = ui::RectTransform::Of(content->gameObject());
@@ -128,11 +130,32 @@ void BuildStarLevels(LevelMapView& v, Transform* content) {
     selection->levelButtonImg = face;
     selection->levelButton = face->gameObject()->AddComponent<ui::Button>();
     selection->levelButton->set_targetGraphic(face);
-    LabelStyle number;
-    number.fontSize = 40;
-    number.style = ui::FontStyle::Bold;
-    Label("Number", T(Badge("Badge", T(face), {64, 48})), {64, 48}, {}, number, std::to_string(star));
-    Picture("StarMark", T(face), "Star_Won", {34, 34}, {-40, 40});
+    // The progress node: the star number on its badge and, over the button,
+    // the street's stars against the stars the level asks for; bright while
+    // the level waits or is won, dim otherwise.
+    auto* nodes = face->gameObject()->AddComponent<StarLevelNodeHandler>();
+    for (bool bright : {true, false}) {
+      ui::RectTransform* holder = Node(bright ? "ActiveNode" : "InActiveNode", T(face), kButtonSize, {});
+      auto* node = holder->gameObject()->AddComponent<StarLevelNode>();
+      LabelStyle number;
+      number.fontSize = 40;
+      number.style = ui::FontStyle::Bold;
+      if (!bright) number.color = palette::kGrey;
+      node->levelNoTxt =
+          Label("Number", T(Badge("Badge", T(holder), {64, 48})), {64, 48}, {}, number, std::to_string(star));
+      ui::Image* pill = Panel("Progress", T(holder), {120, 34}, {0, 52},
+                              bright ? engine::Color{0.07f, 0.08f, 0.12f, 0.85f} : palette::kTrack);
+      ui::Image* mark = Picture("StarMark", T(pill), "Star_Won", {28, 28}, {-42, 0});
+      if (!bright) mark->set_color(palette::kGrey);
+      LabelStyle progress;
+      progress.fontSize = 26;
+      progress.style = ui::FontStyle::Bold;
+      progress.color = bright ? palette::kLink : palette::kGrey;
+      node->starProgressTxt = Label("Stars", T(pill), {84, 34}, {14, 0}, progress);
+      (bright ? nodes->activeNode : nodes->inActiveNode) = node;
+      holder->gameObject()->SetActive(!bright);
+    }
+    selection->starLevelNodeHandler = nodes;
     ui::RectTransform* holder = Node("StarFrames", T(place), {132, 40}, {0, -78});
     selection->starsHolder = holder->gameObject();
     for (int i = 0; i < 3; ++i)

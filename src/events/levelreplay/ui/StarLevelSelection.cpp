@@ -53,6 +53,8 @@ void StarLevelSelection::Init(ButtonState state, int savedStars) {
   Show(starsHolder.get(), state == ButtonState::Active || state == ButtonState::Completed);
   if (savedStars >= 1 && stars.size() == 3)
     for (int i = 0; i < std::min(savedStars, 3); ++i) Show(stars[static_cast<size_t>(i)].get(), true);
+  if (StarLevelNodeHandler* node = starLevelNodeHandler.get())
+    node->SetStarLevelNode(Global::cityID, level, state == ButtonState::Active || state == ButtonState::Completed);
 }
 
 void StarLevelSelection::OnEnable() {

@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "events/levelreplay/StarLevelTrack.h"
+#include "events/levelreplay/ui/StarLevelNode.h"
 
 enum class StateID;
 
@@ -50,11 +51,14 @@ class StarLevelSelection : public engine::Behaviour {
   engine::Ref<engine::ui::Button> truckButton;
   engine::Ref<engine::ui::Image> levelButtonImg;
   engine::Ref<engine::ui::Button> levelButton;
+  // The star number and the stars it asks for, bright while it waits or is won.
+  engine::Ref<StarLevelNodeHandler> starLevelNodeHandler;
   // The button's picture by ButtonState (InActive, Active, Completed, ToBeActive).
   std::array<engine::SpritePtr, 4> buttonSprites;
   ButtonState levelState = ButtonState::InActive;
 
-  // Draws the button for its state and saved stars; the truck hidden.
+  // Draws the button for its state and saved stars, with its progress node
+  // for the current street; the truck hidden.
   void Init(ButtonState state, int savedStars);
   bool IsActiveLevel() const { return levelState == ButtonState::Active || levelState == ButtonState::ToBeActive; }
   void OnTapLevelBtn();
