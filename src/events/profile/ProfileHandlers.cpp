@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "events/profile/ProfanityFilter.h"
+#include "events/profile/ProfileAnalytics.h"
 
 namespace events::profile {
 namespace {
@@ -169,6 +170,7 @@ NameRefusal PlayerProfileManager::SubmitName(const std::string& name, Answered a
     done(false, {});
     return NameRefusal::None;
   }
+  ProfileAnalytics::TrackUsernameSent(name);
   contracts::Get<contracts::Leagues>().UpdatePlayerProfileToLeague(
       name, progression_->ProgressionData().currentAvatarSelected, std::move(done));
   return NameRefusal::None;
@@ -199,6 +201,8 @@ bool PlayerProfileManager::RestoreFromCloud(const std::string& json) {
 void RegisterProfileHandlers() {
   ::DependencyResolver::Register<::PlayerProfileFirebaseDataHandler, PlayerProfileFirebaseDataHandler>();
   ::DependencyResolver::Register<::PlayerProfilesDataDownloader, PlayerProfilesDataDownloader>();
+  ::DependencyResolver::Register<Corvane::PlayerProfile::Abstraction::IAnalyticsManager,
+                                 PlayerProfileAnalyticsManager>();
 }
 
 }  // namespace events::profile
