@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "app/popups/PopUpManager.h"
 #include "content/paths/AwsUrl.h"
 #include "content/versions/DataVersionHandler.h"
 #include "content/versions/VersionedDataFile.h"
@@ -137,6 +138,15 @@ void PlayerProfileManager::LoadCatalogue() {
     return;
   }
   catalogue_ = std::move(*parsed);
+}
+
+void PlayerProfileManager::CheckAndEnablePlayerProfilePopup() {
+  if (!CanShowPopup()) return;
+  PopUpManager::set_IsPlayerProfilePopupEnableForUser(true);
+  if (PopUpManager* queue = PopUpManager::Instance()) {
+    queue->AddPlayerProfilePopupToList();
+    queue->ReadDetailsForcefully();
+  }
 }
 
 NameRefusal PlayerProfileManager::CheckName(const std::string& name) {

@@ -74,8 +74,10 @@ void ProfileService::InitializePlayerProfileDependencies() { Manager().Progressi
 void ProfileService::LoadPlayerProfileData() { Manager().LoadCatalogue(); }
 
 PlayerProfileBundleHandler& ProfileService::Bundle() {
-  if (!bundle_)
+  if (!bundle_) {
     bundle_ = std::make_unique<PlayerProfileBundleHandler>([] { return Manager().LiveOpsData().assetBundleVersion; });
+    bundle_->afterPicturesRegistered = [] { Manager().CheckAndEnablePlayerProfilePopup(); };
+  }
   return *bundle_;
 }
 

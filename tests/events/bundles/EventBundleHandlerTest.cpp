@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/PopUpManager.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -251,8 +252,10 @@ namespace {
 
 // The profile's bundle as the city map asks for it: due until a bundle of the
 // record's version is in, its pictures then drawn by the avatar's name; never
-// with the profile switched off; a broken bundle leaves it due.
-TEST_F(EventBundleHandlerTest, TheProfilesBundleRegistersItsAvatarPicturesAndStaysDueUntilOneOfItsVersionIsIn) {
+// with the profile switched off; a broken bundle leaves it due. A bundle that
+// comes puts the selection screen on the automatic popup queue, once.
+TEST_F(EventBundleHandlerTest,
+       TheProfilesBundleRegistersItsPicturesQueuesTheSelectionScreenOnceAndStaysDueUntilItIsIn) {
   ::DependencyResolver::ResetForTests();
   events::profile::RegisterProfileHandlers();
   auto& liveOps = dynamic_cast<events::profile::PlayerProfileFirebaseDataHandler&>(
@@ -272,12 +275,14 @@ TEST_F(EventBundleHandlerTest, TheProfilesBundleRegistersItsAvatarPicturesAndSta
   EXPECT_TRUE(profile->IsPlayerProfileBundleDue());
   bundles->ServeBroken(member.address("V_1.1"), event_kit::Broken::NotABundle);
   int handOvers = 0;
-  profile->Bundle().afterPicturesRegistered = [&] { ++handOvers; };
+  profile->Bundle().handler().onDone += [&] { ++handOvers; };
+  PopUpManager::set_IsPlayerProfilePopupEnableForUser(false);
   profile->LoadPlayerProfileBundle(true);
   ASSERT_TRUE(StepUntil([&] { return log().Contains("No player profile bundle came"); }, 3000, 1.0f / 60.0f,
                         std::chrono::microseconds(500)));
   EXPECT_FALSE(profile->Bundle().IsLoaded());
   EXPECT_EQ(handOvers, 0);
+  EXPECT_FALSE(PopUpManager::IsPlayerProfilePopupEnableForUser()) << "no art, no automatic popup";
   EXPECT_TRUE(profile->IsPlayerProfileBundleDue()) << "the next visit fetches again";
   EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerProfileBundleVersion", "V_1.0"), "V_1.0");
 
@@ -291,6 +296,13 @@ TEST_F(EventBundleHandlerTest, TheProfilesBundleRegistersItsAvatarPicturesAndSta
   EXPECT_EQ(picture->image()->at(3, 3), kNew);
   EXPECT_FALSE(profile->IsPlayerProfileBundleDue());
   EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerProfileBundleVersion"), "V_1.1");
+  EXPECT_TRUE(PopUpManager::IsPlayerProfilePopupEnableForUser()) << "the selection screen is queued (kind 87)";
+
+  // Once it has surfaced, a later bundle queues it no more.
+  PopUpManager::set_IsPlayerProfilePopupEnableForUser(false);
+  profile->SetAutoPopupShown(true);
+  events::profile::ProfileService::Manager().CheckAndEnablePlayerProfilePopup();
+  EXPECT_FALSE(PopUpManager::IsPlayerProfilePopupEnableForUser());
 
   profile.reset();
   ::DependencyResolver::ResetForTests();
