@@ -11,10 +11,13 @@
 // name brings the error popup and saves nothing and whose good name is saved
 // and shown; a tile and select choose an avatar, a locked tile offers the
 // unlock; Escape closes each screen, then the settings. Each screen is shot
-// on a wide and a tall screen ($TARVELLO_SCREENSHOT_DIR keeps the shots).
+// on a wide and a tall screen ($TARVELLO_SCREENSHOT_DIR keeps the shots). On
+// the city map the profile's bundle comes from the content server, its
+// pictures are drawn by name and the avatar selection surfaces by itself once.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,13 +26,16 @@
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "contracts/Social.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/InputField.h"
 #include "events/profile/ProfileHandlers.h"
 #include "events/profile/ProfileService.h"
@@ -121,6 +127,47 @@ TEST_F(PlayerProfileJourneyTest, ANameAndAnAvatarAreKeptOverARestartAndARefusedN
   EXPECT_EQ(Get<contracts::Social>().currentPlayerName(), "Ada Chef");
   EXPECT_EQ(Get<contracts::Social>().currentAvatarSelected(), "chef0002");
   EXPECT_FALSE(Get<contracts::Social>().isNameSyncedToLB()) << "still waiting for the league board";
+}
+
+// Entering the city map with the profile on fetches the profile's bundle
+// from the content server: its pictures are drawn by the avatars' names and
+// the avatar selection surfaces by itself once, as kind 87 of the popup queue.
+TEST_F(PlayerProfileJourneyTest, TheCityMapFetchesTheProfilesBundleAndTheSelectionSurfacesOnce) {
+  // The shipped bundle, served by the test's back end as the content server.
+  std::filesystem::create_directories(data_.path() + "/EventAssets");
+  std::filesystem::copy(engine::Paths::assetsPath() + "/content/EventAssets/PlayerProfile",
+                        data_.path() + "/EventAssets/PlayerProfile", std::filesystem::copy_options::recursive);
+  struct ContentServer {
+    explicit ContentServer(const std::string& address) {
+      ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, address.c_str(), 1);
+      Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    }
+    ~ContentServer() {
+      ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable);
+      Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    }
+  } contentServer(server_->baseUrl());
+  programtest::ReturningPastaPlayer(4, 5, 6);
+  ASSERT_TRUE(OnTheMapWithTheServedRecord());
+  contracts::Social& social = Get<contracts::Social>();
+  ASSERT_TRUE(StepUntil([&] { return !social.IsPlayerProfileBundleDue(); }, 3000))
+      << "the bundle does not come from the content server";
+  auto* serving = dynamic_cast<social::SocialService*>(&social);
+  ASSERT_NE(serving, nullptr);
+  auto* profile = dynamic_cast<ProfileService*>(serving->profilePart());
+  ASSERT_NE(profile, nullptr);
+  const engine::AssetBundlePtr& bundle = profile->Bundle().handler().bundleData;
+  ASSERT_TRUE(bundle);
+  EXPECT_TRUE(bundle->LoadSprite("Avatar_chef0003"));
+  EXPECT_TRUE(StepUntil([] { return !ProfileService::Manager().CanShowPopup(); }, 3000))
+      << "the avatar selection does not surface by itself";
+  EXPECT_TRUE(Get<contracts::Social>().PlayerProfileOnBack()) << "the back key closes it";
+
+  RestartLater(60);
+  ASSERT_TRUE(OnTheMapWithTheServedRecord());
+  ASSERT_TRUE(StepUntil([&] { return !Get<contracts::Social>().IsPlayerProfileBundleDue(); }, 3000))
+      << "the stored bundle opens on the next start";
+  EXPECT_FALSE(PopUpManager::IsPlayerProfilePopupEnableForUser()) << "it surfaced once already";
 }
 
 class PlayerProfileScreensTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "app/popups/PopUpManager.h"
 #include "content/paths/AwsUrl.h"
 #include "content/versions/DataVersionHandler.h"
 #include "content/versions/VersionedDataFile.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "events/profile/ProfanityFilter.h"
+#include "events/profile/ProfileAnalytics.h"
 
 namespace events::profile {
 namespace {
@@ -138,6 +140,15 @@ void PlayerProfileManager::LoadCatalogue() {
   catalogue_ = std::move(*parsed);
 }
 
+void PlayerProfileManager::CheckAndEnablePlayerProfilePopup() {
+  if (!CanShowPopup()) return;
+  PopUpManager::set_IsPlayerProfilePopupEnableForUser(true);
+  if (PopUpManager* queue = PopUpManager::Instance()) {
+    queue->AddPlayerProfilePopupToList();
+    queue->ReadDetailsForcefully();
+  }
+}
+
 NameRefusal PlayerProfileManager::CheckName(const std::string& name) {
   if (name.empty()) return NameRefusal::Empty;
   if (ProfanityFilter().Contains(name)) return NameRefusal::BannedWord;
@@ -169,6 +180,7 @@ NameRefusal PlayerProfileManager::SubmitName(const std::string& name, Answered a
     done(false, {});
     return NameRefusal::None;
   }
+  ProfileAnalytics::TrackUsernameSent(name);
   contracts::Get<contracts::Leagues>().UpdatePlayerProfileToLeague(
       name, progression_->ProgressionData().currentAvatarSelected, std::move(done));
   return NameRefusal::None;
@@ -199,6 +211,8 @@ bool PlayerProfileManager::RestoreFromCloud(const std::string& json) {
 void RegisterProfileHandlers() {
   ::DependencyResolver::Register<::PlayerProfileFirebaseDataHandler, PlayerProfileFirebaseDataHandler>();
   ::DependencyResolver::Register<::PlayerProfilesDataDownloader, PlayerProfilesDataDownloader>();
+  ::DependencyResolver::Register<Corvane::PlayerProfile::Abstraction::IAnalyticsManager,
+                                 PlayerProfileAnalyticsManager>();
 }
 
 }  // namespace events::profile

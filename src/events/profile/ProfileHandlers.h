@@ -95,6 +95,9 @@ class PlayerProfileManager {
 
   // The avatar-selection screen has not surfaced by itself yet.
   bool CanShowPopup() const { return !progression_->ProgressionData().isFirstAutoPopupShown; }
+  // Once the profile's art is in: puts the selection screen on the automatic
+  // popup queue (kind 87) unless it has surfaced by itself before.
+  void CheckAndEnablePlayerProfilePopup();
 
   // The name entry's confirm: an empty name or one holding a banned word is
   // refused (nothing saved or sent). Otherwise the name is saved at once as

@@ -73,8 +73,21 @@ void ProfileService::SetNameSyncedToLB(bool value) { Manager().ProgressionHandle
 void ProfileService::InitializePlayerProfileDependencies() { Manager().ProgressionHandler().LoadData(); }
 void ProfileService::LoadPlayerProfileData() { Manager().LoadCatalogue(); }
 
-bool ProfileService::IsPlayerProfileBundleDue() { return false; }
-void ProfileService::LoadPlayerProfileBundle(bool /*fromAutoPopup*/) {}
+PlayerProfileBundleHandler& ProfileService::Bundle() {
+  if (!bundle_) {
+    bundle_ = std::make_unique<PlayerProfileBundleHandler>([] { return Manager().LiveOpsData().assetBundleVersion; });
+    bundle_->afterPicturesRegistered = [] { Manager().CheckAndEnablePlayerProfilePopup(); };
+  }
+  return *bundle_;
+}
+
+// The city map asks on entering: never while the profile is switched off.
+bool ProfileService::IsPlayerProfileBundleDue() { return !killSwitch() && Bundle().IsDue(); }
+// The profile's loading is the same in the background and in the foreground.
+void ProfileService::LoadPlayerProfileBundle(bool /*fromAutoPopup*/) {
+  if (killSwitch()) return;
+  Bundle().LoadEventBundle(true);
+}
 bool ProfileService::PlayerProfileOnBack() {
   ui::PlayerProfileUIManager* manager = ui::PlayerProfileUIManager::Instance();
   return manager && manager->OnBack();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "events/profile/ProfileBundle.h"
 #include "events/profile/ProfileHandlers.h"
 #include "services/social/ProfilePart.h"
 
@@ -47,6 +48,12 @@ class ProfileService : public social::ProfilePart {
   bool PlayerProfileOnBack() override;
   std::optional<std::string> PlayerProfileProgressData() override;
   void set_PlayerProfileProgressData(const std::string& json) override;
+
+  // The profile's content bundle, made on first use with the live-ops record's version.
+  PlayerProfileBundleHandler& Bundle();
+
+ private:
+  std::unique_ptr<PlayerProfileBundleHandler> bundle_;
 };
 
 }  // namespace events::profile

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/PopUpManager.h"
+#include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/FileSystem.h"
@@ -20,6 +22,9 @@
 #include "events/bundles/EventBundleHandler.h"
 #include "events/kit/EventBundles.h"
 #include "events/kit/EventTestKit.h"
+#include "events/profile/ProfileBundle.h"
+#include "events/profile/ProfileHandlers.h"
+#include "events/profile/ProfileService.h"
 
 namespace {
 
@@ -239,6 +244,68 @@ TEST(EventBundleProgressText, ShowsTheWholePercentCutDown) {
   const std::pair<float, const char*> cases[] = {
       {0.456f, "Progress- 45%"}, {0.999f, "Progress- 99%"}, {1.0f, "Progress- 100%"}, {0.0f, "Progress- 0%"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(events::bundles::DownloadProgressText("Progress", value), text);
+}
+
+}  // namespace
+
+namespace {
+
+// The profile's bundle as the city map asks for it: due until a bundle of the
+// record's version is in, its pictures then drawn by the avatar's name; never
+// with the profile switched off; a broken bundle leaves it due. A bundle that
+// comes puts the selection screen on the automatic popup queue, once.
+TEST_F(EventBundleHandlerTest,
+       TheProfilesBundleRegistersItsPicturesQueuesTheSelectionScreenOnceAndStaysDueUntilItIsIn) {
+  ::DependencyResolver::ResetForTests();
+  events::profile::RegisterProfileHandlers();
+  auto& liveOps = dynamic_cast<events::profile::PlayerProfileFirebaseDataHandler&>(
+      *::DependencyResolver::Resolve<::PlayerProfileFirebaseDataHandler>());
+  const events::bundles::EventBundleMember& member = events::profile::ProfileBundleMember();
+  EXPECT_NE(member.address("V_1.0").find("EventAssets/PlayerProfile/Android/V_1.0/playerprofilebundle"),
+            std::string::npos);
+
+  auto profile = std::make_unique<events::profile::ProfileService>();
+  liveOps.ReceiveRemoteData(R"({"killSwitch":true})");
+  EXPECT_FALSE(profile->IsPlayerProfileBundleDue()) << "the profile is off";
+  profile->LoadPlayerProfileBundle(true);
+  Step(30);
+  EXPECT_FALSE(engine::File::Exists(profile->Bundle().handler().LocalBundlePath()));
+
+  liveOps.ReceiveRemoteData(R"({"killSwitch":false,"assetBundleVersion":"V_1.1"})");
+  EXPECT_TRUE(profile->IsPlayerProfileBundleDue());
+  bundles->ServeBroken(member.address("V_1.1"), event_kit::Broken::NotABundle);
+  int handOvers = 0;
+  profile->Bundle().handler().onDone += [&] { ++handOvers; };
+  PopUpManager::set_IsPlayerProfilePopupEnableForUser(false);
+  profile->LoadPlayerProfileBundle(true);
+  ASSERT_TRUE(StepUntil([&] { return log().Contains("No player profile bundle came"); }, 3000, 1.0f / 60.0f,
+                        std::chrono::microseconds(500)));
+  EXPECT_FALSE(profile->Bundle().IsLoaded());
+  EXPECT_EQ(handOvers, 0);
+  EXPECT_FALSE(PopUpManager::IsPlayerProfilePopupEnableForUser()) << "no art, no automatic popup";
+  EXPECT_TRUE(profile->IsPlayerProfileBundleDue()) << "the next visit fetches again";
+  EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerProfileBundleVersion", "V_1.0"), "V_1.0");
+
+  bundles->Serve(member.address("V_1.1"), bundles->Make({{"Avatar_chef0002", kNew}}));
+  profile->LoadPlayerProfileBundle(true);
+  StepUntil([&] { return handOvers > 0; }, 3000, 1.0f / 60.0f, std::chrono::microseconds(500));
+  ASSERT_TRUE(profile->Bundle().IsLoaded());
+  EXPECT_EQ(handOvers, 1);
+  const engine::SpritePtr picture = engine::Sprites::Find("Avatar_chef0002");
+  ASSERT_TRUE(picture && picture->image());
+  EXPECT_EQ(picture->image()->at(3, 3), kNew);
+  EXPECT_FALSE(profile->IsPlayerProfileBundleDue());
+  EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerProfileBundleVersion"), "V_1.1");
+  EXPECT_TRUE(PopUpManager::IsPlayerProfilePopupEnableForUser()) << "the selection screen is queued (kind 87)";
+
+  // Once it has surfaced, a later bundle queues it no more.
+  PopUpManager::set_IsPlayerProfilePopupEnableForUser(false);
+  profile->SetAutoPopupShown(true);
+  events::profile::ProfileService::Manager().CheckAndEnablePlayerProfilePopup();
+  EXPECT_FALSE(PopUpManager::IsPlayerProfilePopupEnableForUser());
+
+  profile.reset();
+  ::DependencyResolver::ResetForTests();
 }
 
 }  // namespace

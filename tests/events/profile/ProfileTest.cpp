@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
@@ -22,6 +23,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "events/profile/ProfanityFilter.h"
+#include "events/profile/ProfileAnalytics.h"
 #include "events/profile/ProfileHandlers.h"
 #include "events/profile/ProfileKeys.h"
 #include "events/profile/ProfileService.h"
@@ -31,6 +33,14 @@
 
 namespace events::profile {
 namespace {
+
+// The game's analytics: every free-named event and its fields.
+struct AnalyticsSeen : contracts::Analytics {
+  std::vector<std::pair<std::string, CustomData>> events;
+  void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool) override {
+    events.emplace_back(name, data.value_or(CustomData{}));
+  }
+};
 
 struct CloudCopy : contracts::CloudSave {
   int saves = 0;
@@ -320,6 +330,85 @@ TEST(ProfileNameShown, TheSavedNameElseTheLeaguesCutToTheLimitElseTheDefault) {
   for (const Case& c : cases)
     EXPECT_EQ(ui::PlayerProfileUIView::ShownName(c.saved, c.league, "Guest123", 12), c.shown)
         << '"' << c.saved << "\" / \"" << c.league << '"';
+}
+
+}  // namespace
+}  // namespace events::profile
+
+namespace events::profile {
+namespace {
+
+TEST_F(ProfileTest, TheAnalyticsBridgeFillsTheEightSlotsAndAddsSlotsForLongerLists) {
+  auto seen = std::make_shared<AnalyticsSeen>();
+  engine().SetService<contracts::Analytics>(seen);
+  using Abstraction = Corvane::PlayerProfile::Abstraction::IAnalyticsManager;
+  std::shared_ptr<Abstraction> bridge = ::DependencyResolver::Resolve<Abstraction>();
+  ASSERT_TRUE(bridge) << "the profile's handlers register the bridge";
+  using Slots = std::map<std::string, std::string>;
+  struct Case {
+    const char* what;
+    std::optional<std::vector<double>> metrics;
+    std::optional<std::vector<std::string>> attributes;
+    Slots expected;  // the slots checked, besides the eight always there
+  };
+  const std::vector<Case> cases = {
+      {"no lists",
+       std::nullopt,
+       std::nullopt,
+       {{"custom_metric_1", "0"}, {"custom_metric_4", "0"}, {"custom_attrib_1", "null"}, {"custom_attrib_4", "null"}}},
+      {"two metrics",
+       std::vector<double>{2.5, 100},
+       std::vector<std::string>{},
+       {{"custom_metric_1", "2.5"}, {"custom_metric_2", "100"}, {"custom_metric_3", "0"}, {"custom_metric_4", "0"}}},
+      {"three attributes",
+       std::nullopt,
+       std::vector<std::string>{"profile_picture", "chef0002", "new"},
+       {{"custom_attrib_1", "profile_picture"},
+        {"custom_attrib_2", "chef0002"},
+        {"custom_attrib_3", "new"},
+        {"custom_attrib_4", "null"}}},
+      {"five of each",
+       std::vector<double>{1, 2, 3, 4, 5},
+       std::vector<std::string>{"a", "b", "c", "d", "e"},
+       {{"custom_metric_5", "5"}, {"custom_attrib_5", "e"}}},
+  };
+  for (const Case& c : cases) {
+    seen->events.clear();
+    bridge->TrackEvent("ui_button_click", c.metrics, c.attributes);
+    ASSERT_EQ(seen->events.size(), 1u) << c.what;
+    EXPECT_EQ(seen->events[0].first, "ui_button_click") << c.what;
+    const Slots& sent = seen->events[0].second;
+    for (int n = 1; n <= 4; ++n) {
+      EXPECT_TRUE(sent.count("custom_metric_" + std::to_string(n))) << c.what << " metric " << n;
+      EXPECT_TRUE(sent.count("custom_attrib_" + std::to_string(n))) << c.what << " attribute " << n;
+    }
+    for (const auto& [key, value] : c.expected) {
+      ASSERT_TRUE(sent.count(key)) << c.what << " " << key;
+      EXPECT_EQ(sent.at(key), value) << c.what << " " << key;
+    }
+  }
+}
+
+TEST_F(ProfileTest, TheProfilesReportsGoThroughTheBridgeAndAreSkippedWithoutOne) {
+  auto seen = std::make_shared<AnalyticsSeen>();
+  engine().SetService<contracts::Analytics>(seen);
+  ProfileAnalytics::TrackAvatarSelected("chef0001");
+  ProfileAnalytics::TrackAvatarBought("chef0002", 100, 5);
+  ASSERT_EQ(seen->events.size(), 2u);
+  EXPECT_EQ(seen->events[0].first, "ui_button_click");
+  EXPECT_EQ(seen->events[0].second.at("custom_attrib_2"), "chef0001");
+  EXPECT_EQ(seen->events[0].second.at("custom_attrib_3"), "new");
+  EXPECT_EQ(seen->events[1].first, "currency_sunk");
+  EXPECT_EQ(seen->events[1].second.at("custom_metric_1"), "100");
+  EXPECT_EQ(seen->events[1].second.at("custom_metric_2"), "5");
+  EXPECT_EQ(seen->events[1].second.at("custom_attrib_1"), "profile_picture");
+  EXPECT_EQ(seen->events[1].second.at("custom_attrib_3"), "null");
+
+  // No bridge registered: the reports go nowhere and nothing fails.
+  ::DependencyResolver::ResetForTests();
+  seen->events.clear();
+  ProfileAnalytics::TrackAvatarSelected("chef0001");
+  EXPECT_TRUE(seen->events.empty());
 }
 
 }  // namespace

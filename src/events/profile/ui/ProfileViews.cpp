@@ -11,6 +11,7 @@
 #include "contracts/Leagues.h"
 #include "contracts/Wallet.h"
 #include "engine/render/Sprite.h"
+#include "events/profile/ProfileAnalytics.h"
 #include "events/profile/ProfileService.h"
 #include "services/social/TapSound.h"
 #include "state/global/Global.h"
@@ -189,6 +190,7 @@ void PlayerProfileSelectionUIView::OnSelectClicked() {
   PlayerProfileProgressionHandler& progression = Manager().ProgressionHandler();
   progression.SetCurrentAvatar(entry->avatarId);
   progression.SaveData(true);
+  ProfileAnalytics::TrackAvatarSelected(entry->avatarId);
   ProfileSignals::PlayerProfileSelectUpdateSignal.Invoke();
   tile->EnableSelectAnimation();
 }
@@ -225,6 +227,7 @@ void PlayerProfileSelectionUIView::OnUnlockClicked() {
   PlayerProfileProgressionHandler& progression = Manager().ProgressionHandler();
   progression.AddUnlockedAvatars(entry->avatarId);
   progression.SaveData(true);
+  ProfileAnalytics::TrackAvatarBought(entry->avatarId, coins, gems);
 }
 
 // --- The name entry ---
