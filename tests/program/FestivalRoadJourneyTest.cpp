@@ -26,6 +26,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupStacking.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/Streets.h"
 #include "content/bundles/Game.h"
@@ -595,6 +596,120 @@ TEST_F(FestivalRoadJourneyTest, TheWelcomesGoldenKeyPageOpensThePassWhoseCloseSh
   EXPECT_TRUE(Views().IsOpen(S::mainScreen));
   EXPECT_NE(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "the popup's close did not show the Play step";
   EXPECT_FALSE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
+}
+
+// The lesson's parts (its box, its hand) drawn over `popup`: shown, on a
+// canvas that sorts at or over the popup's, where the popup lies.
+std::vector<std::string> LessonDrawnOver(engine::GameObject* lesson, engine::GameObject* popup) {
+  std::vector<std::string> over;
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const std::optional<engine::Rect> popupAt = engine::ui::ScreenRectOf(popup);
+  if (!popupAt) return {"(no popup rect)"};
+  const int popupOrder = popup->GetComponent<engine::ui::Canvas>()->effectiveSortingOrder();
+  for (engine::ui::Graphic* g : lesson->GetComponentsInChildren<engine::ui::Graphic>(false)) {
+    engine::ui::Canvas* canvas = g->canvas();
+    if (!g->gameObject()->activeInHierarchy() || !canvas || g->color().a <= 0.05f) continue;
+    if (canvas->effectiveSortingOrder() < popupOrder) continue;
+    const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(g->gameObject());
+    if (r && r->Overlaps(*popupAt)) over.push_back(g->gameObject()->name());
+  }
+  return over;
+}
+
+// A popup opened from the main screen while the phase's Play step shows (the
+// screen's own golden key, the purchase's "Oops!" notice) covers the step's
+// box and hand; its close shows them again over the screen.
+TEST_F(FestivalRoadJourneyTest, APopupOpenedOverTheMainScreenCoversThePlayStepUntilItCloses) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  OpenTheMainScreenFromTheIcon();
+  engine::GameObject* lesson = Lesson(InGameBoardingIDs::caribbeanTapOnPlay);
+  ASSERT_NE(lesson, nullptr) << "no Play step after the welcome";
+  Frames(10);
+  auto* main = Views().ViewAs<fui::MainScreen>(S::mainScreen);
+  ASSERT_TRUE(main && main->getKeyButton);
+  ASSERT_FALSE(LessonDrawnOver(lesson, main->gameObject()).empty()) << "the Play step is not drawn over its screen";
+  ASSERT_NE(Under(lesson, "Corrected Tapping Palm"), nullptr);
+  ASSERT_TRUE(Under(lesson, "Corrected Tapping Palm")->activeInHierarchy()) << "no hand on Play";
+
+  // The step's box lies over the key button's middle: the player taps the
+  // part of it left in sight, by its left end.
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const std::optional<engine::Rect> keyAt = engine::ui::ScreenRectOf(main->getKeyButton->gameObject());
+  ASSERT_TRUE(keyAt);
+  ASSERT_TRUE(engine::ui::UiDriver::TapAt({keyAt->xMin() + 12, keyAt->center().y}))
+      << "the screen's golden key takes no tap under the step";
+  Frames(2);
+  ASSERT_TRUE(Views().IsOpen(S::goldenKeyPurchase));
+  engine::GameObject* purchase = Views().View(S::goldenKeyPurchase)->gameObject();
+  EXPECT_EQ(LessonDrawnOver(lesson, purchase), std::vector<std::string>{}) << "the Play step over the purchase popup";
+  ShootBothSizes("festival_golden_key_over_the_play_step");
+
+  MainMenuState* menu = MainMenuState::instance();
+  ASSERT_TRUE(menu && menu->notificationPopUp);
+  menu->DisplayNotificationPopUp(true, Localization::Get("oops"), Localization::Get("checkInternetConnection1"));
+  Frames(2);
+  engine::GameObject* notice = menu->notificationPopUp->transform()->parent()->gameObject();
+  ASSERT_TRUE(notice->activeInHierarchy());
+  EXPECT_EQ(LessonDrawnOver(lesson, notice), std::vector<std::string>{}) << "the Play step over the \"Oops!\" notice";
+  ShootBothSizes("festival_oops_over_the_play_step");
+  menu->DisableNotificationPopUp();
+  PressBack();
+  ASSERT_FALSE(Views().IsOpen(S::goldenKeyPurchase));
+  ASSERT_NE(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "the Play step went with the popup";
+  EXPECT_FALSE(LessonDrawnOver(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), main->gameObject()).empty())
+      << "the Play step did not come back over its screen";
+}
+
+// The out-of-lives popup's refill, short of gems, leaves for the store: the
+// store shows over the popup's place (the popup closed), and back on the
+// level map the menu HUD's counters are the only ones at the top right.
+TEST_F(FestivalRoadJourneyTest, TheOutOfLivesRefillShortOfGemsShowsTheStoreOnTopAndLeavesOneSetOfCounters) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  OpenTheMainScreenFromTheIcon();
+  GoToTheLevelMap();
+  FestivalProgress::SetLifeEnergy(
+      events::festival::LifeEnergyData{.startTime = LLUtilities::ServerDateTime::GetUnixStyleTime(),
+                                       .lifeEnergy = 0,
+                                       .currentPhase = events::festival::LifeEnergyData::LifeEnergyPhase::Recharging});
+  GameManagerWallet::Spend(contracts::Currency::Gems, GameManagerWallet::TG(), {"test", "reset"});
+  Views().OpenOutOfEnergyScreen();
+  Frames(2);
+  ASSERT_TRUE(Views().IsOpen(S::outOfEnergy));
+  engine::GameObject* lives = Views().View(S::outOfEnergy)->gameObject();
+  engine::GameObject* panel = Under(lives, "OutOfEnergyPopUP(Clone)/Panel");
+  ASSERT_TRUE(TapOn(Under(lives, "Panel/RestoreButton"))) << "the refill takes no tap";
+  ASSERT_TRUE(StepUntil([] { return Screen() == StateID::StoreMenuState; }, 600)) << "the refill opened no store";
+  Frames(30);
+  EXPECT_FALSE(Views().IsOpen(S::outOfEnergy) && !popups::IsUnderAnotherPopup(panel))
+      << "the store opened under the lives popup";
+  ShootBothSizes("festival_store_from_the_lives_refill");
+
+  PressBack();
+  ASSERT_TRUE(StepUntil(OnTheLevelMap, 1800)) << "the store's back did not come back to the level map";
+  Frames(30);
+  MainMenuState* menu = MainMenuState::instance();
+  ASSERT_TRUE(menu && menu->menuHudTotalCoins && menu->menuHudTotalCoins->gameObject()->activeInHierarchy());
+  engine::GameObject* coins = menu->menuHudTotalCoins->gameObject();
+  engine::ui::Canvas* hudCanvas = coins->GetComponentInParent<engine::ui::Canvas>()->rootCanvas();
+  // What else is drawn where the HUD's coins are, over the level map: none of
+  // the menu HUD's own parts, no full-screen layer.
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(coins);
+  ASSERT_TRUE(at);
+  const int mapOrder = ShownLevelMap()->GetComponent<engine::ui::Canvas>()->effectiveSortingOrder();
+  std::vector<std::string> over;
+  for (engine::ui::Graphic* g : engine::FindObjectsOfType<engine::ui::Graphic>(false)) {
+    engine::ui::Canvas* canvas = g->canvas();
+    if (!g->gameObject()->activeInHierarchy() || !canvas || g->color().a <= 0.05f) continue;
+    if (canvas->rootCanvas() == hudCanvas || canvas->effectiveSortingOrder() <= mapOrder) continue;
+    const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(g->gameObject());
+    if (!r || r->width >= engine::Screen::width() * 0.9f) continue;
+    if (r->Overlaps(*at)) over.push_back(g->gameObject()->name());
+  }
+  EXPECT_EQ(over, std::vector<std::string>{}) << "a second counter over the HUD's coins";
+  ShootBothSizes("festival_level_map_after_the_store");
 }
 
 // On a tall window the menu HUD stacks its counters under the top edge and

@@ -32,10 +32,12 @@ namespace rvf = Corvane::Tarvello::RuvaneFestival::Ui;
 namespace {
 
 // Above the city map and its HUD (the main screen opens from the HUD) and
-// just below the festival's popups (100), which open over it; the golden
-// fridge's reward screen just above them; the level map over the street's
-// own level map (6), below the menu HUD (10).
-constexpr int kMainScreenSortingOrder = 99;
+// below the festival's popups (100), which open over it, with room between
+// for the lessons that explain the screen (99): a popup opened over the
+// screen covers them too. The golden fridge's reward screen just above the
+// popups; the level map over the street's own level map (6), below the menu
+// HUD (10).
+constexpr int kMainScreenSortingOrder = 98;
 constexpr int kRewardPopupSortingOrder = 100;
 constexpr int kRewardScreenSortingOrder = 101;
 constexpr int kLevelMapSortingOrder = 8;

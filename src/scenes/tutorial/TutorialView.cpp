@@ -34,11 +34,16 @@ namespace {
 
 // Above every screen of the scene, below the loading curtain.
 constexpr int kTutorialCanvasOrder = 90;
-// The festival's lessons over its main screen and popups (drawn at 99 to
-// 102): drawn at the scene's tutorial order they lay beneath the very popup
-// they explain, and the popup took the tap that ends them. The objective
+// The festival's lessons over its popups (drawn at 100 to 102): drawn at the
+// scene's tutorial order they lay beneath the very popup they explain, and
+// the popup took the tap that ends them. The objective
 // popup's No-Burn booster is raised to 200 for its lesson, above this.
 constexpr int kOverFestivalViewsOrder = 150;
+// The welcome's lessons over the festival's main screen (98), under its
+// popups (100) and the notices over them: a popup opened from the screen
+// (the golden key's purchase, its "Oops!") covers the lesson's box and hand,
+// which come back to view when it closes.
+constexpr int kOverFestivalMainScreenOrder = 99;
 // How long a timed lesson shows: usually long enough to read a sentence or two.
 constexpr float kLessonMinimumSeconds = 1.5f;
 constexpr float kLessonLongestSeconds = 6.0f;
@@ -654,12 +659,14 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     Node("Tapping_Hand_Left", T(message), {10, 10}, {-80, 0});
     Node("Tapping_Hand_Left (1)", T(message), {10, 10}, {-200, 60});
   }
-  if (id == InGameBoardingIDs::caribbeanNoBurn || id == InGameBoardingIDs::caribbeanWelcomeRuvane ||
-      id == InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge || id == InGameBoardingIDs::caribbeanTapOnPlay) {
+  const bool overMainScreen = id == InGameBoardingIDs::caribbeanWelcomeRuvane ||
+                              id == InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge ||
+                              id == InGameBoardingIDs::caribbeanTapOnPlay;
+  if (id == InGameBoardingIDs::caribbeanNoBurn || overMainScreen) {
     auto* canvas = message->AddComponent<ui::Canvas>();
     canvas->set_overrideSorting(true);
     canvas->set_sortingLayerName("CanvasLayer");
-    canvas->set_sortingOrder(kOverFestivalViewsOrder);
+    canvas->set_sortingOrder(overMainScreen ? kOverFestivalMainScreenOrder : kOverFestivalViewsOrder);
     message->AddComponent<ui::GraphicRaycaster>();
   }
   message->SetActive(false);

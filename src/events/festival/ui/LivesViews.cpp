@@ -131,16 +131,24 @@ void OutOfEnergy::OnRestoreButtonTap() {
   const int price = GemPrice();
   const auto& buy = LifeHooks().buyAllLives;
   if (GameManagerWallet::TG() < price || !buy) {
-    // Short of gems: the store, as the back move, so leaving it comes back here.
     if (!buy) engine::Log::Warning("[Festival] no lives to refill in this build");
-    if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
+    ToTheStore();
     return;
   }
   if (!buy(price)) {
-    if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
+    ToTheStore();
     return;
   }
   CloseWithTap();
+}
+
+void OutOfEnergy::ToTheStore() {
+  // Short of gems: the store, as the back move, so leaving it comes back to
+  // the screen under this popup. The popup closes first: the store is drawn
+  // under the festival's popups, and the balance bar the popup raised would
+  // stay over the menu HUD's counters after the store.
+  Hide();
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
 }
 
 }  // namespace Corvane::Tarvello::RuvaneFestival::Ui

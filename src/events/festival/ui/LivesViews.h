@@ -89,6 +89,8 @@ class OutOfEnergy : public FestivalView {
 
  private:
   void SetTimer(const LivesNow& now);
+  // Closes the popup and opens the store, for gems the refill lacks.
+  void ToTheStore();
   int64_t shownSecond_ = -1;
 };
 
