@@ -26,8 +26,10 @@
 #include "contracts/Contract.h"
 #include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "core/cvlogin/CvLoginHandler.h"
+#include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "core/rest/BackendSession.h"
@@ -43,6 +45,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/profile/ProfileHandlers.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/cvaccounts/CvAccountsModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
@@ -635,6 +638,19 @@ void OpenThePiggyBank(PopupBackKeyWiringTest& t) {
   bank->OpenPiggyBankPopUp();
 }
 
+// The profile switched on by its record, its avatar selection opened as the
+// settings' Profile button opens it.
+void OpenTheProfile(PopupBackKeyWiringTest& t) {
+  auto handler = std::dynamic_pointer_cast<events::profile::PlayerProfileFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::PlayerProfileFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr) << "no profile record handler";
+  handler->ReceiveRemoteData(
+      R"({"runningStatus":false,"experimentData":{"killSwitch":false,"assetBundleVersion":"V_1.0",)"
+      R"("avatarDataVersion":"V_1.0","defaultAvatarInfo":{"defaultId":"chef0001","defaultName":"Guest123"}}})");
+  t.Frames(2);
+  contracts::Get<contracts::Social>().ShowPopup(contracts::PlayerProfilePopup::ProfileSelectionScreen);
+}
+
 std::vector<BackKeyCase> StackedCases() {
   auto christmas = [](auto&) { Seasonal().christmas.DisplayChristmasOfferPopUp(); };
   auto stats = [](auto&) { engine::ui::UiDriver::Tap("Play_City1"); };
@@ -670,6 +686,7 @@ std::vector<BackKeyCase> StackedCases() {
        [](auto&) { Seasonal().thanksGiving.DisplayCyberMondayPopUp(); }, "cyberMondayOfferPopUp"},
       {"ChristmasOfferOverThePiggyBank", Where::LevelMap, OpenThePiggyBank, "PiggyBankPopUp"},
       {"NotificationOverThePiggyBank", Where::CityMap, OpenThePiggyBank, "PiggyBankPopUp"},
+      {"NotificationOverTheProfile", Where::CityMap, OpenTheProfile, "PlayerProfileSelection"},
   };
   cases[0].openOver = OpenTheDeal(true), cases[0].popupOver = "LTDPopup";
   cases[1].openOver = christmas, cases[1].popupOver = "christmasOfferPopUp";
@@ -684,6 +701,7 @@ std::vector<BackKeyCase> StackedCases() {
   cases[10].openOver = notice, cases[10].popupOver = "NotificationPopUp";
   cases[11].openOver = christmas, cases[11].popupOver = "christmasOfferPopUp";
   cases[12].openOver = notice, cases[12].popupOver = "NotificationPopUp";
+  cases[13].openOver = notice, cases[13].popupOver = "NotificationPopUp";
   return {std::begin(cases), std::end(cases)};
 }
 

@@ -7,6 +7,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
+#include "app/popups/PopupStacking.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
 #include "contracts/Wallet.h"
@@ -311,6 +312,9 @@ bool PlayerProfileUIManager::OnBack() {
   while (!alreadyShownPopup.empty()) {
     PlayerProfileUIView* last = alreadyShownPopup.back().get();
     if (last && last->IsPopupActive()) {
+      // A popup drawn over the profile's screen (the queue's starter pack)
+      // takes the key first.
+      if (popups::IsUnderAnotherPopup(last->gameObject())) return false;
       if (!last->OnBack()) return false;
       alreadyShownPopup.pop_back();
       return true;
