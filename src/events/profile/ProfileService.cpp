@@ -64,8 +64,14 @@ std::string ProfileService::currentAvatarSelected() {
   return Manager().ProgressionHandler().ProgressionData().currentAvatarSelected;
 }
 bool ProfileService::isNameSyncedToLB() { return Manager().ProgressionHandler().ProgressionData().isNameSyncedToLB; }
-// The held record only; it reaches the disk with the record's next save.
-void ProfileService::SetNameSyncedToLB(bool value) { Manager().ProgressionHandler().SetNameSyncedToLB(value); }
+// Saved at once: a synced mark kept only in memory would send the name to
+// the league again at every start.
+void ProfileService::SetNameSyncedToLB(bool value) {
+  PlayerProfileProgressionHandler& progression = Manager().ProgressionHandler();
+  if (progression.ProgressionData().isNameSyncedToLB == value) return;
+  progression.SetNameSyncedToLB(value);
+  progression.SaveData(true);
+}
 
 // Each session's start reads the saved profile again: a wipe restarts the
 // game from the splash screen in the same run, and the record held from
