@@ -262,12 +262,13 @@ engine::GameObject* BuildDownload() {
   Title(c.panel, "raceEventTitle", 130);
   engine::GameObject* downloading = Node("DownloadPanel", T(c.panel), {680, 200}, {0, -20})->gameObject();
   view->progressText = Label("Progress", T(downloading), {640, 60}, {0, 30}, Style(26));
-  view->downloadPopup = downloading;
+  view->downloadPanel = downloading;
   engine::GameObject* offline = Node("NoInternetPanel", T(c.panel), {680, 200}, {0, -20})->gameObject();
   LocalisedLabel("Description", T(offline), "downloadNeedsInternet", {640, 120}, {0, 30}, Style(26));
-  view->noInternetPopup = offline;
+  view->noInternetPanel = offline;
   offline->SetActive(false);
-  CloseCross(c.panel)->onClick.AddPersistentListener(view, &RaceEventDownloadPopupScreen::OnCloseButtonTap);
+  CloseCross(c.panel)->onClick.AddPersistentListener<RaceEventDownloadPopupScreen>(
+      view, &RaceEventDownloadPopupScreen::OnCloseButtonTap);
   c.root->SetActive(false);
   return c.root;
 }

@@ -466,7 +466,8 @@ engine::GameObject* BuildDownloadPanel() {
   LocalisedLabel("Description", T(offline), "downloadNeedsInternet", {640, 120}, {0, 30}, Style(26));
   view->noInternetPanel = offline;
   offline->SetActive(false);
-  CloseCross(c.panel)->onClick.AddPersistentListener(view, &StreakEventDownloadPopup::OnCloseButtonTap);
+  CloseCross(c.panel)->onClick.AddPersistentListener<StreakEventDownloadPopup>(
+      view, &StreakEventDownloadPopup::OnCloseButtonTap);
   c.root->SetActive(false);
   return c.root;
 }

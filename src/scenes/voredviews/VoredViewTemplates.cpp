@@ -365,7 +365,8 @@ engine::GameObject* BuildDownloadPopup() {
   LocalisedLabel("NoInternetText", T(offline), "noInternetConnection", {560, 60}, {0, 0}, Style(28));
   offline->SetActive(false);
   view->noInternetPanel = offline;
-  CloseCross(c.panel)->onClick.AddPersistentListener(view, &VoredEventDownloadPopup::OnCloseButtonTap);
+  CloseCross(c.panel)->onClick.AddPersistentListener<VoredEventDownloadPopup>(
+      view, &VoredEventDownloadPopup::OnCloseButtonTap);
   c.root->SetActive(false);
   return c.root;
 }

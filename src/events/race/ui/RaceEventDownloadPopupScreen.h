@@ -1,33 +1,23 @@
 #pragma once
-// The race bundle's download popup, shown while the icon's tap brings the
-// bundle in: the progress while it downloads, the no-connection panel when
-// the network is missing, and closed by itself once the bundle is in, so
-// its close callback (the icon's: settle the round and open its screen)
-// runs. The close button stops the download.
+// The race bundle's download popup (the events' one, over the race's popup
+// base): its close callback is the icon's, settling the round and opening
+// the race's screen.
 
-#include "engine/core/GameObject.h"
+#include <string>
+
 #include "engine/core/Object.h"
-#include "engine/ui/Text.h"
+#include "events/kit/EventDownloadPopup.h"
 #include "events/race/ui/RaceEventView.h"
 
 namespace events::race::ui {
 
-class RaceEventDownloadPopupScreen : public RaceEventView {
+class RaceEventDownloadPopupScreen : public kit::EventDownloadPopup<RaceEventView> {
   TRV_COMPONENT(RaceEventDownloadPopupScreen, "Corvane.Tarvello.RaceEvent.RaceEventDownloadPopupScreen")
 
- public:
-  engine::Ref<engine::ui::Text> progressText;
-  engine::Ref<engine::GameObject> downloadPopup;
-  engine::Ref<engine::GameObject> noInternetPopup;
-
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnCloseButtonTap();
-
- private:
-  void ShowPanel(bool downloading);
-  void OnProgress(float value);
-  void OnDone();
+ protected:
+  events::bundles::EventBundleHandler* EventBundle() const override;
+  bool BundleLoaded() const override;
+  std::string DownloadingText() const override;
 };
 
 }  // namespace events::race::ui

@@ -12,6 +12,7 @@
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
 #include "events/streak/ui/StreakEventUiManager.h"
+#include "events/streak/ui/StreakUiParts.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "state/global/Global.h"
 
@@ -20,8 +21,6 @@ namespace events::streak::ui {
 namespace {
 
 using K = contracts::StreakEventPopup;
-
-StreakService* Service() { return dynamic_cast<StreakService*>(&contracts::Get<contracts::StreakEvent>()); }
 
 bool Running() {
   return contracts::Get<contracts::StreakEvent>().currentState() == contracts::StreakEventState::Running;
@@ -36,7 +35,7 @@ void PlayTap() {
 // --- The icon ---
 
 void StreakEventIcon::OnEnable() {
-  if (StreakService* service = Service()) {
+  if (StreakService* service = ServingStreak()) {
     StreakManager& manager = service->manager();
     manager.eventTimer.Add(engine::Delegate<int64_t>::Bind(this, &StreakEventIcon::OnEventTimerUpdate));
     manager.checkStreakStatus.Add(engine::Delegate<>::Bind(this, &StreakEventIcon::UpdateStreakMileStoneNumber));
@@ -46,12 +45,12 @@ void StreakEventIcon::OnEnable() {
   if (StreakEventTooltip* tooltip = streakEventTooltip.get()) tooltip->gameObject()->SetActive(false);
   UpdateStreakMileStoneNumber();
   // The tutorial points at the icon the first time it can.
-  if (StreakService* service = Service()) service->manager().CheckForOnBoardings();
+  if (StreakService* service = ServingStreak()) service->manager().CheckForOnBoardings();
   CheckAndEnableEventIcon();
 }
 
 void StreakEventIcon::OnDisable() {
-  if (StreakService* service = Service()) {
+  if (StreakService* service = ServingStreak()) {
     StreakManager& manager = service->manager();
     manager.eventTimer.Remove(engine::Delegate<int64_t>::Bind(this, &StreakEventIcon::OnEventTimerUpdate));
     manager.checkStreakStatus.Remove(engine::Delegate<>::Bind(this, &StreakEventIcon::UpdateStreakMileStoneNumber));
@@ -80,7 +79,7 @@ void StreakEventIcon::UpdateStreakMileStoneNumber() {
   if (!text) return;
   int shown = StreakProgress::Progress().milestoneNum;
   // The win trail still flying brings the last win.
-  if (StreakService* service = Service(); service && service->manager().waitTillTrailPlayed) --shown;
+  if (StreakService* service = ServingStreak(); service && service->manager().waitTillTrailPlayed) --shown;
   text->set_text(std::to_string(std::max(shown, 0)));
 }
 
@@ -146,21 +145,21 @@ void StreakEventIconHandler::FindIconView() {
 }
 
 engine::Event<>* StreakEventIconHandler::EndedEvent() const {
-  StreakService* service = Service();
+  StreakService* service = ServingStreak();
   return service ? &service->manager().eventEnded : nullptr;
 }
 
 bool StreakEventIconHandler::ChecksNow() {
-  StreakService* service = Service();
+  StreakService* service = ServingStreak();
   return service && service->manager().IsEventActive();
 }
 
 void StreakEventIconHandler::WalkPhasesAgain() {
-  if (StreakService* service = Service()) service->StartProcess();
+  if (StreakService* service = ServingStreak()) service->StartProcess();
 }
 
 bool StreakEventIconHandler::MayShow() const {
-  StreakService* service = Service();
+  StreakService* service = ServingStreak();
   return service && service->manager().IsEventEnabled();
 }
 

@@ -646,68 +646,16 @@ void VoredEventMilestoneRewardScreen::OnVoredAdWatched() {
 
 // --- The download popup ---
 
-void VoredEventDownloadPopup::OnEnable() {
-  VoredEventUIView::OnEnable();
-  ShowPanel(true);
-  SetProgress(0.0f);
-  EnableMenuHud(false);
+events::bundles::EventBundleHandler* VoredEventDownloadPopup::EventBundle() const {
   VoredService* service = DeliveryService();
-  if (!service) return;
-  events::bundles::EventBundleHandler& bundle = service->bundle();
-  bundle.progress.Add(engine::Delegate<float>::Bind(this, &VoredEventDownloadPopup::SetProgress));
-  bundle.onDone.Add(engine::Delegate<>::Bind(this, &VoredEventDownloadPopup::OnDone));
-  bundle.showDownloadPanel = [self = engine::Ref<VoredEventDownloadPopup>(this)] {
-    if (self) self->ShowPanel(true);
-  };
-  bundle.showNoInternetPanel = [self = engine::Ref<VoredEventDownloadPopup>(this)] {
-    if (self) self->ShowPanel(false);
-  };
-  // The bundle may already be in (a disk copy opened by the same tap, before
-  // this popup listened): the popup closes on the next frame.
-  if (service->IsBundleLoaded()) StartCoroutine(CloseWhenIn());
+  return service ? &service->bundle() : nullptr;
 }
 
-void VoredEventDownloadPopup::OnDisable() {
-  EnableMenuHud(true);
+bool VoredEventDownloadPopup::BundleLoaded() const {
   VoredService* service = DeliveryService();
-  if (!service) return;
-  events::bundles::EventBundleHandler& bundle = service->bundle();
-  bundle.progress.Remove(engine::Delegate<float>::Bind(this, &VoredEventDownloadPopup::SetProgress));
-  bundle.onDone.Remove(engine::Delegate<>::Bind(this, &VoredEventDownloadPopup::OnDone));
-  bundle.showDownloadPanel = nullptr;
-  bundle.showNoInternetPanel = nullptr;
+  return service && service->IsBundleLoaded();
 }
 
-engine::Routine VoredEventDownloadPopup::CloseWhenIn() {
-  co_yield nullptr;
-  OnDone();
-}
-
-void VoredEventDownloadPopup::ShowPanel(bool downloading) {
-  Toggle(downloadPanel, downloading);
-  Toggle(noInternetPanel, !downloading);
-}
-
-void VoredEventDownloadPopup::SetProgress(float value) {
-  Write(progressText, events::bundles::DownloadProgressText(VoredLocalisedText("downloadingContent"), value));
-}
-
-void VoredEventDownloadPopup::OnDone() {
-  if (!IsGameobjectActive()) return;
-  VoredService* service = DeliveryService();
-  if (service && service->IsBundleLoaded())
-    OnBack();
-  else
-    ShowPanel(false);
-}
-
-void VoredEventDownloadPopup::OnCloseButtonTap() {
-  if (MenuSystem::isBackDisabled) return;
-  PlayTap();
-  if (VoredService* service = DeliveryService()) service->bundle().StopDownload();
-  // Closed by hand: nothing opens after it.
-  onClosePopUp = nullptr;
-  OnBack();
-}
+std::string VoredEventDownloadPopup::DownloadingText() const { return VoredLocalisedText("downloadingContent"); }
 
 }  // namespace events::vored::ui

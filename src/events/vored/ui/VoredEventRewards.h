@@ -31,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/kit/EventDownloadPopup.h"
 #include "events/vored/VoredConfig.h"
 #include "events/vored/ui/VoredEventUIView.h"
 
@@ -264,26 +265,15 @@ class VoredEventMilestoneRewardScreen : public VoredEventRewardScreenBase {
   bool blockedBack_ = false;
 };
 
-// The bundle's download popup: its progress while the bundle comes, the
-// no-connection panel without a network, and closed by itself once the
-// bundle is in (also when it was already in as the popup opened), so its
-// close action opens the event. Its close button stops the download.
-class VoredEventDownloadPopup : public VoredEventUIView {
+// The bundle's download popup (the events' one, over the delivery's popup
+// base): its close action opens the event.
+class VoredEventDownloadPopup : public kit::EventDownloadPopup<VoredEventUIView> {
   TRV_COMPONENT(VoredEventDownloadPopup, "Corvane.Tarvello.VoredDeliveryEvent.Ui.VoredEventDownloadPopup")
- public:
-  engine::Ref<engine::ui::Text> progressText;
-  engine::Ref<engine::GameObject> downloadPanel;
-  engine::Ref<engine::GameObject> noInternetPanel;
 
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnCloseButtonTap();
-  void SetProgress(float value);
-  void OnDone();
-
- private:
-  void ShowPanel(bool downloading);
-  engine::Routine CloseWhenIn();
+ protected:
+  events::bundles::EventBundleHandler* EventBundle() const override;
+  bool BundleLoaded() const override;
+  std::string DownloadingText() const override;
 };
 
 }  // namespace events::vored::ui

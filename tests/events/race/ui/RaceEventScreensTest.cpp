@@ -282,8 +282,8 @@ TEST_F(RaceScreensTest, WithoutTheBundleATapWaitsOnTheDownloadAndOpensTheRoundWh
   // A fetch that brought nothing: the no-connection panel, still open.
   race_->bundle().onDone.Invoke();
   EXPECT_TRUE(download->IsGameobjectActive());
-  EXPECT_TRUE(Shown(download->noInternetPopup));
-  EXPECT_FALSE(Shown(download->downloadPopup));
+  EXPECT_TRUE(Shown(download->noInternetPanel));
+  EXPECT_FALSE(Shown(download->downloadPanel));
 
   bundle_ = true;
   race_->bundle().onDone.Invoke();
