@@ -292,6 +292,9 @@ class Social {
     return false;
   }
   virtual void LoadPlayerProfileBundle(bool /*fromAutoPopup*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The settings screen's profile entry button was pressed: the profile
+  // reports the press before its selection opens.
+  virtual void ProfileEntryTapped() { TARVELLO_DEFAULT_ANSWER(); }
   // PlayerProfileUIManager.OnBack: the player profile's view took the back key.
   virtual bool PlayerProfileOnBack() {
     TARVELLO_DEFAULT_ANSWER();

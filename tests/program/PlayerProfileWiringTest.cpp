@@ -34,6 +34,7 @@
 #include "core/remoteconfig/DataHandlerStandIns.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/InputField.h"
@@ -218,8 +219,16 @@ TEST_F(PlayerProfileScreensTest, TheProfileOpensFromTheSettingsOnTheMapTakesAGoo
   ASSERT_TRUE(Wait([] { return programtest::Shown("SettingScreen"); }, 600));
   Frames(4);
   ShootBothSizes(shots, "profile-entry", {"PlayerProfileButton"});
-  Tap("PlayerProfileButton");
-  ASSERT_TRUE(Wait([] { return programtest::Shown("PlayerProfileSelection"); }, 120));
+  {
+    // The press is reported before the selection opens: "ui_button_click"
+    // for the profile picture, its other slots empty.
+    engine::LogCapture log;
+    Tap("PlayerProfileButton");
+    ASSERT_TRUE(Wait([] { return programtest::Shown("PlayerProfileSelection"); }, 120));
+    EXPECT_TRUE(log.Contains("Analytics - Event Name - ui_button_click"));
+    EXPECT_TRUE(log.Contains(R"("custom_attrib_1":"profile_picture")"));
+    EXPECT_TRUE(log.Contains(R"("custom_attrib_2":"null")"));
+  }
   ShootBothSizes(shots, "profile-avatars",
                  {"EditNameButton", "SelectAvatarButton", "ProfileDoneButton", "Avatar_chef0001", "Avatar_chef0012"});
   EXPECT_EQ(Find("Avatar_chef0013"), nullptr) << "an avatar the catalogue does not offer has a tile";

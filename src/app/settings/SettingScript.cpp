@@ -438,7 +438,9 @@ void SettingScript::CloseErrorPopUpForNoInternet() {
 
 void SettingScript::ProfileButtonClicked() {
   PlayTap();
-  contracts::Get<contracts::Social>().ShowPopup(contracts::PlayerProfilePopup::ProfileSelectionScreen);
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  social.ProfileEntryTapped();
+  social.ShowPopup(contracts::PlayerProfilePopup::ProfileSelectionScreen);
 }
 
 // --- Called by other features ----------------------------------------------------------

@@ -64,6 +64,8 @@ void PlayerProfileAnalyticsManager::TrackEvent(const std::string& eventName,
 
 namespace ProfileAnalytics {
 
+void TrackProfileEntryTapped() { Bridge("ui_button_click", std::nullopt, std::vector<std::string>{"profile_picture"}); }
+
 void TrackAvatarSelected(const std::string& avatarId) {
   Bridge("ui_button_click", std::vector<double>{0, 0}, std::vector<std::string>{"profile_picture", avatarId, "new"});
   VIZManager::Me().TriggerAvatarSetEvent(avatarId);

@@ -39,6 +39,8 @@ class PlayerProfileAnalyticsManager : public Corvane::PlayerProfile::Abstraction
 // The profile's own reports: the bridge's event (skipped without a bridge) and
 // the GameStateLabs event that follows it.
 namespace ProfileAnalytics {
+// The settings' profile entry button was pressed.
+void TrackProfileEntryTapped();
 // An avatar was chosen with the select button.
 void TrackAvatarSelected(const std::string& avatarId);
 // An avatar was bought for the given prices.

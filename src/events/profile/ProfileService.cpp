@@ -3,6 +3,7 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
+#include "events/profile/ProfileAnalytics.h"
 #include "events/profile/ui/ProfileViews.h"
 #include "services/social/SocialService.h"
 
@@ -30,6 +31,9 @@ PlayerProfileManager& ProfileService::Manager() {
 std::vector<PopUp*> ProfileService::GetPopUpForAutoPopup() {
   ui::PlayerProfileUIManager* manager = ui::PlayerProfileUIManager::Instance();
   return manager ? manager->GetPopUpForAutoPopup() : std::vector<PopUp*>{};
+}
+void ProfileService::ProfileEntryTapped() {
+  if (!killSwitch()) ProfileAnalytics::TrackProfileEntryTapped();
 }
 void ProfileService::ShowPopup(contracts::PlayerProfilePopup popup) {
   if (killSwitch()) return;

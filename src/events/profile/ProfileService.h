@@ -32,6 +32,7 @@ class ProfileService : public social::ProfilePart {
 
   std::vector<PopUp*> GetPopUpForAutoPopup() override;
   void ShowPopup(contracts::PlayerProfilePopup popup) override;
+  void ProfileEntryTapped() override;
   void SetAutoPopupShown(bool value) override;
   bool killSwitch() override;
   bool IsNameInputPopupShown() override;

@@ -36,6 +36,7 @@ class ProfilePart {
   virtual bool IsPlayerProfileBundleDue() = 0;
   virtual void LoadPlayerProfileBundle(bool fromAutoPopup) = 0;
   virtual bool PlayerProfileOnBack() = 0;
+  virtual void ProfileEntryTapped() = 0;
   virtual std::optional<std::string> PlayerProfileProgressData() = 0;
   virtual void set_PlayerProfileProgressData(const std::string& json) = 0;
 };

@@ -121,6 +121,9 @@ void SocialService::set_DiscordPopupProgress(const std::string& json) {
 std::vector<PopUp*> SocialService::GetPopUpForAutoPopup() {
   return profile_ ? profile_->GetPopUpForAutoPopup() : contracts::Social::GetPopUpForAutoPopup();
 }
+void SocialService::ProfileEntryTapped() {
+  profile_ ? profile_->ProfileEntryTapped() : contracts::Social::ProfileEntryTapped();
+}
 void SocialService::ShowPopup(contracts::PlayerProfilePopup popup) {
   profile_ ? profile_->ShowPopup(popup) : contracts::Social::ShowPopup(popup);
 }

@@ -52,6 +52,7 @@ class SocialService : public contracts::Social {
   ProfilePart* profilePart() const { return profile_.get(); }
   std::vector<PopUp*> GetPopUpForAutoPopup() override;
   void ShowPopup(contracts::PlayerProfilePopup popup) override;
+  void ProfileEntryTapped() override;
   void SetAutoPopupShown(bool value) override;
   bool killSwitch() override;
   bool IsNameInputPopupShown() override;
