@@ -33,6 +33,27 @@ void SetFill(const engine::Ref<engine::ui::Image>& image, float fill) {
   if (engine::IsAlive(image.get())) image->set_fillAmount(fill);
 }
 
+void Replay(const engine::Ref<engine::GameObject>& go) {
+  if (!engine::IsAlive(go.get())) return;
+  go->SetActive(false);
+  go->SetActive(true);
+}
+
+void ShowPastryCount(const engine::Ref<engine::ui::Text>& countText, const engine::Ref<engine::GameObject>& badge,
+                     const engine::Ref<engine::GameObject>& plus, int count) {
+  SetText(countText, std::to_string(count));
+  Show(badge, count >= 1);
+  Show(plus, count < 1);
+}
+
+void PlayPastryAttention(const engine::Ref<engine::GameObject>& button,
+                         const engine::Ref<engine::GameObject>& refillPopup, bool play) {
+  if (play && Shown(refillPopup)) return;
+  if (!engine::IsAlive(button.get())) return;
+  if (auto* animator = button->GetComponent<engine::Animator>()) animator->set_enabled(play);
+  if (!play) button->transform()->set_localScale({1, 1, 1});
+}
+
 void PlaySfx(SoundState sound) {
   if (SoundManager* manager = SoundManager::instance()) manager->PlaySFX(sound, false);
 }

@@ -31,6 +31,7 @@
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
 #include "events/chef/ChefTickets.h"
+#include "events/chef/ui/ChefHandlerCalls.h"
 #include "events/chef/ui/ChefScreenParts.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/levelmap/PelbinEventUIState.h"
@@ -585,10 +586,7 @@ void PelbinEventUIHandler::UpdateLifeCountInHUD(int val) {
 }
 
 void PelbinEventUIHandler::UpdateVedazaPastryCountInHUD() {
-  const int count = Global::PelbinEventTastyPastryCount();
-  SetText(inGame_VedazaPastryCount, std::to_string(count));
-  Show(TP_CountObject, count >= 1);
-  Show(TP_PlusButton, count < 1);
+  ShowPastryCount(inGame_VedazaPastryCount, TP_CountObject, TP_PlusButton, Global::PelbinEventTastyPastryCount());
 }
 
 void PelbinEventUIHandler::ReadEventSettings() {
@@ -606,17 +604,8 @@ void PelbinEventUIHandler::ReadEventSettings() {
 }
 
 void PelbinEventUIHandler::ShowExtraLifePurchasePopUp() {
-  if (Shown(pelbinEvent_ExtraLifePurchasePopUp)) return;
-  ReadEventSettings();
-  ChangeScreen(StateID::PelbinEventUIState, true);
-  MuteEffects(true);
-  Show(pelbinEvent_ExtraLifePurchasePopUp, true);
-  if (GameManager* game = GameManager::instance()) game->isInterruptable = false;
-  SetText(extraLife_Count, "+" + std::to_string(iExtraLifeRefillValue));
-  SetText(extraLife_TicketCost, std::to_string(iExtraLifeTicketCost));
-  SetText(extraLife_LikesCount, std::to_string(Global::pelbinEventLikesCollectedInLevel));
-  SetText(extraLife_TicketsCount, std::to_string(PelbinTickets()));
-  engine::Time::set_timeScale(0.0f);
+  OpenExtraLifeOffer(*this, pelbinEvent_ExtraLifePurchasePopUp, StateID::PelbinEventUIState,
+                     Global::pelbinEventLikesCollectedInLevel, &PelbinTickets);
 }
 
 void PelbinEventUIHandler::RefillExtraLife() {
@@ -637,18 +626,7 @@ void PelbinEventUIHandler::RefillExtraLife() {
 }
 
 void PelbinEventUIHandler::CloseExtraLifePurchasePopUp(bool isPurchaseSuccessful) {
-  engine::Time::set_timeScale(1.0f);
-  if (GameManager* game = GameManager::instance()) game->isInterruptable = true;
-  Show(pelbinEvent_ExtraLifePurchasePopUp, false);
-  if (ScreenIs(StateID::InGameState)) {
-    ShowWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), false);
-    MuteEffects(false);
-  }
-  if (isPurchaseSuccessful)
-    ChangeScreen(StateID::InGameState, false);
-  else
-    ShowLevelResultPopUp();
-  PlayTap();
+  CloseExtraLifeOffer(*this, pelbinEvent_ExtraLifePurchasePopUp, isPurchaseSuccessful);
 }
 
 void PelbinEventUIHandler::ShowLevelResultPopUp() {
@@ -707,11 +685,7 @@ engine::Routine PelbinEventUIHandler::StandStill() {
 }
 
 void PelbinEventUIHandler::PlayVedazaPastryAnimation(bool isPlay) {
-  if (isPlay && Shown(pelbinEvent_VedazaPastryPurchasePopUp)) return;
-  if (!engine::IsAlive(pelbinEvent_VedazaPastryHUDButton.get())) return;
-  if (auto* animator = pelbinEvent_VedazaPastryHUDButton->GetComponent<engine::Animator>())
-    animator->set_enabled(isPlay);
-  if (!isPlay) pelbinEvent_VedazaPastryHUDButton->transform()->set_localScale({1, 1, 1});
+  PlayPastryAttention(pelbinEvent_VedazaPastryHUDButton, pelbinEvent_VedazaPastryPurchasePopUp, isPlay);
 }
 
 void PelbinEventUIHandler::ShowVedazaPastryRefillPopUp(bool isShow) {
@@ -740,11 +714,7 @@ void PelbinEventUIHandler::RefillVedazaPastry() {
   SendBoosterAnalytics(iVedazaPastryRefillTicketCost, "Tasty Pastry Booster");
 }
 
-void PelbinEventUIHandler::EnableMinusLikesAnim() {
-  if (!engine::IsAlive(inGame_minusLikes.get())) return;
-  inGame_minusLikes->SetActive(false);
-  inGame_minusLikes->SetActive(true);
-}
+void PelbinEventUIHandler::EnableMinusLikesAnim() { Replay(inGame_minusLikes); }
 
 void PelbinEventUIHandler::SendBoosterAnalytics(int cost, const char* booster) {
   Global::pelbinEvent_Analytics_TicketsSpentOnBooster = cost;

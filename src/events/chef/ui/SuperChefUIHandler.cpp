@@ -38,6 +38,7 @@
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
 #include "events/chef/ChefTickets.h"
+#include "events/chef/ui/ChefHandlerCalls.h"
 #include "events/chef/ui/ChefScreenParts.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
@@ -639,10 +640,7 @@ void SuperChefUIHandler::UpdateLifeCountInHUD(int val) {
 }
 
 void SuperChefUIHandler::UpdateVedazaPastryCountInHUD() {
-  const int count = Global::SuperChefTastyPastryCount();
-  SetText(inGame_VedazaPastryCount, std::to_string(count));
-  Show(TP_CountObject, count >= 1);
-  Show(TP_PlusButton, count < 1);
+  ShowPastryCount(inGame_VedazaPastryCount, TP_CountObject, TP_PlusButton, Global::SuperChefTastyPastryCount());
 }
 
 void SuperChefUIHandler::ReadEventSettings() {
@@ -660,17 +658,8 @@ void SuperChefUIHandler::ReadEventSettings() {
 }
 
 void SuperChefUIHandler::ShowExtraLifePurchasePopUp() {
-  if (Shown(superChef_ExtraLifePurchasePopUp)) return;
-  ReadEventSettings();
-  ChangeScreen(StateID::SuperChefUIState, true);
-  MuteEffects(true);
-  Show(superChef_ExtraLifePurchasePopUp, true);
-  if (GameManager* game = GameManager::instance()) game->isInterruptable = false;
-  SetText(extraLife_Count, "+" + std::to_string(iExtraLifeRefillValue));
-  SetText(extraLife_TicketCost, std::to_string(iExtraLifeTicketCost));
-  SetText(extraLife_LikesCount, std::to_string(Global::SuperChefLikesCollectedInLevel));
-  SetText(extraLife_TicketsCount, std::to_string(Tickets()));
-  engine::Time::set_timeScale(0.0f);
+  OpenExtraLifeOffer(*this, superChef_ExtraLifePurchasePopUp, StateID::SuperChefUIState,
+                     Global::SuperChefLikesCollectedInLevel, &Tickets);
 }
 
 void SuperChefUIHandler::RefillExtraLife() {
@@ -691,18 +680,7 @@ void SuperChefUIHandler::RefillExtraLife() {
 }
 
 void SuperChefUIHandler::CloseExtraLifePurchasePopUp(bool isPurchaseSuccessful) {
-  engine::Time::set_timeScale(1.0f);
-  if (GameManager* game = GameManager::instance()) game->isInterruptable = true;
-  Show(superChef_ExtraLifePurchasePopUp, false);
-  if (ScreenIs(StateID::InGameState)) {
-    ShowWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), false);
-    MuteEffects(false);
-  }
-  if (isPurchaseSuccessful)
-    ChangeScreen(StateID::InGameState, false);
-  else
-    ShowLevelResultPopUp();
-  PlayTap();
+  CloseExtraLifeOffer(*this, superChef_ExtraLifePurchasePopUp, isPurchaseSuccessful);
 }
 
 void SuperChefUIHandler::ShowLevelResultPopUp() {
@@ -769,10 +747,7 @@ engine::Routine SuperChefUIHandler::StandStill() {
 }
 
 void SuperChefUIHandler::PlayVedazaPastryAnimation(bool isPlay) {
-  if (isPlay && Shown(SuperChef_VedazaPastryPurchasePopUp)) return;
-  if (!engine::IsAlive(SuperChef_VedazaPastryHUDButton.get())) return;
-  if (auto* animator = SuperChef_VedazaPastryHUDButton->GetComponent<engine::Animator>()) animator->set_enabled(isPlay);
-  if (!isPlay) SuperChef_VedazaPastryHUDButton->transform()->set_localScale({1, 1, 1});
+  PlayPastryAttention(SuperChef_VedazaPastryHUDButton, SuperChef_VedazaPastryPurchasePopUp, isPlay);
 }
 
 void SuperChefUIHandler::ShowVedazaPastryRefillPopUp(bool isShow) {
@@ -802,10 +777,8 @@ void SuperChefUIHandler::RefillVedazaPastry() {
 }
 
 void SuperChefUIHandler::EnableMinusLikesAnim() {
-  if (!engine::IsAlive(inGame_minusLikes.get())) return;
   // Shown again from the start each time a thrown item costs likes.
-  inGame_minusLikes->SetActive(false);
-  inGame_minusLikes->SetActive(true);
+  Replay(inGame_minusLikes);
 }
 
 void SuperChefUIHandler::SendBoosterAnalytics(int cost, const char* booster) {
