@@ -18,6 +18,10 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+namespace events::chef {
+class ChefParticleHandler;
+}
+
 namespace events::chef::ui::parts {
 
 bool Shown(const engine::Ref<engine::GameObject>& go);
@@ -46,6 +50,10 @@ void CloudSave();
 std::optional<StateID> Screen();
 bool ScreenIs(StateID id);
 void ChangeScreen(StateID id, bool fromBack);
+
+// The Tasty Pastry's burst with its trails to the waiting customers; the
+// trails leave the street's edge beside the booster button.
+void StartPastryTrails(ChefParticleHandler& particles);
 
 // The level clock's start moved by `seconds`: later is more time left.
 void MoveLevelClock(float seconds);

@@ -17,14 +17,11 @@
 #include "contracts/MainMenu.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -667,14 +664,7 @@ void PelbinEventUIHandler::PlayPastryParticles() {
   ChefParticleHandler* particles = particleHandler.get();
   if (!particles) return;
   if (PelbinEventService* service = Service()) service->pelbinEventparticlehandler = particleHandler;
-  engine::Transform* start = particles->trailStartPosition.get();
-  if (engine::Camera* camera = engine::Camera::main(); start && camera) {
-    engine::Vector3 at = camera->ScreenToWorldPoint({0.06f * static_cast<float>(engine::Screen::width()),
-                                                     0.62f * static_cast<float>(engine::Screen::height()), 10.0f});
-    at.z = 0.0f;
-    start->set_position(at);
-  }
-  particles->SetTastyPastryButtonClickParticle();
+  StartPastryTrails(*particles);
 }
 
 engine::Routine PelbinEventUIHandler::StandStill() {
