@@ -434,32 +434,12 @@ void PelbinEventUIHandler::TapOnTicketsBuyButton() {
 
 void PelbinEventUIHandler::ShowTicketPanel() {
   Show(pelbinEventTicketBuyingPopUp, true);
-  const std::string tickets = " " + Localization::Get("superChefTickets");
-  for (int n = 1; n <= kTicketPacks; ++n) {
-    const size_t i = static_cast<size_t>(n - 1);
-    const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::Pelbin, n);
-    SetText(pelbinEventTicketBuyingCosts[i], TicketPackPriceText(ChefEventKind::Pelbin, n));
-    SetText(pelbinEventTicketBuyingTicketsCount[i], pack ? std::to_string(pack->tickets) + tickets : std::string());
-  }
+  FillTicketPacks(ChefEventKind::Pelbin, pelbinEventTicketBuyingCosts, pelbinEventTicketBuyingTicketsCount);
   UpdateTicketCount();
 }
 
 void PelbinEventUIHandler::BuyTicketForPelbin(int option) {
-  const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::Pelbin, option);
-  switch (BuyTicketPackWithGems(ChefEventKind::Pelbin, option)) {
-    case TicketPackBought::Bought:
-      contracts::Get<contracts::MainMenu>().UpdateTreasury();
-      UpdateTicketCount();
-      PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
-      return;
-    case TicketPackBought::NotEnoughGems:
-      GemShortage::Refuse(pack ? pack->gems : 0, "pelbin_tickets_");
-      PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
-      return;
-    case TicketPackBought::NoSuchPack:
-      engine::Log::Error("[Pelbin] no ticket pack " + std::to_string(option) + " in the variant data");
-      return;
-  }
+  BuyTicketPack(*this, ChefEventKind::Pelbin, option, "pelbin_tickets_", "Pelbin", "variant data");
 }
 
 // --- The result ---

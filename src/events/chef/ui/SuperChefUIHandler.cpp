@@ -465,32 +465,12 @@ void SuperChefUIHandler::TapOnTicketsBuyButton() {
 
 void SuperChefUIHandler::ShowTicketPanel() {
   Show(superChefTicketBuyingPopUp, true);
-  const std::string tickets = " " + Localization::Get("superChefTickets");
-  for (int n = 1; n <= kTicketPacks; ++n) {
-    const size_t i = static_cast<size_t>(n - 1);
-    const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::SuperChef, n);
-    SetText(superChefTicketBuyingCosts[i], TicketPackPriceText(ChefEventKind::SuperChef, n));
-    SetText(superChefTicketBuyingTicketsCount[i], pack ? std::to_string(pack->tickets) + tickets : std::string());
-  }
+  FillTicketPacks(ChefEventKind::SuperChef, superChefTicketBuyingCosts, superChefTicketBuyingTicketsCount);
   UpdateTicketCount();
 }
 
 void SuperChefUIHandler::BuyTicketForSuperChef(int option) {
-  const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::SuperChef, option);
-  switch (BuyTicketPackWithGems(ChefEventKind::SuperChef, option)) {
-    case TicketPackBought::Bought:
-      contracts::Get<contracts::MainMenu>().UpdateTreasury();
-      UpdateTicketCount();
-      PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
-      return;
-    case TicketPackBought::NotEnoughGems:
-      GemShortage::Refuse(pack ? pack->gems : 0, "superchef_tickets_");
-      PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
-      return;
-    case TicketPackBought::NoSuchPack:
-      engine::Log::Error("[SuperChef] no ticket pack " + std::to_string(option) + " in the event data");
-      return;
-  }
+  BuyTicketPack(*this, ChefEventKind::SuperChef, option, "superchef_tickets_", "SuperChef", "event data");
 }
 
 // --- The result ---
