@@ -8,32 +8,16 @@
 
 #include <string>
 
-#include "contracts/events/ChefEvent.h"
-#include "events/kit/EventViewsPort.h"
-
-namespace engine {
-class Animator;
-class GameObject;
-}  // namespace engine
+#include "events/chef/ChefViewsPort.h"
 
 namespace events::chef {
 
-class PelbinViewsPort : public kit::EventViewsPort<PelbinViewsPort> {
+class PelbinViewsPort : public ChefViewsPort<PelbinViewsPort> {
  public:
-  // The city map's icon.
-  virtual void ShowIcon(bool shown) = 0;
   // The first run's introduction: the icon and the "pelbinHelloChef" lesson, at once.
   virtual void StartOnBoarding() = 0;
   // The main popup, opened by the event itself (once per start of the game).
   virtual void OpenMainPopUp() = 0;
-  // The run's time left on the city map and the main popup.
-  virtual void ShowTimeRemaining(const std::string& text) = 0;
-  // The level's lives on its HUD.
-  virtual void UpdateLifeCountInHUD(int lives) = 0;
-  // The last life went: the extra-life offer the first time in a level, the
-  // lost level's result after it.
-  virtual void ShowExtraLifePurchasePopUp() = 0;
-  virtual void ShowLevelResultPopUp() = 0;
   // The milestones' bar after a check; `milestone` (1 to 10) was just paid
   // `gems` when not 0 (the gem flight; the bar empties after milestones 1
   // and 2 and stays full after 3 to 10).
@@ -50,30 +34,8 @@ class PelbinViewsPort : public kit::EventViewsPort<PelbinViewsPort> {
   virtual void UpdateUI() = 0;
 
   // --- What the rest of the game asks of the screens ---
-  // Nothing shown and nothing open while a port leaves them as they are.
   // Opens the event from the map: the main popup, the info popup on first use.
   virtual void TapOnGetStart() { OpenMainPopUp(); }
-  // The level's clock text, likes and tickets on the mode's HUD.
-  virtual void UpdateTimeInHUD(const std::string& /*text*/) {}
-  // The Tasty Pastry button reacts to taps.
-  virtual void SetVedazaPartyClickable(bool /*value*/) {}
-  // The Tasty Pastry button's attention animation.
-  virtual void PlayVedazaPastryAnimation(bool /*play*/) {}
-  virtual engine::Animator* HeartBreakAnim() { return nullptr; }
-  virtual void EnableMinusLikesAnim() {}
-  virtual void DisableVedazaPartyBuyPopUp() {}
-  // The pause screen's restart and quit confirmations.
-  virtual void SetLevelRestartPopUp() {}
-  virtual void SetGotoMainMenuPopUp() {}
-  // A mode or restart button already took its tickets.
-  virtual void SetTapped(bool /*value*/) {}
-  virtual engine::GameObject* ExtraLifePurchasePopUp() { return nullptr; }
-  // The level's own result: books its likes times the mode.
-  virtual void ShowLevelResultScreen(bool /*isFailed*/) {}
-  // Tickets earned on an ordinary level.
-  virtual void ShowNormalLevelTicketPopUp() {}
-  virtual bool IsPopUpShown(contracts::ChefEventPopUp /*popup*/) { return false; }
-  virtual void ResetLevelStartPopUpOnMapEnter() {}
   // The recipe book popup and its close.
   virtual bool IsCookbookShown() { return false; }
   virtual void CloseCookbook() {}

@@ -222,15 +222,16 @@ void BuildLevelStart(engine::GameObject* root, H* h) {
 
 // The ticket panel: the three packs, their tickets over the gem price each is
 // sold for, and the tickets held.
-struct TicketViews {
-  engine::GameObject* root;
-  ui::Text* held;
-  std::array<ui::Text*, 3> costs, counts;
+template <class Handler>
+struct TicketSlots {
+  GoRef Handler::*popup;
+  TextRef Handler::*held;
+  std::array<TextRef, 3> Handler::*costs;
+  std::array<TextRef, 3> Handler::*counts;
 };
 template <class Handler>
-TicketViews BuildTicketBuying(engine::GameObject* root, Handler* h, const std::string& name,
-                              const std::string& buttonPrefix, void (Handler::*buy)(int)) {
-  TicketViews v{};
+void BuildTicketBuying(engine::GameObject* root, Handler* h, const std::string& name, const std::string& buttonPrefix,
+                       void (Handler::*buy)(int), const TicketSlots<Handler>& slots) {
   Built b = PopupOf(root, h, name, kOverOrder, {760, 480}, 2);
   engine::Transform* p = T(b.panel);
   Title(b.panel, "superChefBuyTickets", 180);
@@ -240,14 +241,13 @@ TicketViews BuildTicketBuying(engine::GameObject* root, Handler* h, const std::s
                              {-230.0f + 230.0f * static_cast<float>(i), 10}, palette::kTrack);
     plate->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, buy, n);
     Picture("Ticket", T(plate), "GoldTicket", {80, 80}, {0, 50});
-    v.counts[i] = Label("Tickets", T(plate), {200, 40}, {0, -10}, Style(24, palette::kText, true));
+    (h->*slots.counts)[i] = Label("Tickets", T(plate), {200, 40}, {0, -10}, Style(24, palette::kText, true));
     ui::Image* price = Panel("Price", T(plate), {180, 56}, {0, -70}, palette::kGreen);
     Picture("Gem", T(price), "Icon_Gem", {40, 40}, {-55, 0});
-    v.costs[i] = Label("Cost", T(price), {110, 50}, {20, 0}, Style(28, palette::kText, true));
+    (h->*slots.costs)[i] = Label("Cost", T(price), {110, 50}, {20, 0}, Style(28, palette::kText, true));
   }
-  v.held = Counter("Tickets", p, "GoldTicket", {0, -170});
-  v.root = b.root;
-  return v;
+  h->*slots.held = Counter("Tickets", p, "GoldTicket", {0, -170});
+  h->*slots.popup = b.root;
 }
 
 template <class Handler>
@@ -261,26 +261,21 @@ engine::GameObject* BuildNoInternet(engine::GameObject* root, Handler* h, const 
 }
 
 // The end of a run: its likes and gems.
-struct EndViews {
-  Built built;
-  ui::Text* likes;
-  ui::Text* gems;
-};
 template <class Handler>
-EndViews BuildEnd(engine::GameObject* root, Handler* h, const std::string& name, const std::string& title,
-                  Vector2 size) {
-  EndViews v;
-  v.built = PopupOf(root, h, name, kPopupOrder + 1, size, 3);
-  engine::Transform* p = T(v.built.panel);
+Built BuildEnd(engine::GameObject* root, Handler* h, const std::string& name, const std::string& title, Vector2 size,
+               GoRef Handler::*popup, TextRef Handler::*likes, TextRef Handler::*gems) {
+  Built built = PopupOf(root, h, name, kPopupOrder + 1, size, 3);
+  engine::Transform* p = T(built.panel);
   const float top = size.y / 2;
-  Title(v.built.panel, title, top - 60);
+  Title(built.panel, title, top - 60);
   Picture("Like", p, "Icon_FreeFacebookLike", {64, 64}, {-150, top - 160});
-  v.likes = Value("Likes", p, {-30, top - 160}, 34);
+  h->*likes = Value("Likes", p, {-30, top - 160}, 34);
   Picture("Gem", p, "Icon_Gem", {64, 64}, {-150, top - 250});
-  v.gems = Value("Gems", p, {-30, top - 250}, 34, palette::kGem);
+  h->*gems = Value("Gems", p, {-30, top - 250}, 34, palette::kGem);
   TextButton("DoneButton", p, "ok", {240, 70}, {0, 70 - top}, palette::kGreen)
       ->onClick.AddPersistentListener(h, CloseCall(h), 3);
-  return v;
+  h->*popup = built.root;
+  return built;
 }
 
 // The level's result: cleared or failed, the likes, the mode's bonus, the
@@ -359,19 +354,16 @@ void BuildResult(engine::GameObject* root, H* h) {
   h->superChef_ResultScreen = v.built.root;
 }
 
-struct CountViews {
-  engine::GameObject* root;
-  ui::Text* count;
-};
 template <class Handler>
-CountViews BuildNormalLevelTickets(engine::GameObject* root, Handler* h, const std::string& name) {
+void BuildNormalLevelTickets(engine::GameObject* root, Handler* h, const std::string& name, GoRef Handler::*popup,
+                             TextRef Handler::*count) {
   Built b = PopupOf(root, h, name, kPopupOrder + 1, {700, 380}, 8);
   Title(b.panel, "superChefNormalTickets", 120, 600);
   Picture("Ticket", T(b.panel), "GoldTicket", {110, 110}, {-60, 10});
-  CountViews v{b.root, Value("Count", T(b.panel), {80, 10}, 40)};
+  h->*count = Value("Count", T(b.panel), {80, 10}, 40);
   TextButton("OkButton", T(b.panel), "ok", {240, 70}, {0, -120}, palette::kGreen)
       ->onClick.AddPersistentListener(h, CloseCall(h), 8);
-  return v;
+  h->*popup = b.root;
 }
 
 // The extra-life offer: the lives it gives, the likes at stake, the tickets
@@ -395,23 +387,24 @@ void BuildExtraLife(engine::GameObject* root, Handler* h, const std::string& nam
 }
 
 // The pause's restart confirmation: the mode being played and the tickets held.
-struct RestartViews {
-  engine::GameObject* root;
-  std::vector<engine::GameObject*> buttons;
-  ui::Text* tickets;
+template <class Handler>
+struct RestartSlots {
+  GoRef Handler::*popup;
+  std::array<GoRef Handler::*, 3> buttons;
+  TextRef Handler::*tickets;
 };
 template <class Handler>
-RestartViews BuildRestart(engine::GameObject* root, Handler* h, const std::string& name,
-                          const std::string& buttonPrefix) {
-  RestartViews v;
+void BuildRestart(engine::GameObject* root, Handler* h, const std::string& name, const std::string& buttonPrefix,
+                  const RestartSlots<Handler>& slots) {
+  std::vector<engine::GameObject*> buttons;
   Built b = PopupOf(root, h, name, kPopupOrder, {760, 460}, 7);
   engine::Transform* p = T(b.panel);
   Title(b.panel, "superChefRestartTitle", 165, 640);
-  ModeButtons(p, h, 10, buttonPrefix, &v.buttons, &Handler::LevelRestartWith1x, &Handler::LevelRestartWith2x,
+  ModeButtons(p, h, 10, buttonPrefix, &buttons, &Handler::LevelRestartWith1x, &Handler::LevelRestartWith2x,
               &Handler::LevelRestartWith3x);
-  v.tickets = Counter("Tickets", p, "GoldTicket", {0, -150});
-  v.root = b.root;
-  return v;
+  for (size_t k = 0; k < slots.buttons.size(); ++k) h->*slots.buttons[k] = buttons[k];
+  h->*slots.tickets = Counter("Tickets", p, "GoldTicket", {0, -150});
+  h->*slots.popup = b.root;
 }
 
 template <class Handler>
@@ -537,30 +530,22 @@ engine::GameObject* BuildSuperChefUI() {
   h->superChefInfoPopUp =
       BuildInfo(root, h, "SuperChefInfoPopUp", "superChefTitle", "superChefInfoText", "superChefInfoOkButton");
   BuildLevelStart(root, h);
-  const TicketViews tickets = BuildTicketBuying(root, h, "SuperChefTicketBuyingPopUp",
-                                                "superChefTicketBuyingPopUpButton", &H::BuyTicketForSuperChef);
-  h->superChefTicketBuyingPopUp = tickets.root;
-  h->superChefTicketBuyingPopUpTotalTicketsPanel = tickets.held;
-  for (size_t i = 0; i < 3; ++i) {
-    h->superChefTicketBuyingCosts[i] = tickets.costs[i];
-    h->superChefTicketBuyingTicketsCount[i] = tickets.counts[i];
-  }
-  const EndViews end = BuildEnd(root, h, "SuperChefEndPopUp", "superChefEndTitle", {760, 440});
-  h->superChefEndPopUp = end.built.root;
-  h->superChefEndPopUpLikeText = end.likes;
-  h->superChefEndPopUpGemText = end.gems;
+  BuildTicketBuying(root, h, "SuperChefTicketBuyingPopUp", "superChefTicketBuyingPopUpButton",
+                    &H::BuyTicketForSuperChef,
+                    {&H::superChefTicketBuyingPopUp, &H::superChefTicketBuyingPopUpTotalTicketsPanel,
+                     &H::superChefTicketBuyingCosts, &H::superChefTicketBuyingTicketsCount});
+  BuildEnd(root, h, "SuperChefEndPopUp", "superChefEndTitle", {760, 440}, &H::superChefEndPopUp,
+           &H::superChefEndPopUpLikeText, &H::superChefEndPopUpGemText);
   BuildResult(root, h);
-  const CountViews normal = BuildNormalLevelTickets(root, h, "SuperChef_NormalLevelTicketPopUp");
-  h->superChef_NormalLevelTicketPopUp = normal.root;
-  h->superChef_NormalLevelTicketPopUp_TicketCount = normal.count;
+  BuildNormalLevelTickets(root, h, "SuperChef_NormalLevelTicketPopUp", &H::superChef_NormalLevelTicketPopUp,
+                          &H::superChef_NormalLevelTicketPopUp_TicketCount);
   BuildExtraLife(root, h, "SuperChef_ExtraLifePurchasePopUp", "superChef_ExtraLifeBuyButton",
                  &H::superChef_ExtraLifePurchasePopUp);
-  const RestartViews restart = BuildRestart(root, h, "SuperChef_LevelRestartPopUp", "superChef_LevelRestartPopUp_");
-  h->superChef_LevelRestartPopUp = restart.root;
-  h->superChef_LevelRestartPopUp_1xButton = restart.buttons[0];
-  h->superChef_LevelRestartPopUp_2xButton = restart.buttons[1];
-  h->superChef_LevelRestartPopUp_3xButton = restart.buttons[2];
-  h->superChef_LevelRestartPopUp_TicketCount = restart.tickets;
+  BuildRestart(root, h, "SuperChef_LevelRestartPopUp", "superChef_LevelRestartPopUp_",
+               {&H::superChef_LevelRestartPopUp,
+                {&H::superChef_LevelRestartPopUp_1xButton, &H::superChef_LevelRestartPopUp_2xButton,
+                 &H::superChef_LevelRestartPopUp_3xButton},
+                &H::superChef_LevelRestartPopUp_TicketCount});
   h->superChef_LevelQuitPopUp = BuildQuit(root, h, "SuperChef_LevelQuitPopUp");
   h->superChefNoInternetPopUp = BuildNoInternet(root, h, "SuperChefNoInternetPopUp");
   BuildLevelHud(root, h, "SuperChef", &H::SuperChef_VedazaPastryHUDButton, &H::SuperChef_VedazaPastryPurchasePopUp);
@@ -690,36 +675,28 @@ engine::GameObject* BuildPelbinEventUI() {
       BuildInfo(root, h, "PelbinEventInfoPopUp", "pelbinTitle", "pelbinInfoText", "pelbinEventInfoOkButton");
   BuildPelbinLevelStart(root, h);
   BuildPelbinCookbook(root, h);
-  const TicketViews tickets = BuildTicketBuying(root, h, "PelbinEventTicketBuyingPopUp",
-                                                "pelbinEventTicketBuyingPopUpButton", &P::BuyTicketForPelbin);
-  h->pelbinEventTicketBuyingPopUp = tickets.root;
-  h->pelbinEventTicketBuyingPopUpTotalTicketsPanel = tickets.held;
-  for (size_t i = 0; i < 3; ++i) {
-    h->pelbinEventTicketBuyingCosts[i] = tickets.costs[i];
-    h->pelbinEventTicketBuyingTicketsCount[i] = tickets.counts[i];
-  }
-  const EndViews end = BuildEnd(root, h, "PelbinEventEndPopUp", "pelbinEndTitle", {760, 500});
-  h->pelbinEventEndPopUp = end.built.root;
-  h->pelbinEventEndPopUpLikeText = end.likes;
-  h->pelbinEventEndPopUpGemText = end.gems;
-  ui::Button* book = TextButton("pelbinEventEndCookbookButton", T(end.built.panel), "pelbinCookbook", {200, 64},
-                                {250, -180}, palette::kOrange, 22);
+  BuildTicketBuying(root, h, "PelbinEventTicketBuyingPopUp", "pelbinEventTicketBuyingPopUpButton",
+                    &P::BuyTicketForPelbin,
+                    {&P::pelbinEventTicketBuyingPopUp, &P::pelbinEventTicketBuyingPopUpTotalTicketsPanel,
+                     &P::pelbinEventTicketBuyingCosts, &P::pelbinEventTicketBuyingTicketsCount});
+  const Built end = BuildEnd(root, h, "PelbinEventEndPopUp", "pelbinEndTitle", {760, 500}, &P::pelbinEventEndPopUp,
+                             &P::pelbinEventEndPopUpLikeText, &P::pelbinEventEndPopUpGemText);
+  ui::Button* book = TextButton("pelbinEventEndCookbookButton", T(end.panel), "pelbinCookbook", {200, 64}, {250, -180},
+                                palette::kOrange, 22);
   book->onClick.AddPersistentListener(h, &P::ShowCookBook);
   h->AnimationButton = Hidden(book->gameObject());
   h->pelbinEventEndPopUpRecipeText =
-      Label("pelbinEventEndPopUpRecipeText", T(end.built.panel), {640, 50}, {0, -95}, Style(24, palette::kLink, true));
+      Label("pelbinEventEndPopUpRecipeText", T(end.panel), {640, 50}, {0, -95}, Style(24, palette::kLink, true));
   BuildPelbinResult(root, h);
-  const CountViews normal = BuildNormalLevelTickets(root, h, "PelbinEvent_NormalLevelTicketPopUp");
-  h->pelbinEvent_NormalLevelTicketPopUp = normal.root;
-  h->pelbinEvent_NormalLevelTicketPopUp_TicketCount = normal.count;
+  BuildNormalLevelTickets(root, h, "PelbinEvent_NormalLevelTicketPopUp", &P::pelbinEvent_NormalLevelTicketPopUp,
+                          &P::pelbinEvent_NormalLevelTicketPopUp_TicketCount);
   BuildExtraLife(root, h, "PelbinEvent_ExtraLifePurchasePopUp", "pelbinEvent_ExtraLifeBuyButton",
                  &P::pelbinEvent_ExtraLifePurchasePopUp);
-  const RestartViews restart = BuildRestart(root, h, "PelbinEvent_LevelRestartPopUp", "pelbinEvent_LevelRestartPopUp_");
-  h->pelbinEvent_LevelRestartPopUp = restart.root;
-  h->pelbinEvent_LevelRestartPopUp_1xButton = restart.buttons[0];
-  h->pelbinEvent_LevelRestartPopUp_2xButton = restart.buttons[1];
-  h->pelbinEvent_LevelRestartPopUp_3xButton = restart.buttons[2];
-  h->pelbinEvent_LevelRestartPopUp_TicketCount = restart.tickets;
+  BuildRestart(root, h, "PelbinEvent_LevelRestartPopUp", "pelbinEvent_LevelRestartPopUp_",
+               {&P::pelbinEvent_LevelRestartPopUp,
+                {&P::pelbinEvent_LevelRestartPopUp_1xButton, &P::pelbinEvent_LevelRestartPopUp_2xButton,
+                 &P::pelbinEvent_LevelRestartPopUp_3xButton},
+                &P::pelbinEvent_LevelRestartPopUp_TicketCount});
   h->pelbinEvent_LevelQuitPopUp = BuildQuit(root, h, "PelbinEvent_LevelQuitPopUp");
   h->pelbinEventNoInternetPopUp = BuildNoInternet(root, h, "PelbinEventNoInternetPopUp");
   BuildLevelHud(root, h, "pelbinEvent", &P::pelbinEvent_VedazaPastryHUDButton,

@@ -10,8 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/chef/ChefParticles.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 
@@ -33,6 +36,27 @@ void SetFill(const engine::Ref<engine::ui::Image>& image, float fill) {
   if (engine::IsAlive(image.get())) image->set_fillAmount(fill);
 }
 
+void Replay(const engine::Ref<engine::GameObject>& go) {
+  if (!engine::IsAlive(go.get())) return;
+  go->SetActive(false);
+  go->SetActive(true);
+}
+
+void ShowPastryCount(const engine::Ref<engine::ui::Text>& countText, const engine::Ref<engine::GameObject>& badge,
+                     const engine::Ref<engine::GameObject>& plus, int count) {
+  SetText(countText, std::to_string(count));
+  Show(badge, count >= 1);
+  Show(plus, count < 1);
+}
+
+void PlayPastryAttention(const engine::Ref<engine::GameObject>& button,
+                         const engine::Ref<engine::GameObject>& refillPopup, bool play) {
+  if (play && Shown(refillPopup)) return;
+  if (!engine::IsAlive(button.get())) return;
+  if (auto* animator = button->GetComponent<engine::Animator>()) animator->set_enabled(play);
+  if (!play) button->transform()->set_localScale({1, 1, 1});
+}
+
 void PlaySfx(SoundState sound) {
   if (SoundManager* manager = SoundManager::instance()) manager->PlaySFX(sound, false);
 }
@@ -51,6 +75,17 @@ std::optional<StateID> Screen() {
 bool ScreenIs(StateID id) { return Screen() == id; }
 void ChangeScreen(StateID id, bool fromBack) {
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(id, fromBack);
+}
+
+void StartPastryTrails(ChefParticleHandler& particles) {
+  engine::Transform* start = particles.trailStartPosition.get();
+  if (engine::Camera* camera = engine::Camera::main(); start && camera) {
+    engine::Vector3 at = camera->ScreenToWorldPoint({0.06f * static_cast<float>(engine::Screen::width()),
+                                                     0.62f * static_cast<float>(engine::Screen::height()), 10.0f});
+    at.z = 0.0f;
+    start->set_position(at);
+  }
+  particles.SetTastyPastryButtonClickParticle();
 }
 
 // The level clock's start moved by `seconds`: later is more time left.

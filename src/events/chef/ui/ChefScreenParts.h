@@ -18,6 +18,10 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+namespace events::chef {
+class ChefParticleHandler;
+}
+
 namespace events::chef::ui::parts {
 
 bool Shown(const engine::Ref<engine::GameObject>& go);
@@ -26,6 +30,17 @@ void Show(const engine::Ref<engine::GameObject>& go, bool shown);
 void ShowWithParent(engine::GameObject* go, bool shown);
 void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value);
 void SetFill(const engine::Ref<engine::ui::Image>& image, float fill);
+// Shown again from the start (its animation plays once more).
+void Replay(const engine::Ref<engine::GameObject>& go);
+
+// The Tasty Pastry on the level's HUD: the `count` held with its badge, or
+// the plus to buy more when none is left.
+void ShowPastryCount(const engine::Ref<engine::ui::Text>& countText, const engine::Ref<engine::GameObject>& badge,
+                     const engine::Ref<engine::GameObject>& plus, int count);
+// The pastry button's attention animation; it does not start while the
+// refill popup is up, and a stopped button is back to its size.
+void PlayPastryAttention(const engine::Ref<engine::GameObject>& button,
+                         const engine::Ref<engine::GameObject>& refillPopup, bool play);
 
 void PlaySfx(SoundState sound);
 void PlayTap();
@@ -35,6 +50,10 @@ void CloudSave();
 std::optional<StateID> Screen();
 bool ScreenIs(StateID id);
 void ChangeScreen(StateID id, bool fromBack);
+
+// The Tasty Pastry's burst with its trails to the waiting customers; the
+// trails leave the street's edge beside the booster button.
+void StartPastryTrails(ChefParticleHandler& particles);
 
 // The level clock's start moved by `seconds`: later is more time left.
 void MoveLevelClock(float seconds);

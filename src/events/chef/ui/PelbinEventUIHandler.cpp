@@ -17,20 +17,18 @@
 #include "contracts/MainMenu.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
 #include "events/chef/ChefTickets.h"
+#include "events/chef/ui/ChefHandlerCalls.h"
 #include "events/chef/ui/ChefScreenParts.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/levelmap/PelbinEventUIState.h"
@@ -436,32 +434,12 @@ void PelbinEventUIHandler::TapOnTicketsBuyButton() {
 
 void PelbinEventUIHandler::ShowTicketPanel() {
   Show(pelbinEventTicketBuyingPopUp, true);
-  const std::string tickets = " " + Localization::Get("superChefTickets");
-  for (int n = 1; n <= kTicketPacks; ++n) {
-    const size_t i = static_cast<size_t>(n - 1);
-    const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::Pelbin, n);
-    SetText(pelbinEventTicketBuyingCosts[i], TicketPackPriceText(ChefEventKind::Pelbin, n));
-    SetText(pelbinEventTicketBuyingTicketsCount[i], pack ? std::to_string(pack->tickets) + tickets : std::string());
-  }
+  FillTicketPacks(ChefEventKind::Pelbin, pelbinEventTicketBuyingCosts, pelbinEventTicketBuyingTicketsCount);
   UpdateTicketCount();
 }
 
 void PelbinEventUIHandler::BuyTicketForPelbin(int option) {
-  const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::Pelbin, option);
-  switch (BuyTicketPackWithGems(ChefEventKind::Pelbin, option)) {
-    case TicketPackBought::Bought:
-      contracts::Get<contracts::MainMenu>().UpdateTreasury();
-      UpdateTicketCount();
-      PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
-      return;
-    case TicketPackBought::NotEnoughGems:
-      GemShortage::Refuse(pack ? pack->gems : 0, "pelbin_tickets_");
-      PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
-      return;
-    case TicketPackBought::NoSuchPack:
-      engine::Log::Error("[Pelbin] no ticket pack " + std::to_string(option) + " in the variant data");
-      return;
-  }
+  BuyTicketPack(*this, ChefEventKind::Pelbin, option, "pelbin_tickets_", "Pelbin", "variant data");
 }
 
 // --- The result ---
@@ -585,10 +563,7 @@ void PelbinEventUIHandler::UpdateLifeCountInHUD(int val) {
 }
 
 void PelbinEventUIHandler::UpdateVedazaPastryCountInHUD() {
-  const int count = Global::PelbinEventTastyPastryCount();
-  SetText(inGame_VedazaPastryCount, std::to_string(count));
-  Show(TP_CountObject, count >= 1);
-  Show(TP_PlusButton, count < 1);
+  ShowPastryCount(inGame_VedazaPastryCount, TP_CountObject, TP_PlusButton, Global::PelbinEventTastyPastryCount());
 }
 
 void PelbinEventUIHandler::ReadEventSettings() {
@@ -606,17 +581,8 @@ void PelbinEventUIHandler::ReadEventSettings() {
 }
 
 void PelbinEventUIHandler::ShowExtraLifePurchasePopUp() {
-  if (Shown(pelbinEvent_ExtraLifePurchasePopUp)) return;
-  ReadEventSettings();
-  ChangeScreen(StateID::PelbinEventUIState, true);
-  MuteEffects(true);
-  Show(pelbinEvent_ExtraLifePurchasePopUp, true);
-  if (GameManager* game = GameManager::instance()) game->isInterruptable = false;
-  SetText(extraLife_Count, "+" + std::to_string(iExtraLifeRefillValue));
-  SetText(extraLife_TicketCost, std::to_string(iExtraLifeTicketCost));
-  SetText(extraLife_LikesCount, std::to_string(Global::pelbinEventLikesCollectedInLevel));
-  SetText(extraLife_TicketsCount, std::to_string(PelbinTickets()));
-  engine::Time::set_timeScale(0.0f);
+  OpenExtraLifeOffer(*this, pelbinEvent_ExtraLifePurchasePopUp, StateID::PelbinEventUIState,
+                     Global::pelbinEventLikesCollectedInLevel, &PelbinTickets);
 }
 
 void PelbinEventUIHandler::RefillExtraLife() {
@@ -637,18 +603,7 @@ void PelbinEventUIHandler::RefillExtraLife() {
 }
 
 void PelbinEventUIHandler::CloseExtraLifePurchasePopUp(bool isPurchaseSuccessful) {
-  engine::Time::set_timeScale(1.0f);
-  if (GameManager* game = GameManager::instance()) game->isInterruptable = true;
-  Show(pelbinEvent_ExtraLifePurchasePopUp, false);
-  if (ScreenIs(StateID::InGameState)) {
-    ShowWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), false);
-    MuteEffects(false);
-  }
-  if (isPurchaseSuccessful)
-    ChangeScreen(StateID::InGameState, false);
-  else
-    ShowLevelResultPopUp();
-  PlayTap();
+  CloseExtraLifeOffer(*this, pelbinEvent_ExtraLifePurchasePopUp, isPurchaseSuccessful);
 }
 
 void PelbinEventUIHandler::ShowLevelResultPopUp() {
@@ -689,14 +644,7 @@ void PelbinEventUIHandler::PlayPastryParticles() {
   ChefParticleHandler* particles = particleHandler.get();
   if (!particles) return;
   if (PelbinEventService* service = Service()) service->pelbinEventparticlehandler = particleHandler;
-  engine::Transform* start = particles->trailStartPosition.get();
-  if (engine::Camera* camera = engine::Camera::main(); start && camera) {
-    engine::Vector3 at = camera->ScreenToWorldPoint({0.06f * static_cast<float>(engine::Screen::width()),
-                                                     0.62f * static_cast<float>(engine::Screen::height()), 10.0f});
-    at.z = 0.0f;
-    start->set_position(at);
-  }
-  particles->SetTastyPastryButtonClickParticle();
+  StartPastryTrails(*particles);
 }
 
 engine::Routine PelbinEventUIHandler::StandStill() {
@@ -707,11 +655,7 @@ engine::Routine PelbinEventUIHandler::StandStill() {
 }
 
 void PelbinEventUIHandler::PlayVedazaPastryAnimation(bool isPlay) {
-  if (isPlay && Shown(pelbinEvent_VedazaPastryPurchasePopUp)) return;
-  if (!engine::IsAlive(pelbinEvent_VedazaPastryHUDButton.get())) return;
-  if (auto* animator = pelbinEvent_VedazaPastryHUDButton->GetComponent<engine::Animator>())
-    animator->set_enabled(isPlay);
-  if (!isPlay) pelbinEvent_VedazaPastryHUDButton->transform()->set_localScale({1, 1, 1});
+  PlayPastryAttention(pelbinEvent_VedazaPastryHUDButton, pelbinEvent_VedazaPastryPurchasePopUp, isPlay);
 }
 
 void PelbinEventUIHandler::ShowVedazaPastryRefillPopUp(bool isShow) {
@@ -740,11 +684,7 @@ void PelbinEventUIHandler::RefillVedazaPastry() {
   SendBoosterAnalytics(iVedazaPastryRefillTicketCost, "Tasty Pastry Booster");
 }
 
-void PelbinEventUIHandler::EnableMinusLikesAnim() {
-  if (!engine::IsAlive(inGame_minusLikes.get())) return;
-  inGame_minusLikes->SetActive(false);
-  inGame_minusLikes->SetActive(true);
-}
+void PelbinEventUIHandler::EnableMinusLikesAnim() { Replay(inGame_minusLikes); }
 
 void PelbinEventUIHandler::SendBoosterAnalytics(int cost, const char* booster) {
   Global::pelbinEvent_Analytics_TicketsSpentOnBooster = cost;

@@ -26,8 +26,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
-#include "events/chef/ChefParticles.h"
 #include "events/chef/PelbinCalendar.h"
+#include "events/chef/ui/ChefUIHandlerBase.h"
 
 namespace engine {
 class GameObject;
@@ -43,7 +43,7 @@ class PelbinEventService;
 
 namespace events::chef::ui {
 
-class PelbinEventUIHandler : public engine::Behaviour {
+class PelbinEventUIHandler : public ChefUIHandlerBase {
   TRV_COMPONENT(PelbinEventUIHandler, "Corvane.Tarvello.PelbinEvent.PelbinEventUIHandler")
  public:
   using GoRef = engine::Ref<engine::GameObject>;
@@ -94,16 +94,8 @@ class PelbinEventUIHandler : public engine::Behaviour {
   // Normal-level tickets.
   GoRef pelbinEvent_NormalLevelTicketPopUp;
   TextRef pelbinEvent_NormalLevelTicketPopUp_TicketCount;
-  // Level HUD (its root goes under the level's chef HUD).
-  GoRef levelHud;
-  TextRef inGame_LifeCount, inGame_VedazaPastryCount, inGame_LevelTimer, inGame_Likes, inGame_Tickets;
-  GoRef pelbinEvent_VedazaPastryHUDButton, TP_CountObject, TP_PlusButton, inGame_minusLikes, inGame_HeartBreak;
-  // Booster refill.
-  GoRef pelbinEvent_VedazaPastryPurchasePopUp;
-  TextRef vedazaPastryRefillPriceText;
-  // Extra life.
-  GoRef pelbinEvent_ExtraLifePurchasePopUp;
-  TextRef extraLife_Count, extraLife_TicketCost, extraLife_TicketsCount, extraLife_LikesCount;
+  // Level HUD (the rest is the base's), booster refill and extra life.
+  GoRef pelbinEvent_VedazaPastryHUDButton, pelbinEvent_VedazaPastryPurchasePopUp, pelbinEvent_ExtraLifePurchasePopUp;
   // Pause follow-ups.
   GoRef pelbinEvent_LevelRestartPopUp, pelbinEvent_LevelQuitPopUp;
   TextRef pelbinEvent_LevelRestartPopUp_TicketCount;
@@ -123,32 +115,15 @@ class PelbinEventUIHandler : public engine::Behaviour {
   };
   std::vector<RecipeDetails> Myrecipe;
 
-  // The Tasty Pastry's effects of this level screen (set in the view layout).
-  engine::Ref<ChefParticleHandler> particleHandler;
-
-  // --- Settings (the variant data's prices and durations when it has them) ---
-  static constexpr int kExtraLifeTicketCost = 10, kExtraLifeRefillValue = 3, kVedazaPastryRefillTicketCost = 10,
-                       kTimeForProgressBarStandStill = 5;
-  int iExtraLifeTicketCost = kExtraLifeTicketCost;
-  int iExtraLifeRefillValue = kExtraLifeRefillValue;
-  int iExtraLifeIncreaseInTimer = 10;
-  int iVedazaPastryRefillTicketCost = kVedazaPastryRefillTicketCost;
-  static constexpr int iVedazaPastryRefillCount = 3;
-  static constexpr int TP_ExtraTimeToAdd = 5;
-  int TP_TimeForProgressBarStandStill = kTimeForProgressBarStandStill;
   // The variant data's extra-life and Tasty Pastry prices and durations into the settings.
   void ReadEventSettings();
   // The lock bubble's time on screen.
   static constexpr float kLockBubbleSeconds = 5.0f;
 
   // --- State ---
-  bool tapped = false;
-  bool audioPlayed = false;
-  bool analyticsSent = false;
   bool ispelbinEventFailed = false;
   // True from the layout; only ever cleared here (see UpdateTimeInHUD).
   bool vedazaPartyClickable = true;
-  int iPrograssBarTimer = 0;
   static inline float previousFillValue = 0.0f;
   static inline float newFillValue = 0.0f;
 

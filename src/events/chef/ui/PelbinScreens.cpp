@@ -8,10 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "events/chef/ui/ChefScreensCalls.h"
 #include "events/chef/ui/PelbinEventUIHandler.h"
 #include "progression/tutorial/OnBoarding.h"
 
 namespace events::chef::ui {
+
+template class ChefScreens<PelbinViewsPort, PelbinEventUIHandler, PelbinScreens>;
 
 namespace {
 
@@ -91,22 +94,6 @@ void PelbinScreens::ShowTimeRemaining(const std::string& text) {
   if (PelbinEventUIHandler* handler = Made()) handler->ShowTimeRemaining(text);
 }
 
-void PelbinScreens::UpdateLifeCountInHUD(int lives) {
-  if (PelbinEventUIHandler* handler = Handler()) handler->UpdateLifeCountInHUD(lives);
-}
-
-void PelbinScreens::ShowExtraLifePurchasePopUp() {
-  if (PelbinEventUIHandler* handler = Handler()) handler->ShowExtraLifePurchasePopUp();
-}
-
-void PelbinScreens::ShowLevelResultPopUp() {
-  if (PelbinEventUIHandler* handler = Handler()) handler->ShowLevelResultPopUp();
-}
-
-void PelbinScreens::UpdateMilestones(int /*milestone*/, int /*gems*/) {
-  if (PelbinEventUIHandler* handler = Made()) handler->UpdateUI1();
-}
-
 void PelbinScreens::ShowEndPopUp(int likes, int gems, bool recipeUnlocked) {
   if (PelbinEventUIHandler* handler = Handler()) handler->ShowEndPopUp(likes, gems, recipeUnlocked);
 }
@@ -124,47 +111,9 @@ void PelbinScreens::UpdateUI() {
   if (PelbinEventUIHandler* handler = Made()) handler->UpdateUI();
 }
 
-void PelbinScreens::TapOnGetStart() {
-  if (PelbinEventUIHandler* handler = Handler()) handler->TapOnGetStart();
-}
-
-void PelbinScreens::UpdateTimeInHUD(const std::string& text) {
-  if (PelbinEventUIHandler* handler = Handler()) handler->UpdateTimeInHUD(text);
-}
-
 void PelbinScreens::SetVedazaPartyClickable(bool value) {
   // A handler made later starts from the layout's value (the button works).
   if (PelbinEventUIHandler* handler = Made()) handler->vedazaPartyClickable = value;
-}
-
-void PelbinScreens::PlayVedazaPastryAnimation(bool play) {
-  if (PelbinEventUIHandler* handler = Made()) handler->PlayVedazaPastryAnimation(play);
-}
-
-engine::Animator* PelbinScreens::HeartBreakAnim() {
-  PelbinEventUIHandler* handler = Made();
-  if (!handler || !engine::IsAlive(handler->inGame_HeartBreak.get())) return nullptr;
-  return handler->inGame_HeartBreak->GetComponent<engine::Animator>();
-}
-
-void PelbinScreens::EnableMinusLikesAnim() {
-  if (PelbinEventUIHandler* handler = Made()) handler->EnableMinusLikesAnim();
-}
-
-void PelbinScreens::DisableVedazaPartyBuyPopUp() {
-  if (PelbinEventUIHandler* handler = Made()) handler->DisableVedazaPartyBuyPopUp();
-}
-
-void PelbinScreens::SetLevelRestartPopUp() {
-  if (PelbinEventUIHandler* handler = Handler()) handler->SetLevelRestartPopUp();
-}
-
-void PelbinScreens::SetGotoMainMenuPopUp() {
-  if (PelbinEventUIHandler* handler = Handler()) handler->SetGotoMainMenuPopUp();
-}
-
-void PelbinScreens::SetTapped(bool value) {
-  if (PelbinEventUIHandler* handler = Made()) handler->tapped = value;
 }
 
 engine::GameObject* PelbinScreens::ExtraLifePurchasePopUp() {
@@ -172,23 +121,6 @@ engine::GameObject* PelbinScreens::ExtraLifePurchasePopUp() {
   return handler && engine::IsAlive(handler->pelbinEvent_ExtraLifePurchasePopUp.get())
              ? handler->pelbinEvent_ExtraLifePurchasePopUp.get()
              : nullptr;
-}
-
-void PelbinScreens::ShowLevelResultScreen(bool isFailed) {
-  if (PelbinEventUIHandler* handler = Handler()) handler->ShowLevelResultScreen(isFailed);
-}
-
-void PelbinScreens::ShowNormalLevelTicketPopUp() {
-  if (PelbinEventUIHandler* handler = Handler()) handler->ShowNormalLevelTicketPopUp();
-}
-
-bool PelbinScreens::IsPopUpShown(contracts::ChefEventPopUp popup) {
-  PelbinEventUIHandler* handler = Made();
-  return handler && handler->IsPopUpShown(popup);
-}
-
-void PelbinScreens::ResetLevelStartPopUpOnMapEnter() {
-  if (PelbinEventUIHandler* handler = Made()) handler->ResetLevelStartPopUpOnMapEnter();
 }
 
 bool PelbinScreens::IsCookbookShown() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "events/chef/PelbinViewsPort.h"
+#include "events/chef/ui/ChefScreens.h"
 
 namespace engine {
 class GameObject;
@@ -22,36 +23,19 @@ class PelbinEventUIHandler;
 
 inline constexpr const char* kPelbinEventUITemplate = "Pelbin/PelbinEventUI";
 
-class PelbinScreens final : public PelbinViewsPort {
+class PelbinScreens final : public ChefScreens<PelbinViewsPort, PelbinEventUIHandler, PelbinScreens> {
  public:
   void ShowIcon(bool shown) override;
   void StartOnBoarding() override;
   void OpenMainPopUp() override;
   void ShowTimeRemaining(const std::string& text) override;
-  void UpdateLifeCountInHUD(int lives) override;
-  void ShowExtraLifePurchasePopUp() override;
-  void ShowLevelResultPopUp() override;
-  void UpdateMilestones(int milestone, int gems) override;
   void ShowEndPopUp(int likes, int gems, bool recipeUnlocked) override;
   void HidePopUp(int number) override;
   void CloseAll() override;
   void UpdateUI() override;
 
-  void TapOnGetStart() override;
-  void UpdateTimeInHUD(const std::string& text) override;
   void SetVedazaPartyClickable(bool value) override;
-  void PlayVedazaPastryAnimation(bool play) override;
-  engine::Animator* HeartBreakAnim() override;
-  void EnableMinusLikesAnim() override;
-  void DisableVedazaPartyBuyPopUp() override;
-  void SetLevelRestartPopUp() override;
-  void SetGotoMainMenuPopUp() override;
-  void SetTapped(bool value) override;
   engine::GameObject* ExtraLifePurchasePopUp() override;
-  void ShowLevelResultScreen(bool isFailed) override;
-  void ShowNormalLevelTicketPopUp() override;
-  bool IsPopUpShown(contracts::ChefEventPopUp popup) override;
-  void ResetLevelStartPopUpOnMapEnter() override;
   bool IsCookbookShown() override;
   void CloseCookbook() override;
 

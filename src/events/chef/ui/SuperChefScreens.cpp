@@ -10,11 +10,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "events/chef/ui/ChefScreensCalls.h"
 #include "events/chef/ui/SuperChefUIHandler.h"
 #include "events/kit/EventPopups.h"
 #include "state/global/Global.h"
 
 namespace events::chef::ui {
+
+template class ChefScreens<SuperChefViewsPort, SuperChefUIHandler, SuperChefScreens>;
 
 namespace {
 
@@ -113,37 +116,13 @@ void SuperChefScreens::ShowTimeRemaining(const std::string& text) {
   if (SuperChefUIHandler* handler = Made()) handler->ShowTimeRemaining(text);
 }
 
-void SuperChefScreens::UpdateLifeCountInHUD(int lives) {
-  if (SuperChefUIHandler* handler = Handler()) handler->UpdateLifeCountInHUD(lives);
-}
-
-void SuperChefScreens::ShowExtraLifePurchasePopUp() {
-  if (SuperChefUIHandler* handler = Handler()) handler->ShowExtraLifePurchasePopUp();
-}
-
-void SuperChefScreens::ShowLevelResultPopUp() {
-  if (SuperChefUIHandler* handler = Handler()) handler->ShowLevelResultPopUp();
-}
-
-void SuperChefScreens::UpdateMilestones(int /*milestone*/, int /*gems*/) {
-  if (SuperChefUIHandler* handler = Made()) handler->UpdateUI1();
-}
-
 void SuperChefScreens::ShowEndPopUp(int likes, int gems) {
   if (SuperChefUIHandler* handler = Handler()) handler->ShowEndPopUp(likes, gems);
-}
-
-void SuperChefScreens::TapOnGetStart() {
-  if (SuperChefUIHandler* handler = Handler()) handler->TapOnGetStart();
 }
 
 engine::GameObject* SuperChefScreens::SuperChefIcon() {
   engine::GameObject* icon = IconRef().get();
   return engine::IsAlive(icon) ? icon : nullptr;
-}
-
-void SuperChefScreens::UpdateTimeInHUD(const std::string& text) {
-  if (SuperChefUIHandler* handler = Handler()) handler->UpdateTimeInHUD(text);
 }
 
 void SuperChefScreens::SetVedazaPartyClickable(bool value) {
@@ -154,36 +133,6 @@ void SuperChefScreens::SetVedazaPartyClickable(bool value) {
   if (SuperChefUIHandler* handler = Handler()) handler->vedazaPartyClickable = value;
 }
 
-void SuperChefScreens::PlayVedazaPastryAnimation(bool play) {
-  if (SuperChefUIHandler* handler = Made()) handler->PlayVedazaPastryAnimation(play);
-}
-
-engine::Animator* SuperChefScreens::HeartBreakAnim() {
-  SuperChefUIHandler* handler = Made();
-  if (!handler || !engine::IsAlive(handler->inGame_HeartBreak.get())) return nullptr;
-  return handler->inGame_HeartBreak->GetComponent<engine::Animator>();
-}
-
-void SuperChefScreens::EnableMinusLikesAnim() {
-  if (SuperChefUIHandler* handler = Made()) handler->EnableMinusLikesAnim();
-}
-
-void SuperChefScreens::DisableVedazaPartyBuyPopUp() {
-  if (SuperChefUIHandler* handler = Made()) handler->DisableVedazaPartyBuyPopUp();
-}
-
-void SuperChefScreens::SetLevelRestartPopUp() {
-  if (SuperChefUIHandler* handler = Handler()) handler->SetLevelRestartPopUp();
-}
-
-void SuperChefScreens::SetGotoMainMenuPopUp() {
-  if (SuperChefUIHandler* handler = Handler()) handler->SetGotoMainMenuPopUp();
-}
-
-void SuperChefScreens::SetTapped(bool value) {
-  if (SuperChefUIHandler* handler = Made()) handler->tapped = value;
-}
-
 engine::GameObject* SuperChefScreens::ExtraLifePurchasePopUp() {
   SuperChefUIHandler* handler = Made();
   return handler && engine::IsAlive(handler->superChef_ExtraLifePurchasePopUp.get())
@@ -191,25 +140,8 @@ engine::GameObject* SuperChefScreens::ExtraLifePurchasePopUp() {
              : nullptr;
 }
 
-void SuperChefScreens::ShowLevelResultScreen(bool isFailed) {
-  if (SuperChefUIHandler* handler = Handler()) handler->ShowLevelResultScreen(isFailed);
-}
-
-void SuperChefScreens::ShowNormalLevelTicketPopUp() {
-  if (SuperChefUIHandler* handler = Handler()) handler->ShowNormalLevelTicketPopUp();
-}
-
-bool SuperChefScreens::IsPopUpShown(contracts::ChefEventPopUp popup) {
-  SuperChefUIHandler* handler = Made();
-  return handler && handler->IsPopUpShown(popup);
-}
-
 void SuperChefScreens::DisablePopUp(contracts::ChefEventPopUp popup) {
   if (SuperChefUIHandler* handler = Made()) handler->DisablePopUp(popup);
-}
-
-void SuperChefScreens::ResetLevelStartPopUpOnMapEnter() {
-  if (SuperChefUIHandler* handler = Made()) handler->ResetLevelStartPopUpOnMapEnter();
 }
 
 SuperChefScreens& SuperChefScreens::Instance() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "events/chef/SuperChefViewsPort.h"
+#include "events/chef/ui/ChefScreens.h"
 
 namespace engine {
 class GameObject;
@@ -24,34 +25,17 @@ class SuperChefUIHandler;
 
 inline constexpr const char* kSuperChefUITemplate = "SuperChef/SuperChefUI";
 
-class SuperChefScreens final : public SuperChefViewsPort {
+class SuperChefScreens final : public ChefScreens<SuperChefViewsPort, SuperChefUIHandler, SuperChefScreens> {
  public:
   void ShowIcon(bool shown) override;
   void StartOnBoarding() override;
   void ShowTimeRemaining(const std::string& text) override;
-  void UpdateLifeCountInHUD(int lives) override;
-  void ShowExtraLifePurchasePopUp() override;
-  void ShowLevelResultPopUp() override;
-  void UpdateMilestones(int milestone, int gems) override;
   void ShowEndPopUp(int likes, int gems) override;
 
-  void TapOnGetStart() override;
   engine::GameObject* SuperChefIcon() override;
-  void UpdateTimeInHUD(const std::string& text) override;
   void SetVedazaPartyClickable(bool value) override;
-  void PlayVedazaPastryAnimation(bool play) override;
-  engine::Animator* HeartBreakAnim() override;
-  void EnableMinusLikesAnim() override;
-  void DisableVedazaPartyBuyPopUp() override;
-  void SetLevelRestartPopUp() override;
-  void SetGotoMainMenuPopUp() override;
-  void SetTapped(bool value) override;
   engine::GameObject* ExtraLifePurchasePopUp() override;
-  void ShowLevelResultScreen(bool isFailed) override;
-  void ShowNormalLevelTicketPopUp() override;
-  bool IsPopUpShown(contracts::ChefEventPopUp popup) override;
   void DisablePopUp(contracts::ChefEventPopUp popup) override;
-  void ResetLevelStartPopUpOnMapEnter() override;
 
   // The scene's handler, made when the scene has none; null where its
   // template is not registered.

@@ -24,20 +24,18 @@
 #include "contracts/Offers.h"
 #include "contracts/events/SuperChef.h"
 #include "core/signals/SignalManager.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
 #include "events/chef/ChefTickets.h"
+#include "events/chef/ui/ChefHandlerCalls.h"
 #include "events/chef/ui/ChefScreenParts.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
@@ -467,32 +465,12 @@ void SuperChefUIHandler::TapOnTicketsBuyButton() {
 
 void SuperChefUIHandler::ShowTicketPanel() {
   Show(superChefTicketBuyingPopUp, true);
-  const std::string tickets = " " + Localization::Get("superChefTickets");
-  for (int n = 1; n <= kTicketPacks; ++n) {
-    const size_t i = static_cast<size_t>(n - 1);
-    const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::SuperChef, n);
-    SetText(superChefTicketBuyingCosts[i], TicketPackPriceText(ChefEventKind::SuperChef, n));
-    SetText(superChefTicketBuyingTicketsCount[i], pack ? std::to_string(pack->tickets) + tickets : std::string());
-  }
+  FillTicketPacks(ChefEventKind::SuperChef, superChefTicketBuyingCosts, superChefTicketBuyingTicketsCount);
   UpdateTicketCount();
 }
 
 void SuperChefUIHandler::BuyTicketForSuperChef(int option) {
-  const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::SuperChef, option);
-  switch (BuyTicketPackWithGems(ChefEventKind::SuperChef, option)) {
-    case TicketPackBought::Bought:
-      contracts::Get<contracts::MainMenu>().UpdateTreasury();
-      UpdateTicketCount();
-      PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
-      return;
-    case TicketPackBought::NotEnoughGems:
-      GemShortage::Refuse(pack ? pack->gems : 0, "superchef_tickets_");
-      PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
-      return;
-    case TicketPackBought::NoSuchPack:
-      engine::Log::Error("[SuperChef] no ticket pack " + std::to_string(option) + " in the event data");
-      return;
-  }
+  BuyTicketPack(*this, ChefEventKind::SuperChef, option, "superchef_tickets_", "SuperChef", "event data");
 }
 
 // --- The result ---
@@ -639,10 +617,7 @@ void SuperChefUIHandler::UpdateLifeCountInHUD(int val) {
 }
 
 void SuperChefUIHandler::UpdateVedazaPastryCountInHUD() {
-  const int count = Global::SuperChefTastyPastryCount();
-  SetText(inGame_VedazaPastryCount, std::to_string(count));
-  Show(TP_CountObject, count >= 1);
-  Show(TP_PlusButton, count < 1);
+  ShowPastryCount(inGame_VedazaPastryCount, TP_CountObject, TP_PlusButton, Global::SuperChefTastyPastryCount());
 }
 
 void SuperChefUIHandler::ReadEventSettings() {
@@ -660,17 +635,8 @@ void SuperChefUIHandler::ReadEventSettings() {
 }
 
 void SuperChefUIHandler::ShowExtraLifePurchasePopUp() {
-  if (Shown(superChef_ExtraLifePurchasePopUp)) return;
-  ReadEventSettings();
-  ChangeScreen(StateID::SuperChefUIState, true);
-  MuteEffects(true);
-  Show(superChef_ExtraLifePurchasePopUp, true);
-  if (GameManager* game = GameManager::instance()) game->isInterruptable = false;
-  SetText(extraLife_Count, "+" + std::to_string(iExtraLifeRefillValue));
-  SetText(extraLife_TicketCost, std::to_string(iExtraLifeTicketCost));
-  SetText(extraLife_LikesCount, std::to_string(Global::SuperChefLikesCollectedInLevel));
-  SetText(extraLife_TicketsCount, std::to_string(Tickets()));
-  engine::Time::set_timeScale(0.0f);
+  OpenExtraLifeOffer(*this, superChef_ExtraLifePurchasePopUp, StateID::SuperChefUIState,
+                     Global::SuperChefLikesCollectedInLevel, &Tickets);
 }
 
 void SuperChefUIHandler::RefillExtraLife() {
@@ -691,18 +657,7 @@ void SuperChefUIHandler::RefillExtraLife() {
 }
 
 void SuperChefUIHandler::CloseExtraLifePurchasePopUp(bool isPurchaseSuccessful) {
-  engine::Time::set_timeScale(1.0f);
-  if (GameManager* game = GameManager::instance()) game->isInterruptable = true;
-  Show(superChef_ExtraLifePurchasePopUp, false);
-  if (ScreenIs(StateID::InGameState)) {
-    ShowWithParent(contracts::Get<contracts::CityMapLive>().menuHUD(), false);
-    MuteEffects(false);
-  }
-  if (isPurchaseSuccessful)
-    ChangeScreen(StateID::InGameState, false);
-  else
-    ShowLevelResultPopUp();
-  PlayTap();
+  CloseExtraLifeOffer(*this, superChef_ExtraLifePurchasePopUp, isPurchaseSuccessful);
 }
 
 void SuperChefUIHandler::ShowLevelResultPopUp() {
@@ -751,15 +706,7 @@ void SuperChefUIHandler::PlayPastryParticles() {
   ChefParticleHandler* particles = particleHandler.get();
   if (!particles) return;
   if (SuperChefService* service = Service()) service->superchefparticlehandler = particleHandler;
-  // The trails leave the street's edge beside the booster button.
-  engine::Transform* start = particles->trailStartPosition.get();
-  if (engine::Camera* camera = engine::Camera::main(); start && camera) {
-    engine::Vector3 at = camera->ScreenToWorldPoint({0.06f * static_cast<float>(engine::Screen::width()),
-                                                     0.62f * static_cast<float>(engine::Screen::height()), 10.0f});
-    at.z = 0.0f;
-    start->set_position(at);
-  }
-  particles->SetTastyPastryButtonClickParticle();
+  StartPastryTrails(*particles);
 }
 
 engine::Routine SuperChefUIHandler::StandStill() {
@@ -769,10 +716,7 @@ engine::Routine SuperChefUIHandler::StandStill() {
 }
 
 void SuperChefUIHandler::PlayVedazaPastryAnimation(bool isPlay) {
-  if (isPlay && Shown(SuperChef_VedazaPastryPurchasePopUp)) return;
-  if (!engine::IsAlive(SuperChef_VedazaPastryHUDButton.get())) return;
-  if (auto* animator = SuperChef_VedazaPastryHUDButton->GetComponent<engine::Animator>()) animator->set_enabled(isPlay);
-  if (!isPlay) SuperChef_VedazaPastryHUDButton->transform()->set_localScale({1, 1, 1});
+  PlayPastryAttention(SuperChef_VedazaPastryHUDButton, SuperChef_VedazaPastryPurchasePopUp, isPlay);
 }
 
 void SuperChefUIHandler::ShowVedazaPastryRefillPopUp(bool isShow) {
@@ -802,10 +746,8 @@ void SuperChefUIHandler::RefillVedazaPastry() {
 }
 
 void SuperChefUIHandler::EnableMinusLikesAnim() {
-  if (!engine::IsAlive(inGame_minusLikes.get())) return;
   // Shown again from the start each time a thrown item costs likes.
-  inGame_minusLikes->SetActive(false);
-  inGame_minusLikes->SetActive(true);
+  Replay(inGame_minusLikes);
 }
 
 void SuperChefUIHandler::SendBoosterAnalytics(int cost, const char* booster) {

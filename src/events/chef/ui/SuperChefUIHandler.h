@@ -21,7 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "events/chef/ChefParticles.h"
+#include "events/chef/ui/ChefUIHandlerBase.h"
 
 namespace engine {
 class Animator;
@@ -42,7 +42,7 @@ using GoRef = engine::Ref<engine::GameObject>;
 using TextRef = engine::Ref<engine::ui::Text>;
 using ImageRef = engine::Ref<engine::ui::Image>;
 
-class SuperChefUIHandler : public engine::Behaviour {
+class SuperChefUIHandler : public ChefUIHandlerBase {
   TRV_COMPONENT(SuperChefUIHandler, "Corvane.Tarvello.SuperChef.SuperChefUIHandler")
  public:
   // The scene's handler; null while none is made.
@@ -86,44 +86,17 @@ class SuperChefUIHandler : public engine::Behaviour {
   // Normal-level tickets.
   GoRef superChef_NormalLevelTicketPopUp;
   TextRef superChef_NormalLevelTicketPopUp_TicketCount;
-  // Level HUD (its root goes under the level's chef HUD).
-  GoRef levelHud;
-  TextRef inGame_LifeCount, inGame_VedazaPastryCount, inGame_LevelTimer, inGame_Likes, inGame_Tickets;
-  GoRef SuperChef_VedazaPastryHUDButton, TP_CountObject, TP_PlusButton, inGame_minusLikes, inGame_HeartBreak;
-  // Booster refill.
-  GoRef SuperChef_VedazaPastryPurchasePopUp;
-  TextRef vedazaPastryRefillPriceText;
-  // Extra life.
-  GoRef superChef_ExtraLifePurchasePopUp;
-  TextRef extraLife_Count, extraLife_TicketCost, extraLife_TicketsCount, extraLife_LikesCount;
+  // Level HUD (the rest is the base's), booster refill and extra life.
+  GoRef SuperChef_VedazaPastryHUDButton, SuperChef_VedazaPastryPurchasePopUp, superChef_ExtraLifePurchasePopUp;
   // Pause follow-ups.
   GoRef superChef_LevelRestartPopUp, superChef_LevelQuitPopUp;
   TextRef superChef_LevelRestartPopUp_TicketCount;
   GoRef superChef_LevelRestartPopUp_1xButton, superChef_LevelRestartPopUp_2xButton,
       superChef_LevelRestartPopUp_3xButton;
 
-  // The Tasty Pastry's effects of this level screen (set in the view layout);
-  // handed to the event for the trails' arrivals.
-  engine::Ref<ChefParticleHandler> particleHandler;
-
-  // --- Settings (the event data's prices and durations when it has them) ---
-  static constexpr int kExtraLifeTicketCost = 10, kExtraLifeRefillValue = 3, kVedazaPastryRefillTicketCost = 10,
-                       kTimeForProgressBarStandStill = 5;
-  int iExtraLifeTicketCost = kExtraLifeTicketCost;
-  int iExtraLifeRefillValue = kExtraLifeRefillValue;
-  int iExtraLifeIncreaseInTimer = 10;
-  int iVedazaPastryRefillTicketCost = kVedazaPastryRefillTicketCost;
-  static constexpr int iVedazaPastryRefillCount = 3;
-  static constexpr int TP_ExtraTimeToAdd = 5;
-  int TP_TimeForProgressBarStandStill = kTimeForProgressBarStandStill;
-
   // --- State ---
-  bool tapped = false;
-  bool audioPlayed = false;
-  bool analyticsSent = false;
   bool isSuperChefFailed = false;
   bool vedazaPartyClickable = false;
-  int iPrograssBarTimer = 0;
   // Start and target fill of the result's milestone bar.
   static inline float previousFillValue = 0.0f;
   static inline float newFillValue = 0.0f;
