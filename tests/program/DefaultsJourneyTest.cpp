@@ -55,11 +55,8 @@ TEST_F(DefaultsJourney, NoBuiltFeaturesContractAnswersFromItsDefaultsAndNoShared
       // its data handlers and their data load.
       "Carnival::InitializeDependencies",
       "Carnival::LoadData",
-      // The league's automatic entry popup, the level-complete
-      // panel's league part and the league's extra-time offer.
+      // The league's automatic entry popup and the league's extra-time offer.
       "Leagues::ShowAutoEntryPopup",
-      "Leagues::ShowCommonLevelcomplete",
-      "Leagues::SetLevelCompleteStar",
       "Leagues::ExtraTimeboosterPopup",
   };
   const auto built = BuiltContracts();

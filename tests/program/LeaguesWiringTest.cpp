@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EventViewsShot.h"
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/CloudSave.h"
@@ -32,6 +33,7 @@
 #include "events/leagues/LeagueKeys.h"
 #include "events/leagues/LeaguesService.h"
 #include "events/leagues/ui/LeagueBoard.h"
+#include "events/leagues/ui/LeagueLevelComplete.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 #include "program/ProgramInProcess.h"
@@ -179,6 +181,49 @@ TEST_F(LeaguesWiringTest, AWonLeagueLevelsStarsGoThroughTheEntryQuestToTheBoard)
   EXPECT_EQ(BoardScore(), 9 + outcome.stars) << "the post that filled the quest carried its stars too";
   EXPECT_EQ(league->LeaderboardStarCount(), 9 + outcome.stars);
 }
+
+// The result panel's league part after a won level: the league body with
+// the stars the level gave the league on the league's level, the common body
+// on any other.
+class LeagueLevelResult : public LeaguesWiringTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeagueLevelResult, AWonLevelsResultShowsTheLeaguesStarsOnlyForTheLeagueLevel) {
+  const bool leagueLevel = GetParam();
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  leagues::kQuestStarsKey.SetInt(10);
+  if (leagueLevel) league->SetSelectedLeaderboardLevel(18);  // the level map's pick of level 19
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 19}, play);
+  ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  ASSERT_GE(outcome.stars, 1);
+
+  leagues::ui::LeagueLevelComplete* part = nullptr;
+  for (auto* placed : engine::FindObjectsOfType<leagues::ui::LeagueLevelComplete>(true)) part = placed;
+  ASSERT_NE(part, nullptr) << "the result panel carries no league part";
+  auto starsShown = [part] {
+    int shown = 0;
+    for (const auto& star : part->Stars) shown += star.get() && star->activeSelf() ? 1 : 0;
+    return shown;
+  };
+  const int expected = leagueLevel ? outcome.stars : 0;
+  StepUntil([&] { return starsShown() == expected && !MenuSystem::isBackDisabled; }, 600);
+  EXPECT_EQ(part->LeaderBoardLevelCompleteScreen->activeSelf(), leagueLevel);
+  EXPECT_EQ(starsShown(), expected) << "the stars the level gave the league";
+  EXPECT_EQ(league->starCount(), expected);
+  if (leagueLevel) {
+    EXPECT_EQ(league->levelNumberforLbAnimation(), 18) << "the league level's stars fly on the level map";
+    // A first week's player is in the first league.
+    EXPECT_EQ(part->Leagename->text(), Localization::Get("LL_LeagueName") + " 1");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LeagueLevelResult, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& level) {
+  return level.param ? "TheLeaguesLevel" : "AnOrdinaryLevel";
+});
 
 TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItPaysOnce) {
   programtest::ReturningPastaPlayer(18, 19, 10);

@@ -465,6 +465,24 @@ ui::LeagueBoard* LeaguesService::Board() {
   return board;
 }
 
+ui::LeagueLevelComplete* LeaguesService::LevelCompletePart() {
+  for (ui::LeagueLevelComplete* part : engine::FindObjectsOfType<ui::LeagueLevelComplete>(true)) return part;
+  return nullptr;
+}
+
+void LeaguesService::ShowLeaderBoardLevelCompleteScreen() {
+  if (ui::LeagueLevelComplete* part = LevelCompletePart())
+    part->ShowLeaderBoardLevelCompleteScreen(Localization::Get("LL_LeagueName") + " " + std::to_string(LeagueId()));
+}
+
+void LeaguesService::ShowCommonLevelcomplete() {
+  if (ui::LeagueLevelComplete* part = LevelCompletePart()) part->ShowCommonLevelcomplete();
+}
+
+void LeaguesService::SetLevelCompleteStar(int starCount) {
+  if (ui::LeagueLevelComplete* part = LevelCompletePart()) part->SetLevelCompleteStar(starCount);
+}
+
 void LeaguesService::FillBoard() {
   ui::LeagueBoard* board = board_.get();
   if (!board || !board->IsShown()) return;

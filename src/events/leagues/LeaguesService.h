@@ -43,6 +43,7 @@
 #include "events/leagues/LeaguePick.h"
 #include "events/leagues/LeagueRecords.h"
 #include "events/leagues/ui/LeagueBoard.h"
+#include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
 
 namespace engine {
@@ -92,6 +93,12 @@ class LeaguesService : public contracts::Leagues {
   int starCount() override { return starCount_; }
   void set_starCount(int stars) override { starCount_ = stars; }
   void set_levelNumberforLbAnimation(int level) override { levelNumberforLbAnimation_ = level; }
+  void ShowLeaderBoardLevelCompleteScreen() override;
+  void ShowCommonLevelcomplete() override;
+  void SetLevelCompleteStar(int starCount) override;
+  void TakePickedLevelForStarAnimation() override { levelNumberforLbAnimation_ = LevelNumber(); }
+  // The level whose stars fly to the league icon.
+  int levelNumberforLbAnimation() const { return levelNumberforLbAnimation_; }
   void LoadCitiesUnlocked() override;
   void ResetLeaderboard() override;
   void InitiateApiCall(contracts::LLAPI api, std::function<void(bool, const std::string&)> callback) override;
@@ -198,6 +205,8 @@ class LeaguesService : public contracts::Leagues {
   engine::DateTime Now() const;
   // The scene's result panel, made hidden from its template on first need.
   ui::LeagueResultPanel* ResultPanel();
+  // The result panel's league part of the scene, when it has one.
+  static ui::LeagueLevelComplete* LevelCompletePart();
   // The scene's main screen, made hidden from its template on first need.
   ui::LeagueBoard* Board();
   // Fills the shown main screen with the held bucket.

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/race/ui/RaceEventLevelIndicators.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/viewkit/RoomFitter.h"
@@ -220,6 +221,22 @@ void BuildStars(ResultView& v, Transform* panel) {
   ticket->gameObject()->SetActive(false);
 
   v.levelSuccessParticle = Burst("LevelSuccessBurst", panel, {700, 300});
+}
+
+// The league's part, beside the stars: the league's name and the stars the
+// level gave the league, shown only after a league level won.
+void BuildLeaguePart(ResultView& v, Transform* panel) {
+  auto* part = v.resultScreen->AddComponent<leagues::ui::LeagueLevelComplete>();
+  ui::Image* badge = Panel("LeaderBoardLevelCompleteScreen", panel, {120, 150}, {312, 130}, palette::kPanelLight);
+  part->LeaderBoardLevelCompleteScreen = badge->gameObject();
+  part->Leagename = Label("Leagename", T(badge), {112, 56}, {0, 40}, Style(18, ui::TextAnchor::MiddleCenter, true));
+  const engine::SpritePtr lit = StarSprite("Result_LeagueStar", {255, 206, 56}, {214, 128, 20});
+  for (int i = 0; i < 3; ++i) {
+    ui::Image* star = Sprite("LeagueStar" + std::to_string(i + 1), T(badge), lit, {34, 34}, {-36.0f + 36.0f * i, -30});
+    star->gameObject()->SetActive(false);
+    part->Stars.push_back(star->gameObject());
+  }
+  badge->gameObject()->SetActive(false);
 }
 
 void BuildRows(ResultView& v, Transform* panel) {
@@ -472,6 +489,7 @@ ResultView BuildResultView() {
   Transform* p = T(panel);
   BuildRibbon(v, p);
   BuildStars(v, p);
+  BuildLeaguePart(v, p);
   BuildRows(v, p);
   BuildButtons(v, p, T(screen));
   // The race's fuel cans of the level, over the panel's corner.
