@@ -352,6 +352,19 @@ TEST_P(LeagueScreensShot, TheMainScreen) {
   EXPECT_FALSE(league->IsPopupEnabled());
 }
 
+TEST_P(LeagueScreensShot, TheLeagueLevelsResult) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::kQuestStarsKey.SetInt(10);
+  League()->SetSelectedLeaderboardLevel(18);
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  ASSERT_TRUE(autoplay::PlayLevel({false, 19}, play).won());
+  StepUntil([] { return !MenuSystem::isBackDisabled && Get<contracts::Leagues>().starCount() > 0; }, 600);
+  StepUntil([] { return false; }, 120);
+  Shoot("level-result");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LeagueScreensShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

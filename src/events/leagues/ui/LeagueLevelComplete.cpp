@@ -1,5 +1,8 @@
 #include "events/leagues/ui/LeagueLevelComplete.h"
 
+#include "app/localisation/Localization.h"
+#include "engine/core/Transform.h"
+
 namespace leagues::ui {
 
 namespace {
@@ -9,7 +12,11 @@ void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
 }  // namespace
 
 void LeagueLevelComplete::ShowLeaderBoardLevelCompleteScreen(const std::string& leagueName) {
-  if (engine::ui::Text* name = Leagename.get()) name->set_text(leagueName);
+  if (engine::ui::Text* name = Leagename.get()) {
+    name->set_text(leagueName);
+    // The result screen mirrors for Arabic; its name reads turned back.
+    name->transform()->set_localScale({Localization::IsArabicSelected() ? -1.0f : 1.0f, 1, 1});
+  }
   Show(CommonLevelCompleteScreen, false);
   Show(LeaderBoardLevelCompleteScreen, true);
 }
