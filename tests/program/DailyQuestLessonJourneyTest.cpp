@@ -164,6 +164,18 @@ class DailyQuestLessonJourney : public programtest::ProgramInProcessTest {
       EXPECT_TRUE(RunUntil(shows, 10)) << "step " << InGameBoarding::ToString(step) << " shows its message";
       // The explanation names a part of the screen; no hand points elsewhere.
       EXPECT_EQ(ShownFingerTip(), nullptr) << "step " << InGameBoarding::ToString(step) << " shows a hand";
+      if (step == Step::dailyQuestTimer) {
+        // The timer the message names shows the quest day's time left.
+        auto showsATime = [] {
+          const std::string t = engine::ui::UiDriver::TextOf("DailyQuestRefreshTimer");
+          if (t.size() != 8 || t[2] != ':' || t[5] != ':') return false;
+          for (size_t i : {0, 1, 3, 4, 6, 7})
+            if (t[i] < '0' || t[i] > '9') return false;
+          return true;
+        };
+        EXPECT_TRUE(RunUntil(showsATime, 3))
+            << "the timer reads \"" << engine::ui::UiDriver::TextOf("DailyQuestRefreshTimer") << "\"";
+      }
     }
     ASSERT_TRUE(RunUntil([] { return Global::isDailyQuestGeneralOnBoardingDone(); }, 15)) << "the lesson ends";
     Frames(5);

@@ -22,6 +22,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
@@ -167,6 +168,21 @@ TEST_F(FestivalScreensWiringTest, ThePlayButtonOfThePhaseTakesThePlayerToTheFest
   StepUntil([] { return false; }, 90);  // the curtain opens
   EXPECT_GT(shots.Shoot("festival_level_map_with_the_truck").width(), 0);
   ExpectNothingAboveCovers(map->gameObject(), {"BackButton", "QuickPlayButton", "GetKeyButton", "ClaimAllButton"});
+  // The phase's title keeps clear of the menu HUD's level bar over the map,
+  // on a portrait window too, where the bar takes the top's middle.
+  for (const auto& [width, height] : {std::pair{600, 800}, {800, 600}, {1280, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    StepUntil([] { return false; }, 3);
+    engine::GameObject* xpBar = engine::GameObject::Find("XPBar");
+    ASSERT_TRUE(xpBar && xpBar->activeInHierarchy());
+    const std::optional<engine::Rect> title = engine::ui::ScreenRectOf(map->txtPhase->gameObject());
+    const std::optional<engine::Rect> bar = engine::ui::ScreenRectOf(xpBar);
+    ASSERT_TRUE(title && bar);
+    EXPECT_FALSE(title->Overlaps(*bar));
+  }
+  engine::Screen::SetSize(1280, 720);
+  StepUntil([] { return false; }, 3);
 
   // The back key, no festival view open, leaves the map for the city map.
   EXPECT_FALSE(views.OnBack());

@@ -187,6 +187,40 @@ void BuildUnclaimedPopup(Transform* root, DailyQuestUIHandler& screen) {
   screen.go_UnClaimedQuestUI = popup.root;
 }
 
+// The opener stands in the level map's row of bottom buttons but on the menu
+// HUD, whose canvas a small window draws larger than the map's (so the HUD's
+// texts keep readable): it takes the map's scale, at the place the map's
+// scale gives its corner, so it stays the trophy's size and clear of the
+// kitchen and decor buttons. Laid out again only when either canvas's factor
+// changes.
+class OpenerAtMapScale : public engine::Behaviour {
+  TRV_COMPONENT(OpenerAtMapScale, "Tarvello.DailyQuests.OpenerAtMapScale")
+ public:
+  engine::Ref<ui::RectTransform> holder;
+  // The map's objects are made when it is first opened: its canvas is read
+  // from its kitchen button once there.
+  engine::Ref<LevelSelection> levelMap;
+  Vector2 at;
+
+  void LateUpdate() override {
+    ui::RectTransform* h = holder.get();
+    ui::Button* mapButton = levelMap.get() ? levelMap->upgradeButton.get() : nullptr;
+    ui::Canvas* m = mapButton ? mapButton->gameObject()->GetComponentInParent<ui::Canvas>() : nullptr;
+    m = m ? m->rootCanvas() : nullptr;
+    ui::Canvas* own = h ? h->gameObject()->GetComponentInParent<ui::Canvas>() : nullptr;
+    own = own ? own->rootCanvas() : nullptr;
+    if (!h || !m || !own || !(m->scaleFactor() > 0) || !(own->scaleFactor() > 0)) return;
+    const float ratio = m->scaleFactor() / own->scaleFactor();
+    if (ratio == applied_) return;
+    applied_ = ratio;
+    h->transform()->set_localScale({ratio, ratio, 1});
+    h->set_anchoredPosition(at * ratio);
+  }
+
+ private:
+  float applied_ = 0;
+};
+
 GameObject* BuildOpener(GameObject* menuHUD, DailyQuestUIHandler& screen) {
   if (!menuHUD) return nullptr;
   // Along the bottom bar, after the level map's map, settings and trophy buttons.
@@ -577,7 +611,15 @@ QuestsScreenView AddQuestsScreenToMenuScene(GameObject* hostObject, MenuSystem* 
   (void)host;
   QuestsScreenView v = BuildQuestsScreen(hostObject, menuHUD);
   // The level map shows its quest system on entry and hides it on leaving.
-  if (auto* levelMap = hostObject->GetComponent<LevelSelection>()) levelMap->dailyQuestSystemScreen = v.opener;
+  if (auto* levelMap = hostObject->GetComponent<LevelSelection>()) {
+    levelMap->dailyQuestSystemScreen = v.opener;
+    if (v.opener) {
+      auto* keeper = v.opener->AddComponent<OpenerAtMapScale>();
+      keeper->holder = ui::RectTransform::Of(v.opener);
+      keeper->levelMap = levelMap;
+      keeper->at = keeper->holder->anchoredPosition();
+    }
+  }
   return v;
 }
 

@@ -68,6 +68,10 @@ constexpr Vector2 kGaugeInTheTopBar{-75, -115};
 constexpr Vector2 kGaugeOverTheRow{0, 220};
 constexpr Vector2 kBottomOnTheEdge{0, 8};
 constexpr Vector2 kBottomUnderTheRow{0, -280};
+// On a tall window the menu HUD's level bar takes the top's middle: the top
+// bar comes down with the gauge, its title just over the gauge (the title's
+// middle 50 units under the bar's top edge).
+constexpr Vector2 kTopBarOverTheGauge{0, 335};
 
 ui::ScrollRect* HorizontalRow(const std::string& name, Transform* parent, Vector2 size, Vector2 at, float contentWidth,
                               ui::RectTransform** content) {
@@ -396,7 +400,7 @@ enum class MapShape { Wide, Tall, Low };
 class LevelMapShapeFitter : public viewkit::RoomFitter<MapShape> {
   TRV_COMPONENT(LevelMapShapeFitter, "Corvane.Tarvello.RuvaneFestival.Ui.LevelMapShapeFitter")
  public:
-  engine::Ref<ui::RectTransform> gauge, bottomBar, row, back, quickPlay, getKey, claimAll;
+  engine::Ref<ui::RectTransform> topBar, gauge, bottomBar, row, back, quickPlay, getKey, claimAll;
 
  protected:
   std::optional<MapShape> Measure(ui::CanvasScaler& s) override {
@@ -417,6 +421,11 @@ class LevelMapShapeFitter : public viewkit::RoomFitter<MapShape> {
     if (ui::CanvasScaler* s = ScalerToRead()) {
       s->smallestScaleFactor = tall ? kPortraitFloor : low ? kLowFloor : 0.0f;
       s->floorKeepsWhole = low ? Vector2{0, kLowRoomHigh} : Vector2{};
+    }
+    if (ui::RectTransform* t = topBar.get()) {
+      t->set_anchorMin(tall ? Vector2{0.5f, 0.5f} : kTopEdge);
+      t->set_anchorMax(t->anchorMin());
+      t->set_anchoredPosition(tall ? kTopBarOverTheGauge : Vector2{0, 0});
     }
     if (ui::RectTransform* g = gauge.get()) {
       g->set_anchorMin(tall ? Vector2{0.5f, 0.5f} : low ? kBottomEdge : kTopEdge);
@@ -499,6 +508,7 @@ GameObject* BuildLevelSelectionScreen() {
   BalanceBar(T(canvas));
   auto* fitter = root->AddComponent<LevelMapShapeFitter>();
   fitter->scaler = scaler;
+  fitter->topBar = top;
   fitter->gauge = gauge;
   fitter->bottomBar = bottom;
   fitter->row = ui::RectTransform::Of(screen->levelScrollRect->gameObject());

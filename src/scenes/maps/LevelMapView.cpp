@@ -192,6 +192,11 @@ constexpr float kReadablePixels = 12.0f;
 constexpr float kUpgradeButtonSide = 96;
 constexpr float kUpgradeButtonMargin = 24;
 constexpr float kUpgradeButtonGap = 16;
+// Each caption's strip stands under its button, clear of the icon, and the
+// buttons stand that much higher: the strip's height and the gap above it.
+constexpr float kCaptionHeight = 26;
+constexpr float kCaptionGap = 0;
+constexpr float kCaptionRoom = kCaptionHeight + kCaptionGap + 4;
 
 // Grows the kitchen and decor buttons, their captions and marks with them,
 // where the window draws the canvas too small for the captions to read: a
@@ -219,11 +224,11 @@ class LevelMapRoomFitter : public viewkit::RoomFitter<float> {
     const float side = kUpgradeButtonSide * scale;
     if (ui::RectTransform* d = decor.get()) {
       d->transform()->set_localScale({scale, scale, 1});
-      d->set_anchoredPosition({-kUpgradeButtonMargin, kUpgradeButtonMargin});
+      d->set_anchoredPosition({-kUpgradeButtonMargin, kCaptionRoom * scale});
     }
     if (ui::RectTransform* k = kitchen.get()) {
       k->transform()->set_localScale({scale, scale, 1});
-      k->set_anchoredPosition({-(kUpgradeButtonMargin + side + kUpgradeButtonGap), kUpgradeButtonMargin});
+      k->set_anchoredPosition({-(kUpgradeButtonMargin + side + kUpgradeButtonGap), kCaptionRoom * scale});
     }
   }
 };
@@ -289,15 +294,16 @@ void BuildButtons(LevelMapView& v, Transform* screen) {
   v.questsButton = HudButton("QuestsButton", screen, "Icon_Trophy", {248, 24});
   Node(kLessonHandPlace, T(v.questsButton), {10, 10}, kLessonHandPlaceAt);
   // The upgrade buttons keep to the bottom-right corner, whatever the screen's width.
-  v.upgradeButton =
-      HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade",
-                {-(kUpgradeButtonMargin + kUpgradeButtonSide + kUpgradeButtonGap), kUpgradeButtonMargin}, {1, 0});
-  v.exteriorUpgradeButton = HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade",
-                                      {-kUpgradeButtonMargin, kUpgradeButtonMargin}, {1, 0});
-  // Each upgrade button says which screen it opens, on a strip across its foot.
+  v.upgradeButton = HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade",
+                              {-(kUpgradeButtonMargin + kUpgradeButtonSide + kUpgradeButtonGap), kCaptionRoom}, {1, 0});
+  v.exteriorUpgradeButton =
+      HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade", {-kUpgradeButtonMargin, kCaptionRoom}, {1, 0});
+  // Each upgrade button says which screen it opens, on a strip under its foot.
   for (auto [button, key] : {std::pair<ui::Button*, const char*>{v.upgradeButton, "kitchenUpgrades"},
                              {v.exteriorUpgradeButton, "exteriorUpgrade"}}) {
-    ui::Image* strip = Panel("Caption", T(button), {96, 26}, {0, -35}, {0.11f, 0.12f, 0.16f, 0.85f});
+    ui::Image* strip =
+        Panel("Caption", T(button), {kUpgradeButtonSide, kCaptionHeight},
+              {0, -(kUpgradeButtonSide + kCaptionHeight) / 2 - kCaptionGap}, {0.11f, 0.12f, 0.16f, 0.85f});
     strip->set_raycastTarget(false);
     LabelStyle caption;
     caption.fontSize = kCaptionFontSize;

@@ -32,6 +32,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
+#include "progression/dailyquests/DailyQuestsSide.h"
 #include "progression/dailyquests/config/DailyQuestServerHandler.h"
 #include "progression/dailyquests/manager/DailyQuestManager.h"
 #include "progression/dailyquests/screen/DailyQuestUIHandler.h"
@@ -555,6 +556,19 @@ TEST_F(QuestsScreenTest, TheDailyTabExplainsAnEmptyList) {
   screen_->UpdateRefreshTimer("03:12:09");
   EXPECT_EQ(screen_->txt_TimerAllQuestComplete->text(), "03:12:09");
   EXPECT_EQ(UiDriver::TextOf("DailyQuestRefreshTimer"), "");
+}
+
+TEST_F(QuestsScreenTest, TheQuestDaysTimeLeftShowsOnTheOpenScreenEachSecond) {
+  // The daily side of the quests answers the manager's questions about the screen.
+  engine().SetService<contracts::Quests>(std::make_shared<dailyquests::DailyQuestsSide>());
+  Open();
+  ASSERT_TRUE(Shown(screen_->timerParent.get()));
+  // Half a minute past five hours left in the day; the clock may tick once
+  // between the two reads.
+  manager_->time_QuestResetTimer = manager_->Now().AddSeconds(5 * 3600 + 30);
+  manager_->ResetWaitPass();
+  EXPECT_EQ(UiDriver::TextOf("DailyQuestRefreshTimer").substr(0, 6), "05:00:");
+  EXPECT_EQ(screen_->txt_TimerAllQuestComplete->text().substr(0, 6), "05:00:");
 }
 
 TEST_F(QuestsScreenTest, TheBackKeyClosesWhatIsOnTopFirst) {

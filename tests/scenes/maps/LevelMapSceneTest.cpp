@@ -307,18 +307,30 @@ TEST_F(LevelMapSceneTest, TheKitchenAndDecorCaptionsReadAtEveryWindowSize) {
     engine::Screen::SetSize(size.width, size.height);
     Step(2, kFrame);
     engine::ui::UiModule::UpdateLayoutIfDue();
-    for (engine::GameObject* button : {kitchen, decor}) EXPECT_GE(captionPixels(button), 12.0f) << button->name();
+    // (to a float's rounding of the caption's screen corners)
+    for (engine::GameObject* button : {kitchen, decor})
+      EXPECT_GE(captionPixels(button), 12.0f - 1e-3f) << button->name();
     const std::optional<engine::Rect> k = engine::ui::ScreenRectOf(kitchen), d = engine::ui::ScreenRectOf(decor);
     ASSERT_TRUE(k && d);
     EXPECT_LT(k->xMax(), d->xMin()) << "the kitchen button stands left of the decor button, apart";
     EXPECT_GE(k->xMin(), 0.0f);
     EXPECT_GE(k->yMin(), 0.0f);
     EXPECT_LE(d->xMax(), static_cast<float>(size.width));
+    for (engine::GameObject* button : {kitchen, decor}) {
+      engine::Transform* strip = button->transform()->Find("Caption");
+      const std::optional<engine::Rect> on = strip ? engine::ui::ScreenRectOf(strip->gameObject()) : std::nullopt;
+      const std::optional<engine::Rect> icon = engine::ui::ScreenRectOf(button);
+      ASSERT_TRUE(on && icon) << button->name();
+      EXPECT_TRUE(on->yMax() <= icon->yMin() + 0.5f || on->yMin() >= icon->yMax() - 0.5f)
+          << button->name() << ": the caption stands clear of its icon";
+      EXPECT_GE(on->yMin(), 0.0f) << button->name();
+      EXPECT_LE(on->yMax(), static_cast<float>(size.height)) << button->name();
+    }
   }
   // Back at the desktop's size, the buttons as drawn.
   for (auto [button, x] : {std::pair{kitchen, -136.0f}, std::pair{decor, -24.0f}}) {
     auto* rect = engine::ui::RectTransform::Of(button);
-    EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{x, 24})) << button->name();
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{x, 30})) << button->name();
     EXPECT_EQ(rect->transform()->localScale().x, 1.0f) << button->name();
   }
   EXPECT_EQ(Escaped(), std::vector<std::string>{});

@@ -486,6 +486,18 @@ TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
          ASSERT_NE(levelMap, nullptr);
          EXPECT_TRUE(Shown(levelMap->upgradeButton->gameObject()));
          EXPECT_TRUE(Shown(levelMap->exteriorUpgradeButton->gameObject()));
+       },
+       [](const WindowSize&) {
+         // The quests clipboard (on the menu HUD's canvas) is drawn at the
+         // map's scale in its row of bottom buttons: the trophy's size, after
+         // the trophy and before the kitchen button.
+         GameObject* clipboard = GameObject::Find("DailyQuestIconButton");
+         GameObject* trophy = GameObject::Find("QuestsButton");
+         ASSERT_TRUE(Shown(clipboard) && Shown(trophy));
+         const engine::Rect c = ScreenRect(clipboard), t = ScreenRect(trophy);
+         EXPECT_NEAR(c.height, t.height * 100.0f / 96.0f, 2.0f);
+         EXPECT_GT(c.xMin(), t.xMax());
+         EXPECT_LT(c.xMax(), ScreenRect(LevelSelection::instance()->upgradeButton->gameObject()).xMin());
        }},
       {"settings",
        [&] {

@@ -131,6 +131,9 @@ void DailyQuestUIHandler::OnEnable() {
     // Each game event the quests take may light or clear the button's dots.
     DailyQuestManager::questEventTaken.Add(
         engine::Delegate<>::Bind(this, &DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest));
+    // The quest day's time left, once a second while the quests run.
+    DailyQuestManager::refreshTimerText.Add(
+        engine::Delegate<const std::string&>::Bind(this, &DailyQuestUIHandler::UpdateRefreshTimer));
     // A claim on the achievements screen shows here too.
     if (engine::Event<>* rows = contracts::Get<contracts::Achievements>().rowsChanged())
       rows->Add(engine::Delegate<>::Bind(this, &DailyQuestUIHandler::OnTabRowsChanged));
@@ -146,6 +149,8 @@ void DailyQuestUIHandler::OnDisable() {
     MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &DailyQuestUIHandler::OnScreenChanged));
     DailyQuestManager::questEventTaken.Remove(
         engine::Delegate<>::Bind(this, &DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest));
+    DailyQuestManager::refreshTimerText.Remove(
+        engine::Delegate<const std::string&>::Bind(this, &DailyQuestUIHandler::UpdateRefreshTimer));
     if (engine::Event<>* rows = contracts::Get<contracts::Achievements>().rowsChanged())
       rows->Remove(engine::Delegate<>::Bind(this, &DailyQuestUIHandler::OnTabRowsChanged));
     subscribed_ = false;
