@@ -313,11 +313,7 @@ bool Asks(Step step) {
 }
 
 // The lesson's plate: "Plate_1", the one its steps take.
-const Dish* LessonPlate(const View& v) {
-  for (const Dish& d : v.dishes)
-    if (d.place->name() == "Plate_1") return &d;
-  return nullptr;
-}
+const Dish* LessonPlate(const View& v) { return DishAt(v.dishes, "Plate_1"); }
 
 Gesture LessonGesture(const View& v, Step step, const Counter& c) {
   const Dish* plate = LessonPlate(v);

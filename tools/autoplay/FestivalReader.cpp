@@ -22,7 +22,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "autoplay/PlaceDishes.h"
@@ -317,14 +316,6 @@ bool Asks(Step step) {
   }
 }
 
-// The place named `name` among the dishes (the lessons' first plate, bowl
-// and cooker plates).
-const Dish* PlaceNamed(const View& v, std::string_view name) {
-  for (const Dish& d : v.dishes)
-    if (d.place->name() == name) return &d;
-  return nullptr;
-}
-
 // The first dish of `holder` holding `food`, served to the customer who wants it.
 Gesture ServeFrom(const View& v, const Counter& c, Holder holder, int food, const char* why) {
   for (const Dish& d : v.dishes) {
@@ -341,7 +332,7 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
     case Step::caribbeanTapOnPlate:
       return v.stack ? TapOn(v.stack, "lesson: plate") : Gesture{};
     case Step::caribbeanDragOxtailOnPlate: {
-      const Dish* plate = PlaceNamed(v, "MainDishPlate_1");
+      const Dish* plate = DishAt(v.dishes, "MainDishPlate_1");
       return !v.cooked.empty() && plate ? DragTo(v.cooked.front(), plate->place, "lesson: oxtail onto the plate")
                                         : Gesture{};
     }
@@ -349,7 +340,7 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
       return ServeFrom(v, c, Holder::Plate, kOxtail, "lesson: serve the oxtail");
     case Step::caribbeanTapOnMannishWater:
     case Step::caribbeanReleaseMannishWaterToThePlate: {
-      const Dish* bowl = PlaceNamed(v, "SideDishPlate_1");
+      const Dish* bowl = DishAt(v.dishes, "SideDishPlate_1");
       GameObject* pot = StockOf(v.ingredients, kMannishWater);
       return pot && bowl ? DragTo(pot, bowl->place, "lesson: mannish water into the bowl") : Gesture{};
     }
@@ -358,7 +349,7 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
     case Step::caribbeanTapOnOven:
       return v.roaster ? TapOn(v.roaster, "lesson: roaster on") : Gesture{};
     case Step::caribbeanSorrelOnThePlate: {
-      const Dish* plate = PlaceNamed(v, "AppetizerPlate_1_0");
+      const Dish* plate = DishAt(v.dishes, "AppetizerPlate_1_0");
       return !v.sorrel.empty() && plate ? DragTo(v.sorrel.front(), plate->place, "lesson: sorrel on the jerk fish")
                                         : Gesture{};
     }
@@ -367,7 +358,7 @@ Gesture LessonGesture(const View& v, Step step, const Counter& c) {
     case Step::caribbeanTapOnBarbieChickenFryer:
       return v.fryer ? TapOn(v.fryer, "lesson: barbie fryer on") : Gesture{};
     case Step::caribbeanDragJerkSauceOnBarbieChickenPlate: {
-      const Dish* plate = PlaceNamed(v, "AppetizerPlate_0_0");
+      const Dish* plate = DishAt(v.dishes, "AppetizerPlate_0_0");
       GameObject* sauce = StockOf(v.ingredients, kJerkSauce);
       return sauce && plate ? DragTo(sauce, plate->place, "lesson: jerk sauce on the barbie chicken") : Gesture{};
     }

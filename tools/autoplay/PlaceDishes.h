@@ -108,6 +108,14 @@ void ReadCookerPlates(engine::GameObject* station, const std::string& slot, cons
   }
 }
 
+// The dish at the place named `place` (a lesson's plate, the one its steps take); null for none.
+template <class Kind>
+const PlaceDish<Kind>* DishAt(const std::vector<PlaceDish<Kind>>& dishes, std::string_view place) {
+  for (const PlaceDish<Kind>& d : dishes)
+    if (d.place->name() == place) return &d;
+  return nullptr;
+}
+
 // The drag that serves `want` to `customer` from a place whose dish is it; none otherwise.
 template <class Kind>
 Gesture ServeReadyDish(const std::vector<PlaceDish<Kind>>& dishes, const std::vector<KindRecipe<Kind>>& menu, int want,

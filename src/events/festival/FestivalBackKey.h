@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/menusystem/StateID.h"
+#include "contracts/StreetIds.h"
 
 namespace engine {
 class Engine;
@@ -37,7 +38,7 @@ class FestivalBackKey {
     bool closeTopPopup = false;
   };
   // The festival's first street.
-  static constexpr int kFestivalStreet = 24;
+  static constexpr int kFestivalStreet = contracts::kFestivalStreet;
 
   Answer Step(const Frame& frame);
   bool checkForRVFEventTime = false;
