@@ -26,6 +26,7 @@
 #include "program/ProgramInProcess.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/dailyquests/manager/DailyQuestManager.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/startup/StartupViews.h"
 #include "state/global/Global.h"
@@ -33,6 +34,8 @@
 namespace dailyquestlesson {
 
 using Step = InGameBoardingIDs;
+using dailyquests::DailyQuest;
+using dailyquests::DailyQuestManager;
 using engine::GameObject;
 using programtest::Screen;
 
@@ -225,6 +228,92 @@ TEST_F(DailyQuestLessonJourney, OnTheCityMapTheSideColumnsQuestIconLeadsToTheQue
   Frames(2);
   EXPECT_FALSE(QuestsScreenShown()) << "the back key";
   EXPECT_EQ(Screen(), StateID::CitySelectionState);
+}
+
+// The claim lesson ("You completed a quest!") is for a quest waiting to be
+// claimed. A player quick enough to claim it before the lesson's hand comes
+// onto the quests screen has done what it teaches; a player whose quests are
+// all claimed already is not sent to claim one. Either way no lesson is left
+// pointing at nothing, following the player off the map.
+class DailyQuestClaimLesson : public DailyQuestLessonJourney {
+ protected:
+  void ClaimLessonAhead() {
+    QuestsEarned();
+    Global::set_isDailyQuestGeneralOnBoardingDone(true);
+    Global::set_isDailyQuestClaimOnBoardingDone(false);
+  }
+  static bool AnyClaimStepShown() {
+    return Tutorial().IsStepObjectShown(Step::dailyQuestClaimEnable) ||
+           Tutorial().IsStepObjectShown(Step::dailyQuestClaim);
+  }
+  static GameObject* ShownClaimButton() {
+    for (int row = 1; row <= 3; ++row)
+      if (GameObject* claim = GameObject::Find("DailyQuestClaim" + std::to_string(row));
+          claim && claim->activeInHierarchy())
+        return claim;
+    return nullptr;
+  }
+};
+
+TEST_F(DailyQuestClaimLesson, AQuestClaimedBeforeTheHandComesEndsTheLessonAndItDoesNotComeBack) {
+  ClaimLessonAhead();
+  ASSERT_TRUE(ReachTheCityMap());
+  ASSERT_FALSE(DailyQuestManager::list_DailyQuest.empty()) << "the day's quests";
+  DailyQuestManager::list_DailyQuest.front().m_bIsCompleted = true;
+  Global::set_showOnBoardingForDailyQuest(true);
+  auto offered = [] {
+    return Tutorial().currentBoardingID() == Step::dailyQuestClaimEnable &&
+           Tutorial().IsStepObjectShown(Step::dailyQuestClaimEnable);
+  };
+  ASSERT_TRUE(RunUntil(offered, 20, {"OkButton"})) << "the claim lesson on the city map";
+  ASSERT_TRUE(RunUntil([] { return !MenuSystem::isBackDisabled; }, 5));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("DailyQuestIcon"));
+  Frames(1);
+  ASSERT_TRUE(QuestsScreenShown());
+  GameObject* claim = ShownClaimButton();
+  ASSERT_NE(claim, nullptr) << "the completed quest's claim button";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap(claim->name()));
+  Frames(45);  // past the lesson's hand-over to its claim step
+  EXPECT_TRUE(Global::isDailyQuestClaimOnBoardingDone()) << "the claim the lesson teaches was made";
+  EXPECT_FALSE(AnyClaimStepShown()) << "a claim lesson with nothing left to claim";
+  EXPECT_FALSE(Tutorial().onBoardingPlaying()) << "the ended lesson still holds the player";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("DailyQuestCloseButton"));
+  Frames(6 * 30);  // the city map offers its lessons again after a while
+  EXPECT_FALSE(AnyClaimStepShown()) << "the claim lesson came back";
+}
+
+TEST_F(DailyQuestClaimLesson, WithEveryQuestClaimedTheQuestsIconOpensTheScreenAndNoLessonStarts) {
+  ClaimLessonAhead();
+  ASSERT_TRUE(ReachTheCityMap());
+  ASSERT_FALSE(DailyQuestManager::list_DailyQuest.empty());
+  for (DailyQuest& quest : DailyQuestManager::list_DailyQuest) quest.m_bIsCompleted = quest.m_bIsClaimed = true;
+  // What a completed quest leaves set for the lesson.
+  Global::set_showOnBoardingForDailyQuest(true);
+  // Zuze's popup of a first visit taken away, the icon takes the tap.
+  ASSERT_TRUE(RunUntil([] { return !MenuSystem::isBackDisabled && engine::ui::UiDriver::Tap("DailyQuestIcon"); }, 20,
+                       {"OkButton"}));
+  Frames(45);
+  EXPECT_FALSE(AnyClaimStepShown()) << "sent to claim a quest with none to claim";
+  EXPECT_FALSE(Tutorial().onBoardingPlaying());
+  EXPECT_TRUE(QuestsScreenShown()) << "the icon opens the quests screen";
+}
+
+TEST_F(DailyQuestClaimLesson, LeftForThePartyBusTheLessonStaysOnTheMapAndIsStillDue) {
+  ClaimLessonAhead();
+  ASSERT_TRUE(ReachTheCityMap());
+  ASSERT_FALSE(DailyQuestManager::list_DailyQuest.empty());
+  DailyQuestManager::list_DailyQuest.front().m_bIsCompleted = true;
+  Global::set_showOnBoardingForDailyQuest(true);
+  auto offered = [] { return Tutorial().IsStepObjectShown(Step::dailyQuestClaimEnable); };
+  ASSERT_TRUE(RunUntil(offered, 20, {"OkButton"}));
+  ASSERT_TRUE(RunUntil([] { return !MenuSystem::isBackDisabled; }, 5));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PartyBusPlay")) << "the party bus's play on the city map";
+  ASSERT_TRUE(RunUntil([] { return Screen() == StateID::SlotMachineState; }, 5));
+  Frames(3);
+  EXPECT_FALSE(AnyClaimStepShown()) << "the city map's lesson over the party bus";
+  EXPECT_FALSE(Tutorial().onBoardingPlaying());
+  EXPECT_FALSE(Global::isDailyQuestClaimOnBoardingDone()) << "nothing was claimed yet";
+  EXPECT_TRUE(Global::showOnBoardingForDailyQuest()) << "the lesson is still due for the next visit";
 }
 
 }  // namespace dailyquestlesson

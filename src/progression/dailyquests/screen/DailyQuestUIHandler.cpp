@@ -93,6 +93,15 @@ bool AnyCompletedUnclaimed() {
                      [](const DailyQuest& q) { return q.m_bIsCompleted && !q.m_bIsClaimed; });
 }
 
+// The claim lesson is over: the player claimed a quest, or none is left to claim.
+void FinishClaimLesson() {
+  EndStep(Step::dailyQuestClaimEnable);
+  EndStep(Step::dailyQuestClaim);
+  Tutorial().set_currentBoardingID(Step::defaultID);
+  Global::set_isDailyQuestClaimOnBoardingDone(true);
+  Global::set_showOnBoardingForDailyQuest(false);
+}
+
 const DailyQuest* QuestInSlot(int slot) {
   for (const DailyQuest& q : DailyQuestManager::list_DailyQuest)
     if (q.m_iQuestID == slot) return &q;
@@ -197,8 +206,16 @@ void DailyQuestUIHandler::EnableDailyQuest() {
 
 void DailyQuestUIHandler::OnScreenChanged(StateID screen) {
   // The opener follows the screens: shown where it belongs, hidden elsewhere.
-  (void)screen;
   EnableDailyQuest();
+  // The lessons that send the player to the quests' opener belong to the maps
+  // that show it: left for another screen, the step ends and comes back with
+  // the next visit (it is not marked done).
+  if (screen != StateID::CitySelectionState && screen != StateID::LevelSelectionState && !isUIActive)
+    for (Step opener : {Step::dailyQuestEnable, Step::dailyQuestClaimEnable, Step::dailyQuestProgressRewardClaimOpen})
+      if (StepIs(opener)) {
+        EndStep(opener);
+        Tutorial().set_currentBoardingID(Step::defaultID);
+      }
   // The missions' dot is the street's: none on the city map, the street's
   // own on its level map.
   checkForEnablingNotificationBasedOnMissions();
@@ -267,10 +284,22 @@ void DailyQuestUIHandler::Open() {
     }
     if (from != Step::defaultID) {
       Tutorial().HideInGameOnBoarding(from);
-      StartCoroutine([](Step next) -> engine::Routine {
+      StartCoroutine([](DailyQuestUIHandler* self, Step next) -> engine::Routine {
         co_yield engine::WaitForSecondsRealtime(kOnboardingHandOverDelay);
+        // A quest claimed (or the screen closed) before the hand came: the
+        // claim lesson would point at a button that is no longer there.
+        if (next == Step::dailyQuestClaim && !AnyCompletedUnclaimed()) {
+          FinishClaimLesson();
+          co_return;
+        }
+        // Closed before the hand came: the lesson comes back with the next visit.
+        if (next == Step::dailyQuestClaim && !self->isUIActive) {
+          EndStep(Step::dailyQuestClaimEnable);
+          Tutorial().set_currentBoardingID(Step::defaultID);
+          co_return;
+        }
         StartStep(next);
-      }(to));
+      }(this, to));
     }
   }
   SetSelectedPage();
@@ -440,7 +469,11 @@ bool DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
       kPartyBusReward.SetInt(1);
     return true;
   }
-  if (!Global::isDailyQuestClaimOnBoardingDone()) return StartStep(Step::dailyQuestClaimEnable);
+  if (!Global::isDailyQuestClaimOnBoardingDone()) {
+    // The claim lesson is only for a quest waiting to be claimed.
+    if (!AnyCompletedUnclaimed()) return false;
+    return StartStep(Step::dailyQuestClaimEnable);
+  }
   if (!Global::isDailyQuestClaimProgressReward())
     return StartStep(isUIActive ? Step::dailyQuestProgressRewardClaim : Step::dailyQuestProgressRewardClaimOpen);
   return false;
@@ -598,6 +631,10 @@ void DailyQuestUIHandler::OnClaimQuestButtonClick(int rowIndex) {
     OnBoardingClick();
     Global::set_isDailyQuestClaimOnBoardingDone(true);
     Global::set_showOnBoardingForDailyQuest(false);
+  } else if (!Global::isDailyQuestClaimOnBoardingDone() && StepIs(Step::dailyQuestClaimEnable)) {
+    // Claimed while the lesson was handing over to its claim step: the
+    // player has done what it teaches.
+    FinishClaimLesson();
   }
   DailyQuestManager* manager = DailyQuestManager::Instance();
   if (!manager) return;
