@@ -795,9 +795,12 @@ TEST_F(LevelReplayOpenedTest, APostcardAskedForBeforeItsPicturesShowsTheDownload
   EXPECT_FALSE(popup->downloadPopup->activeSelf());
   EXPECT_TRUE(popup->noInternetPopup->activeSelf());
   EXPECT_EQ(popup->headerText->text(), Localization::Get("pastaStreet"));
-  // Offline, the city map's back key takes its first press itself.
-  for (int press = 0; press < 2 && Ui().IsOpen(LRScreen::downloadPopup); ++press) Back();
-  EXPECT_FALSE(Ui().IsOpen(LRScreen::downloadPopup));
+  // Offline too, the city map's first back press closes it, not the Zuze
+  // introduction the queue opened under it.
+  const bool zuzeUnder = programtest::Shown("ZuzePopup");
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::downloadPopup)) << "one press closes the popup";
+  EXPECT_EQ(programtest::Shown("ZuzePopup"), zuzeUnder) << "a popup under it keeps the next press";
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
   EXPECT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0));
   EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
