@@ -7,7 +7,8 @@
 # starts with them counts.
 set(_marks "SimpleLogger" "DevToolsLogger" "DeveloperProfileReset" "DebugToolAccess" "PopulateLogs"
            "__shouldTrackLogs" "__maxLogCount" "TARVELLO_LOG_UPLOAD" "Playfab ID ====" "Deleted Local Data!"
-           "^LlApi:: status" "EnvironmentDebugHandler" "StreakDebugHandler" "RaceEventDebugHandler")
+           "^LlApi:: status" "EnvironmentDebugHandler" "StreakDebugHandler" "RaceEventDebugHandler"
+           "DebugLevelReplay" "LRAssetBundleDebugStatus")
 list(JOIN _marks "|" _pattern)
 foreach(file ${FILES})
   if(NOT EXISTS "${file}")

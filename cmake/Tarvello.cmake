@@ -347,7 +347,8 @@ endfunction()
 
 # The developer tools' libraries exist only while TARVELLO_DEV_TOOLS is on:
 # a release build that still made one would ship a developer panel.
-set(TARVELLO_DEV_TOOLS_TARGETS game_core_devtools game_app_devtools game_scenes_devtools game_events_streak_devtools game_events_race_devtools)
+set(TARVELLO_DEV_TOOLS_TARGETS game_core_devtools game_app_devtools game_scenes_devtools game_events_streak_devtools game_events_race_devtools
+    game_events_levelreplay_devtools)
 function(tarvello_check_dev_tools)
   if(TARVELLO_DEV_TOOLS)
     return()

@@ -19,6 +19,7 @@
 #include "EventViewsShot.h"
 #include "PlayerTaps.h"
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/LevelRun.h"
 #include "content/bundles/BundleFetch.h"
@@ -436,11 +437,32 @@ TEST_F(LevelReplayOpenedTest, TheCollectionPaysAWholePostcardOnceThroughItsClaim
   EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward);
   EXPECT_EQ(GameManagerWallet::TG(), gems + gemReward);
   auto* reward = Ui().GetPopUpAs<StarLevelRewardScreen>(LRScreen::starLevelReward);
-  EXPECT_EQ(reward->rewardRow.rewardTxts[0]->text(), std::to_string(coinReward)) << "the reward's first slot";
+  EXPECT_TRUE(MainMenuState::dontUpdateHUD) << "the HUD shows the old balances until the reward is collected";
+  // The cards come one by one, a card per reward above 0, each type's effect
+  // kept for the collect.
+  size_t paidKinds = 0;
+  for (const auto& r : *rewards) paidKinds += r.rewardValue > 0 ? 1 : 0;
+  EXPECT_TRUE(reward->lstRewardCards.empty()) << "the first card waits a moment";
+  ASSERT_TRUE(StepUntil([&] { return reward->lstRewardCards.size() == paidKinds; }, 120, 1.0f / 30.0f, false));
+  ASSERT_GE(reward->lstRewardCards.size(), 1u);
+  EXPECT_EQ(reward->lstRewardCards[0]->rewardType, contracts::RewardDataType::Coins);
+  EXPECT_EQ(reward->lstRewardCards[0]->txtRewardQuantity->text(), std::to_string(coinReward));
+  for (const auto& card : reward->lstRewardCards) EXPECT_TRUE(card->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(reward->effectsToEnable.contains(contracts::RewardDataType::Coins));
+  engine::GameObject* coinEffect = reward->effectsToEnable.at(contracts::RewardDataType::Coins).get();
+  EXPECT_FALSE(coinEffect->activeSelf()) << "the effects wait for the collect";
   pasta->OnClaimButtonTap();
   EXPECT_EQ(GameManagerWallet::TC(), coins + coinReward) << "a second tap pays nothing";
   Back();
-  EXPECT_FALSE(Ui().IsOpen(LRScreen::starLevelReward)) << "the back key collects";
+  EXPECT_TRUE(coinEffect->activeSelf()) << "the collect plays the coins' effect";
+  EXPECT_FALSE(MainMenuState::dontUpdateHUD) << "and lets the HUD show the new balances";
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::starLevelReward)) << "a moment before the screen goes";
+  Back();
+  EXPECT_TRUE(reward->isClosing) << "a second press while it closes changes nothing";
+  ASSERT_TRUE(StepUntil([] { return !Ui().IsOpen(LRScreen::starLevelReward); }, 90, 1.0f / 30.0f, false))
+      << "the back key collects";
+  EXPECT_FALSE(coinEffect->activeSelf());
+  EXPECT_TRUE(reward->lstRewardCards.empty());
   ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView)) << "and the whole card shows";
   EXPECT_TRUE(view->postCardComplete->activeSelf());
   EXPECT_NE(view->progressText->text().find("10/10"), std::string::npos);
@@ -795,9 +817,12 @@ TEST_F(LevelReplayOpenedTest, APostcardAskedForBeforeItsPicturesShowsTheDownload
   EXPECT_FALSE(popup->downloadPopup->activeSelf());
   EXPECT_TRUE(popup->noInternetPopup->activeSelf());
   EXPECT_EQ(popup->headerText->text(), Localization::Get("pastaStreet"));
-  // Offline, the city map's back key takes its first press itself.
-  for (int press = 0; press < 2 && Ui().IsOpen(LRScreen::downloadPopup); ++press) Back();
-  EXPECT_FALSE(Ui().IsOpen(LRScreen::downloadPopup));
+  // Offline too, the city map's first back press closes it, not the Zuze
+  // introduction the queue opened under it.
+  const bool zuzeUnder = programtest::Shown("ZuzePopup");
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(LRScreen::downloadPopup)) << "one press closes the popup";
+  EXPECT_EQ(programtest::Shown("ZuzePopup"), zuzeUnder) << "a popup under it keeps the next press";
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
   EXPECT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0));
   EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
@@ -864,8 +889,12 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   ASSERT_FALSE(Ui().IsOpen(LRScreen::downloadPopup));
   collectUpTo(50);
   ASSERT_TRUE(Ui().OpenStarLevelRewardScreen(0));
+  StepUntil([] { return false; }, 45, 1.0f / 30.0f, false);
   Shoot("postcard-reward");
   Back();
+  StepUntil([] { return false; }, 6, 1.0f / 30.0f, false);
+  Shoot("postcard-reward-collected");
+  ASSERT_TRUE(StepUntil([] { return !Ui().IsOpen(LRScreen::starLevelReward); }, 90, 1.0f / 30.0f, false));
   ASSERT_TRUE(Ui().IsOpen(LRScreen::postCardView));
   Shoot("postcard-complete");
   Back();

@@ -2,6 +2,7 @@
 
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopupStacking.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/ScreenHost.h"
@@ -61,7 +62,8 @@ void ZuzePopupView::ClosePopup() {
 }
 
 bool ZuzePopupView::OnBack() {
-  if (!IsShown()) return false;
+  // A popup opened over this one (a postcard's download popup) takes the key first.
+  if (!IsShown() || popups::IsUnderAnotherPopup(gameObject())) return false;
   if (animator) {
     if (MenuSystem::isBackDisabled) return false;
     StartCoroutine(ExitRoutine());

@@ -69,6 +69,14 @@ LevelReplayabilityFirebaseData LevelReplayabilityFirebaseDataHandler::Current() 
   return handler ? handler->levelReplayabilityFirebaseData() : LevelReplayabilityFirebaseData{};
 }
 
+bool LevelReplayabilityFirebaseDataHandler::FlipFeatureForRun() {
+  auto handler = std::dynamic_pointer_cast<LevelReplayabilityFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::LevelReplayabilityFirebaseDataHandler>());
+  if (!handler) return false;
+  handler->mutableRecord().enableFeature = !handler->mutableRecord().enableFeature;
+  return true;
+}
+
 void LevelReplayabilityDataDownloader::DownloadData() {
   static const Corvane::Tarvello::AWS::LevelReplayabilityRewardDataURL kRewards;
   static const Corvane::Tarvello::AWS::LevelReplayabilityLevelRequirementURL kRequirements;

@@ -33,6 +33,9 @@ class LevelReplayabilityFirebaseDataHandler
 
   // The registry's record; the default record while another handler is there.
   static LevelReplayabilityFirebaseData Current();
+  // Flips the registry's record's switch in memory for this run (a tester's
+  // toggle; the cached text stays); false without the handler.
+  static bool FlipFeatureForRun();
 };
 
 class LevelReplayabilityDataDownloader : public ::LevelReplayabilityDataDownloader {

@@ -580,7 +580,7 @@ bool LevelReplayService::IsRewardClaimed(int street) {
   return city && city->isRewardClaimed;
 }
 
-bool LevelReplayService::ClaimPostCardReward(int street) {
+bool LevelReplayService::ClaimPostCardReward(int street, bool holdHud) {
   events::levelreplay::LevelReplayabilityGameData data = GameData();
   StarLevelCityData& city = data.GetStartLevelCityData(street);
   if (city.isRewardClaimed || city.GetPostCardProgress() < kPiecesPerPostCard) return false;
@@ -595,7 +595,7 @@ bool LevelReplayService::ClaimPostCardReward(int street) {
   city.isRewardClaimed = true;
   city.hasNotification = false;
   SetGameData(data);
-  contracts::Get<contracts::Rewards>().GiveRewards(TrackRewards(*rewards, street), false, {}, true, 1);
+  contracts::Get<contracts::Rewards>().GiveRewards(TrackRewards(*rewards, street), holdHud, {}, true, 1);
   analytics_.TrackRuvanePostCard(GetPostCardProgress(street), GetTotalStarLevelCompletedCities(),
                                  PostCardCityName(street));
   return true;

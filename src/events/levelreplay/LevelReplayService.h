@@ -153,8 +153,9 @@ class LevelReplayService : public contracts::LevelReplay {
   // three-star star level gets a piece not yet used; answers it, or -1.
   int CollectNextPostCardPiece(int street);
   // Pays a complete card's reward once; false when the card is incomplete,
-  // already paid or the street has no reward.
-  bool ClaimPostCardReward(int street);
+  // already paid or the street has no reward. holdHud keeps the HUD's
+  // balances as they were until the screen showing the reward lets go.
+  bool ClaimPostCardReward(int street, bool holdHud = false);
   bool IsRewardClaimed(int street);
 
   // The event bundle is there (its loader says so once it handed one over).

@@ -21,11 +21,20 @@ Span SpanOf(const engine::ui::RectTransform* r) {
 }  // namespace
 
 bool LevelMapAutoScrollHandler::ScrollTo(int levelIndex) {
-  if (levelIndex < 0 || levelIndex >= static_cast<int>(places.size())) return false;
-  engine::ui::RectTransform* place = places[levelIndex].get();
+  if (levelIndex < 0) return false;
+  // The level's place is the levelIndex-th shown one: the street's own
+  // normal levels come first (a street of 30 hides the row's places 31 to
+  // 40), then its star levels.
+  engine::ui::RectTransform* place = nullptr;
+  int shownPlaces = 0;
+  for (const engine::Ref<engine::ui::RectTransform>& p : places) {
+    if (!p || !p->gameObject()->activeSelf()) continue;
+    if (shownPlaces == levelIndex) place = p.get();
+    ++shownPlaces;
+  }
   engine::ui::RectTransform* row = content.get();
   engine::ui::RectTransform* view = viewport ? viewport.get() : engine::ui::RectTransform::Of(gameObject());
-  if (!place || !row || !view || !place->gameObject()->activeSelf()) return false;
+  if (!place || !row || !view) return false;
 
   const float viewWidth = view->rect().width;
   const float rowWidth = row->rect().width;
@@ -34,8 +43,6 @@ bool LevelMapAutoScrollHandler::ScrollTo(int levelIndex) {
   const float scrolled = -row->anchoredPosition().x;
   if (span.left >= scrolled && span.right <= scrolled + viewWidth) return false;
 
-  const int shownPlaces = static_cast<int>(
-      std::count_if(places.begin(), places.end(), [](const auto& p) { return p && p->gameObject()->activeSelf(); }));
   float target;
   if (levelIndex < 2) {
     target = span.left;

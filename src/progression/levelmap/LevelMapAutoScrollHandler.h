@@ -7,8 +7,14 @@
 // places, to the right edge for the last three, centred for the others,
 // never beyond the row's ends. Negative or unknown indexes are ignored.
 //
+// A level index counts the street's levels, its normal levels and then its
+// star levels: index k is the row's k-th shown place, so a street with fewer
+// normal levels than the row has places (its last ones hidden) finds its
+// star levels right after its own last level.
+//
 // Sits on the scroll view's object; content is the row (anchored and pivoted
-// at its left edge), places the levels' places in level order.
+// at its left edge), places every place of the row in level order (the
+// normal levels' places, then the star levels').
 
 #include <functional>
 #include <vector>
@@ -32,8 +38,8 @@ class LevelMapAutoScrollHandler : public engine::Behaviour {
   engine::Ref<engine::ui::RectTransform> viewport;
   std::vector<engine::Ref<engine::ui::RectTransform>> places;
 
-  // Moves the row so that place levelIndex shows; false when it is ignored
-  // or already shown.
+  // Moves the row so that the level's place shows; false when it is ignored
+  // (no such shown place) or already shown.
   bool ScrollTo(int levelIndex);
 
   void OnEnable() override;

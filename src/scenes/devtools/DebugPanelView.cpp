@@ -163,7 +163,7 @@ DebugPanelView BuildDebugPanelView() {
   viewkit::Label("StarsLabel", l, {300, 40}, {-85, 76}, Style(20, ui::TextAnchor::MiddleLeft), "Stars of a won level");
   stars->onValueChanged.AddListener([tool = v.tool](int) { tool->OnStarCountValueChanged(); });
 
-  // Seven pages under the grant rows, one shown at a time.
+  // Eight pages under the grant rows, one shown at a time.
   ui::Image* actionsFace = viewkit::Panel("ActionsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* resetsFace = viewkit::Panel("ResetsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* infoFace = viewkit::Panel("InfoPage", l, {500, 280}, {0, -130}, palette::kTrack);
@@ -171,6 +171,7 @@ DebugPanelView BuildDebugPanelView() {
   ui::Image* raceFace = viewkit::Panel("RacePage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* voredFace = viewkit::Panel("VoredPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* towerFace = viewkit::Panel("TowerPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
+  ui::Image* replayFace = viewkit::Panel("ReplayPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   v.actionsPage = actionsFace->gameObject();
   v.resetsPage = resetsFace->gameObject();
   v.infoPage = infoFace->gameObject();
@@ -178,23 +179,25 @@ DebugPanelView BuildDebugPanelView() {
   v.racePage = raceFace->gameObject();
   v.voredPage = voredFace->gameObject();
   v.towerPage = towerFace->gameObject();
+  v.replayPage = replayFace->gameObject();
   struct Tab {
     const char* name;
     const char* label;
     GameObject* page;
     float x;
   };
-  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -213},
-                      {"ResetsTab", "Resets", v.resetsPage, -142},
-                      {"InfoTab", "Info", v.infoPage, -71},
-                      {"StreakTab", "Streak", v.streakPage, 0},
-                      {"RaceTab", "Race", v.racePage, 71},
-                      {"VoredTab", "Vored", v.voredPage, 142},
-                      {"TowerTab", "Tower", v.towerPage, 213}};
-  const std::vector<GameObject*> pages = {v.actionsPage, v.resetsPage, v.infoPage, v.streakPage,
-                                          v.racePage,    v.voredPage,  v.towerPage};
+  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -213.5f},
+                      {"ResetsTab", "Resets", v.resetsPage, -152.5f},
+                      {"InfoTab", "Info", v.infoPage, -91.5f},
+                      {"StreakTab", "Streak", v.streakPage, -30.5f},
+                      {"RaceTab", "Race", v.racePage, 30.5f},
+                      {"VoredTab", "Vored", v.voredPage, 91.5f},
+                      {"TowerTab", "Tower", v.towerPage, 152.5f},
+                      {"ReplayTab", "Replay", v.replayPage, 213.5f}};
+  const std::vector<GameObject*> pages = {v.actionsPage, v.resetsPage, v.infoPage,  v.streakPage,
+                                          v.racePage,    v.voredPage,  v.towerPage, v.replayPage};
   for (const Tab& tab : tabs) {
-    ui::Button* button = Button(tab.name, l, tab.label, {68, 36}, {tab.x, 28}, palette::kGrey, 16);
+    ui::Button* button = Button(tab.name, l, tab.label, {59, 36}, {tab.x, 28}, palette::kGrey, 14);
     GameObject* shown = tab.page;
     button->onClick.AddListener([pages, shown] {
       for (GameObject* page : pages) page->SetActive(page == shown);
@@ -492,6 +495,59 @@ DebugPanelView BuildDebugPanelView() {
        palette::kGrey},
   };
   AddPageActions(v, tp, v.tower, towerActions);
+
+  // Level replay's page: the feature's state and countdown, a street, level
+  // and stars to edit, the street's progress and what its level asks, a
+  // status line per bundle, and the tester's edits.
+  v.replayPage->SetActive(false);
+  Transform* lp = T(replayFace);
+  v.replay = v.replayPage->AddComponent<events::levelreplay::DebugLevelReplay>();
+  v.replay->eventState = PageValue(lp, "ReplayEventState", {-110, 118}, 120, "State", -195);
+  v.replay->eventTimer = PageValue(lp, "ReplayEventTimer", {150, 118}, 150, "Time left", 40);
+  auto replayField = [lp](const std::string& name, const std::string& caption, float x) {
+    viewkit::Label(name + "Caption", lp, {56, 32}, {x - 52, 86}, Style(17, ui::TextAnchor::MiddleLeft), caption);
+    return Field(name, lp, {50, 32}, {x, 86}, ui::InputField::ContentType::IntegerNumber);
+  };
+  v.replay->cityId = replayField("ReplayCity", "Street", -155);
+  v.replay->levelId = replayField("ReplayLevel", "Level", -40);
+  v.replay->stars = replayField("ReplayStars", "Stars", 75);
+  auto replayLine = [lp](const std::string& name, float y) {
+    return viewkit::Label(name, lp, {470, 22}, {0, y}, Style(15, ui::TextAnchor::MiddleLeft), "");
+  };
+  v.replay->levelReplayabilityGameData = replayLine("ReplayProgress", 56);
+  v.replay->levelReplayabilityRewardData = replayLine("ReplayRequirement", 34);
+  auto bundleLine = [lp](const std::string& name, float y, bool event) {
+    GameObject* row = viewkit::Node(name, lp, {470, 22}, {0, y})->gameObject();
+    auto* bundle = row->AddComponent<events::levelreplay::LRAssetBundleDebugStatus>();
+    bundle->isEventAsset = event;
+    bundle->fileName =
+        viewkit::Label("FileName", T(row), {270, 22}, {-100, 0}, Style(15, ui::TextAnchor::MiddleLeft), "");
+    bundle->Local = viewkit::Label("Local", T(row), {90, 22}, {80, 0}, Style(15, ui::TextAnchor::MiddleLeft), "");
+    bundle->status = viewkit::Label("Status", T(row), {100, 22}, {180, 0}, Style(15, ui::TextAnchor::MiddleLeft), "");
+    return row;
+  };
+  v.replay->eventAssetStatus = bundleLine("ReplayEventBundle", 12, true);
+  v.replay->postCardAssetStatus = bundleLine("ReplayPostCardBundle", -10, false);
+  using ReplayAction = PageAction<events::levelreplay::DebugLevelReplay>;
+  using Replay = events::levelreplay::DebugLevelReplay;
+  const ReplayAction replayActions[] = {
+      {"ReplaySetStars", "Set stars", &Replay::SetStars, {120, 32}, {180, 86}, palette::kBlue},
+      {"ReplayDisplayData", "Show data", &Replay::DisplayData, {154, 30}, {-163, -42}, palette::kBlue},
+      {"ReplaySetPostCardClaimed", "Give a piece", &Replay::SetPostCardClaimed, {154, 30}, {0, -42}, palette::kBlue},
+      {"ReplayCompleteStreet",
+       "Street complete",
+       &Replay::SetStarLevelCompletedInCity,
+       {154, 30},
+       {163, -42},
+       palette::kBlue},
+      {"ReplayRewardScreen", "Reward screen", &Replay::ShowRewardScreen, {154, 30}, {-163, -76}, palette::kOrange},
+      {"ReplayNotification", "Red dot on", &Replay::SetNewNotification, {154, 30}, {0, -76}, palette::kOrange},
+      {"ReplayToggleFeature", "Feature on/off", &Replay::ToggleLRFeature, {154, 30}, {163, -76}, palette::kGrey},
+      {"ReplayResetData", "Reset progress", &Replay::ResetData, {154, 30}, {-163, -110}, kRed},
+      {"ReplayResetTruck", "Truck to start", &Replay::ResetTrucklastPos, {154, 30}, {0, -110}, kRed},
+      {"ReplayResetTimer", "Reset countdown", &Replay::ResetLRTimerData, {154, 30}, {163, -110}, kRed},
+  };
+  AddPageActions(v, lp, v.replay, replayActions);
 
   v.openConsoleButton = Button("OpenConsole", p, "Log console", {160, 44}, {405, 305}, palette::kGrey);
   GameObject* tick = viewkit::Label("CsTick", p, {220, 40}, {190, 305}, Style(18), "Support fix applied")->gameObject();

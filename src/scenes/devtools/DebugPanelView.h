@@ -2,9 +2,9 @@
 // The debug panel's object tree: its own canvas on top of the game (sorting
 // order 900), the DebugTool root kept across scene loads, and under it the
 // panel (debugParent, built hidden) with the speed and grant controls on the
-// left above seven pages (actions, resets, the read-only values and
-// environment, the streak's, the race's, the delivery event's and the reward
-// tower's), and the panel's log page on the right (kind toggles,
+// left above eight pages (actions, resets, the read-only values and
+// environment, the streak's, the race's, the delivery event's, the reward
+// tower's and level replay's), and the panel's log page on the right (kind toggles,
 // clear, export, and the rows under a hidden template row). The log console's screens are built beside it, hidden: the
 // console list with its recycled rows and the save panel.
 //
@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/levelreplay/devtools/LevelReplayDebug.h"
 #include "events/race/devtools/RaceDebug.h"
 #include "events/streak/devtools/StreakDebug.h"
 #include "events/tower/devtools/TowerDebug.h"
@@ -50,9 +51,9 @@ struct DebugPanelView {
   engine::ui::Button* openConsoleButton = nullptr;
   engine::ui::Button* closeButton = nullptr;
   // Every action button by the name of the tool's action it calls, the
-  // streak's, race's, delivery event's and tower's pages' buttons, and the
-  // seven page tabs ("ActionsTab", "ResetsTab", "InfoTab", "StreakTab",
-  // "RaceTab", "VoredTab", "TowerTab").
+  // streak's, race's, delivery event's, tower's and level replay's pages'
+  // buttons, and the eight page tabs ("ActionsTab", "ResetsTab", "InfoTab",
+  // "StreakTab", "RaceTab", "VoredTab", "TowerTab", "ReplayTab").
   std::map<std::string, engine::ui::Button*> buttons;
   engine::GameObject* actionsPage = nullptr;
   engine::GameObject* resetsPage = nullptr;
@@ -61,12 +62,14 @@ struct DebugPanelView {
   engine::GameObject* racePage = nullptr;
   engine::GameObject* voredPage = nullptr;
   engine::GameObject* towerPage = nullptr;
+  engine::GameObject* replayPage = nullptr;
   DisplayValuesDebugHandler* displayValues = nullptr;
   EnvironmentDebugHandler* environment = nullptr;
   events::streak::StreakDebugHandler* streak = nullptr;
   events::race::RaceEventDebugHandler* race = nullptr;
   events::vored::VoredEventDebug* vored = nullptr;
   events::tower::TOFDebugTool* tower = nullptr;
+  events::levelreplay::DebugLevelReplay* replay = nullptr;
 
   // The panel's log page.
   DevTools::PopulateLogs* logPage = nullptr;

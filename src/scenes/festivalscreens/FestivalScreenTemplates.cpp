@@ -567,6 +567,8 @@ GameObject* BuildRewardPopup(rvf::FestivalViewSlot slot, const std::string& titl
 
 }  // namespace
 
+GameObject* BuildRewardTile() { return BuildRewardCard(); }
+
 void RegisterFestivalScreenTemplates() {
   const auto add = [](std::string_view name, std::function<GameObject*()> build) {
     RegisterTemplateOnce(name, std::move(build));

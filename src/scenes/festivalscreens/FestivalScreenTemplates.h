@@ -10,6 +10,10 @@
 
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 namespace festivalscreens {
 
 inline constexpr std::string_view kLevelSelectionTemplate = "RvfLevelSelectionScreen";
@@ -18,5 +22,10 @@ inline constexpr std::string_view kRewardCardTemplate = "RvfRewardCard";
 // Registers the six templates once (a second call keeps the first ones);
 // before the view manager's stand-in panels, which fill only empty names.
 void RegisterFestivalScreenTemplates();
+
+// The reward tile the template kRewardCardTemplate holds (a RewardCard with
+// its picture, its quantity and its coin and gem flashes), made anew and
+// shown, without a parent: another screen's card template.
+engine::GameObject* BuildRewardTile();
 
 }  // namespace festivalscreens

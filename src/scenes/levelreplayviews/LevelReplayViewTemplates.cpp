@@ -1,10 +1,13 @@
 #include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "app/menusystem/StateID.h"
+#include "engine/ui/Layout.h"
 #include "events/levelreplay/ui/LevelReplayIcon.h"
 #include "events/levelreplay/ui/LevelReplayViews.h"
+#include "scenes/festivalscreens/FestivalScreenTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -226,7 +229,30 @@ engine::GameObject* BuildReward() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::starLevelReward), kPopupSortingOrder, {640, 440});
   auto* view = c.root->AddComponent<StarLevelRewardScreen>();
   Title(c.panel, "LR_Reward_Earned_1", 165);
-  RewardRow(view->rewardRow, c.panel, {130, 150}, 150, 20, 80, 26);
+  // Each reward type's effect behind the cards: a golden glow for the coins,
+  // a green one for the gems (together they blend).
+  const std::pair<contracts::RewardDataType, engine::Color> effects[] = {
+      {contracts::RewardDataType::Coins, {1.0f, 0.82f, 0.25f, 0.9f}},
+      {contracts::RewardDataType::Gems, {0.35f, 0.95f, 0.65f, 0.6f}}};
+  for (const auto& [type, tint] : effects) {
+    ui::Image* glow = Picture(type == contracts::RewardDataType::Coins ? "CoinsEffect" : "GemsEffect", T(c.panel),
+                              "LevelMap_Glow", {560, 240}, {0, 20});
+    glow->set_color(tint);
+    view->lstRewardEffects.push_back({type, Hidden(glow->gameObject())});
+  }
+  // The cards, side by side about the middle, from the festival's reward tile.
+  ui::RectTransform* holder = Node("Rewards", T(c.panel), {600, 150}, {0, 20});
+  auto* row = holder->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+  row->set_spacing(24);
+  row->set_childAlignment(ui::TextAnchor::MiddleCenter);
+  row->set_childControlWidth(false);
+  row->set_childControlHeight(false);
+  row->set_childForceExpandWidth(false);
+  row->set_childForceExpandHeight(false);
+  view->holder = holder->transform();
+  engine::GameObject* tile = festivalscreens::BuildRewardTile();
+  tile->transform()->SetParent(T(c.panel), false);
+  view->rewardCardTemplate = Hidden(tile)->GetComponent<StarLevelRewardScreen::RewardCard>();
   TextButton("CollectButton", T(c.panel), "collect", {260, 72}, {0, -160}, palette::kGreen)
       ->onClick.AddPersistentListener(view, &StarLevelRewardScreen::OnCollectButtonTap);
   c.root->SetActive(false);

@@ -1,6 +1,7 @@
 #include "events/levelreplay/ui/LevelReplayViews.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
@@ -11,6 +12,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/MainMenu.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -344,20 +346,103 @@ void PostCardRewardUI::Fill(const std::vector<contracts::RewardsData>& rewards) 
 
 // --- The reward of a whole postcard ---
 
-void StarLevelRewardScreen::SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards) {
+void StarLevelRewardScreen::SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards,
+                                          std::function<void()> onCollect) {
   cityIndex = street;
-  rewardRow.Fill(rewards);
+  if (rewardPopulate_.IsRunning()) StopCoroutine(rewardPopulate_);
+  isClosing = false;
+  onCollectCallBack = std::move(onCollect);
+  DisableRewards();
+  DisableRewardsEffect();
+  rewardPopulate_ = StartCoroutine(PopulateRewardData(engine::Ref<StarLevelRewardScreen>(this), rewards));
+}
+
+engine::Routine StarLevelRewardScreen::PopulateRewardData(engine::Ref<StarLevelRewardScreen> self,
+                                                          std::vector<contracts::RewardsData> rewards) {
+  co_yield engine::WaitForSeconds(kFirstCardDelay);
+  for (const contracts::RewardsData& reward : rewards) {
+    if (!self) co_return;
+    if (reward.rewardValue <= 0) continue;
+    RewardCard* card = self->GetUnUsedRewardcard();
+    if (!card) co_return;
+    card->gameObject()->SetActive(true);
+    card->SetReward(static_cast<int>(reward.rewardType), std::to_string(reward.rewardValue));
+    self->lstRewardCards.emplace_back(card);
+    self->AddEffects(reward.rewardType);
+    co_yield engine::WaitForSeconds(kCardStep);
+  }
+}
+
+StarLevelRewardScreen::RewardCard* StarLevelRewardScreen::GetUnUsedRewardcard() {
+  for (const engine::Ref<RewardCard>& card : availableRewardCards)
+    if (card && !card->gameObject()->activeSelf()) return card.get();
+  if (!rewardCardTemplate || !holder) return nullptr;
+  RewardCard* made = engine::Instantiate(rewardCardTemplate.get(), holder.get());
+  if (!made) return nullptr;
+  made->gameObject()->SetActive(false);
+  availableRewardCards.emplace_back(made);
+  return made;
+}
+
+void StarLevelRewardScreen::DisableRewards() {
+  for (const engine::Ref<RewardCard>& card : lstRewardCards)
+    if (card) card->gameObject()->SetActive(false);
+  lstRewardCards.clear();
+}
+
+void StarLevelRewardScreen::DisableRewardsEffect() {
+  for (const RewardsParticleData& effect : lstRewardEffects) ShowObject(effect.particleEffectObj.get(), false);
+  effectsToEnable.clear();
+  Play(SoundState::SFX_GEM_ADD_HUD);
+}
+
+void StarLevelRewardScreen::EnableRewardsEffect() {
+  for (const auto& [type, effect] : effectsToEnable) ShowObject(effect.get(), true);
+}
+
+void StarLevelRewardScreen::AddEffects(contracts::RewardDataType type) {
+  if (effectsToEnable.contains(type)) return;
+  for (const RewardsParticleData& effect : lstRewardEffects)
+    if (effect.rewardDataType == type && effect.particleEffectObj) {
+      effectsToEnable[type] = effect.particleEffectObj;
+      return;
+    }
 }
 
 void StarLevelRewardScreen::OnCollectButtonTap() {
-  if (!IsGameobjectActive()) return;
+  if (!IsGameobjectActive() || isClosing) return;
+  isClosing = true;
   PlayTap();
-  DisablePopup();
+  StartCoroutine(PlayEffectsAndClose(engine::Ref<StarLevelRewardScreen>(this)));
+}
+
+void StarLevelRewardScreen::ReleaseHud() {
+  if (!holdsHud) return;
+  holdsHud = false;
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  menu.set_dontUpdateHUD(false);
+  menu.UpdateTreasury();
+}
+
+void StarLevelRewardScreen::OnDisable() {
+  // Hidden some other way than its collect: the HUD follows the wallet again.
+  ReleaseHud();
+}
+
+engine::Routine StarLevelRewardScreen::PlayEffectsAndClose(engine::Ref<StarLevelRewardScreen> self) {
+  RewardCard::TryShowingRewardEffect();
+  if (std::function<void()> collect = std::exchange(self->onCollectCallBack, nullptr)) collect();
+  self->ReleaseHud();
+  self->EnableRewardsEffect();
+  co_yield engine::WaitForSeconds(kEffectsSeconds);
+  if (!self) co_return;
+  self->DisableRewards();
+  self->DisableRewardsEffect();
+  if (self->rewardPopulate_.IsRunning()) self->StopCoroutine(self->rewardPopulate_);
   Play(SoundState::SFX_GREAT_WIN);
-  auto& ui = LevelReplayabilityUiManager::Instance();
-  if (auto* collection = ui.GetPopUpAs<PostCardCollectionScreen>(K::postCardCollection))
-    collection->CheckPostCardStamps();
-  ui.OpenPostCardScreen();
+  LevelReplayabilityUiManager::Instance().OpenPostCardScreen();
+  // Last: hiding the screen ends this routine.
+  self->DisablePopup();
 }
 
 // --- The postcard view ---
@@ -541,11 +626,15 @@ bool LevelReplayabilityUiManager::OpenStarLevelRewardScreen(int street) {
   // Without its screen nothing is paid: the claim stays for the next try.
   if (!screen) return false;
   const std::vector<contracts::RewardsData>* rewards = manager->GetRewardDataForCity(street);
-  if (!rewards || !manager->ClaimPostCardReward(street)) return false;
+  if (!rewards || !manager->ClaimPostCardReward(street, true)) return false;
   // The whole card waits behind the reward, shown as it is collected.
   OpenPostCardScreen(street, false, PostCardState::Complete);
-  screen->SetRewardData(street, *rewards);
+  screen->holdsHud = true;
   screen->ShowPopup(nullptr);
+  screen->SetRewardData(street, *rewards, [this] {
+    if (auto* collection = GetPopUpAs<PostCardCollectionScreen>(K::postCardCollection))
+      collection->CheckPostCardStamps();
+  });
   Play(SoundState::SFX_GREAT_WIN);
   ReportOpened("claim_reward");
   if (auto* collection = GetPopUpAs<PostCardCollectionScreen>(K::postCardCollection)) collection->CheckPostCardStamps();

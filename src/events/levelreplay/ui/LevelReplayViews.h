@@ -14,6 +14,7 @@
 //   if (ui.OnBack()) return;       // the first shown screen took the key
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/festival/screens/FestivalScreens.h"
 #include "events/kit/EventPopups.h"
 #include "events/kit/EventView.h"
 #include "events/levelreplay/LevelReplayViewsPort.h"
@@ -221,19 +224,58 @@ struct PostCardRewardUI {
   bool rowLaidOut_ = false;
 };
 
-// What a whole postcard paid.
+// A reward type's effect on the reward screen.
+struct RewardsParticleData {
+  contracts::RewardDataType rewardDataType = contracts::RewardDataType::Coins;
+  engine::Ref<engine::GameObject> particleEffectObj;
+};
+
+// What a whole postcard paid (paid already, the HUD's balances held): its
+// cards come one by one from a pool of festival reward cards, and collect
+// (its button or the back key, once) plays the cards' flashes and each
+// reward type's effect, lets the HUD show the new balances and, a moment
+// later, leaves the whole card in view.
 class StarLevelRewardScreen : public LevelReplayView {
   TRV_COMPONENT(StarLevelRewardScreen, "Corvane.Tarvello.LevelReplayability.Ui.StarLevelRewardScreen")
 
  public:
-  PostCardRewardUI rewardRow;
+  using RewardCard = Corvane::Tarvello::RuvaneFestival::Ui::RewardCard;
+  static constexpr float kFirstCardDelay = 0.5f;
+  static constexpr float kCardStep = 0.25f;
+  static constexpr float kEffectsSeconds = 1.4f;
+
+  engine::Ref<RewardCard> rewardCardTemplate;
+  engine::Ref<engine::Transform> holder;
+  std::vector<RewardsParticleData> lstRewardEffects;
+  // The cards shown now, and every card made (the pool).
+  std::vector<engine::Ref<RewardCard>> lstRewardCards;
+  std::vector<engine::Ref<RewardCard>> availableRewardCards;
+  // The effect of each reward type shown, to play on collect.
+  std::map<contracts::RewardDataType, engine::Ref<engine::GameObject>> effectsToEnable;
+  std::function<void()> onCollectCallBack;
+  bool isClosing = false;
   int cityIndex = -1;
 
-  // Shows the rewards (paid already).
-  void SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards);
-  // Hides, refreshes the collection's stamps and shows the whole card.
+  // Fills the cards anew (a running fill stops), one per reward above 0.
+  void SetRewardData(int street, const std::vector<contracts::RewardsData>& rewards, std::function<void()> onCollect);
+  RewardCard* GetUnUsedRewardcard();
+  void DisableRewards();
+  void DisableRewardsEffect();
+  void EnableRewardsEffect();
+  void AddEffects(contracts::RewardDataType type);
   void OnCollectButtonTap();
   void OnCloseTap() override { OnCollectButtonTap(); }
+  // Set by the claim that held the HUD's balances for this screen.
+  bool holdsHud = false;
+
+  void OnDisable() override;
+
+ private:
+  void ReleaseHud();
+  static engine::Routine PopulateRewardData(engine::Ref<StarLevelRewardScreen> self,
+                                            std::vector<contracts::RewardsData> rewards);
+  static engine::Routine PlayEffectsAndClose(engine::Ref<StarLevelRewardScreen> self);
+  engine::Coroutine rewardPopulate_;
 };
 
 enum class PostCardState { Incomplete = 0, Complete = 1 };
