@@ -353,7 +353,7 @@ void AlpineKitchenManager::SwitchInductionLight() {
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void AlpineKitchenManager::ResetProgress() {
+void AlpineKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   streetkitchen::ClearHandAndCounter(*this, slab);
   streetkitchen::LockPans(fryingPan);

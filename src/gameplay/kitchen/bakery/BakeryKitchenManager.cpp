@@ -474,7 +474,7 @@ bool BakeryKitchenManager::CheckForAllPastaOnPlates() {
   return true;
 }
 
-void BakeryKitchenManager::ResetProgress() {
+void BakeryKitchenManager::ResetKitchen() {
   for (const auto& worktop : slab) {
     if (!worktop) continue;
     GameObject* item = ChildAt(worktop->gameObject(), 0);

@@ -356,7 +356,7 @@ void BBQKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsC
 
 // --- The reset after a level ------------------------------------------------------------------
 
-void BBQKitchenManager::ResetProgress() {
+void BBQKitchenManager::ResetKitchen() {
   Global::noOfCustomersGaveTipInALevel = 0;
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   streetkitchen::ClearPlatePlaces(tray, engine::Color::white());

@@ -112,14 +112,8 @@ void BrazilKitchenManager::OnClaimed() {
   Global::isTapped = false;
 }
 
-// Only our own entries: a later kitchen may have replaced them already. A
-// window still open would never be judged now.
-void BrazilKitchenManager::OnReleased() {
-  CloseUnfinishedWindows();
-  services_.RemoveAll();
-}
-
-void BrazilKitchenManager::OnDisabled() { CloseUnfinishedWindows(); }
+// Only our own entries: a later kitchen may have replaced them already.
+void BrazilKitchenManager::OnReleased() { services_.RemoveAll(); }
 
 void BrazilKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
@@ -264,7 +258,7 @@ engine::Routine BrazilKitchenManager::StopParticle(int /*id*/) { co_yield engine
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void BrazilKitchenManager::ResetProgress() {
+void BrazilKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, kOpaqueWhite);
   streetkitchen::ClearHandAndCounter(*this, slab);
   streetkitchen::LockPans(fryingPan);
@@ -276,5 +270,4 @@ void BrazilKitchenManager::ResetProgress() {
   }
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
-  CloseUnfinishedWindows();
 }

@@ -188,8 +188,3 @@ void BrazilKitchenManager::CheckServe3PorkIn5Seconds() {
   if (currentServePorkIn5Seconds > 2) contracts::Get<contracts::Missions>().Serve3CodIn5Seconds();
   currentServePorkIn5Seconds = 0;
 }
-
-// A window whose check can no longer run (the kitchen goes, or the level is
-// reset with a check pending) is closed: its counter back to 0, so the next
-// serve opens a new window instead of counting into one that never ends.
-void BrazilKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }

@@ -313,7 +313,7 @@ bool BreakfastKitchenManager::CheckForDishRemainAtLevelEnd() {
 
 // --- The reset after a level ------------------------------------------------------------------
 
-void BreakfastKitchenManager::ResetProgress() {
+void BreakfastKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   streetkitchen::ClearHandAndCounter(*this, slab);
   streetkitchen::HidePanItems(fryingPan);

@@ -314,7 +314,7 @@ void BubbleTeaKitchenManager::CheckAllCoinsCollected() {
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void BubbleTeaKitchenManager::ResetProgress() {
+void BubbleTeaKitchenManager::ResetKitchen() {
   for (size_t i = 0; i < glass.size(); ++i) {
     Show(At(glassShadow, static_cast<int>(i)), false);
     GameObject* placeObject = glass[i] ? glass[i]->gameObject() : nullptr;

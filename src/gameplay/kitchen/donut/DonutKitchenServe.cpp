@@ -213,10 +213,3 @@ void DonutStreetKitchenManager::CheckNoOfCustomerServedIn5Seconds() {
     contracts::Get<contracts::Missions>().CheckForMission(kFiveSecondsMission, Global::cityID);
   Global::noOfCustomerServedIn5SecondsInDonut = 0;
 }
-
-// A window whose check can no longer run (the kitchen goes, or the level is
-// reset with a check pending) is closed: its counter back to 0, so the next
-// serve opens a new window instead of counting into one that never ends.
-void DonutStreetKitchenManager::CloseUnfinishedWindows() {
-  streetkitchen::CloseUnfinishedWindows(*this, TimedChecks());
-}

@@ -122,14 +122,8 @@ void DonutStreetKitchenManager::OnClaimed() {
   Global::isTapped = false;
 }
 
-// Only our own entries: a later kitchen may have replaced them already. A
-// window still open would never be judged now.
-void DonutStreetKitchenManager::OnReleased() {
-  CloseUnfinishedWindows();
-  services_.RemoveAll();
-}
-
-void DonutStreetKitchenManager::OnDisabled() { CloseUnfinishedWindows(); }
+// Only our own entries: a later kitchen may have replaced them already.
+void DonutStreetKitchenManager::OnReleased() { services_.RemoveAll(); }
 
 void DonutStreetKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
@@ -331,7 +325,7 @@ engine::Routine DonutStreetKitchenManager::StopParticle(int /*id*/) { co_yield e
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void DonutStreetKitchenManager::ResetProgress() {
+void DonutStreetKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, kOpaqueWhite);
   const int cutterLevel = ApplianceLevel(kDonutCutterEntry);
   for (int i = 0; i <= cutterLevel; ++i) {
@@ -357,5 +351,4 @@ void DonutStreetKitchenManager::ResetProgress() {
   if (BeverageManager* drinks = BeverageManager::instance())
     for (const auto& shadow : drinks->shadow) Show(shadow.get(), false);
   streetkitchen::ForgetOrders();
-  CloseUnfinishedWindows();
 }

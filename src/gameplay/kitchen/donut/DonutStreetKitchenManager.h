@@ -298,13 +298,9 @@ class DonutStreetKitchenManager
   // check's method is made from its row).
   static const streetkitchen::TimedCheckRecord& TimedChecks();
   void CheckNoOfCustomerServedIn5Seconds();
-  // The windows still open whose check can no longer run (the kitchen goes
-  // or the level is reset): their checks cancelled, their counters back to 0.
-  void CloseUnfinishedWindows();
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()
-  void OnDisabled() override;
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

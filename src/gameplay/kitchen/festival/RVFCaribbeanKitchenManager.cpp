@@ -419,7 +419,7 @@ engine::Routine RVFCaribbeanKitchenManager::StopParticle(int /*id*/) { co_yield 
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void RVFCaribbeanKitchenManager::ResetProgress() {
+void RVFCaribbeanKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   streetkitchen::ClearHandAndCounter(*this, slab);
   for (const auto& pan : fryingPan) {

@@ -331,7 +331,7 @@ void FishAndChipsKitchenManager::DropSelection() { streetkitchen::Hand::Of(*this
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void FishAndChipsKitchenManager::ResetProgress() {
+void FishAndChipsKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   const int rawCods = ApplianceLevel(kBeerBatterEntry);
   for (int i = 0; i <= rawCods; ++i) Show(At(beerBatterCodRaw, i), false);

@@ -463,7 +463,7 @@ void IcecreamKitchenManager::StopPouringSounds() {
     for (int slot = 0; slot < IceCreamMaker::kSlots; ++slot) sound->StopIcecreamPouring(slot);
 }
 
-void IcecreamKitchenManager::ResetProgress() {
+void IcecreamKitchenManager::ResetKitchen() {
   if (IceCreamMaker* maker = IceCreamMaker::instance()) {
     for (int slot = 0; slot < IceCreamMaker::kSlots; ++slot) {
       maker->ResetIcecreamInIcecreamMaker(slot);

@@ -321,7 +321,7 @@ bool MaxiconKitchenManager::ServeChurros(Transform* customer, Transform* item) {
 
 // --- Reset for a retry or an exit -------------------------------------------------------------
 
-void MaxiconKitchenManager::ResetProgress() {
+void MaxiconKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
 
   isItemSelected = false;

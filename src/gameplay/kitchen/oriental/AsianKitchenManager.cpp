@@ -334,7 +334,7 @@ int AsianKitchenManager::HowManyPansAreFilled() {
 
 // --- The reset after a level ------------------------------------------------------------------
 
-void AsianKitchenManager::ResetProgress() {
+void AsianKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   streetkitchen::ClearHandAndCounter(*this, slab);
   streetkitchen::HidePanItems(fryingPan);

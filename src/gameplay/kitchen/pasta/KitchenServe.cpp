@@ -653,4 +653,6 @@ void KitchenManager::ResetProgress() {
 
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
+  // The level is over: a timed window still open cannot finish in it.
+  streetkitchen::CloseKitchenTimedWindows(*this);
 }

@@ -595,7 +595,7 @@ void PizzaKitchenManager::TryResetWingsSourceAppliance(Transform* sourceItem) {
 
 // --- Reset for a retry or an exit -------------------------------------------------------------
 
-void PizzaKitchenManager::ResetProgress() {
+void PizzaKitchenManager::ResetKitchen() {
   auto emptySlot = [](Transform* slot) {
     if (!slot || slot->childCount() == 0) return;
     GameObject* item = slot->GetChild(0)->gameObject();

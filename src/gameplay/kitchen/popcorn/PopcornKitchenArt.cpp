@@ -227,7 +227,7 @@ void PopcornKitchenManager::DisableAllParticles() { streetkitchen::HideMainBever
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void PopcornKitchenManager::ResetProgress() {
+void PopcornKitchenManager::ResetKitchen() {
   for (const auto& place : slab) {
     GameObject* p = ObjectOf(place.get());
     if (!engine::IsAlive(p)) continue;
@@ -252,5 +252,4 @@ void PopcornKitchenManager::ResetProgress() {
   DisableAllParticles();
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
-  CloseUnfinishedWindows();
 }

@@ -104,14 +104,8 @@ void PopcornKitchenManager::OnClaimed() {
   ChangeItemSpriteAccordingToUpgradeLevel();
 }
 
-// Only our own entries: a later kitchen may have replaced them already. A
-// window still open would never be judged now.
-void PopcornKitchenManager::OnReleased() {
-  CloseUnfinishedWindows();
-  services_.RemoveAll();
-}
-
-void PopcornKitchenManager::OnDisabled() { CloseUnfinishedWindows(); }
+// Only our own entries: a later kitchen may have replaced them already.
+void PopcornKitchenManager::OnReleased() { services_.RemoveAll(); }
 
 void PopcornKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 

@@ -283,11 +283,6 @@ void RamenStreetKitchenManager::ServeMerchandise(Transform* customer, Transform*
 
 // --- The timed mission windows ----------------------------------------------------------------
 
-// A window whose check can no longer run (the kitchen goes, or the level is
-// reset with a check pending) is closed: its counter back to 0, so the next
-// serve opens a new window instead of counting into one that never ends.
-void RamenStreetKitchenManager::CloseOpenWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }
-
 // The gyoza window is the kitchen's own check: it writes its line to the log
 // before it hands the window to its judge.
 void RamenStreetKitchenManager::CheckNoOfGyozaServe3In6Seconds() {

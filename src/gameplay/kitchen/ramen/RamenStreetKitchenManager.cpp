@@ -234,14 +234,7 @@ void RamenStreetKitchenManager::OnClaimed() {
 }
 
 // Only our own entries: a later kitchen may have replaced them already.
-void RamenStreetKitchenManager::OnReleased() {
-  CloseOpenWindows();
-  services_.RemoveAll();
-}
-
-// A disabled kitchen (and one being destroyed, which is disabled first) can
-// no longer finish its timed windows.
-void RamenStreetKitchenManager::OnDisabled() { CloseOpenWindows(); }
+void RamenStreetKitchenManager::OnReleased() { services_.RemoveAll(); }
 
 void RamenStreetKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
@@ -443,7 +436,7 @@ bool RamenStreetKitchenManager::CheckForDishRemainAtLevelEnd() {
   return false;
 }
 
-void RamenStreetKitchenManager::ResetProgress() {
+void RamenStreetKitchenManager::ResetKitchen() {
   Global::noOfCustomersGaveTipInALevel = 0;
   streetkitchen::ClearPlatePlaces(slab, kOpaqueWhite);
   streetkitchen::ClearPlatePlaces(tray, kOpaqueWhite);
@@ -457,5 +450,4 @@ void RamenStreetKitchenManager::ResetProgress() {
   if (ramenTakoyakiUnlock == 1) HideAppetizerPlates(takoyakiPlate, ApplianceCapacity(kTakoyakiFryerEntry));
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
-  CloseOpenWindows();
 }

@@ -326,7 +326,6 @@ class RamenStreetKitchenManager
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()
-  void OnDisabled() override;
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section
@@ -335,9 +334,6 @@ class RamenStreetKitchenManager
   // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
   // contracts::RamenKitchen and the result screen's item unlock, answered by
   // this kitchen while it is the live one.
-  // A timed window was open when the kitchen went away: its counter back
-  // to 0, so the next serve opens a new one.
-  void CloseOpenWindows();
   // [RamenKitchenServe.cpp]
   // The order just became complete by `productId`: the 8-second window, the
   // tip, the counters and the walk out (or the mochi asked for).

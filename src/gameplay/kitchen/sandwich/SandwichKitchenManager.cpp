@@ -269,7 +269,7 @@ bool SandwichKitchenManager::CheckTableTopForDifferentDishes() {
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void SandwichKitchenManager::ResetProgress() {
+void SandwichKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   streetkitchen::ClearHandAndCounter(*this, slab, /*letGo=*/false);
   streetkitchen::HidePanItems(fryingPan);

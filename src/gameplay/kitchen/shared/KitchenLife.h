@@ -22,6 +22,7 @@
 #include "app/menusystem/StateID.h"
 #include "engine/core/Object.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "gameplay/level/session/LevelTicks.h"
 #include "state/global/Global.h"
 
@@ -49,19 +50,26 @@ class KitchenLife {
   }
   // The router hands this street's touches to the kitchen.
   void TakeTouches() { TouchKitchens::Register(street_, &kitchen_); }
-  // On destruction: true when it was the live kitchen, which is forgotten
-  // and gives back its street's touches.
+  // On destruction: true when it was the live kitchen, which is forgotten,
+  // gives back its street's touches and closes its timed windows still open
+  // (CloseKitchenTimedWindows: no check of theirs can run any more).
   bool Release() {
     if (!IsLive()) return false;
     live_ = nullptr;
     TouchKitchens::Unregister(street_, &kitchen_);
+    CloseKitchenTimedWindows(kitchen_);
     return true;
   }
   // The live kitchen's frame handler ticks first of the level's steps (LevelTicks.h).
   void HookFrames() {
     if (IsLive()) LevelTicks::Start(LevelTick::Kitchen, &kitchen_, update_);
   }
-  void UnhookFrames() { LevelTicks::Stop(&kitchen_); }
+  // On disabling (also on the way to destruction): the frames stop and the
+  // timed windows still open are closed, as on release.
+  void UnhookFrames() {
+    LevelTicks::Stop(&kitchen_);
+    CloseKitchenTimedWindows(kitchen_);
+  }
 
   // A level is being played (the screen host shows the level screen), not
   // the street shown behind a menu.

@@ -22,7 +22,12 @@
 // OnLevelSetUpDone; then OnStarted. OnDestroy lets go of the street and its
 // touches, then runs OnReleased. Enabling hooks the per-frame handler into
 // the screen host's frame event, disabling unhooks it and runs OnDisabled;
-// quitting forgets the live kitchen.
+// quitting forgets the live kitchen. The level's reset (ResetProgress) runs
+// the street's ResetKitchen. Whenever the kitchen is reset, disabled (also
+// on its way to being destroyed) or let go, its timed serve windows still
+// open are closed unjudged, their counters back to 0 (the reset here, the
+// rest in KitchenLife), so no street can leave a counter above 0 that no
+// later serve could open a window from.
 //
 // It also holds the fields every street kitchen keeps under the same names:
 // the plate places and their locks, the special item's refill button, the
@@ -71,6 +76,7 @@
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "state/global/Global.h"
 
 // The level a station plays at (3 in super-chef levels), and the level
@@ -107,13 +113,14 @@
 // files, in the public section: the held copy sent home (resetSelected), its
 // source back on show once it is served or tapped (EnableItem), the release
 // after the flight home (OnMouseUpCustom1), a touch on the dust bin
-// (HandleDustBin) and the level's reset (ResetProgress).
+// (HandleDustBin) and the street's own part of the level's reset
+// (ResetKitchen, which ResetProgress runs).
 #define TARVELLO_STREET_KITCHEN_HAND_STEPS() \
   void resetSelected();                      \
   void EnableItem();                         \
   void OnMouseUpCustom1();                   \
   void HandleDustBin();                      \
-  void ResetProgress();
+  void ResetKitchen();
 
 // The serve of a kitchen whose customers' callouts take what the hand holds,
 // in the public section: CheckProduct serves `item` (the held source, not its
@@ -299,6 +306,13 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
     Hand::Of(*this).Drop();
     const float rest = Self().platesOrignalScale;
     for (const auto& place : places) SetScaleXY(place.get(), rest, rest);
+  }
+
+  // The level's reset: the street's own, then the timed windows it leaves
+  // open closed unjudged (CloseKitchenTimedWindows).
+  void ResetProgress() {
+    Self().ResetKitchen();
+    CloseKitchenTimedWindows(Self());
   }
 
   void Awake() final {

@@ -1,10 +1,12 @@
 #pragma once
 // A street's definition record: what every street kitchen used to write out
 // as code of its own, held as data in the street's folder
-// (`<street>/<Street>Record.h`) and read here by the shared kit. A record is
-// a set of constexpr tables, so a wrong flag, entry or field is a build
-// error rather than a start-up failure, and the tables cost nothing at a
-// level start (see the kitchen README for why not an asset).
+// (`<street>/<Street>StreetRecord.json`) and read here by the shared kit. The
+// build makes a record into a set of constexpr tables
+// (cmake/StreetRecordTable.cmake, the header `<street>/<Street>StreetRecord.h`
+// of the generated include folder), so a wrong flag, entry or field is a
+// build error rather than a start-up failure, and the tables cost nothing at
+// a level start (see the kitchen README for why not an asset).
 //
 // The items a street unlocks by level: each row names the upgrade table and
 // entry whose unlock level opens it, the item's saved 0/1 flag and how many

@@ -173,4 +173,12 @@ void CloseUnfinishedWindows(Kitchen& kitchen, const TimedCheckRecord& record) {
   }
 }
 
+// The same for the kitchen's own record (its static TimedChecks()); nothing
+// for a kitchen without timed checks. The street kitchens' frame runs it
+// whenever the kitchen is reset, disabled or let go.
+template <class Kitchen>
+void CloseKitchenTimedWindows(Kitchen& kitchen) {
+  if constexpr (requires { Kitchen::TimedChecks(); }) CloseUnfinishedWindows(kitchen, Kitchen::TimedChecks());
+}
+
 }  // namespace streetkitchen

@@ -121,9 +121,9 @@ void SpaceStreetKitchenManager::OnClaimed() {
 // Only our own entries: a later kitchen may have replaced them already.
 void SpaceStreetKitchenManager::OnReleased() { services_.RemoveAll(); }
 
-// The kitchen is disabled as its scene closes (destroyed too): a timed
-// window whose check was still to run would never finish.
-void SpaceStreetKitchenManager::OnDisabled() { CloseTimedWindows(); }
+// The kitchen is disabled as its scene closes (destroyed too): the
+// ten-second window's clock stops with its frame.
+void SpaceStreetKitchenManager::OnDisabled() { CloseFrameWindow(); }
 
 void SpaceStreetKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 

@@ -247,9 +247,9 @@ class SpaceStreetKitchenManager
   // The order just became complete: tip, counters and the walk out (or the
   // churros asked for). `price` is what a main dish that completed it earned.
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool mainDish, int price);
-  // The timed windows that cannot finish any more (the kitchen disabled or
-  // gone, or reset, with a check pending) closed, their counters back to 0.
-  void CloseTimedWindows();
+  // The ten-second window, counted on the kitchen's frame, closed when the
+  // kitchen is disabled or reset: its counter and clock back to 0.
+  void CloseFrameWindow();
   // [SpaceStreetKitchenDustBin.cpp]
   // [SpaceStreetKitchenTouchDown.cpp]
   // [SpaceStreetKitchenTouch.cpp]

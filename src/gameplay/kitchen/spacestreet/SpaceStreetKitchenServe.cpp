@@ -171,11 +171,10 @@ void SpaceStreetKitchenManager::CheckNoOfStartSteakServedIn10Seconds() {
                                   Global::noOfStartSteakServedIn10Seconds);
 }
 
-// A window whose check will not run any more would keep its counter above 0
-// for good, and no later serve would open a new one. The ten-second window
-// has no delayed check: its clock is this kitchen's frame, which stops too.
-void SpaceStreetKitchenManager::CloseTimedWindows() {
-  streetkitchen::CloseUnfinishedWindows(*this, TimedChecks());
+// A window whose clock stops would keep its counter above 0 for good, and no
+// later serve would open a new one. The ten-second window has no delayed
+// check (the frame closes those): its clock is this kitchen's frame.
+void SpaceStreetKitchenManager::CloseFrameWindow() {
   Global::noOfStartSteakServedIn10Seconds = 0;
   _NoOfStarStreakTime = 0;
 }
@@ -206,7 +205,7 @@ bool SpaceStreetKitchenManager::CheckForDishRemainAtLevelEnd() {
   return false;
 }
 
-void SpaceStreetKitchenManager::ResetProgress() {
+void SpaceStreetKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   streetkitchen::ClearHandAndCounter(*this, slab);
   streetkitchen::HidePanItems(fryingPan);
@@ -218,5 +217,5 @@ void SpaceStreetKitchenManager::ResetProgress() {
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
   // The level is over: a window still open cannot finish in it.
-  CloseTimedWindows();
+  CloseFrameWindow();
 }

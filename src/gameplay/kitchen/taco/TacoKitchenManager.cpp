@@ -197,14 +197,7 @@ void TacoKitchenManager::OnClaimed() {
 }
 
 // Only our own entries: a later kitchen may have replaced them already.
-void TacoKitchenManager::OnReleased() {
-  CloseUnfinishedWindows();
-  services_.RemoveAll();
-}
-
-// A disabled kitchen (and one being destroyed, which is disabled first) can
-// no longer finish its timed windows.
-void TacoKitchenManager::OnDisabled() { CloseUnfinishedWindows(); }
+void TacoKitchenManager::OnReleased() { services_.RemoveAll(); }
 
 void TacoKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
@@ -411,9 +404,8 @@ engine::Routine TacoKitchenManager::StopParticle(int /*id*/) { co_yield engine::
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void TacoKitchenManager::ResetProgress() {
+void TacoKitchenManager::ResetKitchen() {
   Global::noOfCustomersGaveTipInALevel = 0;
   streetkitchen::ClearPlatePlaces(slab, kOpaqueWhite);
   StopTacoTimers();
-  CloseUnfinishedWindows();
 }

@@ -292,7 +292,6 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()
-  void OnDisabled() override;
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section
@@ -302,9 +301,6 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   // contracts::TacoKitchen and the result screen's item unlock, answered by
   // this kitchen while it is the live one.
   // [TacoKitchenServe.cpp]
-  // A timed window was open when the kitchen went away or the level was
-  // reset: its counter back to 0, so the next serve opens a new one.
-  void CloseUnfinishedWindows();
   void ServeDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
   void ServeFlan(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   void ServeEmpanada(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);

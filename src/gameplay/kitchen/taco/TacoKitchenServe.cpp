@@ -250,8 +250,3 @@ void TacoKitchenManager::ServeEmpanada(Transform* customer, Transform* item, Tra
 }
 
 // --- The timed mission windows ----------------------------------------------------------------
-
-// A window whose check can no longer run (the kitchen goes, or the level is
-// reset with a check pending) is closed: its counter back to 0, so the next
-// serve opens a new window instead of counting into one that never ends.
-void TacoKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }

@@ -127,14 +127,7 @@ void TandoorKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 void TandoorKitchenManager::OnLevelSetUpDone() { ScaleCustomer(); }
 
 // Only our own entries: a later kitchen may have replaced them already.
-void TandoorKitchenManager::OnReleased() {
-  CloseUnfinishedWindows();
-  services_.RemoveAll();
-}
-
-// A disabled kitchen (and one being destroyed, which is disabled first) can
-// no longer finish its timed windows.
-void TandoorKitchenManager::OnDisabled() { CloseUnfinishedWindows(); }
+void TandoorKitchenManager::OnReleased() { services_.RemoveAll(); }
 
 void TandoorKitchenManager::ResetForTests() {
   ForgetLiveKitchen();
@@ -260,7 +253,7 @@ void TandoorKitchenManager::TandoorKitchenManagerUpdate() {
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void TandoorKitchenManager::ResetProgress() {
+void TandoorKitchenManager::ResetKitchen() {
   for (const auto& place : slab) {
     GameObject* p = ObjectOf(place.get());
     if (!engine::IsAlive(p)) continue;
@@ -274,5 +267,4 @@ void TandoorKitchenManager::ResetProgress() {
     streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kNaanSlicerEntry));
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
-  CloseUnfinishedWindows();
 }

@@ -239,14 +239,10 @@ class TandoorKitchenManager
   // Its timed serve checks: the street record's "timedChecks" (a judged
   // check's method is made from its row).
   static const streetkitchen::TimedCheckRecord& TimedChecks();
-  // The windows still open whose check can no longer run (the kitchen goes
-  // or the level is reset): their checks cancelled, their counters back to 0.
-  void CloseUnfinishedWindows();
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()
   void OnLevelSetUpDone() override;
-  void OnDisabled() override;
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

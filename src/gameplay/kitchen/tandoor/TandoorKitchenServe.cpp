@@ -222,7 +222,3 @@ bool TandoorKitchenManager::CheckTableTopForDifferentDishes() {
   }
   return dishes.size() == slab.size();
 }
-
-// --- The timed windows ------------------------------------------------------------------------
-
-void TandoorKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }

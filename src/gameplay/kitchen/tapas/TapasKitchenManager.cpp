@@ -199,14 +199,8 @@ void TapasKitchenManager::OnClaimed() {
   Global::isTapped = false;
 }
 
-// Only our own entries: a later kitchen may have replaced them already. A
-// window still open would never be judged now.
-void TapasKitchenManager::OnReleased() {
-  CloseUnfinishedWindows();
-  services_.RemoveAll();
-}
-
-void TapasKitchenManager::OnDisabled() { CloseUnfinishedWindows(); }
+// Only our own entries: a later kitchen may have replaced them already.
+void TapasKitchenManager::OnReleased() { services_.RemoveAll(); }
 
 void TapasKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
 
@@ -370,7 +364,7 @@ engine::Routine TapasKitchenManager::StopParticle(int /*id*/) { co_yield engine:
 
 // --- The end of a level -----------------------------------------------------------------------
 
-void TapasKitchenManager::ResetProgress() {
+void TapasKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   streetkitchen::ClearHandAndCounter(*this, slab, /*letGo=*/false);
   streetkitchen::HidePanItems(fryingPan);
@@ -386,6 +380,4 @@ void TapasKitchenManager::ResetProgress() {
   }
 
   streetkitchen::ForgetOrders();
-  // The level ends: a window still open closes unjudged.
-  CloseUnfinishedWindows();
 }

@@ -205,5 +205,3 @@ void TapasKitchenManager::CheckNoOfCustomerServedIn3Secs() {
   contracts::Get<contracts::Missions>().CheckMissions();
   Global::noOfCustomerServedIn3Seconds = 0;
 }
-
-void TapasKitchenManager::CloseUnfinishedWindows() { streetkitchen::CloseUnfinishedWindows(*this, TimedChecks()); }

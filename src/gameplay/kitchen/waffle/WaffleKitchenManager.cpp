@@ -409,7 +409,7 @@ void WaffleKitchenManager::DisableAllParticles() { streetkitchen::HideMainBevera
 
 // --- The reset after a level ------------------------------------------------------------------
 
-void WaffleKitchenManager::ResetProgress() {
+void WaffleKitchenManager::ResetKitchen() {
   streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   if (auto* table = WaffleSlab ? WaffleSlab->GetComponent<ProductManager>() : nullptr) table->Reset();
   Show(WaffleSlab.get(), true);

@@ -15,6 +15,7 @@
 #include "engine/core/MethodRegistry.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Resources.h"
+#include "gameplay/kitchen/shared/FrameKitchens.h"
 #include "gameplay/kitchen/shared/SharedKitchenFixture.h"
 #include "gameplay/kitchen/shared/TimedCheckRecord.h"
 #include "state/global/Global.h"
@@ -140,6 +141,92 @@ TEST_F(TimedCheckRecordTest, WindowsThatCannotFinishAreClosedAndTheirCountersSet
   EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsTaco(), 0);
   EXPECT_EQ(Global::noOfCustomerServedIn3Seconds, 4) << "no open window of its own";
   Global::noOfCustomerServedIn3Seconds = 0;
+}
+
+// A street kitchen on the kit's frame with two timed checks of its own
+// record: one counted in a per-level field, one in a saved value. Its own
+// part of the level's reset only counts itself.
+class RecordWindowKitchen : public FrameKitchen<RecordWindowKitchen> {
+  TRV_COMPONENT(RecordWindowKitchen, "sharedtest.RecordWindowKitchen")
+ public:
+  static constexpr int kStreet = 19;
+  static constexpr auto kFrameHandler = &RecordWindowKitchen::Frame;
+  static const TimedCheckRecord& TimedChecks() {
+    static const TimedCheckRecord record = TimedCheckRecord::Shipped(
+        R"({"timedChecks": {
+          "CheckPizzas": {"seconds": 5, "judge": "Missions.ChecknoOfPizzaServedIn5Seconds",
+                          "counter": "noOfPizzaServedIn5Seconds"},
+          "CheckTacoCustomers": {"seconds": 7, "judge": "Missions.ChecknoOfPizzaServedIn5Seconds",
+                                 "counter": "NoOfCustomersServedIn7SecondsTaco"}}})",
+        "[test] ");
+    return record;
+  }
+  void ResetKitchen() { ++resets; }
+  static void ResetForTests() { ForgetLiveKitchen(); }
+  int resets = 0;
+};
+
+// However the level is left with both windows open (reset for a retry or an
+// exit, the kitchen disabled, the kitchen destroyed with its scene), the kit
+// closes them unjudged: no check runs later, and both counters, the saved one
+// too, are back to 0 so the next level's first serve opens a new window.
+TEST_F(TimedCheckRecordTest, AWindowOpenWhenTheLevelIsLeftIsClosedWithItsCounterSavedAtZero) {
+  enum class Leave { Reset, Disable, Destroy };
+  struct Case {
+    const char* name;
+    Leave leave;
+  };
+  const Case cases[] = {{"the level reset", Leave::Reset},
+                        {"the kitchen disabled", Leave::Disable},
+                        {"the kitchen destroyed", Leave::Destroy}};
+  auto missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<RecordingMissions>());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordWindowKitchen::ResetForTests();
+    missions->judged.clear();
+    Global::noOfPizzaServedIn5Seconds = 0;
+    Global::set_NoOfCustomersServedIn7SecondsTaco(0);
+    engine::GameObject* go = scene.Object(std::string("Street ") + c.name);
+    auto* street = go->AddComponent<RecordWindowKitchen>();
+    const TimedCheckRecord& record = RecordWindowKitchen::TimedChecks();
+    streetkitchen::CountTimedServe(*street, record.Get("CheckPizzas"));
+    streetkitchen::CountTimedServe(*street, record.Get("CheckTacoCustomers"));
+    streetkitchen::CountTimedServe(*street, record.Get("CheckTacoCustomers"));
+    ASSERT_TRUE(InvokePending(street, "CheckPizzas"));
+    ASSERT_EQ(Global::NoOfCustomersServedIn7SecondsTaco(), 2);
+    RunGameSeconds(1.0f);
+
+    switch (c.leave) {
+      case Leave::Reset:
+        street->ResetProgress();
+        EXPECT_EQ(street->resets, 1) << "the street's own reset ran";
+        break;
+      case Leave::Disable:
+        go->SetActive(false);
+        break;
+      case Leave::Destroy:
+        engine::Destroy(go);
+        RunGameSeconds(0.1f);
+        break;
+    }
+    if (c.leave != Leave::Destroy) {
+      EXPECT_FALSE(street->IsInvoking("CheckPizzas"));
+      EXPECT_FALSE(street->IsInvoking("CheckTacoCustomers"));
+    }
+    EXPECT_EQ(Global::noOfPizzaServedIn5Seconds, 0);
+    EXPECT_EQ(Global::NoOfCustomersServedIn7SecondsTaco(), 0) << "the saved counter";
+    RunGameSeconds(8.0f);
+    EXPECT_TRUE(missions->judged.empty()) << "closed unjudged";
+    if (c.leave == Leave::Reset) {
+      streetkitchen::CountTimedServe(*street, record.Get("CheckPizzas"));
+      EXPECT_TRUE(InvokePending(street, "CheckPizzas")) << "the next serve opens a new window";
+    }
+    if (c.leave != Leave::Destroy) engine::Destroy(go);
+    RunGameSeconds(0.1f);
+  }
+  RecordWindowKitchen::ResetForTests();
+  Global::noOfPizzaServedIn5Seconds = 0;
+  Global::set_NoOfCustomersServedIn7SecondsTaco(0);
 }
 
 // Every street file that carries timed checks names judges and counters the
