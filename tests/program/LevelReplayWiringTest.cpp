@@ -21,6 +21,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "content/bundles/BundleFetch.h"
 #include "contracts/Contract.h"
@@ -902,6 +903,31 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   for (const auto& row : events::levelreplay::ui::LRPrefabNames())
     EXPECT_FALSE(Ui().IsOpen(row.screen)) << row.prefabName;
   EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+}
+
+// The bot's one-level journey, as a returning player of a finished street
+// plays it: from the first scene to the street's map, where the star levels
+// stand after its last level, the first of them played (not the street's
+// last level again), won and its stars counted.
+TEST_F(LevelReplayMapTest, TheBotsJourneyOnAFinishedStreetPlaysItsFirstStarLevelFromTheMap) {
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  for (int slot = 0; slot < 40; ++slot) Global::starsAchievedPerLevel[static_cast<size_t>(slot)] = 3;
+  Global::SaveStarsAchievedPerLevel();
+  programtest::MenuLessonsBehind();
+  pastastreet::MarkLessonsDone();
+  BundlesOnTheDevice();
+  autoplay::JourneyOptions journey;
+  journey.frame = [this](float& stepped) { return StepFrame(stepped); };
+  std::vector<std::string> lines;
+  journey.print = [&lines](const std::string& line) { lines.push_back(line); };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  ASSERT_TRUE(outcome.finished) << outcome.failure << "\n" << ::testing::PrintToString(lines);
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(), "journey: the street is finished; its star level 1 (level 41) is next"),
+      lines.end())
+      << ::testing::PrintToString(lines);
+  EXPECT_EQ(Global::levelNumber, 41) << "the level played";
+  EXPECT_EQ(Get<contracts::LevelReplay>().GetStarsEarned(0, 41), 3) << "the star level's stars";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelReplayScreensShot, programtest::kEventShotSizes, programtest::EventShotName);

@@ -21,6 +21,7 @@
 #include "autoplay/TowerMeet.h"
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
@@ -715,13 +716,35 @@ int StreetOpenLevel(const StreetPlay& street) {
   return at < open.size() ? std::max(open[at], 1) : 1;
 }
 
+// A finished street's star levels (ten), shown on its map after its last level once
+// the event's bundle is in: the number (1 to 10) of the first not won yet.
+constexpr int kStarLevelsOfAStreet = 10;
+std::optional<int> NextStarLevel(const StreetPlay& street) {
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  if (!replay.IsCityHasStarLevelDataAndActiveAndUnlocked(street.id)) return std::nullopt;
+  const int last = StreetOpenLevel(street);
+  for (int star = 1; star <= kStarLevelsOfAStreet; ++star) {
+    GameObject* button = GameObject::Find("StarLevel_" + std::to_string(star) + "/Button");
+    if (button == nullptr || !button->activeInHierarchy()) return std::nullopt;
+    if (replay.GetStarsEarned(street.id, last + star) == 0) return star;
+  }
+  return std::nullopt;
+}
+
+// The level map's button of a level: a star level's (past the street's
+// `normalLevels`) stands after the street's last level.
+std::string LevelButtonOf(int level, int normalLevels) {
+  if (level > normalLevels) return "StarLevel_" + std::to_string(level - normalLevels) + "/Button";
+  return "Level_" + std::to_string(level) + "/Button";
+}
+
 // The one-level journey's stops set to the street's next open level.
-void SetNextOpenLevel(std::vector<Stop>& stops, int level) {
+void SetNextOpenLevel(std::vector<Stop>& stops, int level, int normalLevels = kLevelsPerStreet) {
   const std::string number = std::to_string(level);
   for (Stop& stop : stops) {
     if (!stop.nextOpen) continue;
     if (stop.name == "level map again") {
-      stop.button = "Level_" + std::to_string(level + 1) + "/Button";
+      stop.button = LevelButtonOf(level + 1, normalLevels);
     } else if (stop.act == Act::PlayLevel) {
       stop.name = "level " + number;
       stop.level = level;
@@ -729,7 +752,7 @@ void SetNextOpenLevel(std::vector<Stop>& stops, int level) {
       stop.name = "result " + number;
       stop.level = level;
     } else {
-      stop.button = "Level_" + number + "/Button";
+      stop.button = LevelButtonOf(level, normalLevels);
     }
   }
 }
@@ -1113,6 +1136,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   // street's next open level, set once the menus show (the profile read).
   int lastLevel = levels;
   bool nextOpenSet = options.exterior || levels > 1;
+  bool starLevelSet = false;  // the next level is a finished street's star level
   bool wayToStreetSet = options.exterior;
   // The later street is paid for as a new player leaves the pasta street
   // after its level 1 (not before: the kitchen visit on the way would buy
@@ -1156,6 +1180,19 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       lastLevel = StreetOpenLevel(*street);
       SetNextOpenLevel(stops, lastLevel);
       if (lastLevel != 1) print("journey: the street's next open level is " + std::to_string(lastLevel));
+    }
+    // A one-level journey on a finished street: once its map shows the star
+    // levels, the first not won yet is the level played.
+    if (levels == 1 && !options.exterior && nextOpenSet && !starLevelSet && MenuSystem::instance() &&
+        MenuSystem::instance()->currentStateID == StateID::LevelSelectionState) {
+      if (const std::optional<int> star = NextStarLevel(*street)) {
+        starLevelSet = true;
+        const int normalLevels = lastLevel;
+        lastLevel = normalLevels + *star;
+        SetNextOpenLevel(stops, lastLevel, normalLevels);
+        print("journey: the street is finished; its star level " + std::to_string(*star) + " (level " +
+              std::to_string(lastLevel) + ") is next");
+      }
     }
     // The way to a later street, once the profile is read: a journey of
     // several levels there goes the same way as one of a single level.
