@@ -64,6 +64,7 @@
 #include "platform/backend/Backend.h"
 #include "program/HeadlessProgram.h"
 #include "program/ProgramInProcess.h"
+#include "program/ReadableScreens.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
@@ -514,6 +515,31 @@ TEST_F(FestivalRoadJourneyTest, TheFestivalsLessonsHoldTheBackKeyOnlyWhileTheySh
   ASSERT_NE(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "no Play step after the golden key's page";
   EXPECT_FALSE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
   ShootBothSizes("festival_play_lesson");
+  // The step lets the screen have the taps: its box stands clear of the
+  // phase's Play it points at and of the screen's other buttons (at
+  // 1280x720 it lay over the middle of "Get the Golden Key").
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(3);
+    engine::GameObject* lesson = Lesson(InGameBoardingIDs::caribbeanTapOnPlay);
+    ASSERT_NE(lesson, nullptr);
+    const std::optional<engine::Rect> boxAt = engine::ui::ScreenRectOf(Under(lesson, "Message Box"));
+    ASSERT_TRUE(boxAt);
+    engine::GameObject* main = Views().View(S::mainScreen)->gameObject();
+    for (const char* button : {"PhaseCard_1/CardParent/UnlockedState/PlayButton", "Panel/GetKeyButton",
+                               "Panel/KeyInfoButton", "Panel/FridgeButton"}) {
+      engine::GameObject* go = Under(main, button);
+      ASSERT_TRUE(go) << button;
+      if (!go->activeInHierarchy()) continue;
+      const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(go);
+      ASSERT_TRUE(at) << button;
+      EXPECT_FALSE(boxAt->Overlaps(*at)) << "the Play step's box " << readable::Str(*boxAt) << " covers " << button
+                                         << " " << readable::Str(*at);
+    }
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(3);
   // Closed under it, the lesson goes with its screen and comes again.
   PressBack();
   EXPECT_FALSE(Views().IsOpen(S::mainScreen)) << "the back key does not close the main screen under its Play step";
