@@ -61,6 +61,7 @@
 #include "events/festival/screens/FestivalScreens.h"
 #include "events/festival/ui/LevelPopups.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "platform/backend/Backend.h"
 #include "program/HeadlessProgram.h"
 #include "program/ProgramInProcess.h"
@@ -421,6 +422,23 @@ TEST_F(FestivalRoadJourneyTest, TheTrucksArtIsFetchedBeforeItsLevelsAndItsKitche
           std::find(labelled.begin(), labelled.end(), sprite->name()) == labelled.end())
         labelled.push_back(sprite->name());
   EXPECT_TRUE(labelled.empty()) << "drawn without art: " << testing::PrintToString(labelled);
+  // The fryer's and the roaster's frying pictures, which the station shows
+  // while it cooks, are the truck's art for every phase: the binder found
+  // neither station and they were never bound.
+  for (const auto& [station, picture] :
+       {std::pair{"Appliance_1", "BarbieFryer_Cooking"}, std::pair{"Appliance_2", "JerkFishRoaster_Cooking"}}) {
+    SCOPED_TRACE(station);
+    PotatoWedgesManager* cooker = nullptr;
+    for (PotatoWedgesManager* c : engine::FindObjectsOfType<PotatoWedgesManager>(true))
+      if (c->gameObject()->name() == station) cooker = c;
+    ASSERT_NE(cooker, nullptr);
+    ASSERT_FALSE(cooker->fryerSprite.empty());
+    for (const FryerImages& phase : cooker->fryerSprite) {
+      ASSERT_NE(phase.fryerFrying, nullptr) << "a phase's frying picture is not bound";
+      EXPECT_EQ(phase.fryerFrying->name(), picture);
+      EXPECT_FALSE(phase.fryerFrying->isPlaceholder()) << picture << " is not the truck's art";
+    }
+  }
   ShootBothSizes("festival_truck_kitchen");
 }
 
