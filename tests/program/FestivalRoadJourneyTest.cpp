@@ -61,9 +61,11 @@
 #include "events/festival/screens/FestivalScreens.h"
 #include "events/festival/ui/LevelPopups.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "platform/backend/Backend.h"
 #include "program/HeadlessProgram.h"
 #include "program/ProgramInProcess.h"
+#include "program/ReadableScreens.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
@@ -420,6 +422,23 @@ TEST_F(FestivalRoadJourneyTest, TheTrucksArtIsFetchedBeforeItsLevelsAndItsKitche
           std::find(labelled.begin(), labelled.end(), sprite->name()) == labelled.end())
         labelled.push_back(sprite->name());
   EXPECT_TRUE(labelled.empty()) << "drawn without art: " << testing::PrintToString(labelled);
+  // The fryer's and the roaster's frying pictures, which the station shows
+  // while it cooks, are the truck's art for every phase: the binder found
+  // neither station and they were never bound.
+  for (const auto& [station, picture] :
+       {std::pair{"Appliance_1", "BarbieFryer_Cooking"}, std::pair{"Appliance_2", "JerkFishRoaster_Cooking"}}) {
+    SCOPED_TRACE(station);
+    PotatoWedgesManager* cooker = nullptr;
+    for (PotatoWedgesManager* c : engine::FindObjectsOfType<PotatoWedgesManager>(true))
+      if (c->gameObject()->name() == station) cooker = c;
+    ASSERT_NE(cooker, nullptr);
+    ASSERT_FALSE(cooker->fryerSprite.empty());
+    for (const FryerImages& phase : cooker->fryerSprite) {
+      ASSERT_NE(phase.fryerFrying, nullptr) << "a phase's frying picture is not bound";
+      EXPECT_EQ(phase.fryerFrying->name(), picture);
+      EXPECT_FALSE(phase.fryerFrying->isPlaceholder()) << picture << " is not the truck's art";
+    }
+  }
   ShootBothSizes("festival_truck_kitchen");
 }
 
@@ -514,6 +533,31 @@ TEST_F(FestivalRoadJourneyTest, TheFestivalsLessonsHoldTheBackKeyOnlyWhileTheySh
   ASSERT_NE(Lesson(InGameBoardingIDs::caribbeanTapOnPlay), nullptr) << "no Play step after the golden key's page";
   EXPECT_FALSE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
   ShootBothSizes("festival_play_lesson");
+  // The step lets the screen have the taps: its box stands clear of the
+  // phase's Play it points at and of the screen's other buttons (at
+  // 1280x720 it lay over the middle of "Get the Golden Key").
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(3);
+    engine::GameObject* lesson = Lesson(InGameBoardingIDs::caribbeanTapOnPlay);
+    ASSERT_NE(lesson, nullptr);
+    const std::optional<engine::Rect> boxAt = engine::ui::ScreenRectOf(Under(lesson, "Message Box"));
+    ASSERT_TRUE(boxAt);
+    engine::GameObject* main = Views().View(S::mainScreen)->gameObject();
+    for (const char* button : {"PhaseCard_1/CardParent/UnlockedState/PlayButton", "Panel/GetKeyButton",
+                               "Panel/KeyInfoButton", "Panel/FridgeButton"}) {
+      engine::GameObject* go = Under(main, button);
+      ASSERT_TRUE(go) << button;
+      if (!go->activeInHierarchy()) continue;
+      const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(go);
+      ASSERT_TRUE(at) << button;
+      EXPECT_FALSE(boxAt->Overlaps(*at)) << "the Play step's box " << readable::Str(*boxAt) << " covers " << button
+                                         << " " << readable::Str(*at);
+    }
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(3);
   // Closed under it, the lesson goes with its screen and comes again.
   PressBack();
   EXPECT_FALSE(Views().IsOpen(S::mainScreen)) << "the back key does not close the main screen under its Play step";

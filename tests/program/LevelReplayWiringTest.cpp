@@ -50,6 +50,7 @@
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
+#include "program/ScreenTexts.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
@@ -505,7 +506,8 @@ TEST_F(LevelReplayOpenedTest, TheCollectionsStreetNamesReadAtEveryWindowSize) {
   auto* collection = Ui().GetPopUpAs<PostCardCollectionScreen>(LRScreen::postCardCollection);
   ASSERT_NE(collection->StampOf(0), nullptr);
   streetshots::Shots shots("levelreplay-collection");
-  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}, std::pair{800, 600}}) {
+  for (const auto& [width, height] :
+       {std::pair{1280, 720}, std::pair{600, 800}, std::pair{800, 600}, std::pair{700, 320}}) {
     engine::Screen::SetSize(width, height);
     StepUntil([] { return false; }, 3);
     shots.Shoot("postcard-collection-" + std::to_string(width) + "x" + std::to_string(height));
@@ -520,7 +522,15 @@ TEST_F(LevelReplayOpenedTest, TheCollectionsStreetNamesReadAtEveryWindowSize) {
     }
     EXPECT_GT(names, 0) << "no street name shows at " << width << "x" << height;
     EXPECT_TRUE(small.empty()) << "street names under 12 pixels at " << width << "x" << height << ":" << small;
+    // Nor is a name's second line under its stamp's bar, nor a stamp past the panel.
+    const std::vector<programtest::SeenText> cut = programtest::CutOrCoveredTexts(
+        collection->gameObject(), {static_cast<float>(width), static_cast<float>(height)});
+    EXPECT_TRUE(cut.empty()) << cut.size() << " texts cut or covered at " << width << "x" << height << ":"
+                             << programtest::Listed(cut);
   }
+  // The desktop's window again, for what the process runs next.
+  engine::Screen::SetSize(1280, 720);
+  StepUntil([] { return false; }, 3);
 }
 
 // The star levels on a finished street's level map, played from it.

@@ -552,6 +552,11 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
     ASSERT_TRUE(info && buy && programtest::Shown((at + "/Price/UpgradeButton").c_str()));
     EXPECT_EQ(programtest::Overlap(*info, *buy), 0)
         << "the info button " << readable::Str(*info) << " lies on the buy button " << readable::Str(*buy);
+    // Within its card: it stood over the card's right edge.
+    const std::optional<engine::Rect> face = engine::ui::ScreenRectOf(engine::GameObject::Find(at));
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(info->xMin() >= face->xMin() && info->xMax() <= face->xMax())
+        << "the info button " << readable::Str(*info) << " stands over the card's edge " << readable::Str(*face);
   }
   // Its info popup shows whole at each size, opened on the short landscape
   // (its opening drew it at the desktop's size there, cut at the left and
@@ -587,7 +592,40 @@ TEST_P(ScreensAsRead, TheAchievementsScreenShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(engine::ui::UiDriver::Tap("Tab_Missions/Unselected"));
   Frames(4);
   ASSERT_TRUE(programtest::Shown("MissionGrid")) << "the missions tab does not show";
+  // Every offer of the HUD's row shown, as the offers running at once show
+  // them: none stands over the screen's dim (the persistent pack's "Best
+  // Deal" stood there over the missions), none takes a tap, and the screen's
+  // own buttons stay in reach.
+  engine::GameObject* hud = engine::GameObject::Find("Canvas_MenuHUD/MenuHUD");
+  ASSERT_TRUE(hud);
+  std::vector<engine::GameObject*> offers;
+  for (HUDOfferSlotKeeper* keeper : hud->GetComponentsInChildren<HUDOfferSlotKeeper>(true)) {
+    keeper->gameObject()->SetActive(true);
+    offers.push_back(keeper->gameObject());
+  }
+  ASSERT_FALSE(offers.empty());
+  Frames(2);
+  const auto offerSeen = [&offers] {
+    std::vector<std::string> seen;
+    for (engine::GameObject* offer : offers) {
+      const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(offer);
+      if (!offer->activeInHierarchy() || !at) continue;
+      const engine::GameObject* hit = HitAt({at->x + at->width / 2, at->y + at->height / 2});
+      if (readable::GroupAlpha(offer) > 0.1f || (hit && Within(hit, offer))) seen.push_back(readable::PathOf(offer));
+    }
+    return seen;
+  };
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    const std::vector<std::string> seen = offerSeen();
+    EXPECT_TRUE(seen.empty()) << seen.size() << " offers over the screen's dim, the first " << seen.front();
+  }
   Read("achievements-missions", screen, {"CloseButton"}, sizes);
+  Open(StateID::LevelSelectionState);
+  Frames(2);
+  EXPECT_FALSE(offerSeen().empty()) << "back on the level map the offers show again";
 }
 
 // The level-up screen over the level map, grown in: its rewards' caption
@@ -819,6 +857,34 @@ TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelSta
         }
         EXPECT_GT(icons, 0) << "no icon shows in " << column->name();
       }
+      // The events' icons' time left (on its plate or bare) and the streak's
+      // count stand clear of each other: the streak's count on its top
+      // corner stood in the time left of the tower's icon above it.
+      struct Part {
+        std::string name;
+        const engine::GameObject* icon;
+        bool count;
+        engine::Rect at;
+      };
+      std::vector<Part> parts;
+      for (HUDScrollItem* item : events->GetComponentsInChildren<HUDScrollItem>(false))
+        for (engine::Transform* part : item->GetComponentsInChildren<engine::Transform>(false)) {
+          const std::string name = part->gameObject()->name();
+          const bool count = name == "CountPlate" || name == "MilestoneNum";
+          if (!count && name != "TimerPlate" && name != "Timer") continue;
+          if (const auto* text = part->gameObject()->GetComponent<engine::ui::Text>(); text && text->text().empty())
+            continue;
+          if (const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(part->gameObject()))
+            parts.push_back({item->gameObject()->name() + "/" + name, item->gameObject(), count, *at});
+        }
+      EXPECT_GE(parts.size(), 4u) << "the tower's time left and the streak's time left and count";
+      for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+          if (parts[i].icon == parts[j].icon && parts[i].count == parts[j].count) continue;
+          EXPECT_EQ(programtest::Overlap(parts[i].at, parts[j].at), 0)
+              << parts[i].name << " " << readable::Str(parts[i].at) << " covers " << parts[j].name << " "
+              << readable::Str(parts[j].at);
+        }
       shots_.Shoot(std::string("citymap-event-") + GetParam() + "-" + std::to_string(width) + "x" +
                    std::to_string(height) + (place[0] == 's' ? "-scrolled" : ""));
     }

@@ -1605,7 +1605,15 @@ constexpr NamedObject kNamedObjects[] = {
      {"PhaseCard_1/CardParent/UnlockedState/PlayButton", "PhaseCard_2/CardParent/UnlockedState/PlayButton",
       "PhaseCard_3/CardParent/UnlockedState/PlayButton"},
      kEveryStreet},
-    {420, Hint::Tap, FestivalPhasePlay, None, {}, kEveryStreet},
+    // Its Play step lets the screen have the taps: its box keeps the
+    // screen's other buttons (the golden key's, its info's, the fridge's) in
+    // sight too, where it lay over the middle of "Get the Golden Key".
+    {420,
+     Hint::Tap,
+     FestivalPhasePlay,
+     None,
+     {"Panel/GetKeyButton", "Panel/KeyInfoButton", "Panel/FridgeButton"},
+     kEveryStreet},
     {261, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {262, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {263, Hint::Tap, LevelTwo, None, {}, kEveryStreet},

@@ -46,9 +46,32 @@ constexpr float kClaimAllY = -235;
 constexpr float kNoteWidth = 900;
 
 // The icons' placeholder words, indexed as the rows pick them.
-constexpr const char* kIconWords[dailyquests::kQuestIconCount] = {
-    "Dish",   "Drink", "Special", "Levels", "Serve", "Cust 1", "Cust 2", "Cust 3",     "Cust 4",      "Cust 5",
-    "Cust 6", "Coins", "Tips",    "Stars",  "Level", "Unique", "Items",  "Appliances", "Ingredients", "Exterior"};
+// The quests' pictures, by icon index: a dish, a drink, a dessert, won
+// levels, customers (any, then the six named ones), coins, a tip jar, stars,
+// a street's level, new levels, and the four kinds of upgrade.
+struct QuestIconArt {
+  const char* iconSprite;
+};
+constexpr QuestIconArt kQuestIconArt[dailyquests::kQuestIconCount] = {{.iconSprite = "Plate_QuestDish"},
+                                                                      {.iconSprite = "Cup_QuestDrink"},
+                                                                      {.iconSprite = "CheeseCake_QuestDessert"},
+                                                                      {.iconSprite = "Icon_Level"},
+                                                                      {.iconSprite = "Icon_Customer"},
+                                                                      {.iconSprite = "Customer_Quest1"},
+                                                                      {.iconSprite = "Customer_Quest2"},
+                                                                      {.iconSprite = "Customer_Quest3"},
+                                                                      {.iconSprite = "Customer_Quest4"},
+                                                                      {.iconSprite = "Customer_Quest5"},
+                                                                      {.iconSprite = "Customer_Quest6"},
+                                                                      {.iconSprite = "Icon_Coin"},
+                                                                      {.iconSprite = "Jar_QuestTips"},
+                                                                      {.iconSprite = "Icon_Star"},
+                                                                      {.iconSprite = "Icon_Level"},
+                                                                      {.iconSprite = "Icon_Level"},
+                                                                      {.iconSprite = "Icon_KitchenUpgrade"},
+                                                                      {.iconSprite = "Pan_QuestAppliance"},
+                                                                      {.iconSprite = "Sauce_QuestIngredient"},
+                                                                      {.iconSprite = "Icon_ExteriorUpgrade"}};
 
 LabelStyle Left(int size, engine::Color color, bool bold = false) {
   LabelStyle s = Style(size, color, bold);
@@ -69,14 +92,17 @@ void BuildRow(Transform* list, int i, DailyQuestUIHandler& screen) {
                           {0, 118 - (kRowHeight + 12) * i}, kRow);
   Transform* at = T(face);
   r.row = face->gameObject();
-  // The quest's icon: one of twenty, with the level number on three of them.
+  // The quest's picture: one of twenty, with the level number under it on
+  // three of them.
   ui::Image* iconPlate = Panel("Icon", at, {84, 84}, {-466, 0}, palette::kPanelLight);
   for (int k = 0; k < dailyquests::kQuestIconCount; ++k) {
-    ui::Text* word = Label("Icon_" + std::to_string(k), T(iconPlate), {84, 30}, {0, 18},
-                           Style(15, palette::kText, true), kIconWords[k]);
-    r.questImageType.emplace_back(Hidden(word->gameObject()));
+    ui::Image* picture =
+        Picture("Icon_" + std::to_string(k), T(iconPlate), kQuestIconArt[k].iconSprite, {56, 56}, {0, 10});
+    picture->set_preserveAspect(true);
+    picture->set_raycastTarget(false);
+    r.questImageType.emplace_back(Hidden(picture->gameObject()));
   }
-  r.iconText = Label("IconNumber", T(iconPlate), {84, 36}, {0, -16}, Style(26, palette::kLink, true));
+  r.iconText = Label("IconNumber", T(iconPlate), {84, 26}, {0, -28}, Style(22, palette::kLink, true));
   r.questTitle = Label("Title", at, {470, 34}, {-170, 24}, Left(24, kRowText, true));
   r.questDescription = Label("Description", at, {470, 50}, {-170, -18}, Left(18, kRowText));
   // Progress.

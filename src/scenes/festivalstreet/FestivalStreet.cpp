@@ -329,6 +329,14 @@ class KitchenBuilder : public street::KitchenBuilderBase<FestivalStreet> {
     auto* cooker = station->AddComponent<PotatoWedgesManager>();
     GameObject* frying = Local(std::string(row.picture) + "Cooking", station->transform(), {0, 0, kOnStation});
     cooker->fryer = Draw(frying, A(std::string(row.picture) + "_Cooking", size), kStationOrder + 1);
+    // The frying picture by phase, which the sprite binder fills from the
+    // truck's art (one picture for every phase).
+    for (int phase = 0; phase < kLevels; ++phase) {
+      FryerImages images;
+      images.fryerIdleSpriteName = row.picture;
+      images.fryerFryingSpriteName = std::string(row.picture) + "_Cooking";
+      cooker->fryerSprite.push_back(std::move(images));
+    }
     cooker->fryerParticle =
         Effect(row.oven ? "RoastParticle" : "FryingParticle", station->transform(), {0, 0.3f * size.y, 0}, 0.3f);
     const Vector2 lamp{size.y * 0.16f, size.y * 0.16f};

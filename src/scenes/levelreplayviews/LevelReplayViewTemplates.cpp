@@ -1,13 +1,18 @@
 #include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/menusystem/StateID.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "events/levelreplay/ui/LevelReplayIcon.h"
 #include "events/levelreplay/ui/LevelReplayViews.h"
 #include "scenes/festivalscreens/FestivalScreenTemplates.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -71,56 +76,159 @@ engine::GameObject* BuildPostCardEarn() {
   return c.root;
 }
 
+// The collection's two shapes. Wide: the desktop's panel, drawn as the
+// window gives it, which keeps the stamps' names (22 units) at 12 pixels on
+// the desktop, portrait and 4:3 windows. Short (a phone's short landscape):
+// a lower panel with lower stamps, which the popup's floor then draws large
+// enough; shrunk whole onto 700x320 the desktop's drew the names at 10 pixels.
+constexpr float kSmallestStampText = 22;
+constexpr engine::Vector2 kCollectionPanel{1000, 640};
+constexpr engine::Vector2 kShortCollectionPanel{1040, 496};
+constexpr int kStampColumns = 5;
+
+// Where a stamp's parts stand in each shape: the cell (a card 8 units
+// smaller), the name, the progress bar, the claim button and the completion
+// mark, the new piece's dot and the cover of a stamp without a piece.
+struct StampLayout {
+  engine::Vector2 cell;
+  float titleHeight, titleY;
+  float barHeight, barY;
+  float claimHeight, claimY;
+  engine::Vector2 dot;
+  float coverHeight, coverY;
+};
+constexpr StampLayout kWideStamp{{194, 168}, 66, 46, 34, -4, 44, -54, {80, 66}, 92, -30};
+constexpr StampLayout kShortStamp{{194, 144}, 62, 36, 28, -11, 36, -47, {80, 56}, 76, -30};
+
+// The collection's panel, its title, button and stamps for the shape.
+struct CollectionLayout {
+  engine::Vector2 panel;
+  float titleY, stampsY, lockedY;
+  const StampLayout* stamp;
+};
+constexpr CollectionLayout kWideCollection{kCollectionPanel, 285, 170, -290, &kWideStamp};
+constexpr CollectionLayout kShortCollection{kShortCollectionPanel, 214, 112, -215, &kShortStamp};
+
+void PlaceRectAt(engine::Transform* t, engine::Vector2 size, engine::Vector2 at) {
+  if (ui::RectTransform* r = t ? ui::RectTransform::Of(t->gameObject()) : nullptr) {
+    r->set_sizeDelta(size);
+    r->set_anchoredPosition(at);
+  }
+}
+
+// The stamp at `index` of the grid, laid out for the shape.
+void PlaceStamp(engine::Transform* card, int index, const StampLayout& l) {
+  const engine::Vector2 at = {(static_cast<float>(index % kStampColumns) - (kStampColumns - 1) / 2.0f) * l.cell.x,
+                              -static_cast<float>(index / kStampColumns) * l.cell.y};
+  const float width = l.cell.x - 8;
+  PlaceRectAt(card, {width, l.cell.y - 8}, at);
+  PlaceRectAt(card->Find("Title"), {l.cell.x - 10, l.titleHeight}, {0, l.titleY});
+  for (const char* bar : {"ProgressTrack", "ProgressBar", "Progress"})
+    PlaceRectAt(card->Find(bar), {166, l.barHeight}, {0, l.barY});
+  PlaceRectAt(card->Find("ClaimButton"), {150, l.claimHeight}, {0, l.claimY});
+  PlaceRectAt(card->Find("CompletionStamp"), {l.claimHeight, l.claimHeight}, {0, l.claimY});
+  PlaceRectAt(card->Find("NewDot"), {18, 18}, l.dot);
+  PlaceRectAt(card->Find("Locked"), {width, l.coverHeight}, {0, l.coverY});
+}
+
+// Lays the collection out in the shape the window gives it, the stamps made
+// so far and those made later (BuildStamp reads the shape).
+class PostCardCollectionShapeFitter : public viewkit::RoomFitter<bool> {
+  TRV_COMPONENT(PostCardCollectionShapeFitter, "Tarvello.LevelReplay.PostCardCollectionShapeFitter")
+ public:
+  engine::Ref<ui::RectTransform> panel, title, stamps, locked, info, close;
+
+  const CollectionLayout& Shape() const { return laidOut().value_or(false) ? kShortCollection : kWideCollection; }
+
+ protected:
+  std::optional<bool> Measure(ui::CanvasScaler& s) override {
+    (void)s;
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height())};
+    if (!(screen.x > 0) || !(screen.y > 0)) return std::nullopt;
+    // The desktop's panel whole on the window, with the popup's margin.
+    const float whole = std::min(screen.x / (kCollectionPanel.x + 2 * kPopupMargin),
+                                 screen.y / (kCollectionPanel.y + 2 * kPopupMargin));
+    return whole * kSmallestStampText < kReadablePixels;
+  }
+  void LayOut(const bool& isShort) override {
+    const CollectionLayout& l = isShort ? kShortCollection : kWideCollection;
+    if (ui::CanvasScaler* s = ScalerToRead())
+      s->floorKeepsWhole = l.panel + engine::Vector2{2 * kPopupMargin, 2 * kPopupMargin};
+    PlaceRectAt(panel.get() ? panel->transform() : nullptr, l.panel, {0, 0});
+    if (ui::RectTransform* t = title.get()) t->set_anchoredPosition({0, l.titleY});
+    if (ui::RectTransform* t = info.get()) t->set_anchoredPosition({-380, l.titleY});
+    if (ui::RectTransform* t = close.get()) t->set_anchoredPosition({l.panel.x / 2 - 18, l.panel.y / 2 - 18});
+    if (ui::RectTransform* t = locked.get()) t->set_anchoredPosition({0, l.lockedY});
+    if (ui::RectTransform* t = stamps.get()) {
+      t->set_anchoredPosition({0, l.stampsY});
+      for (int i = 0; i < t->transform()->childCount(); ++i) PlaceStamp(t->transform()->GetChild(i), i, *l.stamp);
+    }
+  }
+
+ private:
+  static constexpr float kReadablePixels = 12.0f;
+};
+
 // One street's stamp: five to a row, sized so its texts still read when the
 // collection shrinks to a narrow window.
 PostCardUnit* BuildStamp(engine::Transform* content, int index) {
-  constexpr int kColumns = 5;
-  constexpr engine::Vector2 kCell = {194, 168};
-  const engine::Vector2 at = {(static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f) * kCell.x,
-                              -static_cast<float>(index / kColumns) * kCell.y};
-  ui::Image* card = Panel("Stamp", content, {kCell.x - 8, kCell.y - 8}, at, palette::kPanelLight);
+  ui::Image* card = Panel("Stamp", content, {186, 160}, {}, palette::kPanelLight);
   auto* stamp = card->gameObject()->AddComponent<PostCardUnit>();
   ui::Button* open = card->gameObject()->AddComponent<ui::Button>();
   open->set_targetGraphic(card);
   open->onClick.AddPersistentListener(stamp, &PostCardUnit::OnPostCardTap);
   // The street's name takes the card's width and two lines, and never
   // shrinks below its size: on a narrow window it still reads.
-  stamp->titleTxt = Label("Title", T(card), {kCell.x - 10, 66}, {0, 46}, Style(22, palette::kText, true));
+  stamp->titleTxt = Label("Title", T(card), {184, 66}, {}, Style(22, palette::kText, true));
   stamp->titleTxt->set_resizeTextMinSize(22);
-  Panel("ProgressTrack", T(card), {166, 34}, {0, -4}, palette::kTrack);
-  ui::Image* bar = Panel("ProgressBar", T(card), {166, 34}, {0, -4}, palette::kGreen);
+  Panel("ProgressTrack", T(card), {166, 34}, {}, palette::kTrack);
+  ui::Image* bar = Panel("ProgressBar", T(card), {166, 34}, {}, palette::kGreen);
   bar->set_type(ui::Image::Type::Filled);
   bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
   stamp->progressBar = bar;
-  stamp->progressBarTxt = Label("Progress", T(card), {166, 34}, {0, -4}, Style(24, palette::kText, true));
-  ui::Button* claim = TextButton("ClaimButton", T(card), "claim", {150, 44}, {0, -54}, palette::kGreen, 24);
+  stamp->progressBarTxt = Label("Progress", T(card), {166, 34}, {}, Style(24, palette::kText, true));
+  ui::Button* claim = TextButton("ClaimButton", T(card), "claim", {150, 44}, {}, palette::kGreen, 24);
   claim->onClick.AddPersistentListener(stamp, &PostCardUnit::OnClaimButtonTap);
   stamp->claimBtn = claim;
   claim->gameObject()->SetActive(false);
-  stamp->postCardCompletionStamp =
-      Hidden(Picture("CompletionStamp", T(card), "Star_Gold", {44, 44}, {0, -54})->gameObject());
-  stamp->notificationIcon = Hidden(Panel("NewDot", T(card), {18, 18}, {80, 66}, palette::kRed)->gameObject());
+  stamp->postCardCompletionStamp = Hidden(Picture("CompletionStamp", T(card), "Star_Gold", {44, 44}, {})->gameObject());
+  stamp->notificationIcon = Hidden(Panel("NewDot", T(card), {18, 18}, {}, palette::kRed)->gameObject());
   // The cover of a street without a piece yet: its name still reads.
-  ui::Image* cover = Panel("Locked", T(card), {kCell.x - 8, 92}, {0, -30}, palette::kDim);
+  ui::Image* cover = Panel("Locked", T(card), {186, 92}, {}, palette::kDim);
   Picture("Lock", T(cover), "Icon_Lock", {40, 40}, {0, -20});
   stamp->postCardLocked = cover->gameObject();
   cover->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(stamp,
                                                                                  &PostCardUnit::OnLockedPostCardTap);
+  const auto* fitter = card->GetComponentInParent<PostCardCollectionShapeFitter>();
+  PlaceStamp(T(card), index, fitter ? *fitter->Shape().stamp : kWideStamp);
   return stamp;
 }
 
 engine::GameObject* BuildPostCardCollection() {
-  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardCollection), kPopupSortingOrder, {1000, 640});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::postCardCollection), kPopupSortingOrder, kCollectionPanel);
+  // Laid out before the screen's own start, which makes the stamps.
+  auto* fitter = c.root->AddComponent<PostCardCollectionShapeFitter>();
+  fitter->scaler = c.root->GetComponent<ui::CanvasScaler>();
   auto* view = c.root->AddComponent<PostCardCollectionScreen>();
-  Title(c.panel, "LR_Collection_Title", 285);
-  view->content = T(Node("Stamps", T(c.panel), {970, 504}, {0, 170}));
+  fitter->panel = c.panel->rectTransform();
+  fitter->title = Title(c.panel, "LR_Collection_Title", kWideCollection.titleY)->rectTransform();
+  ui::RectTransform* stamps = Node("Stamps", T(c.panel), {970, 504}, {0, kWideCollection.stampsY});
+  view->content = T(stamps);
+  fitter->stamps = stamps;
   view->postCardObj = &BuildStamp;
-  view->postCardFeaturelocked = Hidden(
-      LocalisedLabel("NoPieceYet", T(c.panel), "LR_Collection_Locked", {900, 40}, {0, -290}, Style(24))->gameObject());
-  ui::Button* info = TextButton("InfoButton", T(c.panel), "LR_Info_Button", {200, 56}, {-380, 285}, palette::kBlue, 24);
+  ui::Text* locked = LocalisedLabel("NoPieceYet", T(c.panel), "LR_Collection_Locked", {900, 40},
+                                    {0, kWideCollection.lockedY}, Style(24));
+  fitter->locked = locked->rectTransform();
+  view->postCardFeaturelocked = Hidden(locked->gameObject());
+  ui::Button* info = TextButton("InfoButton", T(c.panel), "LR_Info_Button", {200, 56}, {-380, kWideCollection.titleY},
+                                palette::kBlue, 24);
+  fitter->info = ui::RectTransform::Of(info->gameObject());
   info->onClick.AddPersistentListener(view, &PostCardCollectionScreen::OnInfoButtonTap);
   view->infoIcon = Hidden(info->gameObject());
-  CloseCross(c.panel)->onClick.AddPersistentListener(view, &PostCardCollectionScreen::OnCloseButtonTap);
+  ui::Button* close = CloseCross(c.panel);
+  fitter->close = ui::RectTransform::Of(close->gameObject());
+  close->onClick.AddPersistentListener(view, &PostCardCollectionScreen::OnCloseButtonTap);
   c.root->SetActive(false);
   return c.root;
 }

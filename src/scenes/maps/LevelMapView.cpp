@@ -197,6 +197,10 @@ constexpr float kUpgradeButtonGap = 16;
 constexpr float kCaptionHeight = 26;
 constexpr float kCaptionGap = 0;
 constexpr float kCaptionRoom = kCaptionHeight + kCaptionGap + 4;
+// The caption's text box, and the decor button's mark and its "!".
+constexpr Vector2 kCaptionTextSize{92, kCaptionHeight};
+constexpr Vector2 kMarkSize{36, 36};
+constexpr int kMarkFontSize = 26;
 
 // Grows the kitchen and decor buttons, their captions and marks with them,
 // where the window draws the canvas too small for the captions to read: a
@@ -215,21 +219,45 @@ class LevelMapRoomFitter : public viewkit::RoomFitter<float> {
     if (!units) return std::nullopt;
     const float pixelsPerUnit = static_cast<float>(engine::Screen::width()) / units->x;
     if (!(pixelsPerUnit > 0)) return std::nullopt;
-    // The text is drawn at the whole pixels nearest its size on the canvas,
-    // then scaled with its button: the scale makes up for that rounding too.
-    const long drawn = std::max(1L, std::lround(kCaptionFontSize * pixelsPerUnit));
-    return std::max(1.0f, kReadablePixels / static_cast<float>(drawn));
+    // The caption is laid out at a whole font size and drawn at the whole
+    // pixels nearest it: the least such size from the caption's own up that
+    // draws at 12 pixels gives the scale.
+    int font = kCaptionFontSize;
+    while (static_cast<float>(std::lround(static_cast<float>(font) * pixelsPerUnit)) < kReadablePixels && font < 200)
+      ++font;
+    return static_cast<float>(font) / static_cast<float>(kCaptionFontSize);
   }
   void LayOut(const float& scale) override {
     const float side = kUpgradeButtonSide * scale;
     if (ui::RectTransform* d = decor.get()) {
       d->transform()->set_localScale({scale, scale, 1});
       d->set_anchoredPosition({-kUpgradeButtonMargin, kCaptionRoom * scale});
+      DrawnAtShownSize(d, "Highlight/Text", kMarkFontSize, kMarkSize, scale);
     }
     if (ui::RectTransform* k = kitchen.get()) {
       k->transform()->set_localScale({scale, scale, 1});
       k->set_anchoredPosition({-(kUpgradeButtonMargin + side + kUpgradeButtonGap), kCaptionRoom * scale});
     }
+    for (ui::RectTransform* button : {kitchen.get(), decor.get()})
+      if (button) DrawnAtShownSize(button, "Caption/Text", kCaptionFontSize, kCaptionTextSize, scale);
+  }
+
+ private:
+  // A text on a grown button is laid out at the grown size and drawn at
+  // 1 / scale, so it shows as large as the button makes it: grown with the
+  // button instead, its letters were drawn at the small canvas's pixels and
+  // stretched (soft at 600x800).
+  static void DrawnAtShownSize(ui::RectTransform* button, const char* path, int fontSize, Vector2 size, float scale) {
+    engine::Transform* at = button->transform()->Find(path);
+    auto* text = at ? at->gameObject()->GetComponent<ui::Text>() : nullptr;
+    if (!text) return;
+    const int grown = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
+    text->set_fontSize(grown);
+    // A label fitted to its box fits between these instead.
+    text->set_resizeTextMaxSize(grown);
+    text->set_resizeTextMinSize(std::max(8, grown / 2));
+    text->rectTransform()->set_sizeDelta({size.x * scale, size.y * scale});
+    text->transform()->set_localScale({1 / scale, 1 / scale, 1});
   }
 };
 
@@ -308,13 +336,13 @@ void BuildButtons(LevelMapView& v, Transform* screen) {
     LabelStyle caption;
     caption.fontSize = kCaptionFontSize;
     caption.style = ui::FontStyle::Bold;
-    LocalisedLabel("Text", T(strip), key, {92, 24}, {}, caption);
+    LocalisedLabel("Text", T(strip), key, kCaptionTextSize, {}, caption);
   }
-  ui::Image* mark = Panel("Highlight", T(v.exteriorUpgradeButton), {36, 36}, {34, 34}, {0.86f, 0.16f, 0.16f, 1});
+  ui::Image* mark = Panel("Highlight", T(v.exteriorUpgradeButton), kMarkSize, {34, 34}, {0.86f, 0.16f, 0.16f, 1});
   LabelStyle bang;
-  bang.fontSize = 26;
+  bang.fontSize = kMarkFontSize;
   bang.style = ui::FontStyle::Bold;
-  v.exteriorUpgradeButtonHighlightObjectText = Label("Text", T(mark), {36, 36}, {}, bang);
+  v.exteriorUpgradeButtonHighlightObjectText = Label("Text", T(mark), kMarkSize, {}, bang);
   v.exteriorUpgradeButtonHighlightObject = mark->gameObject();
   v.exteriorUpgradeButtonHighlightObject->SetActive(false);
   v.offerButton = PictureButton("OfferButton", screen, "Icon_StarterPack", {96, 96}, {-24, -150}, {1, 1});

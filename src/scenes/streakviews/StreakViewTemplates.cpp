@@ -482,13 +482,17 @@ void BuildStreakHudIcon(engine::Transform* column, engine::Transform* hud, float
   auto* icon = root->AddComponent<StreakEventIcon>();
   button->onClick.AddPersistentListener(icon, &StreakEventIcon::OnTapIcon);
 
-  // Online: the time left under the icon and the streak on its corner.
+  // Online: the time left under the icon and the streak on its right side,
+  // between its own time plate and the one of the icon above (the column's
+  // icons overlap by 8 units, so that plate reaches 19 units into this
+  // icon's top: a badge at the top corner stood in it), and inside the
+  // column's window (40 units either side of the middle).
   engine::GameObject* active = Node("Active", T(root), {iconSize, iconSize})->gameObject();
   Badge("TimerPlate", T(active), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
   icon->txtTimer = Label("Timer", T(active), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
-  Badge("CountPlate", T(active), {40, 34}, {iconSize / 2 - 12, iconSize / 2 - 12});
-  icon->txtMilestoneNum = Label("MilestoneNum", T(active), {40, 34}, {iconSize / 2 - 12, iconSize / 2 - 12},
-                                Style(22, palette::kText, true));
+  const engine::Vector2 countAt{iconSize / 2 - 20, 0};
+  Badge("CountPlate", T(active), {40, 34}, countAt);
+  icon->txtMilestoneNum = Label("MilestoneNum", T(active), {40, 34}, countAt, Style(22, palette::kText, true));
   // Offline: a dimmed face.
   engine::GameObject* offline = Panel("Offline", T(root), {iconSize, iconSize}, {0, 0}, {0, 0, 0, 0.55f})->gameObject();
   offline->SetActive(false);

@@ -1,5 +1,7 @@
 #include "ui/sidehud/HUDOfferSlotKeeper.h"
 
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +20,32 @@ void HUDOfferSlotKeeper::Place(HUDShape shape) {
   rect->set_anchorMax(a);
   rect->set_pivot(a);
   rect->set_anchoredPosition({slotLeft + fromCorner.x + a.x * size.x, slotTop + fromCorner.y - (1 - a.y) * size.y});
+}
+
+bool HUDOfferSlotKeeper::DimsUnderTheHud(StateID screen) { return screen == StateID::AchievementState; }
+
+void HUDOfferSlotKeeper::OnEnable() {
+  MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &HUDOfferSlotKeeper::OnScreenChanged));
+  // Shown while the screen is open already: the host of the scene, if any,
+  // found without asking the registry (the level's scene has none).
+  const MenuSystem* host = engine::FindObjectOfType<MenuSystem>();
+  OnScreenChanged(host ? host->currentStateID : StateID::NullStateID);
+}
+
+void HUDOfferSlotKeeper::OnDisable() {
+  MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &HUDOfferSlotKeeper::OnScreenChanged));
+}
+
+void HUDOfferSlotKeeper::OnScreenChanged(StateID screen) {
+  const bool covered = DimsUnderTheHud(screen);
+  auto* group = GetComponent<engine::ui::CanvasGroup>();
+  if (!group) {
+    if (!covered) return;
+    group = gameObject()->AddComponent<engine::ui::CanvasGroup>();
+  }
+  group->set_alpha(covered ? 0.0f : 1.0f);
+  group->set_interactable(!covered);
+  group->set_blocksRaycasts(!covered);
 }
 
 HUDShape HUDShapeOf(const engine::GameObject* onHud) {

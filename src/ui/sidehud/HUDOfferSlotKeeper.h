@@ -3,7 +3,14 @@
 // slot of the menu HUD's offer row for the HUD's shape: placed when it is
 // made, and again each time the window turns the HUD to its other shape (the
 // HUD's room fitter asks every keeper under it).
+//
+// The achievements and missions screen is drawn under the menu HUD (so its
+// bar and counters stay in sight) and dims the whole window: while it is the
+// screen shown, the offers' row is faded out and takes no taps, so no offer
+// stands over the dim and the screen's own buttons. The part's own feature
+// still decides whether it is shown; the fade only covers it.
 
+#include "app/menusystem/StateID.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -18,6 +25,14 @@ class HUDOfferSlotKeeper : public engine::Behaviour {
 
   // Anchors and places the part at the slot's corner the shape anchors it to.
   void Place(HUDShape shape);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // Faded out and closed to taps over a screen that dims the window under
+  // the HUD, back to itself elsewhere.
+  void OnScreenChanged(StateID screen);
+  // Whether the screen dims the whole window under the menu HUD.
+  static bool DimsUnderTheHud(StateID screen);
 };
 
 // The shape of the HUD the object stands on, from the room its canvas has

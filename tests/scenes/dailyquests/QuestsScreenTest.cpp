@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/system/Application.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
@@ -460,6 +462,45 @@ TEST_F(QuestsScreenTest, EachRowShowsItsQuestsState) {
   EXPECT_EQ(RowParts(2).iconText->text(), "12") << "its level number on the icon";
   EXPECT_EQ(RowParts(2).questRewardAmount->text(), "x 250");
   EXPECT_TRUE(Shown(RowParts(2).coinIcon.get()));
+}
+
+// Each kind of quest shows a picture of its own on its row (the icons were
+// words on a tile: "Dish", "Cust 2"), drawn from a picture file.
+TEST_F(QuestsScreenTest, EachKindOfQuestShowsItsOwnPicture) {
+  Open();
+  struct Case {
+    T type;
+    S sub;
+    const char* kind;
+  };
+  const Case cases[] = {{T::Dishes, S::None, "dishes"},
+                        {T::Beverages, S::None, "drinks"},
+                        {T::SpecialItems, S::None, "desserts"},
+                        {T::ServeCustomers, S::None, "any customer"},
+                        {T::ServeCustomers, S::Customer_2, "the second named customer"},
+                        {T::ServeCustomers, S::Customer_5, "the fifth named customer"},
+                        {T::CoinsCollect, S::None, "coins"},
+                        {T::TipsCollect, S::None, "tips"},
+                        {T::StarsCollect, S::None, "stars"},
+                        {T::Upgrades, S::Kitchen_Appliances, "appliance upgrades"},
+                        {T::Upgrades, S::Exterior_Items, "decor"}};
+  std::map<std::string, std::string> kindOf;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    DailyQuestManager::list_DailyQuest[1].mDailyQuestType = c.type;
+    DailyQuestManager::list_DailyQuest[1].mDailyQuestSubType = c.sub;
+    screen_->EnableQuestUI();
+    std::vector<const GameObject*> shown;
+    for (const auto& icon : RowParts(1).questImageType)
+      if (Shown(icon.get())) shown.push_back(icon.get());
+    ASSERT_EQ(shown.size(), 1u) << "one picture on the row";
+    EXPECT_EQ(shown[0]->GetComponent<engine::ui::Text>(), nullptr) << "a word in place of a picture";
+    const auto* picture = shown[0]->GetComponent<engine::ui::Image>();
+    ASSERT_TRUE(picture && picture->sprite());
+    EXPECT_FALSE(picture->sprite()->isPlaceholder()) << picture->sprite()->name() << " has no picture file";
+    const auto [seen, fresh] = kindOf.emplace(picture->sprite()->name(), c.kind);
+    EXPECT_TRUE(fresh) << c.kind << " shows the picture of " << seen->second;
+  }
 }
 
 TEST_F(QuestsScreenTest, AQuestIsClaimedOncePaidAndCountedHoweverOftenItsButtonIsTapped) {

@@ -299,6 +299,17 @@ TEST_F(LevelMapSceneTest, TheKitchenAndDecorCaptionsReadAtEveryWindowSize) {
     return static_cast<float>(layout.lines.front().segments.front().pixelSize) * on->height /
            (units * layout.pixelsPerUnit);
   };
+  // How much the text's drawn letters are stretched on the screen: 1 where
+  // they are drawn at the size they show at (a caption grown with its button
+  // was drawn at 8 pixels and stretched, soft, at 600x800).
+  auto stretch = [](engine::GameObject* button, const char* path) {
+    engine::Transform* at = button->transform()->Find(path);
+    auto* text = at ? at->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
+    const std::optional<engine::Rect> on = text ? engine::ui::ScreenRectOf(text->gameObject()) : std::nullopt;
+    const float units = text ? text->rectTransform()->rect().height : 0.0f;
+    const float pixelsPerUnit = text ? text->ComputeLayout().pixelsPerUnit : 0.0f;
+    return on && units > 0 && pixelsPerUnit > 0 ? on->height / (units * pixelsPerUnit) : 0.0f;
+  };
   struct Size {
     int width, height;
   };
@@ -308,8 +319,13 @@ TEST_F(LevelMapSceneTest, TheKitchenAndDecorCaptionsReadAtEveryWindowSize) {
     Step(2, kFrame);
     engine::ui::UiModule::UpdateLayoutIfDue();
     // (to a float's rounding of the caption's screen corners)
-    for (engine::GameObject* button : {kitchen, decor})
+    for (engine::GameObject* button : {kitchen, decor}) {
       EXPECT_GE(captionPixels(button), 12.0f - 1e-3f) << button->name();
+      EXPECT_NEAR(stretch(button, "Caption/Text"), 1.0f, 1e-3f) << button->name() << "'s caption is stretched";
+    }
+    if (engine::Transform* mark = decor->transform()->Find("Highlight"); mark && Shown(mark->gameObject())) {
+      EXPECT_NEAR(stretch(decor, "Highlight/Text"), 1.0f, 1e-3f) << "the decor button's mark is stretched";
+    }
     const std::optional<engine::Rect> k = engine::ui::ScreenRectOf(kitchen), d = engine::ui::ScreenRectOf(decor);
     ASSERT_TRUE(k && d);
     EXPECT_LT(k->xMax(), d->xMin()) << "the kitchen button stands left of the decor button, apart";

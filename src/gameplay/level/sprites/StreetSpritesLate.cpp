@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
@@ -677,11 +678,13 @@ void BindStreet24(Binder& b) {
   }
   b.AllColaRecords(b.drinks());
   // The truck's two appetizer fryers; only their frying pictures follow the phase.
+  // Each is looked for hidden too: a phase whose level has not opened them
+  // yet keeps them hidden, and they show the phase's art once it does.
   auto fryerOf = [&b](const char* objectName) -> PotatoWedgesManagerSprites* {
-    engine::GameObject* go = engine::GameObject::Find(objectName);
-    PotatoWedgesManagerSprites* f = go ? go->GetComponent<PotatoWedgesManagerSprites>() : nullptr;
-    if (!f) b.MissingComponent((std::string("appetizer appliance on \"") + objectName + "\"").c_str());
-    return f;
+    for (PotatoWedgesManagerSprites* f : engine::FindObjectsOfType<PotatoWedgesManagerSprites>(true))
+      if (f->gameObject()->name() == objectName) return f;
+    b.MissingComponent((std::string("appetizer appliance on \"") + objectName + "\"").c_str());
+    return nullptr;
   };
   PotatoWedgesManagerSprites* second = fryerOf("Appliance_2");
   PotatoWedgesManagerSprites* first = fryerOf("Appliance_1");

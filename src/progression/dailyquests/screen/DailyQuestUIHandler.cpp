@@ -143,6 +143,11 @@ void DailyQuestUIHandler::OnEnable() {
     // The quest day's time left, once a second while the quests run.
     DailyQuestManager::refreshTimerText.Add(
         engine::Delegate<const std::string&>::Bind(this, &DailyQuestUIHandler::UpdateRefreshTimer));
+    // The day's end, which claims what was left unclaimed, and a new day's quests.
+    DailyQuestManager::questsClaimedAtDayEnd.Add(
+        engine::Delegate<>::Bind(this, &DailyQuestUIHandler::OnQuestsClaimedAtDayEnd));
+    DailyQuestManager::dailyQuestsChanged.Add(
+        engine::Delegate<>::Bind(this, &DailyQuestUIHandler::OnDailyQuestsChanged));
     // A claim on the achievements screen shows here too.
     if (engine::Event<>* rows = contracts::Get<contracts::Achievements>().rowsChanged())
       rows->Add(engine::Delegate<>::Bind(this, &DailyQuestUIHandler::OnTabRowsChanged));
@@ -160,6 +165,10 @@ void DailyQuestUIHandler::OnDisable() {
         engine::Delegate<>::Bind(this, &DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest));
     DailyQuestManager::refreshTimerText.Remove(
         engine::Delegate<const std::string&>::Bind(this, &DailyQuestUIHandler::UpdateRefreshTimer));
+    DailyQuestManager::questsClaimedAtDayEnd.Remove(
+        engine::Delegate<>::Bind(this, &DailyQuestUIHandler::OnQuestsClaimedAtDayEnd));
+    DailyQuestManager::dailyQuestsChanged.Remove(
+        engine::Delegate<>::Bind(this, &DailyQuestUIHandler::OnDailyQuestsChanged));
     if (engine::Event<>* rows = contracts::Get<contracts::Achievements>().rowsChanged())
       rows->Remove(engine::Delegate<>::Bind(this, &DailyQuestUIHandler::OnTabRowsChanged));
     subscribed_ = false;
@@ -619,6 +628,23 @@ void DailyQuestUIHandler::ResetTopProgressBar() {
 void DailyQuestUIHandler::UpdateRefreshTimer(const std::string& remainingTime) {
   SetText(txt_QuestRefreshTimer.get(), remainingTime);
   SetText(txt_TimerAllQuestComplete.get(), remainingTime);
+}
+
+void DailyQuestUIHandler::OnQuestsClaimedAtDayEnd() {
+  // The player is told what the day's end claimed for them, and the rows,
+  // the milestone bar and the dots stop offering those claims.
+  ShowUnclaimedQuestUI();
+  ResetTopProgressBar();
+  RedrawDailyPage();
+}
+
+void DailyQuestUIHandler::OnDailyQuestsChanged() {
+  RedrawDailyPage();
+  checkForEnablingNotificationBasedOnQuest();
+}
+
+void DailyQuestUIHandler::RedrawDailyPage() {
+  if (isUIActive && mCurrentPage == Page::DailyQuest && ShownInHierarchy(go_DailyQuest.get())) EnableQuestUI();
 }
 
 void DailyQuestUIHandler::OnClaimQuestButtonClick(int rowIndex) {

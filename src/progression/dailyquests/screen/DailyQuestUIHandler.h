@@ -168,6 +168,12 @@ class DailyQuestUIHandler : public engine::Behaviour {
   void OnRetryInternetConnection();
   void ResetTopProgressBar();
   void UpdateRefreshTimer(const std::string& remainingTime);
+  // The manager's day end claimed quests left unclaimed: the unclaimed-quest
+  // popup, the milestone bar, the dots and the open daily tab follow.
+  void OnQuestsClaimedAtDayEnd();
+  // The day's quests changed (a new pick, or a day that ended offline): the
+  // open daily tab and the dots are drawn again.
+  void OnDailyQuestsChanged();
   void OnClaimQuestButtonClick(int row);
   // The row redrawn after its reward was paid; nothing is paid or counted here.
   void OnClaimAfterAddingCoins(int row);
@@ -185,6 +191,8 @@ class DailyQuestUIHandler : public engine::Behaviour {
 
  private:
   void SetDailyQuestDatas(UIForDailyQuest& row, const DailyQuest& quest);
+  // The daily tab drawn again when it is the page shown.
+  void RedrawDailyPage();
   void Open();
   void Close();
   void HandOverToAchievementsScreen(int tab);

@@ -716,7 +716,16 @@ void ExteriorUpgradeState::ShowSelectedItem() {
     HideSpeedUpButtons();
   }
   SetShown(row->itemInfoButtonObj.get(), true);
-  // Across only: the card's layout for the window gives its height.
+  // Across only: the card's layout for the window gives its height. The
+  // streets' places are from the card's middle and may put the button past
+  // its edge (88.7 of a 100-unit half with a 20-unit half of its own): it is
+  // kept inside, a little in from the edge.
+  if (auto* info = engine::ui::RectTransform::Of(row->itemInfoButtonObj.get()))
+    if (auto* card = engine::ui::RectTransform::Of(engine::ParentOf(row->itemInfoButtonObj.get()))) {
+      constexpr float kInFromEdge = 4.0f;
+      const float room = std::max(0.0f, card->rect().width / 2 - info->rect().width / 2 - kInFromEdge);
+      infoX = std::clamp(infoX, -room, room);
+    }
   PlaceAcross(row->itemInfoButtonObj.get(), infoX);
 }
 

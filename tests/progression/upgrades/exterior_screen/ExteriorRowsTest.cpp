@@ -108,8 +108,10 @@ TEST_F(ExteriorRowsTest, TheSelectedRowShowsItsPricesAndButtons) {
     float infoX;
   };
   const Case cases[] = {
-      {"a free level", 0, 0, false, false, true, true, false, 88.7f},
-      {"gems only", 0, 1, false, true, false, true, false, 88.7f},
+      // The street's 88.7 would stand the 40-unit button 8.7 past the
+      // 200-unit card's edge: it is kept 4 units inside.
+      {"a free level", 0, 0, false, false, true, true, false, 76.0f},
+      {"gems only", 0, 1, false, true, false, true, false, 76.0f},
       {"maxed", 0, 2, false, false, false, false, true, 0.0f},
       {"the ice-cream street's info button", 9, 0, true, false, false, true, false, 70.1f},
   };

@@ -2,7 +2,9 @@
 // the program installs it: the Quests object answers for the screen, a player
 // on the city map reaches its opener, opens it on the daily tab, claims a
 // completed quest once and leaves it with the back key; on a street's level
-// map the same opener shows and the screen closes with its close button.
+// map the same opener shows and the screen closes with its close button; a
+// day that ends while the screen is open claims what was left and the open
+// screen shows it.
 
 #include <gtest/gtest.h>
 
@@ -166,5 +168,50 @@ TEST_F(DailyQuestsScreenWiringTest, OnAStreetsLevelMapItsOpenerShowsAndTheCloseB
   engine_.Step(kFrame);
   EXPECT_FALSE(Shown("DailyQuestIconButton")) << "it leaves with the level map";
 }
+
+// The day ends with the screen open on the level map, the first quest
+// completed and not claimed; online a new day's quests are picked, offline
+// they wait for a connection.
+class DailyQuestsDayEndWiringTest : public DailyQuestsScreenWiringTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DailyQuestsDayEndWiringTest, TheOpenScreenShowsWhatTheDaysEndClaimedAndTheNewDay) {
+  const bool online = GetParam();
+  ASSERT_TRUE(EnterTheCityMap());
+  QuestsOfTheDay();
+  Global::cityID = 0;
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  ASSERT_TRUE(RunUntil([] { return Reachable("DailyQuestIconButton"); }, 5));
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestIconButton"));
+  engine_.Step(kFrame);
+  ASSERT_TRUE(Reachable("DailyQuestClaim1")) << "the completed quest waits for its claim";
+  const int gems = GameManagerWallet::TG();
+
+  DailyQuestManager* manager = DailyQuestManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  engine::Application::set_internetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                       : engine::NetworkReachability::NotReachable);
+  manager->time_QuestResetTimer = manager->Now().AddSeconds(-1);
+  ASSERT_TRUE(RunUntil([] { return Shown("DailyQuestUnclaimedPopup"); }, 3))
+      << "the player is told the day's end claimed the quest for them";
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 12) << "paid once, by the day's end";
+  EXPECT_TRUE(contracts::Get<contracts::Quests>().isUIActive()) << "the screen stays open";
+  EXPECT_FALSE(Shown("DailyQuestClaim1")) << "the row no longer offers the claim the day's end made";
+  EXPECT_EQ(Shown("NoInternet"), !online) << "offline the new day's quests wait for a connection";
+  EXPECT_EQ(Shown("QuestList"), online) << "online the list shows the new day's quests";
+  Shoot(online ? "quests_day_end_online" : "quests_day_end_offline");
+
+  ASSERT_TRUE(Reachable("DailyQuestUnclaimedOk"));
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestUnclaimedOk"));
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestCloseButton"));
+  engine_.Step(kFrame);
+  DailyQuestUIHandler* screen = DailyQuestUIHandler::Instance();
+  ASSERT_NE(screen, nullptr);
+  for (const auto& dot : screen->go_NotificationOnQuestButton)
+    EXPECT_FALSE(dot && dot->activeInHierarchy()) << "the opener's dot is off: nothing waits for a claim";
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineAndOffline, DailyQuestsDayEndWiringTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) { return row.param ? "Online" : "Offline"; });
 
 }  // namespace
