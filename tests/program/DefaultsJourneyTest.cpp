@@ -55,8 +55,7 @@ TEST_F(DefaultsJourney, NoBuiltFeaturesContractAnswersFromItsDefaultsAndNoShared
       // its data handlers and their data load.
       "Carnival::InitializeDependencies",
       "Carnival::LoadData",
-      // The league's automatic entry popup and the league's extra-time offer.
-      "Leagues::ShowAutoEntryPopup",
+      // The league's extra-time offer.
       "Leagues::ExtraTimeboosterPopup",
   };
   const auto built = BuiltContracts();

@@ -33,6 +33,7 @@
 #include "events/leagues/LeagueKeys.h"
 #include "events/leagues/LeaguesService.h"
 #include "events/leagues/ui/LeagueBoard.h"
+#include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
@@ -143,6 +144,19 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
     }
     return rows;
   }
+  // The entry popup while it shows.
+  static leagues::ui::LeagueEntryPopup* EntryPopupShown() {
+    for (leagues::ui::LeagueEntryPopup* popup : engine::FindObjectsOfType<leagues::ui::LeagueEntryPopup>(true))
+      if (popup->IsShown()) return popup;
+    return nullptr;
+  }
+  // To the street's level map from the city map, where the queue gives the
+  // entry popup its turn.
+  void ToTheLevelMap() {
+    MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+    ASSERT_TRUE(StepUntil(
+        [] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }, 600));
+  }
   // Posts the stars of a few won league levels past the entry quest.
   void PostPastTheEntryQuest(std::initializer_list<int> levels) {
     leagues::LeaguesService* league = League();
@@ -180,6 +194,72 @@ TEST_F(LeaguesWiringTest, AWonLeagueLevelsStarsGoThroughTheEntryQuestToTheBoard)
   EXPECT_EQ(league->QuestStarsCollected(), 10);
   EXPECT_EQ(BoardScore(), 9 + outcome.stars) << "the post that filled the quest carried its stars too";
   EXPECT_EQ(league->LeaderboardStarCount(), 9 + outcome.stars);
+
+  // Back on the level map the entry popup shows the full bar and pays the
+  // league's entry reward, once.
+  const leagues::LeagueRow& bronze = league->CurrentLeagueData();
+  const int gems = GameManagerWallet::TG();
+  const int coins = GameManagerWallet::TC();
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("HomeButton"); }, 900)) << "the result screen's way home";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("HomeButton"));
+  ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 1800))
+      << "the level that completed the entry quest brought no entry popup";
+  EXPECT_EQ(EntryPopupShown()->progressText->text(), "10/10");
+  EXPECT_EQ(GameManagerWallet::TG(), gems + bronze.GemReward);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + bronze.CoinReward);
+  // The board the player joined follows.
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600)) << "the board did not follow the reward";
+  EXPECT_EQ(EntryPopupShown(), nullptr);
+  Back();
+  league->OpenEntryscreenPopup();
+  ASSERT_NE(EntryPopupShown(), nullptr);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + bronze.GemReward) << "opened again, it pays nothing";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + bronze.CoinReward);
+  Back();
+}
+
+TEST_F(LeaguesWiringTest, TheEntryPopupComesOnceOnTheLevelMapTheIconReopensItAndTheBackKeyClosesIt) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  leagues::kQuestStarsKey.SetInt(9);
+  const int gems = GameManagerWallet::TG();
+  const int coins = GameManagerWallet::TC();
+
+  ToTheLevelMap();
+  ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 900))
+      << "the popup queue did not show the entry popup on the level map";
+  leagues::ui::LeagueEntryPopup* popup = EntryPopupShown();
+  EXPECT_TRUE(league->IsPopupEnabled());
+  EXPECT_EQ(popup->progressText->text(), "9/10");
+  EXPECT_EQ(popup->starCountText->text(), Localization::ReplaceLocalizeWithArabicFix("LL_ActiveStateText3", "$", "10"));
+  // The bar fills to its share and stands there.
+  StepUntil([popup] { return popup->progressbar->fillAmount() >= 0.9f - 1e-6f; }, 600);
+  StepUntil([] { return false; }, 30);
+  EXPECT_FLOAT_EQ(popup->progressbar->fillAmount(), 0.9f);
+  EXPECT_FALSE(popup->gemParticle->activeSelf()) << "9 of 10 earns no entry reward";
+  EXPECT_EQ(GameManagerWallet::TG(), gems);
+  EXPECT_EQ(GameManagerWallet::TC(), coins);
+
+  Back();
+  EXPECT_EQ(EntryPopupShown(), nullptr) << "the back key closes the entry popup";
+  EXPECT_FALSE(league->IsPopupEnabled());
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState) << "and leaves the level map where it was";
+
+  // Once a day: the level map reached again shows nothing by itself.
+  ThroughTheLevelMapBackToTheCityMap();
+  ToTheLevelMap();
+  StepUntil([] { return false; }, 300);
+  EXPECT_EQ(EntryPopupShown(), nullptr) << "the entry popup came a second time the same day";
+
+  // The league icon opens it while the entry quest is not complete.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 60)) << "the icon did not reopen it";
+  EXPECT_TRUE(BoardRowsShown().empty()) << "the board waits for the entry quest";
+  Back();
+  EXPECT_EQ(EntryPopupShown(), nullptr);
 }
 
 // The result panel's league part after a won level: the league body with
@@ -350,6 +430,20 @@ TEST_P(LeagueScreensShot, TheMainScreen) {
   Shoot("board");
   Back();
   EXPECT_FALSE(league->IsPopupEnabled());
+}
+
+TEST_P(LeagueScreensShot, TheEntryPopupOnTheLevelMap) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::kQuestStarsKey.SetInt(6);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  Shoot("hub");
+  ToTheLevelMap();
+  ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 900));
+  StepUntil([] { return false; }, 200);  // the bar filled
+  Shoot("entry");
+  Back();
+  EXPECT_EQ(EntryPopupShown(), nullptr);
 }
 
 TEST_P(LeagueScreensShot, TheLeagueLevelsResult) {

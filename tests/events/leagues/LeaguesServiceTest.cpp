@@ -24,6 +24,7 @@
 #include "events/leagues/LeagueConfig.h"
 #include "events/leagues/LeagueKeys.h"
 #include "events/leagues/LeaguesService.h"
+#include "events/leagues/ui/LeagueEntryPopup.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
 #include "state/experience/PlayerExperience.h"
@@ -409,6 +410,55 @@ TEST_F(LeagueResultTest, AReportThatIsNotThePlayersOrCannotBePaidNowPaysNothing)
   ASSERT_TRUE(league.ClaimLeagueReward());
   EXPECT_EQ(wallet_->gems, 40) << "League3's first place";
   EXPECT_EQ(wallet_->coins, 900);
+}
+
+}  // namespace
+
+namespace {
+
+// The entry popup's reward, as the popup's bar ends: paid above nine tenths
+// of the week's entry quest, once a week, from the player's league row.
+TEST_F(LeagueResultTest, TheEntryRewardPaysOnceAWeekWhenTheQuestsBarEndsAboveNineTenths) {
+  LogIn();
+  LeaguesService& league = Run();
+  ASSERT_TRUE(league.IsRunning());
+  struct Case {
+    const char* what;
+    int leagueId;
+    int collected;
+    bool paid;
+    int64_t gems;  // the wallet's total after the case
+    int64_t coins;
+  };
+  // Bronze (10 stars to enter) pays 5 gems and 100 coins, Gold (20 stars) 15
+  // and 300.
+  const Case cases[] = {
+      {"9 of Bronze's 10 end the bar at 0.9", 1, 9, false, 0, 0},
+      {"19 of Gold's 20 end it at 0.95", 3, 19, true, 15, 300},
+      {"the popup opened again the same week", 3, 20, false, 15, 300},
+      {"a full bar in another league the same week", 1, 10, false, 15, 300},
+  };
+  for (const Case& c : cases) {
+    league.set_LeagueLeaderboardDataLeagueId(c.leagueId);
+    const int amount = league.CurrentLeagueData().EntryQuestAmount;
+    EXPECT_EQ(league.PayEntryRewardOnce(leagues::ui::EntryQuestFill(c.collected, amount)), c.paid) << c.what;
+    EXPECT_EQ(wallet_->gems, c.gems) << c.what;
+    EXPECT_EQ(wallet_->coins, c.coins) << c.what;
+  }
+
+  // The next week's quest pays again; a restart of the same week does not.
+  leagues::LLStatus week = league.leaderboardStatus();
+  week.startTime += 7 * kDayMillis;
+  week.endTime += 7 * kDayMillis;
+  league.set_leaderboardStatus(week);
+  league.set_LeagueLeaderboardDataLeagueId(1);
+  EXPECT_TRUE(league.PayEntryRewardOnce(1.0f)) << "a new week";
+  EXPECT_EQ(wallet_->gems, 20);
+  EXPECT_EQ(wallet_->coins, 400);
+  LeaguesService& restarted = Run(false);
+  restarted.set_leaderboardStatus(week);
+  EXPECT_FALSE(restarted.PayEntryRewardOnce(1.0f)) << "the same week after a restart";
+  EXPECT_EQ(wallet_->gems, 20);
 }
 
 }  // namespace

@@ -87,6 +87,14 @@ void LeagueBoard::Hide() { gameObject()->SetActive(false); }
 
 void LeagueBoard::Close() { contracts::Get<contracts::Leagues>().CloseLeagueScreen(); }
 
-void LeagueIcon::OnTapIcon() { contracts::Get<contracts::Leagues>().OpenMainScreenPopup(); }
+// A player still on the week's entry quest sees the quest; one who joined,
+// the board.
+void LeagueIcon::OnTapIcon() {
+  contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
+  if (leagues.IsEntryQuestCompleted())
+    leagues.OpenMainScreenPopup();
+  else
+    leagues.OpenEntryscreenPopup();
+}
 
 }  // namespace leagues::ui

@@ -82,7 +82,8 @@ class LeagueBoard : public engine::Behaviour {
 };
 
 // The league's HUD icon: shown while the week runs, with the time left; a
-// tap opens the main screen.
+// tap opens the main screen, or the entry popup while the week's entry quest
+// is not complete.
 class LeagueIcon : public engine::Behaviour {
   TRV_COMPONENT(LeagueIcon, "Corvane.TRV.LeaguesLeaderboard.UI.LeaderboarIcon")
 
