@@ -16,14 +16,18 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/rest/BackendSession.h"
+#include "core/timing/ServerDateTimeSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Text.h"
 #include "events/leagues/LLApi.h"
 #include "events/leagues/LeagueConfig.h"
 #include "events/leagues/LeagueKeys.h"
 #include "events/leagues/LeaguesService.h"
+#include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
@@ -308,6 +312,49 @@ TEST_F(LeaguesServiceTest, InactivityIsCountedFromTheLastCheck) {
     EXPECT_EQ(league.IsPlayerMatchedDemoteCriterea(), c.matched) << c.what;
     EXPECT_GE(std::stoll(leagues::kLastActiveTimeKey.GetString("0")), now) << c.what << ": now is stored";
   }
+}
+
+// The league icon while the week runs: its time left is written at once and
+// counts down each second on the league clock; the countdown's end closes
+// the week on the device (places being counted) and asks the back end.
+TEST_F(LeaguesServiceTest, TheIconsTimeLeftCountsDownEachSecondAndItsEndEndsTheWeekOnTheDevice) {
+  LogIn();
+  LeaguesService& league = Run();
+  ASSERT_TRUE(league.IsRunning());
+  // The alarms run on the league clock, as the game's entry point sets them.
+  struct LeagueClock : Utilities::IServerDateTime {
+    engine::DateTime Now() override { return LLUtilities::ServerDateTime::Now(); }
+  };
+  Utilities::ServerDateTimeSource::Install(std::make_shared<LeagueClock>());
+  engine::GameObject* iconObject = engine::GameObject::Create("LeaderboardIcon");
+  auto* icon = iconObject->AddComponent<leagues::ui::LeagueIcon>();
+  icon->activeTimer = iconObject->AddComponent<engine::ui::Text>();
+  iconObject->SetActive(false);
+  // A week that ends in a minute and a half.
+  leagues::LLStatus week = league.leaderboardStatus();
+  week.endTime = LLUtilities::ServerDateTime::GetUnixStyleTime() + 90'000;
+  league.set_leaderboardStatus(week);
+  int updates = 0, ended = 0;
+  league.LeaderboardStatusUpdated()->Add([&updates] { ++updates; });
+  league.LeaderboardEnded()->Add([&ended] { ++ended; });
+
+  league.EnableIcon();
+  ASSERT_TRUE(iconObject->activeSelf()) << "the running week shows the icon";
+  EXPECT_EQ(icon->activeTimer->text(), "01m:30s");
+  Step(75);  // a second and a quarter
+  EXPECT_EQ(icon->activeTimer->text(), "01m:29s") << "the time left, a second later";
+  Step(60 * 31);
+  EXPECT_EQ(icon->activeTimer->text().rfind("00m:5", 0), 0u) << icon->activeTimer->text() << ": under a minute left";
+  EXPECT_EQ(updates, 0) << "nothing but the text changes meanwhile";
+
+  Step(60 * 61);
+  EXPECT_TRUE(league.leaderboardStatus().Is(leagues::LeaderboardStatus::CalculatingPositions))
+      << "the week's end on the icon: the places are being counted";
+  EXPECT_GE(updates, 1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(iconObject->activeSelf()) << "the week over, the icon goes";
+  Await([&] { return updates >= 2; });  // the back end asked for what comes next
+  Utilities::ServerDateTimeSource::ResetForTests();
 }
 
 }  // namespace
