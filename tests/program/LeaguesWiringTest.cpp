@@ -39,6 +39,7 @@
 #include "platform/backend/timeservice/TimeServiceModule.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -262,6 +263,46 @@ TEST_F(LeaguesWiringTest, TheEntryPopupComesOnceOnTheLevelMapTheIconReopensItAnd
   EXPECT_EQ(EntryPopupShown(), nullptr);
 }
 
+// The play buttons of the main screen and the entry popup lead to the
+// league level's street: on the city map its stat screen opens, on that
+// street's level map the map is told to show the league level.
+TEST_F(LeaguesWiringTest, ThePlayButtonsLeadToTheLeagueLevelsStreet) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  ASSERT_EQ(league->CityNumber(), 0) << "the league level is the pasta street's";
+  auto taps = std::make_shared<int>(0);
+  league->LLPlayButtonTapped()->Add([taps] { ++*taps; });
+
+  // The board, on the city map.
+  PostPastTheEntryQuest({3});
+  CitySelectionState::isPlayButtonClicked = false;
+  league->OpenMainScreenPopup();
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaguePlayButton"));
+  EXPECT_FALSE(league->IsPopupEnabled()) << "the play button closes the board";
+  CitySelectionState* city = CitySelectionState::instance();
+  ASSERT_NE(city, nullptr);
+  EXPECT_TRUE(StepUntil([city] { return engine::ShownInHierarchy(city->stats.statScreen.get()); }, 120))
+      << "the league street's stat screen";
+  EXPECT_EQ(Global::cityID, 0);
+  EXPECT_TRUE(CitySelectionState::isPlayButtonClicked);
+  EXPECT_EQ(*taps, 0);
+  city->OnClickHideStatButton();
+  StepUntil([] { return false; }, 30);
+
+  // The entry popup, on the league street's level map.
+  leagues::kQuestStarsKey.SetInt(4);
+  ToTheLevelMap();
+  league->OpenEntryscreenPopup();
+  ASSERT_NE(EntryPopupShown(), nullptr);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaguePlayButton"));
+  EXPECT_EQ(EntryPopupShown(), nullptr) << "the play button closes the entry popup";
+  EXPECT_EQ(*taps, 1) << "the level map is told to show the league level";
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState);
+}
+
 // The result panel's league part after a won level: the league body with
 // the stars the level gave the league on the league's level, the common body
 // on any other.
@@ -424,7 +465,7 @@ TEST_P(LeagueScreensShot, TheMainScreen) {
   ASSERT_TRUE(OnTheCityMapWithTheWeek());
   leagues::LeaguesService* league = League();
   ASSERT_NE(league, nullptr);
-  PostPastTheEntryQuest({3});
+  PostPastTheEntryQuest({3, 3, 3, 3, 3, 3, 3, 3});  // up among the places that pay
   Get<contracts::Leagues>().OpenMainScreenPopup();
   ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
   Shoot("board");

@@ -523,7 +523,8 @@ void LeaguesService::FillBoard() {
   ui::LeagueBoard* board = board_.get();
   if (!board || !board->IsShown()) return;
   const std::string name = Localization::Get("LL_LeagueName") + " " + std::to_string(CurrentLeagueData().LeagueNo);
-  std::vector<ui::BoardRow> rows = bucket_ ? ui::BoardRowsOf(*bucket_, OwnPlayerId()) : std::vector<ui::BoardRow>{};
+  std::vector<ui::BoardRow> rows =
+      bucket_ ? ui::BoardRowsOf(*bucket_, OwnPlayerId(), &rewardData_, LeagueId()) : std::vector<ui::BoardRow>{};
   // A player who has not chosen a name yet reads as "You".
   for (ui::BoardRow& row : rows)
     if (row.own && row.name.empty()) row.name = Localization::Get("LL_You");
@@ -562,6 +563,41 @@ bool LeaguesService::CloseLeagueScreen() {
   board->Hide();
   CountDown(boardCountdown_, nullptr);
   return true;
+}
+
+void LeaguesService::PlayLeagueLevel() {
+  CloseLeagueScreen();
+  std::string why;
+  if (!IsPlayerLoggedIn(why)) {
+    engine::Log::Warning("[Leagues] The league level waits: " + why);
+    return;
+  }
+  if (!IsRunning()) return;
+  const int street = CityNumber();
+  if (street < 0) {
+    engine::Log::Warning("[Leagues] No league level is picked yet");
+    return;
+  }
+  MenuSystem* menu = MenuSystem::instance();
+  const StateID state = menu ? menu->CurrentStateID() : StateID::CitySelectionState;
+  if (state == StateID::LevelSelectionState) {
+    if (Global::cityID == street) {
+      llPlayButtonTapped_.Invoke();
+      return;
+    }
+    comingFromLevelSelection_ = true;
+    isForCarnival_ = false;
+    if (menu) menu->onBackClicked();
+    return;
+  }
+  CitySelectionState* city = CitySelectionState::instance();
+  if (!city) return;
+  if (CityUnlocked(street)) {
+    CitySelectionState::isPlayButtonClicked = true;
+    city->SetStatScreen(street);
+  } else {
+    city->OnSelectCity(street);
+  }
 }
 
 // --- The entry popup -----------------------------------------------------------------

@@ -196,6 +196,14 @@ class LeaguesService : public contracts::Leagues {
   // week and asks for the status. False, paying nothing and keeping the
   // result, when there is none or the player is offline or logged out.
   bool ClaimLeagueReward();
+  // The play buttons of the main screen and the entry popup: close the
+  // screen, then lead to the league level's street. On the city map its
+  // stat screen opens (or the street is picked while locked); on that
+  // street's level map the map shows the league level (LLPlayButtonTapped);
+  // on another street's level map the player goes back to the city map,
+  // which opens the league street's stat screen.
+  void PlayLeagueLevel() override;
+
   // The entry popup's reward: the league's GemReward and CoinReward, paid
   // once a week, when the entry quest's bar ends above nine tenths. False
   // (nothing paid) when the bar ends lower or this week's was paid.

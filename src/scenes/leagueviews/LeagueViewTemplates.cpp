@@ -48,14 +48,18 @@ constexpr float kRowHeight = 52;
 constexpr float kRowWidth = 640;
 
 leagues::ui::LeagueBoardRow* BuildBoardRow(engine::Transform* parent, int index) {
-  const float y = 150 - index * (kRowHeight + 6);
+  const float y = 180 - index * (kRowHeight + 6);
   ui::Image* plate = Panel(Numbered("Row_", index + 1), parent, {kRowWidth, kRowHeight}, {0, y}, palette::kBlue);
   auto* row = plate->gameObject()->AddComponent<leagues::ui::LeagueBoardRow>();
   row->background = plate;
   const LabelStyle left{24, ui::TextAnchor::MiddleLeft, palette::kText, {}};
   row->rankText = Label("Rank", T(plate), {70, 44}, {-275, 0}, Style(26, palette::kText, true));
-  row->playerName = Label("PlayerName", T(plate), {360, 44}, {-50, 0}, left);
-  row->starCount = AmountLabel("StarCount", T(plate), {90, 44}, {200, 0}, Style(24, palette::kText, true), "Icon_Star");
+  row->playerName = Label("PlayerName", T(plate), {250, 44}, {-105, 0}, left);
+  // The place's reward.
+  row->gemCount = AmountLabel("GemReward", T(plate), {56, 40}, {58, 0}, Style(22, palette::kGem, true), "Icon_Gem");
+  row->coinCount =
+      AmountLabel("CoinReward", T(plate), {64, 40}, {140, 0}, Style(22, palette::kCoin, true), "Icon_Coin");
+  row->starCount = AmountLabel("StarCount", T(plate), {70, 44}, {226, 0}, Style(24, palette::kText, true), "Icon_Star");
   row->promotionArrow =
       Label("PromotionArrow", T(plate), {40, 44}, {295, 0}, Style(28, palette::kGreen, true), "\xE2\x96\xB2")
           ->gameObject();
@@ -67,15 +71,17 @@ leagues::ui::LeagueBoardRow* BuildBoardRow(engine::Transform* parent, int index)
 }
 
 engine::GameObject* BuildBoard() {
-  PopupCanvas c = MakePopupCanvas(leagues::ui::kBoardName, kPopupSortingOrder, {720, 700});
+  PopupCanvas c = MakePopupCanvas(leagues::ui::kBoardName, kPopupSortingOrder, {720, 660});
   auto* board = c.root->AddComponent<leagues::ui::LeagueBoard>();
-  Picture("LeagueIcon", T(c.panel), "Icon_Trophy", {80, 80}, {-290, 282});
-  board->leagueName = Label("LeagueName", T(c.panel), {420, 50}, {-20, 295}, Style(34, palette::kText, true));
-  board->leagueTimer = Label("LeagueTimer", T(c.panel), {420, 36}, {-20, 256}, Style(24));
+  Picture("LeagueIcon", T(c.panel), "Icon_Trophy", {80, 80}, {-290, 262});
+  board->leagueName = Label("LeagueName", T(c.panel), {420, 50}, {-20, 275}, Style(34, palette::kText, true));
+  board->leagueTimer = Label("LeagueTimer", T(c.panel), {420, 36}, {-20, 236}, Style(24));
   for (int i = 0; i < leagues::ui::kBoardVisibleRows; ++i) board->rows.emplace_back(BuildBoardRow(T(c.panel), i));
   board->emptyNote =
       LocalisedLabel("EmptyNote", T(c.panel), "LL_BoardEmpty", {600, 80}, {0, 40}, Style(26))->gameObject();
   board->emptyNote->SetActive(false);
+  ui::Button* play = TextButton("LeaguePlayButton", T(c.panel), "play", {240, 64}, {0, -290}, palette::kGreen);
+  play->onClick.AddPersistentListener(board, &leagues::ui::LeagueBoard::Play);
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(board, &leagues::ui::LeagueBoard::Close);
   c.root->SetActive(false);
@@ -106,6 +112,8 @@ engine::GameObject* BuildEntryPopup() {
   popup->gemParticle->SetActive(false);
   popup->rewardText =
       Label("RewardText", T(c.panel), {640, 60}, {0, -160}, {24, ui::TextAnchor::MiddleCenter, palette::kLink, {}});
+  ui::Button* play = TextButton("LeaguePlayButton", T(c.panel), "play", {240, 72}, {0, -240}, palette::kGreen);
+  play->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Play);
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Close);
   c.root->SetActive(false);

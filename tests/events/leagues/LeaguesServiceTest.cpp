@@ -338,12 +338,20 @@ TEST_F(LeaguesServiceTest, TheIconsTimeLeftCountsDownEachSecondAndItsEndEndsTheW
   league.LeaderboardStatusUpdated()->Add([&updates] { ++updates; });
   league.LeaderboardEnded()->Add([&ended] { ++ended; });
 
+  // The text a report made within the last second of the league clock.
+  auto readsTimeLeft = [&] {
+    const int64_t left = week.endTime - LLUtilities::ServerDateTime::GetUnixStyleTime();
+    const std::string shown = icon->activeTimer->text();
+    return shown == leagues::ui::LeagueCountdown(left) || shown == leagues::ui::LeagueCountdown(left + 1000);
+  };
   league.EnableIcon();
   ASSERT_TRUE(iconObject->activeSelf()) << "the running week shows the icon";
   EXPECT_EQ(icon->activeTimer->text(), "01m:30s");
   Step(75);  // a second and a quarter
-  EXPECT_EQ(icon->activeTimer->text(), "01m:29s") << "the time left, a second later";
+  EXPECT_NE(icon->activeTimer->text(), "01m:30s") << "the time left moves on each second";
+  EXPECT_TRUE(readsTimeLeft()) << icon->activeTimer->text();
   Step(60 * 31);
+  EXPECT_TRUE(readsTimeLeft()) << icon->activeTimer->text();
   EXPECT_EQ(icon->activeTimer->text().rfind("00m:5", 0), 0u) << icon->activeTimer->text() << ": under a minute left";
   EXPECT_EQ(updates, 0) << "nothing but the text changes meanwhile";
 

@@ -57,6 +57,8 @@ void LeagueEntryPopup::Hide() {
 
 void LeagueEntryPopup::Close() { contracts::Get<contracts::Leagues>().CloseLeagueScreen(); }
 
+void LeagueEntryPopup::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(); }
+
 void LeagueEntryPopup::OnDestroy() { StopFill(); }
 
 void LeagueEntryPopup::StopFill() {

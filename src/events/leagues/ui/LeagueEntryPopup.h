@@ -64,6 +64,8 @@ class LeagueEntryPopup : public engine::Behaviour {
   void Hide();
   // The close button.
   void Close();
+  // The play button: the league level's street.
+  void Play();
 
   void OnDestroy() override;
 
