@@ -35,6 +35,8 @@
 #include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
+#include "events/leagues/ui/LeagueLevelGoalPopup.h"
+#include "gameplay/level/data/LevelData.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 #include "program/ProgramInProcess.h"
@@ -318,9 +320,41 @@ TEST_P(LeagueLevelResult, AWonLevelsResultShowsTheLeaguesStarsOnlyForTheLeagueLe
   if (leagueLevel) league->SetSelectedLeaderboardLevel(18);  // the level map's pick of level 19
   autoplay::PlayOptions play;
   play.frameSeconds = 0.125f;
+  // The league's goal popup as the level starts, and whether it is gone a
+  // second into play.
+  struct GoalSeen {
+    std::string level, goal, league;
+    int target = -1;
+    bool gone = false;
+  } seen;
+  float sincePlay = -1;
+  play.onStarted = [&sincePlay] { sincePlay = 0; };
+  play.frame = [&](float& stepped) {
+    stepped = play.frameSeconds;
+    PacedStep(stepped);
+    for (auto* goal : engine::FindObjectsOfType<leagues::ui::LeagueLevelGoalPopup>(true)) {
+      if (goal->IsShown() && sincePlay < 0) {
+        seen.level = goal->LBlevelNoTxt->text();
+        seen.goal = goal->LBlevelGoalTxt->text();
+        seen.league = goal->LBleageName->text();
+        seen.target = LevelData::levelTarget[0];
+      }
+      if (sincePlay >= 1.0f && !seen.gone) seen.gone = !goal->IsShown();
+    }
+    if (sincePlay >= 0) sincePlay += stepped;
+    return true;
+  };
   const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 19}, play);
   ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
   ASSERT_GE(outcome.stars, 1);
+  if (leagueLevel) {
+    EXPECT_EQ(seen.level, Localization::Get("level") + " 19") << "the league level's goal popup at its start";
+    EXPECT_EQ(seen.goal, std::to_string(seen.target)) << "its first star's coins";
+    EXPECT_EQ(seen.league, Localization::Get("LL_LeagueName") + " 1");
+    EXPECT_TRUE(seen.gone) << "the goal popup gone once play began";
+  } else {
+    EXPECT_TRUE(seen.level.empty()) << "an ordinary level shows no league goal";
+  }
 
   leagues::ui::LeagueLevelComplete* part = nullptr;
   for (auto* placed : engine::FindObjectsOfType<leagues::ui::LeagueLevelComplete>(true)) part = placed;
@@ -494,7 +528,20 @@ TEST_P(LeagueScreensShot, TheLeagueLevelsResult) {
   League()->SetSelectedLeaderboardLevel(18);
   autoplay::PlayOptions play;
   play.frameSeconds = 0.125f;
+  // The league's goal popup, once, as the level starts.
+  bool goalShot = false;
+  play.frame = [&](float& stepped) {
+    stepped = play.frameSeconds;
+    PacedStep(stepped);
+    for (auto* goal : engine::FindObjectsOfType<leagues::ui::LeagueLevelGoalPopup>(true))
+      if (goal->IsShown() && !goalShot) {
+        goalShot = true;
+        Shoot("goal");
+      }
+    return true;
+  };
   ASSERT_TRUE(autoplay::PlayLevel({false, 19}, play).won());
+  EXPECT_TRUE(goalShot);
   StepUntil([] { return !MenuSystem::isBackDisabled && Get<contracts::Leagues>().starCount() > 0; }, 600);
   StepUntil([] { return false; }, 120);
   Shoot("level-result");

@@ -23,6 +23,7 @@
 #include "events/kit/EventPopups.h"
 #include "events/leagues/LeagueConfig.h"
 #include "events/leagues/LeagueKeys.h"
+#include "gameplay/level/data/LevelData.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -513,6 +514,29 @@ void LeaguesService::ShowLeaderBoardLevelCompleteScreen() {
 
 void LeaguesService::ShowCommonLevelcomplete() {
   if (ui::LeagueLevelComplete* part = LevelCompletePart()) part->ShowCommonLevelcomplete();
+}
+
+// The level's goal popup of the level scene, when it has one.
+static ui::LeagueLevelGoalPopup* GoalPopup() {
+  for (ui::LeagueLevelGoalPopup* popup : engine::FindObjectsOfType<ui::LeagueLevelGoalPopup>(true)) return popup;
+  return nullptr;
+}
+
+void LeaguesService::SetgoalPopupForLB() {
+  ui::LeagueLevelGoalPopup* popup = GoalPopup();
+  if (!popup) {
+    engine::Log::Warning("[Leagues] The level has no league goal popup");
+    return;
+  }
+  const bool arabic = Global::oldLanguageSelected() == "Arabic";
+  std::string level = Localization::Get("level") + " " + std::to_string(Global::levelNumber);
+  if (arabic) level = Localization::ArabicFix(level, false);
+  popup->Show(level, std::to_string(LevelData::levelTarget[0]),
+              Localization::Get("LL_LeagueName") + " " + std::to_string(LeagueId()), arabic);
+}
+
+void LeaguesService::DisableLbGoalPopUp() {
+  if (ui::LeagueLevelGoalPopup* popup = GoalPopup()) popup->Disable();
 }
 
 void LeaguesService::SetLevelCompleteStar(int starCount) {

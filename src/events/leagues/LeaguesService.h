@@ -45,6 +45,7 @@
 #include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
+#include "events/leagues/ui/LeagueLevelGoalPopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
 
 namespace engine {
@@ -97,6 +98,8 @@ class LeaguesService : public contracts::Leagues {
   void ShowLeaderBoardLevelCompleteScreen() override;
   void ShowCommonLevelcomplete() override;
   void SetLevelCompleteStar(int starCount) override;
+  void SetgoalPopupForLB() override;
+  void DisableLbGoalPopUp() override;
   void TakePickedLevelForStarAnimation() override { levelNumberforLbAnimation_ = LevelNumber(); }
   // The level whose stars fly to the league icon.
   int levelNumberforLbAnimation() const { return levelNumberforLbAnimation_; }
