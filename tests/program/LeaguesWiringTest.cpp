@@ -24,6 +24,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/json/JsonRecord.h"
@@ -36,6 +37,8 @@
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
+#include "gameplay/level/boosters/ExtraTimeBooster.h"
+#include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
 #include "gameplay/level/data/LevelData.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
@@ -380,6 +383,71 @@ INSTANTIATE_TEST_SUITE_P(Levels, LeagueLevelResult, ::testing::Bool(), [](const 
   return level.param ? "TheLeaguesLevel" : "AnOrdinaryLevel";
 });
 
+// A league level that ends with a star but short of its top target holds on
+// the league's extra-time offer: bought with the player's gems the level goes
+// on; closed (or short of gems) its quit confirmation leads to the result.
+class LeagueExtraTime : public LeaguesWiringTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeagueExtraTime, ALeagueLevelShortOfItsTopTargetOffersMoreTimeForTheLeaguesGemPrice) {
+  const bool gemsForIt = GetParam();
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  leagues::kQuestStarsKey.SetInt(10);
+  league->SetSelectedLeaderboardLevel(18);  // the level map's pick of level 19
+  const int price = EtbFirebaseData::Saved().leaderboardGemCost;
+  GameManagerWallet::SetOutright(contracts::Currency::Gems, gemsForIt ? price : 0, "test");
+
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  // The top target out of reach, so the level ends short of it.
+  play.onStarted = [] { LevelData::levelTarget[2] = 1'000'000; };
+  struct Seen {
+    int offers = 0, quits = 0;
+    int marks = -1;  // the offer's star marks lit
+    bool held = false;
+    std::string price;
+  } seen;
+  bool offerUp = false, quitUp = false;
+  play.frame = [&](float& stepped) {
+    stepped = play.frameSeconds;
+    PacedStep(stepped);
+    contracts::Leagues& leagues = Get<contracts::Leagues>();
+    const bool offer = engine::ShownInHierarchy(leagues.ExtraTimeboosterPopup());
+    const bool quit = engine::ShownInHierarchy(leagues.QuitPopup());
+    if (offer && !offerUp) {
+      ++seen.offers;
+      seen.held = engine::Time::timeScale() == 0.0f;
+      LeagueExtraTimeOffer* shown = LeagueExtraTimeOffer::InScene();
+      seen.marks = 0;
+      for (const auto& mark : shown->GoldStarExtratime) seen.marks += mark->activeSelf() ? 1 : 0;
+      seen.price = shown->Gemvalue->text();
+    }
+    if (quit && !quitUp) ++seen.quits;
+    offerUp = offer;
+    quitUp = quit;
+    return true;
+  };
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 19}, play);
+  ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  ASSERT_GE(seen.offers, 1) << "no league extra-time offer";
+  EXPECT_TRUE(seen.held) << "the level holds while the offer shows";
+  EXPECT_EQ(seen.price, std::to_string(price));
+  EXPECT_GE(seen.marks, 1) << "the stars earned, lit";
+  EXPECT_LE(seen.marks, 2);
+  EXPECT_EQ(seen.quits, 1) << "the offer left once, through its quit confirmation";
+  EXPECT_EQ(outcome.offersTaken, gemsForIt ? 1 : 0);
+  EXPECT_EQ(seen.offers, gemsForIt ? 2 : 1) << "bought, the level ends again and offers again";
+  EXPECT_EQ(GameManagerWallet::TG(), 0) << "the price exactly leaves no gems; none taken without them";
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the result runs on";
+  EXPECT_TRUE(StepUntil([] { return autoplay::ResultScreenUp(); }, 300)) << "the quit leads to the result";
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, LeagueExtraTime, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& gems) {
+  return gems.param ? "WithTheGems" : "WithoutGems";
+});
+
 TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItPaysOnce) {
   programtest::ReturningPastaPlayer(18, 19, 10);
   ASSERT_TRUE(OnTheCityMapWithTheWeek());
@@ -545,6 +613,34 @@ TEST_P(LeagueScreensShot, TheLeagueLevelsResult) {
   StepUntil([] { return !MenuSystem::isBackDisabled && Get<contracts::Leagues>().starCount() > 0; }, 600);
   StepUntil([] { return false; }, 120);
   Shoot("level-result");
+}
+
+TEST_P(LeagueScreensShot, TheLeagueLevelsExtraTimeOfferAndItsQuitConfirmation) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::kQuestStarsKey.SetInt(10);
+  League()->SetSelectedLeaderboardLevel(18);
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  play.onStarted = [] { LevelData::levelTarget[2] = 1'000'000; };
+  bool offerShot = false, quitShot = false;
+  play.frame = [&](float& stepped) {
+    stepped = play.frameSeconds;
+    PacedStep(stepped);
+    contracts::Leagues& leagues = Get<contracts::Leagues>();
+    if (!offerShot && engine::ShownInHierarchy(leagues.ExtraTimeboosterPopup())) {
+      offerShot = true;
+      Shoot("extratime");
+    }
+    if (!quitShot && engine::ShownInHierarchy(leagues.QuitPopup())) {
+      quitShot = true;
+      Shoot("extratime-quit");
+    }
+    return true;
+  };
+  ASSERT_TRUE(autoplay::PlayLevel({false, 19}, play).won());
+  EXPECT_TRUE(offerShot);
+  EXPECT_TRUE(quitShot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LeagueScreensShot, programtest::kEventShotSizes, programtest::EventShotName);

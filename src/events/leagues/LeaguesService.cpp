@@ -23,6 +23,7 @@
 #include "events/kit/EventPopups.h"
 #include "events/leagues/LeagueConfig.h"
 #include "events/leagues/LeagueKeys.h"
+#include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
 #include "gameplay/level/data/LevelData.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
@@ -520,6 +521,32 @@ void LeaguesService::ShowCommonLevelcomplete() {
 static ui::LeagueLevelGoalPopup* GoalPopup() {
   for (ui::LeagueLevelGoalPopup* popup : engine::FindObjectsOfType<ui::LeagueLevelGoalPopup>(true)) return popup;
   return nullptr;
+}
+
+// --- The league level's extra-time offer (the level scene's) ---------------------------
+
+bool LeaguesService::HasExtraTimeBooster() { return LeagueExtraTimeOffer::InScene() != nullptr; }
+
+void LeaguesService::EnableExtratimeBooster(int stars) {
+  if (LeagueExtraTimeOffer* offer = LeagueExtraTimeOffer::InScene()) offer->EnableExtratimeBooster(stars);
+}
+
+void LeaguesService::DisableExtratimeBooster() {
+  if (LeagueExtraTimeOffer* offer = LeagueExtraTimeOffer::InScene()) offer->DisableExtratimeBooster();
+}
+
+void LeaguesService::DisableQuitePopup() {
+  if (LeagueExtraTimeOffer* offer = LeagueExtraTimeOffer::InScene()) offer->DisableQuitePopup();
+}
+
+engine::GameObject* LeaguesService::ExtraTimeboosterPopup() {
+  LeagueExtraTimeOffer* offer = LeagueExtraTimeOffer::InScene();
+  return offer ? offer->ExtraTimeboosterPopup.get() : nullptr;
+}
+
+engine::GameObject* LeaguesService::QuitPopup() {
+  LeagueExtraTimeOffer* offer = LeagueExtraTimeOffer::InScene();
+  return offer ? offer->QuitPopup.get() : nullptr;
 }
 
 void LeaguesService::SetgoalPopupForLB() {

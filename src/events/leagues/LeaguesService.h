@@ -98,6 +98,12 @@ class LeaguesService : public contracts::Leagues {
   void ShowLeaderBoardLevelCompleteScreen() override;
   void ShowCommonLevelcomplete() override;
   void SetLevelCompleteStar(int starCount) override;
+  bool HasExtraTimeBooster() override;
+  void EnableExtratimeBooster(int stars) override;
+  void DisableExtratimeBooster() override;
+  void DisableQuitePopup() override;
+  engine::GameObject* ExtraTimeboosterPopup() override;
+  engine::GameObject* QuitPopup() override;
   void SetgoalPopupForLB() override;
   void DisableLbGoalPopUp() override;
   void TakePickedLevelForStarAnimation() override { levelNumberforLbAnimation_ = LevelNumber(); }
