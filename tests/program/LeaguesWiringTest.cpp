@@ -24,6 +24,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
@@ -512,9 +513,13 @@ TEST_F(LeaguesWiringTest, TheIconOpensTheBoardWithThePostedStarsAndTheBackKeyClo
   PostPastTheEntryQuest({3, 2});
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300))
       << "the running week shows no league icon on the city map";
+  engine::LogCapture log;
   ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
   ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600)) << "the icon opened no board";
   EXPECT_TRUE(league->IsPopupEnabled());
+  // The opening is reported as the league's popup.
+  EXPECT_TRUE(log.Contains("Successfully tracked single event: pop_up"));
+  EXPECT_TRUE(log.Contains("Key: 'pop_up_name', Value: 'leaderboard'"));
 
   const std::vector<leagues::ui::BoardRow> rows = BoardRowsShown();
   int own = 0;

@@ -9,6 +9,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/PopUps.h"
 #include "contracts/Wallet.h"
@@ -593,6 +594,8 @@ void LeaguesService::OpenMainScreenPopup() {
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   board->gameObject()->SetActive(true);
   FillBoard();
+  Global::PopupCustomAttrib1 = "Leaderboard";
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::pop_up);
   // A held bucket shows at once; without one the screen fills when the
   // bucket comes, and stays empty when the fetch fails.
   if (bucket_) return;
