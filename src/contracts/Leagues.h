@@ -146,6 +146,9 @@ class Leagues {
   }
   virtual void OpenMainScreenPopup() { TARVELLO_DEFAULT_ANSWER(); }
   virtual void OpenEntryscreenPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  // The play button of the league's main screen and entry popup: closes the
+  // screen and leads to the league level's street.
+  virtual void PlayLeagueLevel() { TARVELLO_DEFAULT_ANSWER(); }
   // Its two static flags.
   virtual bool displayOvertakeAnim() {
     TARVELLO_DEFAULT_ANSWER();

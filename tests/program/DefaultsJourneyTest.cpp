@@ -55,9 +55,6 @@ TEST_F(DefaultsJourney, NoBuiltFeaturesContractAnswersFromItsDefaultsAndNoShared
       // its data handlers and their data load.
       "Carnival::InitializeDependencies",
       "Carnival::LoadData",
-      // The league's automatic entry popup and the league's extra-time offer.
-      "Leagues::ShowAutoEntryPopup",
-      "Leagues::ExtraTimeboosterPopup",
   };
   const auto built = BuiltContracts();
   std::vector<std::string> fromBuilt;

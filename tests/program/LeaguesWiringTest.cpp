@@ -24,6 +24,8 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/json/JsonRecord.h"
@@ -33,11 +35,17 @@
 #include "events/leagues/LeagueKeys.h"
 #include "events/leagues/LeaguesService.h"
 #include "events/leagues/ui/LeagueBoard.h"
+#include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
+#include "events/leagues/ui/LeagueLevelGoalPopup.h"
+#include "gameplay/level/boosters/ExtraTimeBooster.h"
+#include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
+#include "gameplay/level/data/LevelData.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -143,6 +151,19 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
     }
     return rows;
   }
+  // The entry popup while it shows.
+  static leagues::ui::LeagueEntryPopup* EntryPopupShown() {
+    for (leagues::ui::LeagueEntryPopup* popup : engine::FindObjectsOfType<leagues::ui::LeagueEntryPopup>(true))
+      if (popup->IsShown()) return popup;
+    return nullptr;
+  }
+  // To the street's level map from the city map, where the queue gives the
+  // entry popup its turn.
+  void ToTheLevelMap() {
+    MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+    ASSERT_TRUE(StepUntil(
+        [] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }, 600));
+  }
   // Posts the stars of a few won league levels past the entry quest.
   void PostPastTheEntryQuest(std::initializer_list<int> levels) {
     leagues::LeaguesService* league = League();
@@ -180,6 +201,112 @@ TEST_F(LeaguesWiringTest, AWonLeagueLevelsStarsGoThroughTheEntryQuestToTheBoard)
   EXPECT_EQ(league->QuestStarsCollected(), 10);
   EXPECT_EQ(BoardScore(), 9 + outcome.stars) << "the post that filled the quest carried its stars too";
   EXPECT_EQ(league->LeaderboardStarCount(), 9 + outcome.stars);
+
+  // Back on the level map the entry popup shows the full bar and pays the
+  // league's entry reward, once.
+  const leagues::LeagueRow& bronze = league->CurrentLeagueData();
+  const int gems = GameManagerWallet::TG();
+  const int coins = GameManagerWallet::TC();
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("HomeButton"); }, 900)) << "the result screen's way home";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("HomeButton"));
+  ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 1800))
+      << "the level that completed the entry quest brought no entry popup";
+  EXPECT_EQ(EntryPopupShown()->progressText->text(), "10/10");
+  EXPECT_EQ(GameManagerWallet::TG(), gems + bronze.GemReward);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + bronze.CoinReward);
+  // The board the player joined follows.
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600)) << "the board did not follow the reward";
+  EXPECT_EQ(EntryPopupShown(), nullptr);
+  Back();
+  league->OpenEntryscreenPopup();
+  ASSERT_NE(EntryPopupShown(), nullptr);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + bronze.GemReward) << "opened again, it pays nothing";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + bronze.CoinReward);
+  Back();
+}
+
+TEST_F(LeaguesWiringTest, TheEntryPopupComesOnceOnTheLevelMapTheIconReopensItAndTheBackKeyClosesIt) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  leagues::kQuestStarsKey.SetInt(9);
+  const int gems = GameManagerWallet::TG();
+  const int coins = GameManagerWallet::TC();
+
+  ToTheLevelMap();
+  ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 900))
+      << "the popup queue did not show the entry popup on the level map";
+  leagues::ui::LeagueEntryPopup* popup = EntryPopupShown();
+  EXPECT_TRUE(league->IsPopupEnabled());
+  EXPECT_EQ(popup->progressText->text(), "9/10");
+  EXPECT_EQ(popup->starCountText->text(), Localization::ReplaceLocalizeWithArabicFix("LL_ActiveStateText3", "$", "10"));
+  // The bar fills to its share and stands there.
+  StepUntil([popup] { return popup->progressbar->fillAmount() >= 0.9f - 1e-6f; }, 600);
+  StepUntil([] { return false; }, 30);
+  EXPECT_FLOAT_EQ(popup->progressbar->fillAmount(), 0.9f);
+  EXPECT_FALSE(popup->gemParticle->activeSelf()) << "9 of 10 earns no entry reward";
+  EXPECT_EQ(GameManagerWallet::TG(), gems);
+  EXPECT_EQ(GameManagerWallet::TC(), coins);
+
+  Back();
+  EXPECT_EQ(EntryPopupShown(), nullptr) << "the back key closes the entry popup";
+  EXPECT_FALSE(league->IsPopupEnabled());
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState) << "and leaves the level map where it was";
+
+  // Once a day: the level map reached again shows nothing by itself.
+  ThroughTheLevelMapBackToTheCityMap();
+  ToTheLevelMap();
+  StepUntil([] { return false; }, 300);
+  EXPECT_EQ(EntryPopupShown(), nullptr) << "the entry popup came a second time the same day";
+
+  // The league icon opens it while the entry quest is not complete.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 60)) << "the icon did not reopen it";
+  EXPECT_TRUE(BoardRowsShown().empty()) << "the board waits for the entry quest";
+  Back();
+  EXPECT_EQ(EntryPopupShown(), nullptr);
+}
+
+// The play buttons of the main screen and the entry popup lead to the
+// league level's street: on the city map its stat screen opens, on that
+// street's level map the map is told to show the league level.
+TEST_F(LeaguesWiringTest, ThePlayButtonsLeadToTheLeagueLevelsStreet) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  ASSERT_EQ(league->CityNumber(), 0) << "the league level is the pasta street's";
+  auto taps = std::make_shared<int>(0);
+  league->LLPlayButtonTapped()->Add([taps] { ++*taps; });
+
+  // The board, on the city map.
+  PostPastTheEntryQuest({3});
+  CitySelectionState::isPlayButtonClicked = false;
+  league->OpenMainScreenPopup();
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaguePlayButton"));
+  EXPECT_FALSE(league->IsPopupEnabled()) << "the play button closes the board";
+  CitySelectionState* city = CitySelectionState::instance();
+  ASSERT_NE(city, nullptr);
+  EXPECT_TRUE(StepUntil([city] { return engine::ShownInHierarchy(city->stats.statScreen.get()); }, 120))
+      << "the league street's stat screen";
+  EXPECT_EQ(Global::cityID, 0);
+  EXPECT_TRUE(CitySelectionState::isPlayButtonClicked);
+  EXPECT_EQ(*taps, 0);
+  city->OnClickHideStatButton();
+  StepUntil([] { return false; }, 30);
+
+  // The entry popup, on the league street's level map.
+  leagues::kQuestStarsKey.SetInt(4);
+  ToTheLevelMap();
+  league->OpenEntryscreenPopup();
+  ASSERT_NE(EntryPopupShown(), nullptr);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaguePlayButton"));
+  EXPECT_EQ(EntryPopupShown(), nullptr) << "the play button closes the entry popup";
+  EXPECT_EQ(*taps, 1) << "the level map is told to show the league level";
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState);
 }
 
 // The result panel's league part after a won level: the league body with
@@ -197,9 +324,41 @@ TEST_P(LeagueLevelResult, AWonLevelsResultShowsTheLeaguesStarsOnlyForTheLeagueLe
   if (leagueLevel) league->SetSelectedLeaderboardLevel(18);  // the level map's pick of level 19
   autoplay::PlayOptions play;
   play.frameSeconds = 0.125f;
+  // The league's goal popup as the level starts, and whether it is gone a
+  // second into play.
+  struct GoalSeen {
+    std::string level, goal, league;
+    int target = -1;
+    bool gone = false;
+  } seen;
+  float sincePlay = -1;
+  play.onStarted = [&sincePlay] { sincePlay = 0; };
+  play.frame = [&](float& stepped) {
+    stepped = play.frameSeconds;
+    PacedStep(stepped);
+    for (auto* goal : engine::FindObjectsOfType<leagues::ui::LeagueLevelGoalPopup>(true)) {
+      if (goal->IsShown() && sincePlay < 0) {
+        seen.level = goal->LBlevelNoTxt->text();
+        seen.goal = goal->LBlevelGoalTxt->text();
+        seen.league = goal->LBleageName->text();
+        seen.target = LevelData::levelTarget[0];
+      }
+      if (sincePlay >= 1.0f && !seen.gone) seen.gone = !goal->IsShown();
+    }
+    if (sincePlay >= 0) sincePlay += stepped;
+    return true;
+  };
   const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 19}, play);
   ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
   ASSERT_GE(outcome.stars, 1);
+  if (leagueLevel) {
+    EXPECT_EQ(seen.level, Localization::Get("level") + " 19") << "the league level's goal popup at its start";
+    EXPECT_EQ(seen.goal, std::to_string(seen.target)) << "its first star's coins";
+    EXPECT_EQ(seen.league, Localization::Get("LL_LeagueName") + " 1");
+    EXPECT_TRUE(seen.gone) << "the goal popup gone once play began";
+  } else {
+    EXPECT_TRUE(seen.level.empty()) << "an ordinary level shows no league goal";
+  }
 
   leagues::ui::LeagueLevelComplete* part = nullptr;
   for (auto* placed : engine::FindObjectsOfType<leagues::ui::LeagueLevelComplete>(true)) part = placed;
@@ -223,6 +382,71 @@ TEST_P(LeagueLevelResult, AWonLevelsResultShowsTheLeaguesStarsOnlyForTheLeagueLe
 
 INSTANTIATE_TEST_SUITE_P(Levels, LeagueLevelResult, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& level) {
   return level.param ? "TheLeaguesLevel" : "AnOrdinaryLevel";
+});
+
+// A league level that ends with a star but short of its top target holds on
+// the league's extra-time offer: bought with the player's gems the level goes
+// on; closed (or short of gems) its quit confirmation leads to the result.
+class LeagueExtraTime : public LeaguesWiringTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeagueExtraTime, ALeagueLevelShortOfItsTopTargetOffersMoreTimeForTheLeaguesGemPrice) {
+  const bool gemsForIt = GetParam();
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  leagues::kQuestStarsKey.SetInt(10);
+  league->SetSelectedLeaderboardLevel(18);  // the level map's pick of level 19
+  const int price = EtbFirebaseData::Saved().leaderboardGemCost;
+  GameManagerWallet::SetOutright(contracts::Currency::Gems, gemsForIt ? price : 0, "test");
+
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  // The top target out of reach, so the level ends short of it.
+  play.onStarted = [] { LevelData::levelTarget[2] = 1'000'000; };
+  struct Seen {
+    int offers = 0, quits = 0;
+    int marks = -1;  // the offer's star marks lit
+    bool held = false;
+    std::string price;
+  } seen;
+  bool offerUp = false, quitUp = false;
+  play.frame = [&](float& stepped) {
+    stepped = play.frameSeconds;
+    PacedStep(stepped);
+    contracts::Leagues& leagues = Get<contracts::Leagues>();
+    const bool offer = engine::ShownInHierarchy(leagues.ExtraTimeboosterPopup());
+    const bool quit = engine::ShownInHierarchy(leagues.QuitPopup());
+    if (offer && !offerUp) {
+      ++seen.offers;
+      seen.held = engine::Time::timeScale() == 0.0f;
+      LeagueExtraTimeOffer* shown = LeagueExtraTimeOffer::InScene();
+      seen.marks = 0;
+      for (const auto& mark : shown->GoldStarExtratime) seen.marks += mark->activeSelf() ? 1 : 0;
+      seen.price = shown->Gemvalue->text();
+    }
+    if (quit && !quitUp) ++seen.quits;
+    offerUp = offer;
+    quitUp = quit;
+    return true;
+  };
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 19}, play);
+  ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  ASSERT_GE(seen.offers, 1) << "no league extra-time offer";
+  EXPECT_TRUE(seen.held) << "the level holds while the offer shows";
+  EXPECT_EQ(seen.price, std::to_string(price));
+  EXPECT_GE(seen.marks, 1) << "the stars earned, lit";
+  EXPECT_LE(seen.marks, 2);
+  EXPECT_EQ(seen.quits, 1) << "the offer left once, through its quit confirmation";
+  EXPECT_EQ(outcome.offersTaken, gemsForIt ? 1 : 0);
+  EXPECT_EQ(seen.offers, gemsForIt ? 2 : 1) << "bought, the level ends again and offers again";
+  EXPECT_EQ(GameManagerWallet::TG(), 0) << "the price exactly leaves no gems; none taken without them";
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the result runs on";
+  EXPECT_TRUE(StepUntil([] { return autoplay::ResultScreenUp(); }, 300)) << "the quit leads to the result";
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, LeagueExtraTime, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& gems) {
+  return gems.param ? "WithTheGems" : "WithoutGems";
 });
 
 TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItPaysOnce) {
@@ -289,9 +513,13 @@ TEST_F(LeaguesWiringTest, TheIconOpensTheBoardWithThePostedStarsAndTheBackKeyClo
   PostPastTheEntryQuest({3, 2});
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300))
       << "the running week shows no league icon on the city map";
+  engine::LogCapture log;
   ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
   ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600)) << "the icon opened no board";
   EXPECT_TRUE(league->IsPopupEnabled());
+  // The opening is reported as the league's popup.
+  EXPECT_TRUE(log.Contains("Successfully tracked single event: pop_up"));
+  EXPECT_TRUE(log.Contains("Key: 'pop_up_name', Value: 'leaderboard'"));
 
   const std::vector<leagues::ui::BoardRow> rows = BoardRowsShown();
   int own = 0;
@@ -344,12 +572,26 @@ TEST_P(LeagueScreensShot, TheMainScreen) {
   ASSERT_TRUE(OnTheCityMapWithTheWeek());
   leagues::LeaguesService* league = League();
   ASSERT_NE(league, nullptr);
-  PostPastTheEntryQuest({3});
+  PostPastTheEntryQuest({3, 3, 3, 3, 3, 3, 3, 3});  // up among the places that pay
   Get<contracts::Leagues>().OpenMainScreenPopup();
   ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
   Shoot("board");
   Back();
   EXPECT_FALSE(league->IsPopupEnabled());
+}
+
+TEST_P(LeagueScreensShot, TheEntryPopupOnTheLevelMap) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::kQuestStarsKey.SetInt(6);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  Shoot("hub");
+  ToTheLevelMap();
+  ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 900));
+  StepUntil([] { return false; }, 200);  // the bar filled
+  Shoot("entry");
+  Back();
+  EXPECT_EQ(EntryPopupShown(), nullptr);
 }
 
 TEST_P(LeagueScreensShot, TheLeagueLevelsResult) {
@@ -359,10 +601,51 @@ TEST_P(LeagueScreensShot, TheLeagueLevelsResult) {
   League()->SetSelectedLeaderboardLevel(18);
   autoplay::PlayOptions play;
   play.frameSeconds = 0.125f;
+  // The league's goal popup, once, as the level starts.
+  bool goalShot = false;
+  play.frame = [&](float& stepped) {
+    stepped = play.frameSeconds;
+    PacedStep(stepped);
+    for (auto* goal : engine::FindObjectsOfType<leagues::ui::LeagueLevelGoalPopup>(true))
+      if (goal->IsShown() && !goalShot) {
+        goalShot = true;
+        Shoot("goal");
+      }
+    return true;
+  };
   ASSERT_TRUE(autoplay::PlayLevel({false, 19}, play).won());
+  EXPECT_TRUE(goalShot);
   StepUntil([] { return !MenuSystem::isBackDisabled && Get<contracts::Leagues>().starCount() > 0; }, 600);
   StepUntil([] { return false; }, 120);
   Shoot("level-result");
+}
+
+TEST_P(LeagueScreensShot, TheLeagueLevelsExtraTimeOfferAndItsQuitConfirmation) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::kQuestStarsKey.SetInt(10);
+  League()->SetSelectedLeaderboardLevel(18);
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  play.onStarted = [] { LevelData::levelTarget[2] = 1'000'000; };
+  bool offerShot = false, quitShot = false;
+  play.frame = [&](float& stepped) {
+    stepped = play.frameSeconds;
+    PacedStep(stepped);
+    contracts::Leagues& leagues = Get<contracts::Leagues>();
+    if (!offerShot && engine::ShownInHierarchy(leagues.ExtraTimeboosterPopup())) {
+      offerShot = true;
+      Shoot("extratime");
+    }
+    if (!quitShot && engine::ShownInHierarchy(leagues.QuitPopup())) {
+      quitShot = true;
+      Shoot("extratime-quit");
+    }
+    return true;
+  };
+  ASSERT_TRUE(autoplay::PlayLevel({false, 19}, play).won());
+  EXPECT_TRUE(offerShot);
+  EXPECT_TRUE(quitShot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LeagueScreensShot, programtest::kEventShotSizes, programtest::EventShotName);

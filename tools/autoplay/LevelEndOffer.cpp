@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "gameplay/level/boosters/BoostUIHandler.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
+#include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace autoplay {
@@ -35,6 +36,17 @@ std::optional<ShownOffer> ShownLevelEndOffer() {
     ShownOffer offer{"time booster", Under(popup, "Panel/BoostO/BuyButton"), Under(popup, "Panel/CloseButton")};
     offer.affordable = GameManagerWallet::TB() >= 1 || GameManagerWallet::TG() >= BoostUIHandler::oneTimeBoostPrice;
     return offer;
+  }
+  // A league level's offer, and the quit confirmation its close brings (the
+  // bot leaves there for the result).
+  if (LeagueExtraTimeOffer* league = LeagueExtraTimeOffer::InScene()) {
+    if (GameObject* popup = league->ExtraTimeboosterPopup.get(); Up(popup)) {
+      ShownOffer offer{"league extra time", Under(popup, "Panel/BuyButton"), Under(popup, "Panel/CloseButton")};
+      offer.affordable = GameManagerWallet::TG() >= league->LBgemCost;
+      return offer;
+    }
+    if (GameObject* popup = league->QuitPopup.get(); Up(popup))
+      return ShownOffer{"league quit", Under(popup, "Panel/ContinueButton"), Under(popup, "Panel/QuitButton")};
   }
   return std::nullopt;
 }

@@ -24,16 +24,30 @@ inline constexpr SavedKey kPendingStarsKey{"LeaderboardPendingStars"};
 // The weeks whose result was paid ("<league start time>|..."), so a report
 // that comes again pays nothing.
 inline constexpr SavedKey kPaidWeeksKey{"LeaderboardPaidWeeks"};
+// The week (its start time) whose entry reward was paid.
+inline constexpr SavedKey kEntryRewardWeekKey{"LeaderboardEntryRewardWeek"};
 inline constexpr SavedKey kRemoteCopyKey{"LeaderboardFirebaseData", SavedKeyScope::DeviceOnly};
 inline constexpr SavedKey kCarnivalRemoteCopyKey{"LeaderboardCarnivalFirebaseData", SavedKeyScope::DeviceOnly};
 inline constexpr SavedKey kLeagueDataVersionKey{"LLLeagueDataVersion", SavedKeyScope::DeviceOnly};
 inline constexpr SavedKey kLeagueRewardDataVersionKey{"LLLeagueRewardDataVersion", SavedKeyScope::DeviceOnly};
 
-inline constexpr SavedKey kLeagueKeyList[] = {
-    kLeagueRecordKey,        kDisplayNameKey,        kQuestStarsKey,        kStarCountKey,
-    kCheckedForStarQuestKey, kRewardDataKey,         kLastActiveTimeKey,    kRandomCityKey,
-    kRandomLevelKey,         kRandomLevelPlayedKey,  kPendingStarsKey,      kPaidWeeksKey,
-    kRemoteCopyKey,          kCarnivalRemoteCopyKey, kLeagueDataVersionKey, kLeagueRewardDataVersionKey};
+inline constexpr SavedKey kLeagueKeyList[] = {kLeagueRecordKey,
+                                              kDisplayNameKey,
+                                              kQuestStarsKey,
+                                              kStarCountKey,
+                                              kCheckedForStarQuestKey,
+                                              kRewardDataKey,
+                                              kLastActiveTimeKey,
+                                              kRandomCityKey,
+                                              kRandomLevelKey,
+                                              kRandomLevelPlayedKey,
+                                              kPendingStarsKey,
+                                              kPaidWeeksKey,
+                                              kEntryRewardWeekKey,
+                                              kRemoteCopyKey,
+                                              kCarnivalRemoteCopyKey,
+                                              kLeagueDataVersionKey,
+                                              kLeagueRewardDataVersionKey};
 inline constexpr SavedKeyTable kLeagueKeys{"Leagues", kLeagueKeyList};
 
 // The league files and their built-in versions' default.

@@ -9,11 +9,13 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/PopUps.h"
 #include "contracts/Wallet.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/storage/BasicUtilities.h"
+#include "core/timing/Scheduler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,6 +24,8 @@
 #include "events/kit/EventPopups.h"
 #include "events/leagues/LeagueConfig.h"
 #include "events/leagues/LeagueKeys.h"
+#include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
+#include "gameplay/level/data/LevelData.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -31,6 +35,8 @@ namespace leagues {
 namespace {
 
 constexpr int kMaxLevelsPerPost = 50;
+// The entry reward shows this long before the board follows.
+constexpr float kEntryRewardShownSeconds = 2.0f;
 
 void PlaySfx(SoundState sound) {
   if (SoundManager* player = SoundManager::instance()) player->PlaySFX(sound, false);
@@ -91,8 +97,14 @@ LeaguesService::LeaguesService(std::string root) : gateway_(std::move(root)) {
   statusUpdated_.Add([this] { EnableIcon(); });
   leaderboardEnded_.Add([this] {
     if (ui::LeagueBoard* board = board_.get()) board->Hide();
+    if (ui::LeagueEntryPopup* popup = entryPopup_.get()) popup->Hide();
+    CountDown(boardCountdown_, nullptr);
+    CountDown(entryCountdown_, nullptr);
     EnableIcon();
   });
+  // A status that comes after the map asked may bring the run's first
+  // automatic league popup.
+  statusUpdated_.Add([this] { ShowAutoEntryPopup(); });
 }
 
 void LeaguesService::InstallForRun(engine::Engine& engine) {
@@ -420,7 +432,8 @@ void LeaguesService::ShowLLStatus() {
 bool LeaguesService::IsPopupEnabled() {
   ui::LeagueResultPanel* panel = resultPanel_.get();
   ui::LeagueBoard* board = board_.get();
-  return (panel && panel->IsShown()) || (board && board->IsShown());
+  ui::LeagueEntryPopup* entry = entryPopup_.get();
+  return (panel && panel->IsShown()) || (board && board->IsShown()) || (entry && entry->IsShown());
 }
 
 // --- The HUD icon and the main screen --------------------------------------------
@@ -439,13 +452,39 @@ void LeaguesService::EnableIcon() {
   const StateID state = menu ? menu->CurrentStateID() : StateID::CitySelectionState;
   const bool onMap = state == StateID::CitySelectionState || state == StateID::LevelSelectionState;
   const bool shown = onMap && IsRunning();
-  if (shown) {
-    if (engine::ui::Text* timer = icon->GetComponent<ui::LeagueIcon>()->activeTimer.get()) {
-      const int64_t now = LLUtilities::DateTimeUtilities::GetUnixStyleTime(Now());
-      timer->set_text(ui::LeagueCountdown(status_.endTime - now));
-    }
-  }
+  // While shown the time left counts down each second; the week's end on it
+  // ends the week on the device.
+  CountDown(iconCountdown_, shown ? icon->GetComponent<ui::LeagueIcon>()->activeTimer.get() : nullptr,
+            [alive = std::weak_ptr<char>(alive_), this] {
+              if (!alive.expired()) OnWeekCountdownEnded();
+            });
   if (icon->activeSelf() != shown) icon->SetActive(shown);
+}
+
+void LeaguesService::OnWeekCountdownEnded() {
+  if (!status_.Is(LeaderboardStatus::Running)) return;
+  engine::Log::Info("[Leagues] The week's countdown ended; the places are being counted");
+  status_.status = static_cast<int32_t>(LeaderboardStatus::CalculatingPositions);
+  status_.startTime = 0;
+  statusUpdated_.Invoke();
+  leaderboardEnded_.Invoke();
+  GetLeaderboardStatus();
+}
+
+void LeaguesService::CountDown(std::shared_ptr<Utilities::Scheduler::AlarmInstance>& alarm, engine::ui::Text* text,
+                               std::function<void()> onEnd) {
+  if (alarm) alarm->DeleteAlarm();
+  alarm.reset();
+  if (!text) return;
+  text->set_text(WeekTimeLeft());
+  engine::Ref<engine::ui::Text> target(text);
+  alarm = Utilities::Scheduler::Schedule(
+      Utilities::Scheduler::AlarmNow(), status_.GetEndDate(),
+      [target](engine::TimeSpan left) {
+        if (engine::ui::Text* shown = target.get())
+          shown->set_text(ui::LeagueCountdown(static_cast<int64_t>(left.TotalMilliseconds())));
+      },
+      {}, std::move(onEnd), 1.0f);
 }
 
 ui::LeagueBoard* LeaguesService::Board() {
@@ -479,6 +518,55 @@ void LeaguesService::ShowCommonLevelcomplete() {
   if (ui::LeagueLevelComplete* part = LevelCompletePart()) part->ShowCommonLevelcomplete();
 }
 
+// The level's goal popup of the level scene, when it has one.
+static ui::LeagueLevelGoalPopup* GoalPopup() {
+  for (ui::LeagueLevelGoalPopup* popup : engine::FindObjectsOfType<ui::LeagueLevelGoalPopup>(true)) return popup;
+  return nullptr;
+}
+
+// --- The league level's extra-time offer (the level scene's) ---------------------------
+
+bool LeaguesService::HasExtraTimeBooster() { return LeagueExtraTimeOffer::InScene() != nullptr; }
+
+void LeaguesService::EnableExtratimeBooster(int stars) {
+  if (LeagueExtraTimeOffer* offer = LeagueExtraTimeOffer::InScene()) offer->EnableExtratimeBooster(stars);
+}
+
+void LeaguesService::DisableExtratimeBooster() {
+  if (LeagueExtraTimeOffer* offer = LeagueExtraTimeOffer::InScene()) offer->DisableExtratimeBooster();
+}
+
+void LeaguesService::DisableQuitePopup() {
+  if (LeagueExtraTimeOffer* offer = LeagueExtraTimeOffer::InScene()) offer->DisableQuitePopup();
+}
+
+engine::GameObject* LeaguesService::ExtraTimeboosterPopup() {
+  LeagueExtraTimeOffer* offer = LeagueExtraTimeOffer::InScene();
+  return offer ? offer->ExtraTimeboosterPopup.get() : nullptr;
+}
+
+engine::GameObject* LeaguesService::QuitPopup() {
+  LeagueExtraTimeOffer* offer = LeagueExtraTimeOffer::InScene();
+  return offer ? offer->QuitPopup.get() : nullptr;
+}
+
+void LeaguesService::SetgoalPopupForLB() {
+  ui::LeagueLevelGoalPopup* popup = GoalPopup();
+  if (!popup) {
+    engine::Log::Warning("[Leagues] The level has no league goal popup");
+    return;
+  }
+  const bool arabic = Global::oldLanguageSelected() == "Arabic";
+  std::string level = Localization::Get("level") + " " + std::to_string(Global::levelNumber);
+  if (arabic) level = Localization::ArabicFix(level, false);
+  popup->Show(level, std::to_string(LevelData::levelTarget[0]),
+              Localization::Get("LL_LeagueName") + " " + std::to_string(LeagueId()), arabic);
+}
+
+void LeaguesService::DisableLbGoalPopUp() {
+  if (ui::LeagueLevelGoalPopup* popup = GoalPopup()) popup->Disable();
+}
+
 void LeaguesService::SetLevelCompleteStar(int starCount) {
   if (ui::LeagueLevelComplete* part = LevelCompletePart()) part->SetLevelCompleteStar(starCount);
 }
@@ -486,13 +574,14 @@ void LeaguesService::SetLevelCompleteStar(int starCount) {
 void LeaguesService::FillBoard() {
   ui::LeagueBoard* board = board_.get();
   if (!board || !board->IsShown()) return;
-  const int64_t now = LLUtilities::DateTimeUtilities::GetUnixStyleTime(Now());
   const std::string name = Localization::Get("LL_LeagueName") + " " + std::to_string(CurrentLeagueData().LeagueNo);
-  std::vector<ui::BoardRow> rows = bucket_ ? ui::BoardRowsOf(*bucket_, OwnPlayerId()) : std::vector<ui::BoardRow>{};
+  std::vector<ui::BoardRow> rows =
+      bucket_ ? ui::BoardRowsOf(*bucket_, OwnPlayerId(), &rewardData_, LeagueId()) : std::vector<ui::BoardRow>{};
   // A player who has not chosen a name yet reads as "You".
   for (ui::BoardRow& row : rows)
     if (row.own && row.name.empty()) row.name = Localization::Get("LL_You");
-  board->Show(name, ui::LeagueCountdown(status_.endTime - now), rows);
+  board->Show(name, WeekTimeLeft(), rows);
+  CountDown(boardCountdown_, board->leagueTimer.get());
 }
 
 void LeaguesService::OpenMainScreenPopup() {
@@ -505,6 +594,8 @@ void LeaguesService::OpenMainScreenPopup() {
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   board->gameObject()->SetActive(true);
   FillBoard();
+  Global::PopupCustomAttrib1 = "Leaderboard";
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::pop_up);
   // A held bucket shows at once; without one the screen fills when the
   // bucket comes, and stays empty when the fetch fails.
   if (bucket_) return;
@@ -514,10 +605,159 @@ void LeaguesService::OpenMainScreenPopup() {
 }
 
 bool LeaguesService::CloseLeagueScreen() {
+  if (ui::LeagueEntryPopup* entry = entryPopup_.get(); entry && entry->IsShown()) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP);
+    entry->Hide();
+    CountDown(entryCountdown_, nullptr);
+    return true;
+  }
   ui::LeagueBoard* board = board_.get();
   if (!board || !board->IsShown()) return false;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   board->Hide();
+  CountDown(boardCountdown_, nullptr);
+  return true;
+}
+
+void LeaguesService::PlayLeagueLevel() {
+  CloseLeagueScreen();
+  std::string why;
+  if (!IsPlayerLoggedIn(why)) {
+    engine::Log::Warning("[Leagues] The league level waits: " + why);
+    return;
+  }
+  if (!IsRunning()) return;
+  const int street = CityNumber();
+  if (street < 0) {
+    engine::Log::Warning("[Leagues] No league level is picked yet");
+    return;
+  }
+  MenuSystem* menu = MenuSystem::instance();
+  const StateID state = menu ? menu->CurrentStateID() : StateID::CitySelectionState;
+  if (state == StateID::LevelSelectionState) {
+    if (Global::cityID == street) {
+      llPlayButtonTapped_.Invoke();
+      return;
+    }
+    comingFromLevelSelection_ = true;
+    isForCarnival_ = false;
+    if (menu) menu->onBackClicked();
+    return;
+  }
+  CitySelectionState* city = CitySelectionState::instance();
+  if (!city) return;
+  if (CityUnlocked(street)) {
+    CitySelectionState::isPlayButtonClicked = true;
+    city->SetStatScreen(street);
+  } else {
+    city->OnSelectCity(street);
+  }
+}
+
+// --- The entry popup -----------------------------------------------------------------
+
+ui::LeagueEntryPopup* LeaguesService::EntryPopup() {
+  if (ui::LeagueEntryPopup* popup = entryPopup_.get()) return popup;
+  for (ui::LeagueEntryPopup* placed : engine::FindObjectsOfType<ui::LeagueEntryPopup>(true)) {
+    entryPopup_ = placed;
+    return placed;
+  }
+  engine::GameObject* made = engine::Instantiate(ui::kEntryPopupName);
+  ui::LeagueEntryPopup* popup = made ? made->GetComponent<ui::LeagueEntryPopup>() : nullptr;
+  if (!popup) {
+    engine::Log::Error("[Leagues] The league's entry popup could not be made");
+    return nullptr;
+  }
+  made->SetActive(false);
+  entryPopup_ = popup;
+  return popup;
+}
+
+std::string LeaguesService::WeekTimeLeft() const {
+  return ui::LeagueCountdown(status_.endTime - LLUtilities::DateTimeUtilities::GetUnixStyleTime(Now()));
+}
+
+void LeaguesService::ShowAutoEntryPopup() {
+  std::string why;
+  if (!IsRunning() || !IsPlayerLoggedIn(why)) return;
+  PopupItemList kind = PopupItemList::LeaderboardEntryPopup;
+  if (!autoPopupAsked_) {
+    // The run's first look at the running week: the entry quest, or the
+    // board once the player is in.
+    autoPopupAsked_ = true;
+    if (IsEntryQuestCompleted()) kind = PopupItemList::LeaderboardStartPopup;
+  } else if (autoTriggerEntryQuest_) {
+    // The level that completed the entry quest: the popup pays its reward.
+    autoTriggerEntryQuest_ = false;
+    autoTriggerEntryQuestPopup_ = true;
+  } else if (overtook_) {
+    overtook_ = false;
+    displayOvertakeAnim_ = true;
+    kind = PopupItemList::LeaderboardStartPopup;
+  } else {
+    return;
+  }
+  PopUpManager::SetEnabledForUser(kind, true);
+  contracts::Get<contracts::PopUps>().ReadDetailsForcefully();
+}
+
+void LeaguesService::OpenEntryscreenPopup() {
+  std::string why;
+  if (!IsRunning() || !IsPlayerLoggedIn(why)) {
+    engine::Log::Info("[Leagues] No week runs for the player; the entry popup stays closed " + why);
+    return;
+  }
+  ui::LeagueEntryPopup* popup = EntryPopup();
+  if (!popup) return;
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  const LeagueRow& league = CurrentLeagueData();
+  const int collected = QuestStarsCollected();
+  ui::EntryTexts texts;
+  texts.leagueName = Localization::Get("LL_LeagueName") + " " + std::to_string(league.LeagueNo);
+  texts.quest =
+      Localization::ReplaceLocalizeWithArabicFix("LL_ActiveStateText3", "$", std::to_string(league.EntryQuestAmount));
+  texts.progress = std::to_string(collected) + "/" + std::to_string(league.EntryQuestAmount);
+  texts.gems = std::to_string(league.GemReward);
+  // The first prize of the top league, to tell what the leagues lead to.
+  const RewardBand* top = rewardData_.BandFor(5, 1);
+  texts.reward =
+      Localization::ReplaceLocalizeWithArabicFix("LL_ActiveStateText5", "$", std::to_string(top ? top->Gems : 0));
+  texts.timeLeft = WeekTimeLeft();
+  const float fill = ui::EntryQuestFill(collected, league.EntryQuestAmount);
+  popup->Show(texts, fill);
+  CountDown(entryCountdown_, popup->leagueTimer.get());
+  if (!PayEntryRewardOnce(fill)) return;
+  popup->ShowRewardPaid();
+  // A moment to see the reward, then the board the player has joined.
+  if (afterEntryReward_) afterEntryReward_->DeleteTimer();
+  afterEntryReward_ = Utilities::Scheduler::Schedule(
+      kEntryRewardShownSeconds, {},
+      [alive = std::weak_ptr<char>(alive_), this] {
+        if (alive.expired()) return;
+        ui::LeagueEntryPopup* shown = entryPopup_.get();
+        if (!shown || !shown->IsShown()) return;
+        shown->Hide();
+        if (IsEntryQuestCompleted()) OpenMainScreenPopup();
+      },
+      false);
+}
+
+bool LeaguesService::PayEntryRewardOnce(float fill) {
+  if (!ui::EntryRewardDue(fill)) return false;
+  const std::string week = std::to_string(status_.startTime);
+  if (kEntryRewardWeekKey.GetString() == week) {
+    engine::Log::Info("[Leagues] This week's entry reward was paid already");
+    return false;
+  }
+  // Recorded with the payment, so a kill between the two cannot pay it twice.
+  kEntryRewardWeekKey.SetString(week);
+  const LeagueRow& league = CurrentLeagueData();
+  contracts::Wallet& wallet = contracts::Get<contracts::Wallet>();
+  const contracts::CurrencySource source{"Leaderboard_entry", "League" + std::to_string(league.LeagueNo)};
+  if (league.GemReward > 0) wallet.Add(contracts::Currency::Gems, league.GemReward, source);
+  if (league.CoinReward > 0) wallet.Add(contracts::Currency::Coins, league.CoinReward, source);
+  wallet.ReportSourced(league.CoinReward, league.GemReward, source);
+  engine::PlayerPrefs::Save();
   return true;
 }
 

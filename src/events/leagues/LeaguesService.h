@@ -43,7 +43,9 @@
 #include "events/leagues/LeaguePick.h"
 #include "events/leagues/LeagueRecords.h"
 #include "events/leagues/ui/LeagueBoard.h"
+#include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
+#include "events/leagues/ui/LeagueLevelGoalPopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
 
 namespace engine {
@@ -96,6 +98,14 @@ class LeaguesService : public contracts::Leagues {
   void ShowLeaderBoardLevelCompleteScreen() override;
   void ShowCommonLevelcomplete() override;
   void SetLevelCompleteStar(int starCount) override;
+  bool HasExtraTimeBooster() override;
+  void EnableExtratimeBooster(int stars) override;
+  void DisableExtratimeBooster() override;
+  void DisableQuitePopup() override;
+  engine::GameObject* ExtraTimeboosterPopup() override;
+  engine::GameObject* QuitPopup() override;
+  void SetgoalPopupForLB() override;
+  void DisableLbGoalPopUp() override;
   void TakePickedLevelForStarAnimation() override { levelNumberforLbAnimation_ = LevelNumber(); }
   // The level whose stars fly to the league icon.
   int levelNumberforLbAnimation() const { return levelNumberforLbAnimation_; }
@@ -141,6 +151,12 @@ class LeaguesService : public contracts::Leagues {
   void EnableIcon() override;
   engine::GameObject* FindLeaderboardIcon() override;
   void OpenMainScreenPopup() override;
+  void OpenEntryscreenPopup() override;
+  void ShowAutoEntryPopup() override;
+  bool displayOvertakeAnim() override { return displayOvertakeAnim_; }
+  void set_displayOvertakeAnim(bool value) override { displayOvertakeAnim_ = value; }
+  bool autoTriggerEntryQuestPopup() override { return autoTriggerEntryQuestPopup_; }
+  void set_autoTriggerEntryQuestPopup(bool value) override { autoTriggerEntryQuestPopup_ = value; }
   bool CloseLeagueScreen() override;
   bool ClaimShownLeagueResult() override;
   bool IsPopupEnabled() override;
@@ -189,6 +205,19 @@ class LeaguesService : public contracts::Leagues {
   // week and asks for the status. False, paying nothing and keeping the
   // result, when there is none or the player is offline or logged out.
   bool ClaimLeagueReward();
+  // The play buttons of the main screen and the entry popup: close the
+  // screen, then lead to the league level's street. On the city map its
+  // stat screen opens (or the street is picked while locked); on that
+  // street's level map the map shows the league level (LLPlayButtonTapped);
+  // on another street's level map the player goes back to the city map,
+  // which opens the league street's stat screen.
+  void PlayLeagueLevel() override;
+
+  // The entry popup's reward: the league's GemReward and CoinReward, paid
+  // once a week, when the entry quest's bar ends above nine tenths. False
+  // (nothing paid) when the bar ends lower or this week's was paid.
+  bool PayEntryRewardOnce(float fill);
+
   // Whether the week that started at leagueStartTime was paid on this device.
   static bool IsWeekPaid(int64_t leagueStartTime);
 
@@ -209,6 +238,18 @@ class LeaguesService : public contracts::Leagues {
   static ui::LeagueLevelComplete* LevelCompletePart();
   // The scene's main screen, made hidden from its template on first need.
   ui::LeagueBoard* Board();
+  // The scene's entry popup, made hidden from its template on first need.
+  ui::LeagueEntryPopup* EntryPopup();
+  // The week's time left on the league countdown.
+  std::string WeekTimeLeft() const;
+  // Writes the week's time left into `text` now and once a second until the
+  // week's end (then onEnd), replacing the countdown `alarm` held; no text
+  // only stops it.
+  void CountDown(std::shared_ptr<Utilities::Scheduler::AlarmInstance>& alarm, engine::ui::Text* text,
+                 std::function<void()> onEnd = {});
+  // The running week's countdown reached its end on the icon: the week is
+  // over on the device until the back end's status says what comes next.
+  void OnWeekCountdownEnded();
   // Fills the shown main screen with the held bucket.
   void FillBoard();
   // On the city map, a result that waits joins the popup queue.
@@ -228,6 +269,13 @@ class LeaguesService : public contracts::Leagues {
   // The result panel of the active scene, made from its template on need.
   engine::Ref<ui::LeagueResultPanel> resultPanel_;
   engine::Ref<ui::LeagueBoard> board_;
+  engine::Ref<ui::LeagueEntryPopup> entryPopup_;
+  // After the entry reward, the entry popup gives way to the main screen.
+  std::shared_ptr<Utilities::Scheduler::TimerInstance> afterEntryReward_;
+  // The week's countdowns of the icon, the main screen and the entry popup.
+  std::shared_ptr<Utilities::Scheduler::AlarmInstance> iconCountdown_;
+  std::shared_ptr<Utilities::Scheduler::AlarmInstance> boardCountdown_;
+  std::shared_ptr<Utilities::Scheduler::AlarmInstance> entryCountdown_;
 
   LLApiHandler gateway_;
   bool loaded_ = false;
@@ -244,6 +292,10 @@ class LeaguesService : public contracts::Leagues {
   bool isForCarnival_ = false;
   bool autoTriggerEntryQuest_ = false;
   bool receivedRewardInSession_ = false;
+  // The run's first automatic league popup was asked for.
+  bool autoPopupAsked_ = false;
+  bool displayOvertakeAnim_ = false;
+  bool autoTriggerEntryQuestPopup_ = false;
   int selectedLevel_ = 0;
   Pick pick_;
   int starCount_ = 0;

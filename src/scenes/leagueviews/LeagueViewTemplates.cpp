@@ -1,11 +1,14 @@
 #include "scenes/leagueviews/LeagueViewTemplates.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/popups/PopUp.h"
 #include "app/popups/PopupTypes.h"
 #include "engine/core/Engine.h"
 #include "events/leagues/ui/LeagueBoard.h"
+#include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
@@ -45,14 +48,18 @@ constexpr float kRowHeight = 52;
 constexpr float kRowWidth = 640;
 
 leagues::ui::LeagueBoardRow* BuildBoardRow(engine::Transform* parent, int index) {
-  const float y = 150 - index * (kRowHeight + 6);
+  const float y = 180 - index * (kRowHeight + 6);
   ui::Image* plate = Panel(Numbered("Row_", index + 1), parent, {kRowWidth, kRowHeight}, {0, y}, palette::kBlue);
   auto* row = plate->gameObject()->AddComponent<leagues::ui::LeagueBoardRow>();
   row->background = plate;
   const LabelStyle left{24, ui::TextAnchor::MiddleLeft, palette::kText, {}};
   row->rankText = Label("Rank", T(plate), {70, 44}, {-275, 0}, Style(26, palette::kText, true));
-  row->playerName = Label("PlayerName", T(plate), {360, 44}, {-50, 0}, left);
-  row->starCount = AmountLabel("StarCount", T(plate), {90, 44}, {200, 0}, Style(24, palette::kText, true), "Icon_Star");
+  row->playerName = Label("PlayerName", T(plate), {250, 44}, {-105, 0}, left);
+  // The place's reward.
+  row->gemCount = AmountLabel("GemReward", T(plate), {56, 40}, {58, 0}, Style(22, palette::kGem, true), "Icon_Gem");
+  row->coinCount =
+      AmountLabel("CoinReward", T(plate), {64, 40}, {140, 0}, Style(22, palette::kCoin, true), "Icon_Coin");
+  row->starCount = AmountLabel("StarCount", T(plate), {70, 44}, {226, 0}, Style(24, palette::kText, true), "Icon_Star");
   row->promotionArrow =
       Label("PromotionArrow", T(plate), {40, 44}, {295, 0}, Style(28, palette::kGreen, true), "\xE2\x96\xB2")
           ->gameObject();
@@ -64,7 +71,7 @@ leagues::ui::LeagueBoardRow* BuildBoardRow(engine::Transform* parent, int index)
 }
 
 engine::GameObject* BuildBoard() {
-  PopupCanvas c = MakePopupCanvas(leagues::ui::kBoardName, kPopupSortingOrder, {720, 640});
+  PopupCanvas c = MakePopupCanvas(leagues::ui::kBoardName, kPopupSortingOrder, {720, 660});
   auto* board = c.root->AddComponent<leagues::ui::LeagueBoard>();
   Picture("LeagueIcon", T(c.panel), "Icon_Trophy", {80, 80}, {-290, 262});
   board->leagueName = Label("LeagueName", T(c.panel), {420, 50}, {-20, 275}, Style(34, palette::kText, true));
@@ -73,8 +80,42 @@ engine::GameObject* BuildBoard() {
   board->emptyNote =
       LocalisedLabel("EmptyNote", T(c.panel), "LL_BoardEmpty", {600, 80}, {0, 40}, Style(26))->gameObject();
   board->emptyNote->SetActive(false);
+  ui::Button* play = TextButton("LeaguePlayButton", T(c.panel), "play", {240, 64}, {0, -290}, palette::kGreen);
+  play->onClick.AddPersistentListener(board, &leagues::ui::LeagueBoard::Play);
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(board, &leagues::ui::LeagueBoard::Close);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildEntryPopup() {
+  PopupCanvas c = MakePopupCanvas(leagues::ui::kEntryPopupName, kPopupSortingOrder, {720, 620});
+  auto* popup = c.root->AddComponent<leagues::ui::LeagueEntryPopup>();
+  Picture("LeagueIcon", T(c.panel), "Icon_Trophy", {110, 110}, {0, 222});
+  popup->leagueName = Label("LeagueName", T(c.panel), {520, 50}, {0, 140}, Style(34, palette::kText, true));
+  popup->leagueTimer = Label("LeagueTimer", T(c.panel), {420, 34}, {0, 102}, Style(24));
+  popup->starCountText =
+      Label("QuestText", T(c.panel), {640, 70}, {0, 50}, {28, ui::TextAnchor::MiddleCenter, palette::kText, {}});
+  // The entry quest's bar, its stars written over it.
+  Panel("ProgressTrack", T(c.panel), {520, 40}, {0, -14}, palette::kTrack);
+  ui::Image* bar = Panel("ProgressBar", T(c.panel), {520, 40}, {0, -14}, palette::kGreen);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0.0f);
+  popup->progressbar = bar;
+  popup->progressText =
+      AmountLabel("ProgressText", T(c.panel), {200, 36}, {0, -14}, Style(26, palette::kText, true), "Icon_Star");
+  // The entry reward.
+  ui::Image* reward = Panel("EntryReward", T(c.panel), {220, 70}, {0, -90}, palette::kPanelLight);
+  popup->gemCount = AmountLabel("GemCount", T(reward), {120, 56}, {0, 0}, Style(30, palette::kText, true), "Icon_Gem");
+  popup->gemParticle = Picture("GemParticle", T(reward), "Icon_Gem", {64, 64}, {96, 24})->gameObject();
+  popup->gemParticle->SetActive(false);
+  popup->rewardText =
+      Label("RewardText", T(c.panel), {640, 60}, {0, -160}, {24, ui::TextAnchor::MiddleCenter, palette::kLink, {}});
+  ui::Button* play = TextButton("LeaguePlayButton", T(c.panel), "play", {240, 72}, {0, -240}, palette::kGreen);
+  play->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Play);
+  ui::Button* close = CloseCross(c.panel);
+  close->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Close);
   c.root->SetActive(false);
   return c.root;
 }
@@ -94,19 +135,25 @@ void BuildLeagueHudIcon(engine::Transform* column, float iconSize) {
 }
 
 void PlaceLeagueScreens() {
-  RegisterTemplateOnce(leagues::ui::kResultPanelName, &BuildResultPanel);
-  RegisterTemplateOnce(leagues::ui::kBoardName, &BuildBoard);
-  engine::GameObject* panel = engine::Instantiate(leagues::ui::kResultPanelName);
-  if (!panel) return;
-  panel->SetActive(false);
-  PopUp::AddTo(panel, PopupItemList::LeaderboardRewardPopup);
-  // The main screen, opened by the league's icon.
-  if (engine::GameObject* board = engine::Instantiate(leagues::ui::kBoardName)) board->SetActive(false);
+  RegisterLeagueViewTemplates();
+  // Each with its popup queue entry.
+  const std::pair<std::string_view, PopupItemList> screens[] = {
+      {leagues::ui::kResultPanelName, PopupItemList::LeaderboardRewardPopup},
+      {leagues::ui::kBoardName, PopupItemList::LeaderboardStartPopup},
+      {leagues::ui::kEntryPopupName, PopupItemList::LeaderboardEntryPopup},
+  };
+  for (const auto& [name, kind] : screens) {
+    engine::GameObject* screen = engine::Instantiate(name);
+    if (!screen) continue;
+    screen->SetActive(false);
+    PopUp::AddTo(screen, kind);
+  }
 }
 
 void RegisterLeagueViewTemplates() {
   RegisterTemplateOnce(leagues::ui::kResultPanelName, &BuildResultPanel);
   RegisterTemplateOnce(leagues::ui::kBoardName, &BuildBoard);
+  RegisterTemplateOnce(leagues::ui::kEntryPopupName, &BuildEntryPopup);
 }
 
 }  // namespace leagueviews

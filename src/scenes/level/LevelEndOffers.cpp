@@ -1,6 +1,7 @@
 #include "scenes/level/LevelEndOffers.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,7 @@
 #include "events/race/ui/RaceEventLevelIndicators.h"
 #include "gameplay/level/boosters/BoostUIHandler.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
+#include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace levelscene {
@@ -76,6 +78,56 @@ void BuildExtraTimeOffer(LevelEndOffers& v, Transform* root) {
   v.extraTimeCloseButton->onClick.AddPersistentListener(&offer, &ExtraTimeBoosterUI::CloseExtraTimeBoosterPopUp);
 }
 
+// The stars the level earned, three marks in a row.
+std::vector<engine::Ref<GameObject>> StarMarks(Transform* parent, Vector2 at) {
+  std::vector<engine::Ref<GameObject>> marks;
+  for (int i = 0; i < 3; ++i) {
+    Picture("StarOff" + std::to_string(i + 1), parent, "Star_Empty", {56, 56}, {at.x - 64 + 64.0f * i, at.y});
+    ui::Image* lit =
+        Picture("Star" + std::to_string(i + 1), parent, "Star_Gold", {56, 56}, {at.x - 64 + 64.0f * i, at.y});
+    lit->gameObject()->SetActive(false);
+    marks.emplace_back(lit->gameObject());
+  }
+  return marks;
+}
+
+// The coins collected, beside their picture.
+ui::Text* CoinsLine(Transform* parent, Vector2 at) {
+  return AmountLabel("Coins", parent, {160, 56}, at, Style(34, palette::kLink, true), "Icon_Coin");
+}
+
+void BuildLeagueExtraTimeOffer(LevelEndOffers& v, Transform* root) {
+  GameObject* owner = GameObject::Create("LeaderBoardExtraTimeBooster");
+  auto* offer = owner->AddComponent<LeagueExtraTimeOffer>();
+  v.leagueExtraTimeOffer = offer;
+
+  Popup popup = MakePopup("LeagueExtraTimePopUp", root, {640, 460});
+  offer->ExtraTimeboosterPopup = popup.root;
+  Transform* p = T(popup.panel);
+  popup.panel->set_color(kOfferPanel);
+  LocalisedLabel("Title", p, "LL_ExtraTimeTitle", {560, 60}, {0, 180}, Style(32, palette::kText, true));
+  offer->GoldStarExtratime = StarMarks(p, {0, 115});
+  offer->CoinTextExtratime = CoinsLine(p, {0, 55});
+  Gift("ExtraTime", p, "Icon_Clock", "+30", {-130, -35});
+  Gift("ExtraCustomers", p, "Icon_Customer", "+3", {150, -35});
+  PriceButton buy = GemButton("BuyButton", p, {260, 84}, {0, -160});
+  offer->Gemvalue = buy.price;
+  buy.button->onClick.AddPersistentListener(offer, &LeagueExtraTimeOffer::UseLBextratimebooster);
+  CloseCross(popup.panel)->onClick.AddPersistentListener(offer, &LeagueExtraTimeOffer::DisableExtratimeBooster);
+
+  Popup quit = MakePopup("LeagueQuitPopUp", root, {640, 420});
+  offer->QuitPopup = quit.root;
+  Transform* q = T(quit.panel);
+  quit.panel->set_color(kOfferPanel);
+  LocalisedLabel("Question", q, "LL_ExtraTimeQuit", {580, 90}, {0, 140}, Style(28, palette::kText, true));
+  offer->GoldStarQuit = StarMarks(q, {0, 60});
+  offer->CoinTextQuit = CoinsLine(q, {0, 0});
+  TextButton("ContinueButton", q, "LL_KeepPlaying", {230, 76}, {-130, -130}, palette::kGreen)
+      ->onClick.AddPersistentListener(offer, &LeagueExtraTimeOffer::ContinueQuitePopup);
+  TextButton("QuitButton", q, "quit", {230, 76}, {130, -130}, palette::kRed)
+      ->onClick.AddPersistentListener(offer, &LeagueExtraTimeOffer::DisableQuitePopup);
+}
+
 void BuildTimeBoosterOffer(LevelEndOffers& v, Transform* root) {
   GameObject* owner = GameObject::Create("BoostUIHandler");
   v.boostHandler = owner->AddComponent<BoostUIHandler>();
@@ -131,6 +183,7 @@ LevelEndOffers AddLevelEndOffers() {
   Transform* root = T(RootCanvas("Canvas_LevelEndOffers", kOffersCanvasOrder, &v.canvasScaler));
   BuildExtraTimeOffer(v, root);
   BuildTimeBoosterOffer(v, root);
+  BuildLeagueExtraTimeOffer(v, root);
   return v;
 }
 

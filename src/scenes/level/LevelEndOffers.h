@@ -1,12 +1,16 @@
 #pragma once
-// The two offers a street's level can make when it ends below its first star
-// target, each on a scene object of its own with its popup over the level:
+// The offers a street's level can make when it ends below its first star
+// target (a league level: short of its top target), each on a scene object of
+// its own with its popup over the level:
 //  - the extra-time offer ("ExtraTimeBooster", with ExtraTimeBooster and
 //    ExtraTimeBoosterUI): 30 more seconds and three more customers for the
 //    remote record's gem price; its buy and close buttons;
 //  - the time booster offer ("BoostUIHandler"): the one-time booster (use one
 //    owned, or get one for gems) and the bundle of boosters, with its info
-//    text and close button; BoostPopupEvent sits on its popup object.
+//    text and close button; BoostPopupEvent sits on its popup object;
+//  - the league level's offer ("LeaderBoardExtraTimeBooster"): its stars,
+//    coins, price and buy button, its close asking again on a quit
+//    confirmation (continue, quit).
 // Both popups are built hidden under a dimmer that takes the taps meant for
 // the kitchen and the HUD behind them; the level session opens them.
 //
@@ -22,6 +26,7 @@
 class BoostUIHandler;
 class ExtraTimeBooster;
 class ExtraTimeBoosterUI;
+class LeagueExtraTimeOffer;
 
 namespace levelscene {
 
@@ -38,6 +43,9 @@ struct LevelEndOffers {
   engine::ui::Text* boosterPopUpGemCostText = nullptr;
   engine::ui::Button* extraTimeBuyButton = nullptr;
   engine::ui::Button* extraTimeCloseButton = nullptr;
+
+  // The league level's extra-time offer and its quit confirmation.
+  LeagueExtraTimeOffer* leagueExtraTimeOffer = nullptr;
 
   // The time booster offer.
   BoostUIHandler* boostHandler = nullptr;

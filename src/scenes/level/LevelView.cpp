@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
+#include "events/leagues/ui/LeagueLevelGoalPopup.h"
 #include "events/streak/ui/StreakEventLadder.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -214,6 +215,24 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
   Label("Text", T(chefGoal), {340, 160}, {}, caption);
   v.superChefGoalObj->SetActive(false);
   v.levelGoalDisplay->SetActive(false);
+
+  // A league level's goal, in the same place: the level, its first target
+  // and the league's name.
+  ui::Image* league = Panel("LeagueGoalDisplay", root, kGoalPanelSize, {0, 0}, kGoalPanelColor);
+  auto* leagueGoal = root->gameObject()->AddComponent<leagues::ui::LeagueLevelGoalPopup>();
+  leagueGoal->PopupScreen = league->gameObject();
+  engine::Animator* exit = league->gameObject()->AddComponent<engine::Animator>();
+  exit->set_runtimeAnimatorController(viewkit::TriggerController("LeagueGoalDisplay", "Shown", {"disable"}));
+  Transform* lp = T(league);
+  LocalisedLabel("Title", lp, "levelGoal", {540, 64}, {0, 150}, title);
+  Picture("LeagueIcon", lp, "Icon_Trophy", {96, 96}, {-200, 40});
+  leagueGoal->LBleageName = Label("LeagueName", lp, {300, 44}, {-200, -40}, Style(26, palette::kText, true));
+  leagueGoal->LBlevelNoTxt = Label("LevelNo", lp, {340, 50}, {100, 85}, level);
+  LocalisedLabel("Caption", lp, "levelGoalTarget", {340, 44}, {90, -5}, caption);
+  ui::Image* leagueTarget = Panel("Target", lp, {240, 70}, {110, -80}, palette::kPanelLight);
+  Picture("Coin", T(leagueTarget), "Icon_Coin", {56, 56}, {-80, 0});
+  leagueGoal->LBlevelGoalTxt = Label("Value", T(leagueTarget), {150, 60}, {30, 0}, number);
+  league->gameObject()->SetActive(false);
 
   ui::Image* pelbin = Panel("PelbinGoalDisplay", root, kGoalPanelSize, {0, 0}, kGoalPanelColor);
   v.levelGoalPelbinObj = pelbin->gameObject();

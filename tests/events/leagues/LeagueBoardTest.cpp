@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "events/leagues/LeagueRecords.h"
 #include "events/leagues/ui/LeagueBoard.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -93,6 +96,72 @@ TEST(LeagueBoardTest, CountdownForms) {
       {12 * d, "12d:00h"},
   };
   for (const Case& c : cases) EXPECT_EQ(leagues::ui::LeagueCountdown(c.left), c.text) << c.left;
+}
+
+// Each row's reward is the band of its place in the player's league, the
+// band the week's result pays; a place no band holds has none.
+TEST(LeagueBoardTest, EachRowCarriesThePlacesRewardOfThePlayersLeague) {
+  leagues::LeagueRewardData rewards;
+  rewards.League2 = {{1, 1, 50, 0}, {2, 3, 0, 1000}, {4, 10, 50, 1000}};
+  LLObject bucket;
+  for (int place = 0; place < 12; ++place)
+    bucket.leaderboard.push_back(Entry(place, "P" + std::to_string(place), "", 12 - place, PlayerPositionState::None));
+  struct Case {
+    int leagueId;
+    int rank;
+    bool rewarded;
+    int gems;
+    int coins;
+  };
+  const Case cases[] = {
+      {2, 1, true, 50, 0}, {2, 3, true, 0, 1000}, {2, 10, true, 50, 1000}, {2, 11, false, 0, 0},  // past the last band
+      {1, 1, false, 0, 0},  // a league whose table has no bands
+  };
+  for (const Case& c : cases) {
+    const std::vector<BoardRow> rows = leagues::ui::BoardRowsOf(bucket, "P0", &rewards, c.leagueId);
+    const BoardRow& row = rows[static_cast<size_t>(c.rank - 1)];
+    EXPECT_EQ(row.rank, c.rank);
+    EXPECT_EQ(row.rewarded, c.rewarded) << "league " << c.leagueId << " place " << c.rank;
+    EXPECT_EQ(row.gems, c.gems) << "league " << c.leagueId << " place " << c.rank;
+    EXPECT_EQ(row.coins, c.coins) << "league " << c.leagueId << " place " << c.rank;
+  }
+}
+
+class LeagueBoardRowTest : public testing_support::EngineTest {};
+
+// A band of gems alone shows the gems, one of coins alone the coins, one of
+// both the two; a row reused for a place without a reward shows none.
+TEST_F(LeagueBoardRowTest, ThePlacesRewardShowsItsGemsItsCoinsOrBoth) {
+  engine::GameObject* plate = engine::GameObject::Create("Row_1");
+  auto* row = plate->AddComponent<leagues::ui::LeagueBoardRow>();
+  row->gemCount = engine::GameObject::Create("GemReward", plate->transform())->AddComponent<engine::ui::Text>();
+  row->coinCount = engine::GameObject::Create("CoinReward", plate->transform())->AddComponent<engine::ui::Text>();
+  struct Case {
+    const char* what;
+    bool rewarded;
+    int gems;
+    int coins;
+    bool gemsShown;
+    bool coinsShown;
+  };
+  const Case cases[] = {
+      {"50 gems and no coins", true, 50, 0, true, false},
+      {"no gems and 1000 coins", true, 0, 1000, false, true},
+      {"50 gems and 1000 coins", true, 50, 1000, true, true},
+      {"a place without a reward", false, 0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    BoardRow shown{4, "Mira", 9, false, PlayerPositionState::None, c.rewarded, c.gems, c.coins};
+    row->Configure(shown);
+    EXPECT_EQ(row->gemCount->gameObject()->activeSelf(), c.gemsShown) << c.what;
+    EXPECT_EQ(row->coinCount->gameObject()->activeSelf(), c.coinsShown) << c.what;
+    if (c.gemsShown) {
+      EXPECT_EQ(row->gemCount->text(), std::to_string(c.gems)) << c.what;
+    }
+    if (c.coinsShown) {
+      EXPECT_EQ(row->coinCount->text(), std::to_string(c.coins)) << c.what;
+    }
+  }
 }
 
 }  // namespace

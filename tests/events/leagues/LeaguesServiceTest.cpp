@@ -16,14 +16,19 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/rest/BackendSession.h"
+#include "core/timing/ServerDateTimeSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Text.h"
 #include "events/leagues/LLApi.h"
 #include "events/leagues/LeagueConfig.h"
 #include "events/leagues/LeagueKeys.h"
 #include "events/leagues/LeaguesService.h"
+#include "events/leagues/ui/LeagueBoard.h"
+#include "events/leagues/ui/LeagueEntryPopup.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
 #include "state/experience/PlayerExperience.h"
@@ -309,6 +314,57 @@ TEST_F(LeaguesServiceTest, InactivityIsCountedFromTheLastCheck) {
   }
 }
 
+// The league icon while the week runs: its time left is written at once and
+// counts down each second on the league clock; the countdown's end closes
+// the week on the device (places being counted) and asks the back end.
+TEST_F(LeaguesServiceTest, TheIconsTimeLeftCountsDownEachSecondAndItsEndEndsTheWeekOnTheDevice) {
+  LogIn();
+  LeaguesService& league = Run();
+  ASSERT_TRUE(league.IsRunning());
+  // The alarms run on the league clock, as the game's entry point sets them.
+  struct LeagueClock : Utilities::IServerDateTime {
+    engine::DateTime Now() override { return LLUtilities::ServerDateTime::Now(); }
+  };
+  Utilities::ServerDateTimeSource::Install(std::make_shared<LeagueClock>());
+  engine::GameObject* iconObject = engine::GameObject::Create("LeaderboardIcon");
+  auto* icon = iconObject->AddComponent<leagues::ui::LeagueIcon>();
+  icon->activeTimer = iconObject->AddComponent<engine::ui::Text>();
+  iconObject->SetActive(false);
+  // A week that ends in a minute and a half.
+  leagues::LLStatus week = league.leaderboardStatus();
+  week.endTime = LLUtilities::ServerDateTime::GetUnixStyleTime() + 90'000;
+  league.set_leaderboardStatus(week);
+  int updates = 0, ended = 0;
+  league.LeaderboardStatusUpdated()->Add([&updates] { ++updates; });
+  league.LeaderboardEnded()->Add([&ended] { ++ended; });
+
+  // The text a report made within the last second of the league clock.
+  auto readsTimeLeft = [&] {
+    const int64_t left = week.endTime - LLUtilities::ServerDateTime::GetUnixStyleTime();
+    const std::string shown = icon->activeTimer->text();
+    return shown == leagues::ui::LeagueCountdown(left) || shown == leagues::ui::LeagueCountdown(left + 1000);
+  };
+  league.EnableIcon();
+  ASSERT_TRUE(iconObject->activeSelf()) << "the running week shows the icon";
+  EXPECT_EQ(icon->activeTimer->text(), "01m:30s");
+  Step(75);  // a second and a quarter
+  EXPECT_NE(icon->activeTimer->text(), "01m:30s") << "the time left moves on each second";
+  EXPECT_TRUE(readsTimeLeft()) << icon->activeTimer->text();
+  Step(60 * 31);
+  EXPECT_TRUE(readsTimeLeft()) << icon->activeTimer->text();
+  EXPECT_EQ(icon->activeTimer->text().rfind("00m:5", 0), 0u) << icon->activeTimer->text() << ": under a minute left";
+  EXPECT_EQ(updates, 0) << "nothing but the text changes meanwhile";
+
+  Step(60 * 61);
+  EXPECT_TRUE(league.leaderboardStatus().Is(leagues::LeaderboardStatus::CalculatingPositions))
+      << "the week's end on the icon: the places are being counted";
+  EXPECT_GE(updates, 1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(iconObject->activeSelf()) << "the week over, the icon goes";
+  Await([&] { return updates >= 2; });  // the back end asked for what comes next
+  Utilities::ServerDateTimeSource::ResetForTests();
+}
+
 }  // namespace
 
 namespace {
@@ -409,6 +465,55 @@ TEST_F(LeagueResultTest, AReportThatIsNotThePlayersOrCannotBePaidNowPaysNothing)
   ASSERT_TRUE(league.ClaimLeagueReward());
   EXPECT_EQ(wallet_->gems, 40) << "League3's first place";
   EXPECT_EQ(wallet_->coins, 900);
+}
+
+}  // namespace
+
+namespace {
+
+// The entry popup's reward, as the popup's bar ends: paid above nine tenths
+// of the week's entry quest, once a week, from the player's league row.
+TEST_F(LeagueResultTest, TheEntryRewardPaysOnceAWeekWhenTheQuestsBarEndsAboveNineTenths) {
+  LogIn();
+  LeaguesService& league = Run();
+  ASSERT_TRUE(league.IsRunning());
+  struct Case {
+    const char* what;
+    int leagueId;
+    int collected;
+    bool paid;
+    int64_t gems;  // the wallet's total after the case
+    int64_t coins;
+  };
+  // Bronze (10 stars to enter) pays 5 gems and 100 coins, Gold (20 stars) 15
+  // and 300.
+  const Case cases[] = {
+      {"9 of Bronze's 10 end the bar at 0.9", 1, 9, false, 0, 0},
+      {"19 of Gold's 20 end it at 0.95", 3, 19, true, 15, 300},
+      {"the popup opened again the same week", 3, 20, false, 15, 300},
+      {"a full bar in another league the same week", 1, 10, false, 15, 300},
+  };
+  for (const Case& c : cases) {
+    league.set_LeagueLeaderboardDataLeagueId(c.leagueId);
+    const int amount = league.CurrentLeagueData().EntryQuestAmount;
+    EXPECT_EQ(league.PayEntryRewardOnce(leagues::ui::EntryQuestFill(c.collected, amount)), c.paid) << c.what;
+    EXPECT_EQ(wallet_->gems, c.gems) << c.what;
+    EXPECT_EQ(wallet_->coins, c.coins) << c.what;
+  }
+
+  // The next week's quest pays again; a restart of the same week does not.
+  leagues::LLStatus week = league.leaderboardStatus();
+  week.startTime += 7 * kDayMillis;
+  week.endTime += 7 * kDayMillis;
+  league.set_leaderboardStatus(week);
+  league.set_LeagueLeaderboardDataLeagueId(1);
+  EXPECT_TRUE(league.PayEntryRewardOnce(1.0f)) << "a new week";
+  EXPECT_EQ(wallet_->gems, 20);
+  EXPECT_EQ(wallet_->coins, 400);
+  LeaguesService& restarted = Run(false);
+  restarted.set_leaderboardStatus(week);
+  EXPECT_FALSE(restarted.PayEntryRewardOnce(1.0f)) << "the same week after a restart";
+  EXPECT_EQ(wallet_->gems, 20);
 }
 
 }  // namespace

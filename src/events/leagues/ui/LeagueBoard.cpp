@@ -22,12 +22,19 @@ std::string TwoFigures(int64_t a, char ua, int64_t b, char ub) {
 
 }  // namespace
 
-std::vector<BoardRow> BoardRowsOf(const LLObject& bucket, std::string_view ownPlayerId) {
+std::vector<BoardRow> BoardRowsOf(const LLObject& bucket, std::string_view ownPlayerId, const LeagueRewardData* rewards,
+                                  int leagueId) {
   std::vector<BoardRow> rows;
   rows.reserve(bucket.leaderboard.size());
   for (const LLEntry& entry : bucket.leaderboard) {
-    rows.push_back({entry.position + 1, entry.displayName, entry.score,
-                    !ownPlayerId.empty() && entry.playerId == ownPlayerId, entry.playerPositionState});
+    BoardRow row{entry.position + 1, entry.displayName, entry.score,
+                 !ownPlayerId.empty() && entry.playerId == ownPlayerId, entry.playerPositionState};
+    if (const RewardBand* band = rewards ? rewards->BandFor(leagueId, row.rank) : nullptr) {
+      row.rewarded = true;
+      row.gems = band->Gems;
+      row.coins = band->Coins;
+    }
+    rows.push_back(std::move(row));
   }
   return rows;
 }
@@ -57,6 +64,18 @@ void LeagueBoardRow::Configure(const BoardRow& row) {
   if (engine::ui::Text* text = starCount.get()) text->set_text(std::to_string(row.stars));
   if (engine::GameObject* up = promotionArrow.get()) up->SetActive(row.zone == PlayerPositionState::Up);
   if (engine::GameObject* down = demotionArrow.get()) down->SetActive(row.zone == PlayerPositionState::Down);
+  // A band without coins shows its gems alone, one without gems its coins
+  // alone, else both; a place no band holds shows none.
+  const bool gemsShown = row.rewarded && (row.coins < 1 || row.gems >= 1);
+  const bool coinsShown = row.rewarded && row.coins >= 1;
+  if (engine::ui::Text* text = gemCount.get()) {
+    text->set_text(std::to_string(row.gems));
+    text->gameObject()->SetActive(gemsShown);
+  }
+  if (engine::ui::Text* text = coinCount.get()) {
+    text->set_text(std::to_string(row.coins));
+    text->gameObject()->SetActive(coinsShown);
+  }
   gameObject()->SetActive(true);
 }
 
@@ -87,6 +106,16 @@ void LeagueBoard::Hide() { gameObject()->SetActive(false); }
 
 void LeagueBoard::Close() { contracts::Get<contracts::Leagues>().CloseLeagueScreen(); }
 
-void LeagueIcon::OnTapIcon() { contracts::Get<contracts::Leagues>().OpenMainScreenPopup(); }
+void LeagueBoard::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(); }
+
+// A player still on the week's entry quest sees the quest; one who joined,
+// the board.
+void LeagueIcon::OnTapIcon() {
+  contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
+  if (leagues.IsEntryQuestCompleted())
+    leagues.OpenMainScreenPopup();
+  else
+    leagues.OpenEntryscreenPopup();
+}
 
 }  // namespace leagues::ui

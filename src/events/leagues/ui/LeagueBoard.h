@@ -33,12 +33,18 @@ struct BoardRow {
   int stars = 0;
   bool own = false;
   PlayerPositionState zone = PlayerPositionState::None;
+  // The place's reward by the league's reward table (none: no band holds it).
+  bool rewarded = false;
+  int gems = 0;
+  int coins = 0;
   bool operator==(const BoardRow&) const = default;
 };
 
 // The bucket's rows in the bucket's order (best first), the player's own
-// marked by its id.
-std::vector<BoardRow> BoardRowsOf(const LLObject& bucket, std::string_view ownPlayerId);
+// marked by its id, each with the reward its place earns in the league
+// `leagueId` of `rewards` (the band the week's result pays).
+std::vector<BoardRow> BoardRowsOf(const LLObject& bucket, std::string_view ownPlayerId,
+                                  const LeagueRewardData* rewards = nullptr, int leagueId = 1);
 // The first row of a window of `visible` rows over `count`, centred on the
 // row `own` (none: -1, the window starts at the top) and kept inside the list.
 int BoardWindowStart(int count, int own, int visible);
@@ -57,6 +63,9 @@ class LeagueBoardRow : public engine::Behaviour {
   engine::Ref<engine::ui::Text> starCount;
   engine::Ref<engine::GameObject> promotionArrow;
   engine::Ref<engine::GameObject> demotionArrow;
+  // The place's reward: the gems alone, the coins alone or both.
+  engine::Ref<engine::ui::Text> gemCount;
+  engine::Ref<engine::ui::Text> coinCount;
   // The row it shows.
   BoardRow shown;
 
@@ -79,10 +88,13 @@ class LeagueBoard : public engine::Behaviour {
   void Hide();
   // The close button.
   void Close();
+  // The play button: the league level's street.
+  void Play();
 };
 
 // The league's HUD icon: shown while the week runs, with the time left; a
-// tap opens the main screen.
+// tap opens the main screen, or the entry popup while the week's entry quest
+// is not complete.
 class LeagueIcon : public engine::Behaviour {
   TRV_COMPONENT(LeagueIcon, "Corvane.TRV.LeaguesLeaderboard.UI.LeaderboarIcon")
 

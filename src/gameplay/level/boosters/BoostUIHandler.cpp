@@ -48,11 +48,8 @@ class BoostUIHandlerService final : public contracts::Boosters {
 
 namespace {
 
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-  if (label) label->set_text(text);
-}
-
 using boosters::SetShown;
+using boosters::SetText;
 
 bool IsPlayButtonClicked() { return contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked(); }
 

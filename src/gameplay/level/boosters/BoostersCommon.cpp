@@ -23,6 +23,10 @@ void SetSoundEffectsEnabled(bool enabled) {
   for (engine::AudioSource* source : sound->GetSFXAudioSources()) source->set_enabled(enabled);
 }
 
+void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+  if (label) label->set_text(text);
+}
+
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 namespace boosters {
 
@@ -13,6 +14,8 @@ namespace boosters {
 void SetSoundEffectsEnabled(bool enabled);
 // Shows or hides an object; nothing for a missing one.
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
+// Writes a label's text; nothing for a missing label.
+void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text);
 // Shows or hides an object together with its parent.
 void SetShownWithParent(engine::GameObject* go, bool shown);
 // The level map's menu HUD (with its parent and first child), shown over the
