@@ -16,6 +16,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "contracts/Achievements.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "core/rest/BackendSession.h"
@@ -80,9 +81,13 @@ TEST_F(PlayfabWiringTest, TheRunsLoginIsTheDevicesAccountAndASupportGiftOfItsInb
   // the pizza street.
   const std::int64_t now =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  gift_ = platform::backend::accounts::SendSupportGift(
-              server_->database(), player, {{"gc", 100}, {"progressLocation", {1}}, {"progressLevel", {5}}}, now + 3600)
-              .messageId;
+  const nlohmann::json repair = {{"data", {{"gc", 100}, {"progressLocation", {1}}, {"progressLevel", {5}}}},
+                                 {"clear", {{"Achievement", "0"}}}};
+  gift_ = platform::backend::accounts::SendSupportGift(server_->database(), player, repair, now + 3600).messageId;
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  ASSERT_FALSE(achievements.achIDs().empty());
+  const contracts::CustomAchievementsIDs first = achievements.achIDs()[0];
+  ASSERT_FALSE(achievements.isUnlocked(first));
   const int coins = GameManagerWallet::TC();
   ASSERT_EQ(levelmap::WonLevels(1), 0);
 
@@ -94,6 +99,7 @@ TEST_F(PlayfabWiringTest, TheRunsLoginIsTheDevicesAccountAndASupportGiftOfItsInb
   EXPECT_EQ(levelmap::WonLevels(1), 5);
   EXPECT_EQ(Global::latestLevelUnlocked[1], 6);
   EXPECT_EQ(Global::FirebaseMessage(), "") << "the message is gone once applied";
+  EXPECT_TRUE(achievements.isUnlocked(first)) << "support completed the first achievement";
   EXPECT_TRUE(StepUntil([&] { return Claimed(); }, 300));
   ASSERT_TRUE(StepUntil([&] { return accounts::kAccountsKeys["PlayfabClaimedGifts"].GetString() == "[]"; }, 600))
       << "the applied gift was not reported: " << accounts::kAccountsKeys["PlayfabClaimedGifts"].GetString();

@@ -214,6 +214,20 @@ TEST_F(SupportTest, GiftsAreCheckedWholeAndNeverOverwriteAWaitingMessage) {
   EXPECT_TRUE(support.StoreSupportGift(Gift(R"({"gc":5})")));
 }
 
+TEST_F(SupportTest, AGiftCarriesMachinesBesideItsRecordAndABadOneRefusesTheWholeGift) {
+  Global::previousSceneName = "PastaStreet";  // kept, not applied yet
+  EXPECT_TRUE(support.StoreSupportGift(R"({"data":{"gc":20},"enable":{"AutoCooker":[14]}})"));
+  EXPECT_EQ(Global::FirebaseMessage(), R"(PUSH|{"gc":20}|ENABLE|{"AutoCooker":[14]}|)");
+  Global::previousSceneName = "Splash";
+  support.SavePlayerLostData();
+  EXPECT_TRUE(Global::isAutoCookerEnabledForTapas());
+  EXPECT_EQ(GameManagerWallet::TC(), 20);
+  // An achievement outside the list refuses the coins beside it too.
+  EXPECT_TRUE(support.StoreSupportGift(R"({"data":{"gc":20},"clear":{"Achievement":"500"}})"));
+  EXPECT_EQ(Global::FirebaseMessage(), "");
+  EXPECT_EQ(GameManagerWallet::TC(), 20);
+}
+
 class StreetRepairTest : public social_kit::SocialTest {};
 
 TEST_F(StreetRepairTest, TheFirstStreetsTutorialTiers) {

@@ -299,20 +299,31 @@ std::string SendGift(Database::Statements& sql, const std::string& player, const
   return messageId;
 }
 
-SupportGift SendSupportGift(Database& database, const std::string& player, const nlohmann::json& data,
+SupportGift SendSupportGift(Database& database, const std::string& player, const nlohmann::json& repair,
                             std::int64_t expiresAt) {
-  if (!data.is_object()) throw std::invalid_argument("a support gift's data is one JSON object");
+  if (!repair.is_object()) throw std::invalid_argument("a support gift's record is one JSON object");
+  const nlohmann::json* data = Member(repair, "data");
+  const bool parts = data && data->is_object();
+  nlohmann::json fields = {{"to", player},
+                           {"from", "CustomerSupport"},
+                           {"giftName", "CustomerSupport"},
+                           {"expiresAt", expiresAt},
+                           {"data", parts ? *data : repair}};
+  if (parts) {
+    for (const auto& [name, value] : repair.items()) {
+      if (name == "data") continue;
+      if (name != "enable" && name != "clear")
+        throw std::invalid_argument("a support gift holds \"data\", \"enable\" and \"clear\", not \"" + name + "\"");
+      if (!value.is_object()) throw std::invalid_argument("a support gift's \"" + name + "\" is one JSON object");
+      fields[name] = value;
+    }
+  }
   if (expiresAt <= NowUnixSeconds()) throw std::invalid_argument("a support gift's expiry is in the future");
   SupportGift gift{{}, expiresAt};
   database.Run([&](Database::Statements& sql) {
     if (sql.Execute("SELECT 1 FROM players WHERE id = ?1", {player}).empty())
       throw std::invalid_argument("the back end has no player " + player);
-    gift.messageId = SendGift(sql, player, "CustomerSupport",
-                              {{"to", player},
-                               {"from", "CustomerSupport"},
-                               {"giftName", "CustomerSupport"},
-                               {"expiresAt", expiresAt},
-                               {"data", data}});
+    gift.messageId = SendGift(sql, player, "CustomerSupport", fields);
     return true;
   });
   return gift;

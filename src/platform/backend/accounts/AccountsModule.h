@@ -69,19 +69,23 @@ std::string SendGift(Database::Statements& sql, const std::string& player, const
                      const nlohmann::json& fields);
 
 // The support tool's gift: customer support's repair of one player's lost
-// progress. `data` is the repair record the game reads ("gc", "pc",
+// progress. `repair` is the repair record the game reads ("gc", "pc",
 // "progressLocation", "progressLevel", "playerLevel", "xp",
-// "lrProgressLocation", "lrProgressLevel"); the gift is bound to the player
-// and can be claimed until `expiresAt` (Unix seconds), after which the
-// inbox no longer lists it and a claim answers {"claimed":false,
-// "reason":"expired"}. Throws std::invalid_argument, writing nothing, for a
-// player the back end does not know, a data record that is not a JSON
-// object, or an expiry already past. Answers the new message id.
+// "lrProgressLocation", "lrProgressLevel"), or an object of that record as
+// "data" beside, where support adds them, the machines and event progress
+// as "enable" ("AutoCooker", "challengeProgress",
+// "SeasonalEventLevelProgress") and the achievements to complete as "clear"
+// ({"Achievement":"<id>,<id>"}). The gift is bound to the player and can be
+// claimed until `expiresAt` (Unix seconds), after which the inbox no longer
+// lists it and a claim answers {"claimed":false,"reason":"expired"}. Throws
+// std::invalid_argument, writing nothing, for a player the back end does
+// not know, a record that is not a JSON object, or an expiry already past.
+// The game checks every value again before it applies any.
 struct SupportGift {
   std::string messageId;
   std::int64_t expiresAt = 0;
 };
-SupportGift SendSupportGift(Database& database, const std::string& player, const nlohmann::json& data,
+SupportGift SendSupportGift(Database& database, const std::string& player, const nlohmann::json& repair,
                             std::int64_t expiresAt);
 // How long a support gift waits to be claimed unless the tool is told.
 constexpr std::int64_t kSupportGiftSeconds = 30LL * 24 * 60 * 60;

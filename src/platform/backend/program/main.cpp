@@ -51,7 +51,8 @@
 // look at the web shop. --send-support-gift is customer support's tool: it
 // reads the repair record in the file (one JSON object: "gc", "pc",
 // "progressLocation", "progressLevel", "playerLevel", "xp",
-// "lrProgressLocation", "lrProgressLevel"), puts it in that player's inbox as
+// "lrProgressLocation", "lrProgressLevel"; or that record as "data" beside
+// "enable" and "clear", accounts::SendSupportGift), puts it in that player's inbox as
 // a "CustomerSupport" gift claimable for --days days (30 unless given; 1 to
 // 365), prints its message id and exits: the game checks and applies it at
 // its next inbox read, once. No route reaches it. While serving, everything it logs (each answered

@@ -102,7 +102,14 @@ std::optional<std::string> CustSupport::MessageOfGift(const std::string& giftJso
   if (!engine::JsonNode::TryParse(giftJson, gift) || !gift.IsObject()) return std::nullopt;
   const engine::JsonNode* data = gift.Find("data");
   if (!data || !data->IsObject()) return std::nullopt;
-  return "PUSH|" + data->Dump() + "|";
+  std::string message = "PUSH|" + data->Dump() + "|";
+  // Machines and event progress, and achievements, where support adds them.
+  for (const auto& [member, key] : {std::pair{"enable", "ENABLE"}, std::pair{"clear", "CLEAR"}}) {
+    const engine::JsonNode* value = gift.Find(member);
+    if (!value || value->IsNull()) continue;
+    message += std::string(key) + "|" + value->Dump() + "|";
+  }
+  return message;
 }
 
 bool CustSupport::StoreSupportGift(const std::string& giftJson) {

@@ -27,8 +27,10 @@ namespace social::support {
 
 class CustSupport {
  public:
-  // The "PUSH" message the gift's JSON (the inbox's claim: its "data"
-  // record) makes; nullopt when the gift has no data record.
+  // The message the gift's JSON (the inbox's claim) makes: "PUSH" with its
+  // "data" record, then "ENABLE" with its "enable" record and "CLEAR" with
+  // its "clear" record where it has them; nullopt when the gift has no data
+  // record.
   static std::optional<std::string> MessageOfGift(const std::string& giftJson);
 
   // A claimed gift: kept as the waiting message and applied at once where

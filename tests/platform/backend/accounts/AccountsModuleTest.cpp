@@ -268,11 +268,27 @@ TEST_F(AccountsModuleTest, ASupportGiftReachesOnlyItsPlayerOnceAndUntilItExpires
   EXPECT_THROW(accounts::SendSupportGift(backend_->database(), bob.player, json::array({1}), Now() + 3600),
                std::invalid_argument);
   EXPECT_THROW(accounts::SendSupportGift(backend_->database(), bob.player, repair, Now() - 1), std::invalid_argument);
+  EXPECT_THROW(
+      accounts::SendSupportGift(backend_->database(), bob.player, {{"data", repair}, {"clear", "1"}}, Now() + 3600),
+      std::invalid_argument);
+  EXPECT_THROW(
+      accounts::SendSupportGift(backend_->database(), bob.player, {{"data", repair}, {"gems", 5}}, Now() + 3600),
+      std::invalid_argument);
   EXPECT_TRUE(Inbox(bob).empty());
+
+  // Machines and achievements travel beside the record.
+  const json more = {{"data", repair}, {"enable", {{"AutoCooker", {13}}}}, {"clear", {{"Achievement", "0,4"}}}};
+  accounts::SendSupportGift(backend_->database(), bob.player, more, Now() + 3600);
+  gifts = Inbox(bob);
+  ASSERT_EQ(gifts.size(), 1u);
+  EXPECT_EQ(gifts[0]["data"], repair);
+  EXPECT_EQ(gifts[0]["enable"], more["enable"]);
+  EXPECT_EQ(gifts[0]["clear"], more["clear"]);
+  EXPECT_TRUE(Call(bob, "ClaimInboxGift", {{"messageId", gifts[0]["messageId"]}})["claimed"].get<bool>());
 
   // A gift past its expiry is not listed and cannot be claimed.
   const std::string late = SendGift(bob.player, "CustomerSupport", {{"data", repair}, {"expiresAt", Now() - 10}});
-  EXPECT_TRUE(Inbox(bob).empty());
+  ASSERT_EQ(Inbox(bob).size(), 1u) << "the claimed gift alone";
   const json claim = Call(bob, "ClaimInboxGift", {{"messageId", late}});
   EXPECT_FALSE(claim["claimed"].get<bool>());
   EXPECT_EQ(claim["reason"], "expired");
