@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/popups/PopUpManager.h"
+#include "app/splash/ServerDataHandler.h"
 #include "progression/levelmap/LevelMapRules.h"
+#include "services/offers/seasonal/ChristmasMusic.h"
 #include "services/social/SocialTestKit.h"
 #include "services/social/support/CustSupport.h"
 #include "services/social/support/StreetRepair.h"
@@ -253,6 +255,21 @@ TEST_F(StreetRepairTest, TheFirstStreetsTutorialTiers) {
     EXPECT_EQ(Global::isGarlicBreadOnBoardingDone(), c.garlicBread) << c.completed;
     EXPECT_EQ(Global::isCheeseCakeOnBoardingDone(), c.cheeseCake) << c.completed;
   }
+}
+
+TEST_F(StreetRepairTest, AnUnfinishedDemoLevelOpensNextAndTheLoadingMusicMakesWay) {
+  Global::ResetForTests();
+  offers::seasonal::ChristmasMusicManager& music = offers::seasonal::ChristmasMusicManager::Ensure();
+  Global::isDemoLevelEnabled = true;
+  social::support::UnlockItemsAccordingToLevelProgressionPerCity(0, 0);
+  EXPECT_TRUE(ServerDataHandler::OpenDemoLevel());
+  EXPECT_EQ(music.fading(), -1);
+
+  // The demo level won: the splash goes to the menus.
+  Global::starsAchievedPerLevel[0] = 3;
+  social::support::UnlockItemsAccordingToLevelProgressionPerCity(0, 1);
+  EXPECT_TRUE(Global::IsDemoLevelCompleted());
+  EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
 }
 
 TEST_F(StreetRepairTest, StreetTutorialStepsFollowTheCompletedLevels) {
