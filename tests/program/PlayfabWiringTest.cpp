@@ -26,6 +26,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/modules/Modules.h"
+#include "program/EventViewsShot.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/levelmap/LevelMapRules.h"
 #include "services/accounts/AccountsKeys.h"
@@ -126,5 +127,33 @@ TEST_F(PlayfabWiringTest, TheRunsLoginIsTheDevicesAccountAndASupportGiftOfItsInb
   EXPECT_EQ(levelmap::WonLevels(1), 5);
   EXPECT_TRUE(Global::citiesUnlocked[1]);
 }
+
+// The customer-service popup a restore queued, on the city map of the next
+// launch: shown, and left with its button or the back key.
+class SupportPopupShot : public programtest::EventViewsShot<PlayfabWiringTest> {
+ protected:
+  SupportPopupShot() : EventViewsShot("support") {}
+};
+
+TEST_P(SupportPopupShot, TheCustomerServicePopupAfterARestore) {
+  programtest::ReturningPastaPlayer(5, 6, 3);
+  programtest::MenuLessonsBehind();
+  PopUpManager::set_IsCustomerSupportEnabledForUser(true);  // as a restore left it
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] {
+    if (programtest::Shown("CustomerSupportPopup")) return true;
+    if (programtest::Screen() != StateID::CitySelectionState && programtest::Shown("PlayButton") &&
+        !MenuSystem::isBackDisabled)
+      engine::ui::UiDriver::Tap("PlayButton");
+    return false;
+  })) << "the city map's launch did not show the customer-service popup";
+  Shoot("popup");
+  EXPECT_FALSE(PopUpManager::IsCustomerSupportEnabledForUser()) << "it is shown once";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("CustomerSupportPopup/Panel/Button"));
+  EXPECT_TRUE(StepUntil([] { return !programtest::Shown("CustomerSupportPopup"); }, 60));
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SupportPopupShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace
