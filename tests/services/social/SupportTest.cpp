@@ -13,6 +13,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "progression/levelmap/LevelMapRules.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "services/offers/seasonal/ChristmasMusic.h"
 #include "services/social/SocialTestKit.h"
 #include "services/social/support/CustSupport.h"
@@ -189,12 +190,32 @@ TEST_F(SupportTest, AutoCookerCodesSwitchOnTheirStreetsMachine) {
   EXPECT_FALSE(Global::isAutoCookerEnabledForAsian());
 }
 
-TEST_F(SupportTest, ExperienceAndPlayerLevelAreSet) {
-  Global::set_FirebaseMessage(Push(R"({"playerLevel":1})"));
-  support.SavePlayerLostData();
-  EXPECT_EQ(PlayerExperience::PL(), 1);
-  // Only the one point every restore gives.
-  EXPECT_EQ(Global::totalXPEarned(), 1);
+TEST_F(SupportTest, ExperienceAndPlayerLevelAreSetAndTheLevelsBelowCountTowardsTheTotal) {
+  contracts::PlayerXP table;
+  table.target = {100, 200, 300, 400, 500, 600, 700};
+  table.rewardedCoins = {1, 1, 1, 1, 1, 1, 1};
+  UpgradeManager::playerXP = table;
+  struct Case {
+    std::string push;
+    int level;
+    int total;
+    bool pastTheLessons;
+  };
+  // Every restore gives one point first.
+  for (const Case& c :
+       {Case{R"({"playerLevel":1})", 1, 1, false}, Case{R"({"playerLevel":3})", 3, 301, false},
+        Case{R"({"playerLevel":3,"xp":50})", 3, 350, false}, Case{R"({"playerLevel":7,"xp":5000})", 7, 7100, true}}) {
+    Global::set_totalXPEarned(0);
+    Global::set_isMissionOnBoardingDone(false);
+    PlayerExperience::set_PX(0);
+    PlayerExperience::set_PL(1);
+    Global::set_FirebaseMessage(Push(c.push));
+    support.SavePlayerLostData();
+    EXPECT_EQ(PlayerExperience::PL(), c.level) << c.push;
+    EXPECT_EQ(Global::totalXPEarned(), c.total) << c.push;
+    EXPECT_EQ(Global::isMissionOnBoardingDone(), c.pastTheLessons) << c.push;
+  }
+  UpgradeManager::playerXP.reset();
 }
 
 TEST_F(SupportTest, GiftsAreCheckedWholeAndNeverOverwriteAWaitingMessage) {
