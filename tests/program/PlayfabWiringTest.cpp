@@ -123,9 +123,11 @@ TEST_F(PlayfabWiringTest, TheRunsLoginIsTheDevicesAccountAndASupportGiftOfItsInb
   std::fill(Global::starsAchievedPerLevel.begin(), Global::starsAchievedPerLevel.end(), 0);
   Global::LoadStarsAchievedPerLevel();
   Global::citiesUnlocked[1] = false;
+  Global::latestLevelUnlocked[1] = 1;
   Global::LoadCityDetails();
   EXPECT_EQ(levelmap::WonLevels(1), 5);
   EXPECT_TRUE(Global::citiesUnlocked[1]);
+  EXPECT_EQ(Global::latestLevelUnlocked[1], 6);
 }
 
 // The customer-service popup a restore queued, on the city map of the next

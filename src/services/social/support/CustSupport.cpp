@@ -271,7 +271,6 @@ void CustSupport::ApplyPush(const Push1& push) {
     UnlockItemsAccordingToLevelProgressionPerCity(street, completed);
   }
   Global::SaveStarsAchievedPerLevel();
-  Global::SaveCurrentLevelOfCities();
   Global::SaveCityDetails();
 
   Global::AddToCloudSaveList(-1);
