@@ -406,7 +406,7 @@ TEST_F(ResultRateUsWiringTest, WithTheServedStarsFlowAWonFifthLevelOpensTheStars
   const std::string player = BackendSession::PlayerId(server_->baseUrl());
   ASSERT_FALSE(player.empty());
   EXPECT_NE(mail.find("User%20ID%3A%20" + player), std::string::npos) << "the mail does not name the player";
-  EXPECT_NE(mail.find("Tracker%20ID%3A%20%0A"), std::string::npos) << "the mail carries the device's id";
+  EXPECT_EQ(mail.find("Tracker%20ID"), std::string::npos) << "the mail carries the device's id";
 
   // Five stars (a player the offers are open to again): the thank-you, whose button opens the store page.
   Global::set_IsUpdatedRateUsSelectedStarOnce(false);

@@ -152,7 +152,9 @@ std::string SettingScript::SupportMailBody(MailIds ids) {
 }
 
 void SettingScript::SendSupportMail() {
-  const std::string body = SupportMailBody();
+  // Support finds the player by the back end's id alone: no tracker, push
+  // or other service's id leaves the device in a mail.
+  const std::string body = SupportMailBody(MailIds::PlayerIdOnly);
   if (sendMailTo.empty()) {
     engine::Log::Warning("No support address is set; the support mail is not opened");
     return;

@@ -1085,7 +1085,11 @@ CityMapView BuildCityMapView() {
   BuildEarlyUnlock(v, T(v.cityMapScreen), T(popups), *fitter);
   v.welcomeBack = BuildEnterPopup("WelcomeBackRewardPopUp", T(popups), "rewards", "claim");
   v.welcomeBack.text->gameObject()->AddComponent<WelcomeBackRewardDescription>()->desc = v.welcomeBack.text;
-  v.customerSupport = BuildEnterPopup("CustomerSupportPopup", T(popups), "contactSupport", "ok");
+  // Shown after support has put a player's progress back.
+  v.customerSupport = BuildEnterPopup("CustomerSupportPopup", T(popups), "supportRestoredTitle", "ok");
+  v.customerSupport.text->gameObject()->SetActive(false);
+  v.customerSupport.text = LocalisedLabel("Message", v.customerSupport.text->transform()->parent(), "supportRestored",
+                                          {620, 140}, {0, 20}, Style(26));
   PopUp::AddTo(v.customerSupport.popup, PopupItemList::CustomerService);
   v.cruiseRoyaleInfo = BuildEnterPopup("CruiseRoyaleInfoPopUp", T(popups), nullptr, "ok");
   BuildCityMapFeatures(v, T(popups), *fitter);

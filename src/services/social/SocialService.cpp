@@ -10,6 +10,7 @@
 #include "services/social/rating/RateUsConfig.h"
 #include "services/social/rating/RateUsPopups.h"
 #include "services/social/rating/ResultRateUs.h"
+#include "services/social/support/StreetRepair.h"
 
 namespace social {
 namespace {
@@ -174,5 +175,21 @@ std::optional<std::string> SocialService::PlayerProfileProgressData() {
 void SocialService::set_PlayerProfileProgressData(const std::string& json) {
   profile_ ? profile_->set_PlayerProfileProgressData(json) : contracts::Social::set_PlayerProfileProgressData(json);
 }
+
+// --- Customer support -------------------------------------------------------------------------
+
+void SocialService::set_isCityUnlockedUsingCustomerSupport(bool value) {
+  support_.set_isCityUnlockedUsingCustomerSupport(value);
+}
+
+void SocialService::UnlockItemsAccordingToLevelProgressionPerCity(int cityID, int levelNo) {
+  support::UnlockItemsAccordingToLevelProgressionPerCity(cityID, levelNo);
+}
+
+void SocialService::SavePlayerLostData() { support_.SavePlayerLostData(); }
+
+engine::Event<>* SocialService::csApplied() { return &support_.csApplied(); }
+
+bool SocialService::ApplySupportGift(const std::string& giftJson) { return support_.StoreSupportGift(giftJson); }
 
 }  // namespace social

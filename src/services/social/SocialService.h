@@ -2,10 +2,11 @@
 // The one object serving contracts::Social for the run. What it answers now:
 // rate-us (its remote record and level count, the main screens' popup and
 // feedback form through their holder, the result screen's stars popup), the
-// platform's in-app review, and the community popup (its record, the
-// player's progress and its cloud slot, the holder of its two views). The
-// social network's log-in, friends and referral, customer support and the
-// player profile extend this object: the profile gives its part
+// platform's in-app review, the community popup (its record, the player's
+// progress and its cloud slot, the holder of its two views), and customer
+// support's restore with the per-street progress repair (support/). The
+// social network's log-in, friends and referral and the player profile
+// extend this object: the profile gives its part
 // (ProfilePart.h), which answers the profile's members.
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "contracts/Social.h"
 #include "services/social/ProfilePart.h"
+#include "services/social/support/CustSupport.h"
 
 namespace social {
 
@@ -70,8 +72,18 @@ class SocialService : public contracts::Social {
   std::optional<std::string> PlayerProfileProgressData() override;
   void set_PlayerProfileProgressData(const std::string& json) override;
 
+  // --- Customer support, through its part ---
+  support::CustSupport& custSupport() { return support_; }
+  void set_isCityUnlockedUsingCustomerSupport(bool value) override;
+  void UnlockItemsAccordingToLevelProgressionPerCity(int cityID, int levelNo) override;
+  void SavePlayerLostData() override;
+  engine::Event<>* csApplied() override;
+  bool ApplySupportGift(const std::string& giftJson) override;
+  bool AppliesSupportGifts() override { return true; }
+
  private:
   std::shared_ptr<ProfilePart> profile_;
+  support::CustSupport support_;
 };
 
 }  // namespace social

@@ -19,9 +19,9 @@ MailParts Split(const std::string& url) {
 }
 
 TEST_F(SettingsTest, TheSupportMailCarriesItsTextsInsideTheSubjectAndTheBody) {
-  facebook->id = "fb-1\r\nBcc: evil@example.com";
+  facebook->id = "fb-1";
   screen->mailSubject = "Help & more\r\nCc: someone@example.com";
-  engine::SystemInfo::set_deviceModel("Pixel ReplaceUserID");
+  engine::SystemInfo::set_deviceModel("Pixel ReplaceUserID\r\nBcc: evil@example.com");
   engine::SystemInfo::set_operatingSystem("Android 14");
   Open();
   screen->SocialButtonClick(2);
@@ -39,15 +39,14 @@ TEST_F(SettingsTest, TheSupportMailCarriesItsTextsInsideTheSubjectAndTheBody) {
   EXPECT_EQ(parts.address, "support@example.com");
   EXPECT_EQ(Decode(parts.subject), screen->mailSubject);
   const std::string body = Decode(parts.body);
-  EXPECT_NE(body.find("Facebook ID: fb-1\r\nBcc: evil@example.com\n"), std::string::npos) << body;
 
   EXPECT_NE(body.find("Game version: 1.0.0(1)\n"), std::string::npos) << body;
   EXPECT_NE(body.find("Platform: Android 14\n"), std::string::npos);
-  EXPECT_NE(body.find("Device: Pixel ReplaceUserID\n"), std::string::npos) << "a value is never read as a placeholder";
-  EXPECT_NE(body.find("Tracker ID: 12345678\n"), std::string::npos) << body;
-  EXPECT_NE(body.find("Google ID: g-7\n"), std::string::npos);
-  EXPECT_NE(body.find("Push registration ID: fcm-1\n"), std::string::npos);
+  EXPECT_NE(body.find("Device: Pixel ReplaceUserID\r\nBcc: evil@example.com\n"), std::string::npos)
+      << "a value is never read as a placeholder";
+  // The player is named by the back end's id alone.
   EXPECT_NE(body.find("User ID: PF-9\n"), std::string::npos);
+  for (const char* id : {"12345678", "g-7", "fcm-1", "fb-1"}) EXPECT_EQ(body.find(id), std::string::npos) << id;
   EXPECT_NE(body.find("Best contact time (weekday): \n"), std::string::npos) << "no session handler: empty";
   EXPECT_EQ(body.find("ReplaceTime"), std::string::npos);
   EXPECT_EQ(Global::invokedFromState, "SettingsScreen");

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,12 @@ std::int64_t BumpDataVersion(Database::Statements& sql, const std::string& playe
 
 // One gift as the inbox lists it: its fields with the back end's id, source
 // and claim.
+// A gift's "expiresAt" has passed (a gift without one never expires).
+bool Expired(const nlohmann::json& fields, std::int64_t now) {
+  const nlohmann::json* expires = Member(fields, "expiresAt");
+  return expires && expires->is_number_integer() && expires->get<std::int64_t>() <= now;
+}
+
 nlohmann::json GiftOf(const SqlRow& row) {
   nlohmann::json gift = nlohmann::json::parse(std::get<std::string>(row[2]), nullptr, false);
   if (!gift.is_object()) gift = nlohmann::json::object();
@@ -121,8 +128,12 @@ std::pair<std::string, std::int64_t> InboxValue(Database::Statements& sql, const
                                 {player});
   nlohmann::json gifts = nlohmann::json::array();
   std::int64_t changed = 0;
+  const std::int64_t now = NowUnixSeconds();
   for (const SqlRow& row : rows) {
-    gifts.push_back(GiftOf(row));
+    nlohmann::json gift = GiftOf(row);
+    // An expired gift nobody claimed is not offered any more.
+    if (!gift["claimed"].get<bool>() && Expired(gift, now)) continue;
+    gifts.push_back(std::move(gift));
     changed = std::max(changed, std::get<std::int64_t>(row[5]));
   }
   return {nlohmann::json{{"Gifts", gifts}}.dump(), changed};
@@ -210,6 +221,7 @@ nlohmann::json ClaimGift(BackendCall& call, const std::string& messageId) {
       {call.player, messageId});
   if (rows.empty()) return {{"claimed", false}, {"reason", "no such gift"}};
   if (!std::holds_alternative<std::monostate>(rows[0][3])) return {{"claimed", false}, {"reason", "already claimed"}};
+  if (Expired(GiftOf(rows[0]), NowUnixSeconds())) return {{"claimed", false}, {"reason", "expired"}};
   call.sql.Execute("UPDATE inbox_gifts SET claimed_at = ?1 WHERE message_id = ?2", {NowUnixSeconds(), messageId});
   nlohmann::json gift = GiftOf(rows[0]);
   gift["claimed"] = true;
@@ -285,6 +297,36 @@ std::string SendGift(Database::Statements& sql, const std::string& player, const
   const std::string messageId = "gift-" + std::to_string(sql.lastInsertId());
   sql.Execute("UPDATE inbox_gifts SET message_id = ?1 WHERE message_id = ?2", {messageId, pending});
   return messageId;
+}
+
+SupportGift SendSupportGift(Database& database, const std::string& player, const nlohmann::json& repair,
+                            std::int64_t expiresAt) {
+  if (!repair.is_object()) throw std::invalid_argument("a support gift's record is one JSON object");
+  const nlohmann::json* data = Member(repair, "data");
+  const bool parts = data && data->is_object();
+  nlohmann::json fields = {{"to", player},
+                           {"from", "CustomerSupport"},
+                           {"giftName", "CustomerSupport"},
+                           {"expiresAt", expiresAt},
+                           {"data", parts ? *data : repair}};
+  if (parts) {
+    for (const auto& [name, value] : repair.items()) {
+      if (name == "data") continue;
+      if (name != "enable" && name != "clear")
+        throw std::invalid_argument("a support gift holds \"data\", \"enable\" and \"clear\", not \"" + name + "\"");
+      if (!value.is_object()) throw std::invalid_argument("a support gift's \"" + name + "\" is one JSON object");
+      fields[name] = value;
+    }
+  }
+  if (expiresAt <= NowUnixSeconds()) throw std::invalid_argument("a support gift's expiry is in the future");
+  SupportGift gift{{}, expiresAt};
+  database.Run([&](Database::Statements& sql) {
+    if (sql.Execute("SELECT 1 FROM players WHERE id = ?1", {player}).empty())
+      throw std::invalid_argument("the back end has no player " + player);
+    gift.messageId = SendGift(sql, player, "CustomerSupport", fields);
+    return true;
+  });
+  return gift;
 }
 
 BackendModule Module() {

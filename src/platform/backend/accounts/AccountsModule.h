@@ -27,8 +27,10 @@
 //   "FunctionParameter":{...}} answers {"FunctionName":"<name>",
 //   "FunctionResult":{...}}. The functions:
 //   "ClaimInboxGift" {"messageId"} -> {"claimed":true,"gift":<gift>} the
-//     first time, {"claimed":false,"reason":"already claimed"} after, and
-//     {"claimed":false,"reason":"no such gift"} for a gift not the player's;
+//     first time, {"claimed":false,"reason":"already claimed"} after,
+//     {"claimed":false,"reason":"no such gift"} for a gift not the player's
+//     and {"claimed":false,"reason":"expired"} for one past its
+//     "expiresAt" (Unix seconds; unclaimed, such a gift leaves the inbox);
 //   "InboxGiftApplied" {"messageId"} -> {"applied":<bool>}: a claimed gift
 //     has been applied on the device and leaves the inbox;
 //   "SetCVIdData" {"data":{"<key>":<record>}} stores each record as the
@@ -65,5 +67,27 @@ BackendModule Module();
 // transaction of the back end (Database::Run).
 std::string SendGift(Database::Statements& sql, const std::string& player, const std::string& source,
                      const nlohmann::json& fields);
+
+// The support tool's gift: customer support's repair of one player's lost
+// progress. `repair` is the repair record the game reads ("gc", "pc",
+// "progressLocation", "progressLevel", "playerLevel", "xp",
+// "lrProgressLocation", "lrProgressLevel"), or an object of that record as
+// "data" beside, where support adds them, the machines and event progress
+// as "enable" ("AutoCooker", "challengeProgress",
+// "SeasonalEventLevelProgress") and the achievements to complete as "clear"
+// ({"Achievement":"<id>,<id>"}). The gift is bound to the player and can be
+// claimed until `expiresAt` (Unix seconds), after which the inbox no longer
+// lists it and a claim answers {"claimed":false,"reason":"expired"}. Throws
+// std::invalid_argument, writing nothing, for a player the back end does
+// not know, a record that is not a JSON object, or an expiry already past.
+// The game checks every value again before it applies any.
+struct SupportGift {
+  std::string messageId;
+  std::int64_t expiresAt = 0;
+};
+SupportGift SendSupportGift(Database& database, const std::string& player, const nlohmann::json& repair,
+                            std::int64_t expiresAt);
+// How long a support gift waits to be claimed unless the tool is told.
+constexpr std::int64_t kSupportGiftSeconds = 30LL * 24 * 60 * 60;
 
 }  // namespace platform::backend::accounts

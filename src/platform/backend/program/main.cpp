@@ -4,6 +4,7 @@
 //                    [--ad-seconds <n>] [--clock-offset <seconds>] [--otp-file <path>]
 //                    [--authored-offer-windows] [--quiet]
 //   tarvello_backend [--data <folder>] --place-order <e-mail> <sku>[,<sku>...]
+//   tarvello_backend [--data <folder>] --send-support-gift <player> <file> [--days <n>]
 //
 // --root is the content folder (default: the assets folder's "content"),
 // served as the content delivery network serves it. --data is the back end's
@@ -47,7 +48,14 @@
 // account of that e-mail address (skus "gems" and "Coins", the web shop's
 // packs; one pack per sku named, a sku may be named twice) into the data
 // folder, prints its order id and exits: the game grants it at its next
-// look at the web shop. While serving, everything it logs (each answered
+// look at the web shop. --send-support-gift is customer support's tool: it
+// reads the repair record in the file (one JSON object: "gc", "pc",
+// "progressLocation", "progressLevel", "playerLevel", "xp",
+// "lrProgressLocation", "lrProgressLevel"; or that record as "data" beside
+// "enable" and "clear", accounts::SendSupportGift), puts it in that player's inbox as
+// a "CustomerSupport" gift claimable for --days days (30 unless given; 1 to
+// 365), prints its message id and exits: the game checks and applies it at
+// its next inbox read, once. No route reaches it. While serving, everything it logs (each answered
 // request, the modules' warnings) goes to "backend.log" in the data folder,
 // rotated (BackendLog.h: the last five starts or 8 MB files beside it, as
 // backend.log.1 to .5), and to standard error unless --quiet; no line
@@ -59,11 +67,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +82,7 @@
 #include "engine/storage/Paths.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/BackendLog.h"
+#include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/cvaccounts/CvAccountsModule.h"
 #include "platform/backend/modules/Modules.h"
 #include "platform/backend/webshop/WebShopModule.h"
@@ -80,7 +92,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]"
     " [--ad-seconds <n>] [--clock-offset <seconds>] [--otp-file <path>] [--authored-offer-windows] [--quiet]\n"
-    "       tarvello_backend [--data <folder>] --place-order <e-mail> <sku>[,<sku>...]\n";
+    "       tarvello_backend [--data <folder>] --place-order <e-mail> <sku>[,<sku>...]\n"
+    "       tarvello_backend [--data <folder>] --send-support-gift <player> <file> [--days <n>]\n";
 
 // The ad network's secret kept in the data folder (scripts/play makes it
 // there and hands the game the same), for a start without the setting: a
@@ -130,6 +143,39 @@ int PlaceOrder(platform::backend::BackendSettings settings, const std::string& e
   return 0;
 }
 
+// Puts customer support's repair record of the file in the player's inbox;
+// the exit status.
+int SendSupportGift(platform::backend::BackendSettings settings, const std::string& player, const std::string& file,
+                    long long days) {
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "tarvello_backend: cannot read " << file << "\n";
+    return 1;
+  }
+  const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+  if (data.is_discarded() || !data.is_object()) {
+    std::cerr << "tarvello_backend: " << file << " does not hold one JSON object\n";
+    return 2;
+  }
+  platform::backend::Backend backend(std::move(settings));
+  if (!backend.OpenData()) {
+    std::cerr << "tarvello_backend: " << backend.lastError() << "\n";
+    return 1;
+  }
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  try {
+    const auto gift =
+        platform::backend::accounts::SendSupportGift(backend.database(), player, data, now + days * 24 * 60 * 60);
+    std::printf("support gift %s sent to player %s, claimable for %lld days\n", gift.messageId.c_str(), player.c_str(),
+                days);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "tarvello_backend: " << e.what() << " in " << backend.database().filePath() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +187,9 @@ int main(int argc, char** argv) {
   long long clockOffset = 0;
   std::string placeOrderEmail;
   std::string placeOrderSkus;
+  std::string supportPlayer;
+  std::string supportFile;
+  long long supportDays = platform::backend::accounts::kSupportGiftSeconds / (24 * 60 * 60);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -181,6 +230,17 @@ int main(int argc, char** argv) {
     } else if (arg == "--place-order" && i + 2 < argc) {
       placeOrderEmail = argv[++i];
       placeOrderSkus = argv[++i];
+    } else if (arg == "--send-support-gift" && i + 2 < argc) {
+      supportPlayer = argv[++i];
+      supportFile = argv[++i];
+    } else if (arg == "--days" && hasValue) {
+      char* end = nullptr;
+      const long long value = std::strtoll(argv[++i], &end, 10);
+      if (!end || *end != '\0' || value < 1 || value > 365) {
+        std::cerr << "tarvello_backend: --days takes 1 to 365\n";
+        return 2;
+      }
+      supportDays = value;
     } else if (arg == "--authored-offer-windows") {
       moduleSettings.liveOfferWindows = false;
     } else if (arg == "--quiet") {
@@ -206,6 +266,7 @@ int main(int argc, char** argv) {
   }
   settings.modules = platform::backend::Modules(moduleSettings);
   if (!placeOrderEmail.empty()) return PlaceOrder(std::move(settings), placeOrderEmail, placeOrderSkus);
+  if (!supportPlayer.empty()) return SendSupportGift(std::move(settings), supportPlayer, supportFile, supportDays);
 
   // Block the stop signals before any thread starts, so only sigwait sees them.
   sigset_t stopSignals;

@@ -1,10 +1,14 @@
 // The player-account module of the back end over real HTTP: the login by
 // device id, the player's data by key with its read-only inbox, and the
-// cloud functions that claim gifts and copy the account id.
+// cloud functions that claim gifts and copy the account id, and customer
+// support's tool that sends one player a repair.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -236,5 +240,89 @@ TEST_F(AccountsModuleTest, TheAccountIdRecordGoesToThePlayersDataAndComesBackInI
   EXPECT_EQ(status, 400);
   EXPECT_EQ(reply.value("error", ""), "CloudScriptNotFound");
 }
+
+std::int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+TEST_F(AccountsModuleTest, ASupportGiftReachesOnlyItsPlayerOnceAndUntilItExpires) {
+  const Login alice = LogIn("alice");
+  const Login bob = LogIn("bob");
+  const json repair = {{"gc", 100}, {"progressLocation", {3}}, {"progressLevel", {12}}};
+  const accounts::SupportGift gift =
+      accounts::SendSupportGift(backend_->database(), alice.player, repair, Now() + 3600);
+  json gifts = Inbox(alice);
+  ASSERT_EQ(gifts.size(), 1u);
+  EXPECT_EQ(gifts[0]["messageId"], gift.messageId);
+  EXPECT_EQ(gifts[0]["giftSource"], "CustomerSupport");
+  EXPECT_EQ(gifts[0]["to"], alice.player);
+  EXPECT_EQ(gifts[0]["data"], repair);
+  EXPECT_EQ(gifts[0]["expiresAt"], gift.expiresAt);
+  EXPECT_TRUE(Inbox(bob).empty());
+  EXPECT_EQ(Call(bob, "ClaimInboxGift", {{"messageId", gift.messageId}})["reason"], "no such gift");
+  EXPECT_TRUE(Call(alice, "ClaimInboxGift", {{"messageId", gift.messageId}})["claimed"].get<bool>());
+  EXPECT_EQ(Call(alice, "ClaimInboxGift", {{"messageId", gift.messageId}})["reason"], "already claimed");
+
+  // What the tool refuses writes nothing.
+  EXPECT_THROW(accounts::SendSupportGift(backend_->database(), "nobody", repair, Now() + 3600), std::invalid_argument);
+  EXPECT_THROW(accounts::SendSupportGift(backend_->database(), bob.player, json::array({1}), Now() + 3600),
+               std::invalid_argument);
+  EXPECT_THROW(accounts::SendSupportGift(backend_->database(), bob.player, repair, Now() - 1), std::invalid_argument);
+  EXPECT_THROW(
+      accounts::SendSupportGift(backend_->database(), bob.player, {{"data", repair}, {"clear", "1"}}, Now() + 3600),
+      std::invalid_argument);
+  EXPECT_THROW(
+      accounts::SendSupportGift(backend_->database(), bob.player, {{"data", repair}, {"gems", 5}}, Now() + 3600),
+      std::invalid_argument);
+  EXPECT_TRUE(Inbox(bob).empty());
+
+  // Machines and achievements travel beside the record.
+  const json more = {{"data", repair}, {"enable", {{"AutoCooker", {13}}}}, {"clear", {{"Achievement", "0,4"}}}};
+  accounts::SendSupportGift(backend_->database(), bob.player, more, Now() + 3600);
+  gifts = Inbox(bob);
+  ASSERT_EQ(gifts.size(), 1u);
+  EXPECT_EQ(gifts[0]["data"], repair);
+  EXPECT_EQ(gifts[0]["enable"], more["enable"]);
+  EXPECT_EQ(gifts[0]["clear"], more["clear"]);
+  EXPECT_TRUE(Call(bob, "ClaimInboxGift", {{"messageId", gifts[0]["messageId"]}})["claimed"].get<bool>());
+
+  // A gift past its expiry is not listed and cannot be claimed.
+  const std::string late = SendGift(bob.player, "CustomerSupport", {{"data", repair}, {"expiresAt", Now() - 10}});
+  ASSERT_EQ(Inbox(bob).size(), 1u) << "the claimed gift alone";
+  const json claim = Call(bob, "ClaimInboxGift", {{"messageId", late}});
+  EXPECT_FALSE(claim["claimed"].get<bool>());
+  EXPECT_EQ(claim["reason"], "expired");
+}
+
+#ifdef TARVELLO_BACKEND_PROGRAM
+TEST_F(AccountsModuleTest, SupportSendsAGiftWithTheProgramWhileTheBackEndServes) {
+  const Login alice = LogIn("alice");
+  const fs::path out = temp_ / "out.txt";
+  auto run = [&](const std::string& player, const std::string& contents, const std::string& extra = {}) {
+    const fs::path file = temp_ / "repair.json";
+    std::ofstream(file) << contents;
+    const std::string command = std::string("'") + TARVELLO_BACKEND_PROGRAM + "' --root '" +
+                                (temp_ / "content").string() + "' --data '" + (temp_ / "data").string() +
+                                "' --send-support-gift '" + player + "' '" + file.string() + "' " + extra + " >'" +
+                                out.string() + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  ASSERT_EQ(run(alice.player, R"({"gc":250,"pc":3})", "--days 2"), 0);
+  const json gifts = Inbox(alice);
+  ASSERT_EQ(gifts.size(), 1u);
+  std::ifstream in(out);
+  const std::string printed((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(printed, "support gift " + gifts[0]["messageId"].get<std::string>() + " sent to player " + alice.player +
+                         ", claimable for 2 days\n");
+  EXPECT_EQ(gifts[0]["data"]["gc"], 250);
+  EXPECT_NEAR(static_cast<double>(gifts[0]["expiresAt"].get<std::int64_t>()), static_cast<double>(Now() + 2 * 86400),
+              120.0);
+  EXPECT_EQ(run(alice.player, "[1,2]"), 2) << "not one JSON object";
+  EXPECT_EQ(run(alice.player, R"({"gc":1})", "--days 0"), 2);
+  EXPECT_EQ(run("nobody", R"({"gc":1})"), 1) << "no such player";
+  EXPECT_EQ(Inbox(alice).size(), 1u);
+}
+#endif
 
 }  // namespace
