@@ -296,6 +296,17 @@ class PlayerProfileBundleURL : public AwsUrl {
   std::string GetFileName() const override { return AwsConstants::PlayerProfilesABFileName; }
 };
 
+// The seasonal event's art (its popups, its track on the level map, its
+// result screen's candies).
+class SeasonalEventBundleURL : public AwsUrl {
+ public:
+  std::string GetURL(std::string_view versionNo) const override { return Logged(ShortBundleForm(versionNo)); }
+  std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderAssetBundle; }
+  std::string GetFeatureName() const override { return ""; }
+  std::string GetModuleName() const override { return AwsConstants::SeasonalEventName; }
+  std::string GetFileName() const override { return AwsConstants::SeasonalEventAbFileName; }
+};
+
 class VoredEventBundleURL : public AwsUrl {
  public:
   std::string GetURL(std::string_view versionNo) const override { return Logged(ShortBundleForm(versionNo)); }

@@ -16,6 +16,7 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "events/seasonal/SeasonalArt.h"
 #include "events/seasonal/SeasonalConfig.h"
 #include "events/seasonal/SeasonalKeys.h"
 #include "events/seasonal/SeasonalViewsPort.h"
@@ -397,6 +398,39 @@ void SeasonalEventService::ResetSeasonalVariable() {
 
 void SeasonalEventService::SeasonalAssetsDownload() {
   if (!running_ && !announcementCountdown_) return;
+  events::bundles::EventBundleHandler& bundle = Bundle();
+  // A bundle already taken (or the local file, opened at once) repaints
+  // here; one still downloading repaints when it is handed over.
+  const bool taken = bundle.handedOver;
+  bundle.LoadEventBundle(true);
+  if (taken) PaintArt();
+}
+
+events::bundles::EventBundleHandler& SeasonalEventService::Bundle() {
+  if (!bundle_) {
+    bundle_ = std::make_unique<events::bundles::EventBundleHandler>(SeasonalBundleMember(), &SeasonalBundleVersion);
+    bundle_->afterHandOver = [this] {
+      TakeBundleArt();
+      PaintArt();
+    };
+  }
+  return *bundle_;
+}
+
+void SeasonalEventService::TakeBundleArt() {
+  const engine::AssetBundlePtr& bundle = bundle_->bundleData;
+  if (!bundle || !bundle->isLoaded()) return;
+  if (!SeasonalBundleWithinBound(bundle_->LocalBundlePath())) return;
+  int pictures = 0;
+  for (engine::BundleAsset& asset : bundle->LoadAllAssets(engine::BundleEntryKind::Sprite)) {
+    if (!asset.sprite || sprites_.contains(asset.name)) continue;
+    RegisterEventSprite(asset.name, std::move(asset.sprite));
+    ++pictures;
+  }
+  engine::Log::Info("[SeasonalEvent] Art bundle taken, " + std::to_string(pictures) + " pictures");
+}
+
+void SeasonalEventService::PaintArt() {
   if (SeasonalViewsPort* views = Views()) views->PaintEventArt();
 }
 
