@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
@@ -92,6 +94,23 @@ int64_t StarJarService::SecondsLeft() const {
 }
 
 int StarJarService::StarsForLastMilestone() const { return milestones_ ? (*milestones_)[2].starsRequired : 0; }
+
+bool StarJarService::ReportScreenShown() {
+  // Before the rows are read the jar holds at most the built-in 120 stars.
+  constexpr int kStarsBeforeTheRows = 120;
+  const int most = milestones_ ? (*milestones_)[2].starsRequired : kStarsBeforeTheRows;
+  if (most <= EventStarsCollected() || SecondsLeft() <= 0) return false;
+  const MenuSystem* host = MenuSystem::instance();
+  const bool onLevelMap = host && host->CurrentStateID() == StateID::LevelSelectionState;
+  const auto flag = [](const std::vector<bool>& flags, int street) {
+    return street >= 0 && street < static_cast<int>(flags.size()) && flags[street];
+  };
+  const int street = Global::cityID;
+  const bool challengeStreet = flag(Global::isChallengeEnabled, street) && flag(Global::isChallangeUnlocked, street);
+  if (onLevelMap && challengeStreet && !contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked()) return false;
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::star_haul_screen_shown);
+  return true;
+}
 
 void StarJarService::OfferUnclaimed() {
   const MenuSystem* host = MenuSystem::instance();

@@ -94,6 +94,11 @@ class StarJarService : public contracts::StarCollectEvent {
   int StarsForLastMilestone() const;
   // The end popup's close: the run's state is cleared and the next run may start.
   void OnEventEndScreenCloseButtonTapped();
+  // The event screen's report (star_haul_screen_shown), sent when the screen
+  // is asked for while stars are still to win in a run with time left, unless
+  // on the level map of a street in its challenge mode that the city map's
+  // play button did not open. Whether it was sent.
+  bool ReportScreenShown();
 
  private:
   void ScheduleCheck();

@@ -85,7 +85,27 @@ void StarJarScreens::Queue(int kind) {
   if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
 }
 
-void StarJarScreens::RunOpened() { Queue(static_cast<int>(PopupItemList::StarHaul)); }
+void StarJarScreens::RunOpened() {
+  ShowStarCollectPopUp(1.0f);
+  Queue(static_cast<int>(PopupItemList::StarHaul));
+}
+
+void StarJarScreens::ShowStarCollectPopUp(float wait) {
+  // One at a time: a second request starts it again.
+  StopCoroutine("ShowStarCollectPopUp");
+  StartCoroutine("ShowStarCollectPopUp", ShowStarCollectPopUpRoutine(wait));
+}
+
+engine::Routine StarJarScreens::ShowStarCollectPopUpRoutine(float wait) {
+  if (wait > 0) co_yield engine::WaitForSeconds(wait);
+  co_yield nullptr;
+  StarJarService* jar = Jar();
+  if (!jar) co_return;
+  jar->ReportScreenShown();
+  if (txtTotalStarsInProgressBar)
+    txtTotalStarsInProgressBar->set_text(std::to_string(jar->EventStarsCollected()) + "/" +
+                                         std::to_string(jar->StarsForLastMilestone()));
+}
 void StarJarScreens::RunEnded() { Queue(static_cast<int>(PopupItemList::StarHaulEnd)); }
 
 void StarJarScreens::MilestoneReached(int milestone) {
@@ -244,6 +264,7 @@ void StarJarHudButton::OnJarButtonTapped() {
   if (!screens) return;
   if (StarJarService* jar = dynamic_cast<StarJarService*>(&contracts::Get<contracts::StarCollectEvent>()))
     jar->AssignValuesAsPerDataDownloaded();
+  screens->ShowStarCollectPopUp(0.0f);
   ShowWithContainer(screens->starCollectPanel.get(), true);
 }
 

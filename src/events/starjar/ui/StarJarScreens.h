@@ -71,6 +71,10 @@ class StarJarScreens : public engine::Behaviour, public StarJarViewsPort {
 
   // Writes a screen's texts as it shows (its panel's StarJarPanel asks).
   void Fill(engine::GameObject* panel);
+  // The event screen asked for (the HUD button at once, a new run after a
+  // second): after the wait and one frame its report goes out when due and
+  // the stars' total is written.
+  void ShowStarCollectPopUp(float wait);
 
   // --- StarJarViewsPort ---
   engine::GameObject* starCollectScreen() override { return starCollectPanel.get(); }
@@ -90,6 +94,7 @@ class StarJarScreens : public engine::Behaviour, public StarJarViewsPort {
   void FillEventScreen(StarJarService& jar);
   void WriteTimer(StarJarService& jar);
   engine::Routine TickTimer();
+  engine::Routine ShowStarCollectPopUpRoutine(float wait);
   static StarJarService* Jar();
   static void Queue(int kind);
 
