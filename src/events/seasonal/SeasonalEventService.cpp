@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,29 @@ void SeasonalEventService::CalculateTime() {
   if (!endText.empty()) WriteDate(kEndDateKey, Global::ConvertDate(endText));
   announcementStart_ = start.AddDays(-kAnnouncementDays);
   announcementEnd_ = start;
+  CheckCarnival();
+}
+
+void SeasonalEventService::CheckCarnival() {
+  const int64_t trigger = Global::ChallengeTriggerTime();
+  std::optional<engine::DateTime> carnival;
+  if (trigger != 0) carnival = engine::DateTime::FromUnixTimeSeconds(trigger);
+  const int street = Global::cityIDForEnableChallenge();
+  const auto flag = [street](const std::vector<bool>& flags) {
+    return street >= 0 && street < static_cast<int>(flags.size()) && flags[street];
+  };
+  const bool open = flag(Global::isChallengeEnabled) && flag(Global::isChallangeUnlocked);
+  const CarnivalOverlap overlap = CheckCarnivalOverlap(announcementStart_, carnival, Now(), street, open);
+  if (overlap.conflicts) conflicts_ = true;
+  if (overlap.carnivalRunning) updateScenarioConflicts_ = true;
+  if (!overlap.dropCarnivalStreet) return;
+  // The carnival that has not begun gives way; its schedule sets the next one.
+  if (street < static_cast<int>(Global::isChallengeEnabled.size())) Global::isChallengeEnabled[street] = false;
+  if (street < static_cast<int>(Global::isChallangeUnlocked.size())) Global::isChallangeUnlocked[street] = false;
+  Global::set_cityIDForEnableChallenge(-1);
+  Global::SaveChallengeCityDetails();
+  engine::Log::Info("[Seasonal] - the carnival of street " + std::to_string(street) +
+                    " overlaps the season and gives way to it");
 }
 
 // ---------------------------------------------------------------- the checks

@@ -70,8 +70,14 @@ class SeasonalEventService : public contracts::SeasonalEvent {
   engine::GameObject* EventEndPopUp() override;
 
   // --- The manager ---
-  // Takes the remote record's season, then derives the dates from the saved start.
+  // Takes the remote record's season, then derives the dates from the saved
+  // start and checks the overlap with the city map's carnival.
   void CalculateTime();
+  // A carnival whose start lies from three days before to five days after
+  // the announcement's first moment is held back while the season runs; one
+  // already open on its street finishes first, one not yet begun gives its
+  // street up.
+  void CheckCarnival();
   void CheckForSeasonalEventAnnouncement();
   void CheckForseasonalEventTrigger();
   // One step of the count-downs that run (once a second).
