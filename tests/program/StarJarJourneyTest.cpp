@@ -130,9 +130,14 @@ TEST_F(StarJarJourneyTest, AServedSwitchOpensARunLevelsWonFillTheJarAndAMileston
     ASSERT_NE(view, nullptr) << "the result screen holds its own jar";
     if (outcome.stars > before) {
       EXPECT_EQ(view->StarsInFlight(), outcome.stars - before) << "one star flies per star newly won";
+      EXPECT_TRUE(view->jarOpen()) << "the jar opens for the stars";
+      StepUntil([] { return false; }, 20);
+      EXPECT_GT(view->jarObject->transform()->localScale().x, 1.05f) << "and swells as it opens";
     }
     ASSERT_TRUE(StepUntil([view] { return view->StarsInFlight() == 0; }, 600)) << "the stars land";
     StepUntil([] { return false; }, 90);
+    EXPECT_FALSE(view->jarOpen()) << "the last star landed closes the jar";
+    EXPECT_NEAR(view->jarObject->transform()->localScale().x, 1.0f, 1e-3f) << "back to its size";
     EXPECT_EQ(jar->EventStarsCollected(), counted) << "the landed stars were counted once";
     const auto stretch = events::starjar::ResultJarStretch(counted, *jar->milestones(), jar->MilestonesPaid());
     // Past an unpaid milestone the jar keeps its last fill until the claim.
