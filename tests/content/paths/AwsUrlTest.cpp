@@ -97,6 +97,8 @@ const Row kTable[] = {
      "EventAssets/Xsolla/Android/V_1.0/xsollabundle", true},
     {"PlayerProfileBundleURL", [] { return std::make_unique<PlayerProfileBundleURL>(); },
      "EventAssets/PlayerProfile/Android/V_1.0/playerprofilebundle", true},
+    {"StarCollectBundleURL", [] { return std::make_unique<StarCollectBundleURL>(); },
+     "Game+Config+Sheets/StartCollect/V_1.0/starcollectbundle", true},
     {"SeasonalEventBundleURL", [] { return std::make_unique<SeasonalEventBundleURL>(); },
      "EventAssets/SeasonalEvent/Android/V_1.0/seasonaleventbundle", true},
     {"VoredEventBundleURL", [] { return std::make_unique<VoredEventBundleURL>(); },

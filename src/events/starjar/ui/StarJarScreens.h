@@ -86,6 +86,7 @@ class StarJarScreens : public engine::Behaviour, public StarJarViewsPort {
   void RunEnded() override;
   void ShowEndPopup() override;
   void CloseAllEventPopup() override;
+  void PaintEventArt() override;
 
   // The holder of the menus; null when none lives.
   static StarJarScreens* Instance();
@@ -95,6 +96,8 @@ class StarJarScreens : public engine::Behaviour, public StarJarViewsPort {
   void WriteTimer(StarJarService& jar);
   engine::Routine TickTimer();
   engine::Routine ShowStarCollectPopUpRoutine(float wait);
+  engine::Routine PaintEventArtRoutine();
+  void RepaintEventArt();
   static StarJarService* Jar();
   static void Queue(int kind);
 
@@ -122,6 +125,10 @@ class StarJarHudButton : public engine::Behaviour {
   void Refresh();
   bool replaying() const { return replaying_; }
   void OnDisable() override;
+  void Awake() override;
+  void OnDestroy() override;
+  // The HUD's button while it lives.
+  static StarJarHudButton* Instance();
 
  private:
   engine::Routine ReplayLastStars(int stars);
