@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,13 +21,17 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "autoplay/LevelRun.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "events/starjar/StarJarConfig.h"
@@ -97,6 +103,55 @@ class StarJarJourneyTest : public programtest::ProgramWithBackendTest {
         3000);
   }
 };
+
+// The theme's art bundle as the content server serves the packaged one (the
+// record's weekday entries name theme 1).
+class StarJarArtJourneyTest : public StarJarJourneyTest {
+ protected:
+  static constexpr const char* kBundle = "Game+Config+Sheets/StartCollect/V1/starcollectbundle";
+  void BeforeTheProgramStarts() override {
+    StarJarJourneyTest::BeforeTheProgramStarts();
+    const std::filesystem::path served = std::filesystem::path(data_.path()) / kBundle;
+    std::filesystem::create_directories(served.parent_path());
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/" + kBundle, served);
+  }
+  // The content from the test's back end; the time service where it was.
+  void SetUp() override {
+    StarJarJourneyTest::SetUp();
+    using Corvane::Tarvello::AWS::AwsConstants;
+    ::setenv(AwsConstants::kTimeServiceUrlVariable, AwsConstants::BaseUrl().c_str(), 1);
+    AwsConstants::SetBaseUrlForTests(server_->baseUrl());
+  }
+  void TearDown() override {
+    StarJarJourneyTest::TearDown();
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+  }
+};
+
+TEST_F(StarJarArtJourneyTest, AnOpenRunBringsItsThemesArtOntoTheHudButtonAndTheEventScreen) {
+  ASSERT_TRUE(OnTheCityMapWithTheRecord());
+  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  ASSERT_NE(jar, nullptr);
+  SessionHandler::isServerTimeFetched = true;
+  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
+  jar->CheckTriggerCondition();
+  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
+  ASSERT_TRUE(StepUntil([jar] { return jar->eventAssetDownloaded(); }, 1200)) << "the run asked for its theme's art";
+  const engine::SpritePtr art = jar->eventSpriteDict("Icon_StarJar");
+  ASSERT_TRUE(art);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("btnJar"); }, 600));
+  StepUntil([] { return false; }, 5);
+  const auto shows = [](engine::GameObject* go) {
+    engine::ui::Image* image = go ? go->GetComponent<engine::ui::Image>() : nullptr;
+    return image ? image->sprite() : nullptr;
+  };
+  EXPECT_EQ(shows(engine::GameObject::Find("btnJar")), art) << "the HUD button shows the theme's jar";
+  ASSERT_NE(jar->starCollectScreen(), nullptr);
+  engine::Transform* screenJar = jar->starCollectScreen()->transform()->Find("Jar");
+  ASSERT_NE(screenJar, nullptr);
+  EXPECT_EQ(shows(screenJar->gameObject()), art) << "and so does the event screen, though hidden";
+}
 
 TEST_F(StarJarJourneyTest, AServedSwitchOpensARunLevelsWonFillTheJarAndAMilestonePaysOnce) {
   contracts::ForgetDefaultsAnswered();

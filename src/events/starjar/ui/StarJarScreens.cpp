@@ -287,6 +287,12 @@ engine::Ref<StarJarHudButton> g_hudButton;
 
 StarJarHudButton* StarJarHudButton::Instance() { return g_hudButton.get(); }
 void StarJarHudButton::Awake() { g_hudButton = this; }
+void StarJarHudButton::OnEnable() {
+  auto* jar = dynamic_cast<StarJarService*>(&contracts::Get<contracts::StarCollectEvent>());
+  if (!jar || !jar->eventAssetDownloaded()) return;
+  RepaintMarkedImages(gameObject(), [jar](const std::string& name) { return jar->eventSpriteDict(name); });
+}
+
 void StarJarHudButton::OnDestroy() {
   if (g_hudButton.get() == this) g_hudButton = nullptr;
 }

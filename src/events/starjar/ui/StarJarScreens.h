@@ -127,6 +127,8 @@ class StarJarHudButton : public engine::Behaviour {
   void OnDisable() override;
   void Awake() override;
   void OnDestroy() override;
+  // Shown again (it is built hidden): the event's art, when it came, goes on it.
+  void OnEnable() override;
   // The HUD's button while it lives.
   static StarJarHudButton* Instance();
 
