@@ -392,6 +392,7 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   InGameBoardingIDs pausedBy_ = InGameBoardingIDs::defaultID;
   // The step that switched the back key off.
   InGameBoardingIDs backHeldBy_ = InGameBoardingIDs::defaultID;
+  void EndLevelStartNoBurnLesson(InGameBoardingIDs noBurnStep);
 
   // What belongs to this object alone: a copy made by Instantiate starts
   // without the original's services.

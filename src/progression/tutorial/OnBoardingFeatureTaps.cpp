@@ -118,12 +118,25 @@ void OnBoarding::TappedOnPelbinEventButtonForOnBoarding() {
 
 void OnBoarding::TappedOnPelbinEventNoBurnButtonForOnBoarding() {
   // Hiding the no-burn step also releases the game.
+  EndLevelStartNoBurnLesson(Step::pelbinNoBurnIntro);
   HideInGameOnBoarding(Step::pelbinNoBurnIntro);
   Global::set_PelbinEventNoBurnOnBoardingDone(true);
   if (!Global::PelbinEventTicketPressDone()) DisplayInGameOnBoarding(Step::pelbinPickALevel2Begin);
 }
 
+// A mode tapped while the level start's No-Burn lesson still shows ends that
+// lesson too, or its message and its held back key would stay over the level.
+void OnBoarding::EndLevelStartNoBurnLesson(InGameBoardingIDs noBurnStep) {
+  if (currentBoardingID_ != noBurnStep) return;
+  HideInGameOnBoarding(noBurnStep);
+  if (backHeldBy_ == noBurnStep) {
+    MenuSystem::isBackDisabled = false;
+    backHeldBy_ = Step::defaultID;
+  }
+}
+
 void OnBoarding::TappedOnPelbinEventevelToPlayButtonForOnBoarding() {
+  EndLevelStartNoBurnLesson(Step::pelbinNoBurnIntro);
   HideInGameOnBoarding(Step::pelbinPickALevel2Begin);
   onBoardingPlaying_ = false;
   MenuSystem::isBackDisabled = false;
@@ -139,6 +152,7 @@ void OnBoarding::TappedOnSuperChefButtonForOnBoarding() {
 }
 
 void OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding() {
+  EndLevelStartNoBurnLesson(Step::superChefTapTap);
   HideInGameOnBoarding(Step::superChefTapTap);
   Global::set_SuperChefNoBurnOnBoardingDone(true);
   onBoardingPlaying_ = false;
@@ -146,6 +160,7 @@ void OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding() {
 }
 
 void OnBoarding::TappedOnSuperChefTicketPressForOnBoarding() {
+  EndLevelStartNoBurnLesson(Step::superChefTapTap);
   HideInGameOnBoarding(Step::superChefTicketpress);
   Global::set_SuperChefTicketPressDone(true);
   onBoardingPlaying_ = false;

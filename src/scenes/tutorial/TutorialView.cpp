@@ -400,6 +400,13 @@ constexpr StepText kStepTexts[] = {
     {341, "onboardingDragMexicanRiceOnPlate2"},
     {342, "onboardingNowYouCanServeRiceWithTaco"},
     {343, "onboardingCustomerEmpanadaIntro"},
+    // The chef challenges' level start: the No-Burn booster, the mode to play
+    // and Pelbin's reminder.
+    {345, "onboardingSuperChefTapTap"},
+    {347, "onboardingSuperChefTicketpress"},
+    {355, "onboardingPelbinNoBurnIntro"},
+    {356, "onboardingPelbinPickALevel2Begin"},
+    {359, "onboardingPelbinReminder"},
     // The tandoor street's naan (level 1) and tandoori chicken.
     {360, "onboardingDragNanDough"},
     {361, "onboardingTapOnPlateForNan"},
@@ -578,6 +585,13 @@ bool KitchenEndsStep(InGameBoardingIDs id) {
 // A step's message: its dark screen (a tap on it is the player's tap for the
 // steps that wait for one; the other steps let touches through to the
 // kitchen), its text box and the places of the guide and the hands.
+// The chef challenges' level-start lessons that end on a tap on one of the
+// level start's buttons (the No-Burn booster, a mode).
+bool OverChefLevelStart(InGameBoardingIDs id) {
+  return id == InGameBoardingIDs::superChefTapTap || id == InGameBoardingIDs::superChefTicketpress ||
+         id == InGameBoardingIDs::pelbinNoBurnIntro || id == InGameBoardingIDs::pelbinPickALevel2Begin;
+}
+
 GameObject* Message(int step, const char* key, engine::Transform* parent) {
   const auto id = static_cast<InGameBoardingIDs>(step);
   ui::RectTransform* root = Fill(InGameBoarding::ToString(id), parent);
@@ -600,7 +614,8 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
         id == InGameBoardingIDs::dailyQuestClaimEnable || id == InGameBoardingIDs::dailyQuestClaim ||
         id == InGameBoardingIDs::dailyQuestProgressRewardClaimOpen ||
         id == InGameBoardingIDs::dailyQuestProgressRewardClaim ||
-        id == InGameBoardingIDs::dailyQuestGrandRewardClaimOpen || id == InGameBoardingIDs::caribbeanTapOnPlay;
+        id == InGameBoardingIDs::dailyQuestGrandRewardClaimOpen || id == InGameBoardingIDs::caribbeanTapOnPlay ||
+        OverChefLevelStart(id);
     const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
                              !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));
@@ -629,7 +644,12 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     }
     // The text is the message's own child (the tutorial looks it up there),
     // laid over the box.
-    ui::Image* box = Panel("Message Box", T(message), {620, 150}, {120, -230}, palette::kPanel);
+    // Over a chef challenge's level start the box sits low in the margin
+    // under the popup, clear of its mode, No-Burn and ticket buttons.
+    const bool low = OverChefLevelStart(id) || id == InGameBoardingIDs::PelbinReminder;
+    const Vector2 boxSize = low ? Vector2{760, 84} : Vector2{620, 150};
+    const Vector2 boxAt = low ? Vector2{0, -316} : Vector2{120, -230};
+    ui::Image* box = Panel("Message Box", T(message), boxSize, boxAt, palette::kPanel);
     // The golden key's page offers the key itself over its box: the purchase
     // popup opens and the page ends; the popup's close or purchase shows the
     // phase's Play step.
@@ -645,13 +665,13 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
       });
     }
     LabelStyle style;
-    style.fontSize = 28;
+    style.fontSize = low ? 24 : 28;
     // The first customer's message takes its sentence from code (the demo has
     // one of its own), which a localised label would write over.
     if (id == InGameBoardingIDs::firstCustomerCameMsg)
-      Label("Text", T(message), {580, 130}, {120, -230}, style);
+      Label("Text", T(message), {580, 130}, boxAt, style);
     else
-      LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
+      LocalisedLabel("Text", T(message), key, {boxSize.x - 40, boxSize.y - 10}, boxAt, style);
     Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
     Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
     Node("Tapping_Hand_Right", T(message), {10, 10}, HandPlace(id));

@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/tutorial/OnBoardingSteps.h"
@@ -131,6 +132,11 @@ TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEn
       {Id::tapOnStarSteak, Id::dragStarSteakToCustomer},
       {Id::ramenStreetFirstCusmtomer, Id::serveTakoyakiNoriToCustomer},
       {Id::LetsStartCookingTaco, Id::customerEmpanadaIntro},
+      // The chef challenges' level start.
+      {Id::superChefTapTap, Id::superChefTapTap},
+      {Id::superChefTicketpress, Id::superChefTicketpress},
+      {Id::pelbinNoBurnIntro, Id::pelbinPickALevel2Begin},
+      {Id::PelbinReminder, Id::PelbinReminder},
       {Id::DragNanDough, Id::ServeTandoorToCustomer},
       {Id::brazilStreetLv1FirstCustomer, Id::brazilStreetDragShrimpToCustomer},
       {Id::popcornLv1FirstCustomer, Id::popcornDragMentheIceCreamToCustomer},
@@ -190,9 +196,9 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
   }
   // The later streets and events bring their own messages (the barbecue,
   // waffle, ice-cream, bubble-tea, fish-and-chips, alpine, space, ramen,
-  // taco, tandoor, Brazil, popcorn and donut streets' and the festival
-  // truck's lessons have theirs).
-  EXPECT_GT(passedOver, 40);
+  // taco, tandoor, Brazil, popcorn and donut streets', the festival
+  // truck's and the chef challenges' level-start lessons have theirs).
+  EXPECT_GT(passedOver, 30);
 }
 
 // The scene gives the timed lessons their waits: shown for at least the
@@ -420,6 +426,35 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          // A menu lesson between them ends on the tap on its message.
                                          {Id::statsOnBoarding, true}})
     EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));
+}
+
+// The chef challenges' level-start lessons that end on a tap on one of the
+// level start's buttons (the No-Burn booster, a mode) let that tap through
+// and keep their box below the level start's popup (860 by 540, centred),
+// clear of those buttons; Pelbin's reminder ends on a tap on its message.
+TEST_F(TutorialViewTest, TheChefLevelStartLessonsLetTheLevelStartsButtonsTakeTheirTap) {
+  using Id = InGameBoardingIDs;
+  struct Row {
+    Id id;
+    bool catches;
+  };
+  constexpr float kLevelStartPopupBottom = -270.0f;
+  for (const Row& row :
+       {Row{Id::superChefTapTap, false}, Row{Id::superChefTicketpress, false}, Row{Id::pelbinNoBurnIntro, false},
+        Row{Id::pelbinPickALevel2Begin, false}, Row{Id::PelbinReminder, true}}) {
+    SCOPED_TRACE(Name(static_cast<int>(row.id)));
+    EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches);
+    GameObject* message = tutorial->inGameOnBoardingObj(row.id);
+    ASSERT_NE(message, nullptr);
+    for (const char* part : {"Message Box", "Text"}) {
+      engine::Transform* t = message->transform()->Find(part);
+      ASSERT_NE(t, nullptr) << part;
+      const auto* rect = t->GetComponent<engine::ui::RectTransform>();
+      ASSERT_NE(rect, nullptr) << part;
+      EXPECT_LE(rect->anchoredPosition().y + rect->sizeDelta().y / 2, kLevelStartPopupBottom) << part;
+      EXPECT_GE(rect->anchoredPosition().y - rect->sizeDelta().y / 2, -360.0f) << part << " stays on the screen";
+    }
+  }
 }
 
 }  // namespace
