@@ -125,7 +125,7 @@ void OnBoarding::TappedOnPelbinEventNoBurnButtonForOnBoarding() {
 }
 
 // A mode tapped while the level start's No-Burn lesson still shows ends that
-// lesson too, or its message and its held back key would stay over the level.
+// lesson too, or its message would stay over the level.
 void OnBoarding::EndLevelStartNoBurnLesson(InGameBoardingIDs noBurnStep) {
   if (currentBoardingID_ != noBurnStep) return;
   HideInGameOnBoarding(noBurnStep);
@@ -133,6 +133,21 @@ void OnBoarding::EndLevelStartNoBurnLesson(InGameBoardingIDs noBurnStep) {
     MenuSystem::isBackDisabled = false;
     backHeldBy_ = Step::defaultID;
   }
+}
+
+void OnBoarding::EndLevelStartLesson() {
+  const Step step = currentBoardingID_;
+  const bool levelStarts = step == Step::superChefTapTap || step == Step::superChefTicketpress ||
+                           step == Step::pelbinNoBurnIntro || step == Step::pelbinPickALevel2Begin ||
+                           step == Step::PelbinReminder;
+  if (!levelStarts || !engine::ShownInHierarchy(MadeStepObject(static_cast<int>(step)))) return;
+  HideInGameOnBoarding(step);
+  if (backHeldBy_ == step) {
+    MenuSystem::isBackDisabled = false;
+    backHeldBy_ = Step::defaultID;
+  }
+  onBoardingPlaying_ = false;
+  currentBoardingID_ = Step::defaultID;
 }
 
 void OnBoarding::TappedOnPelbinEventevelToPlayButtonForOnBoarding() {

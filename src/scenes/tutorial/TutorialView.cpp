@@ -401,8 +401,9 @@ constexpr StepText kStepTexts[] = {
     {342, "onboardingNowYouCanServeRiceWithTaco"},
     {343, "onboardingCustomerEmpanadaIntro"},
     // The chef challenges' level start: the No-Burn booster, the mode to play
-    // and Pelbin's reminder.
+    // and Pelbin's reminder; in their levels, the Tasty Pastry.
     {345, "onboardingSuperChefTapTap"},
+    {346, "onboardingSuperChefVedazaPastryIntro"},
     {347, "onboardingSuperChefTicketpress"},
     {355, "onboardingPelbinNoBurnIntro"},
     {356, "onboardingPelbinPickALevel2Begin"},
@@ -582,9 +583,6 @@ bool KitchenEndsStep(InGameBoardingIDs id) {
   return false;
 }
 
-// A step's message: its dark screen (a tap on it is the player's tap for the
-// steps that wait for one; the other steps let touches through to the
-// kitchen), its text box and the places of the guide and the hands.
 // The chef challenges' level-start lessons that end on a tap on one of the
 // level start's buttons (the No-Burn booster, a mode).
 bool OverChefLevelStart(InGameBoardingIDs id) {
@@ -592,6 +590,9 @@ bool OverChefLevelStart(InGameBoardingIDs id) {
          id == InGameBoardingIDs::pelbinNoBurnIntro || id == InGameBoardingIDs::pelbinPickALevel2Begin;
 }
 
+// A step's message: its dark screen (a tap on it is the player's tap for the
+// steps that wait for one; the other steps let touches through to the
+// kitchen), its text box and the places of the guide and the hands.
 GameObject* Message(int step, const char* key, engine::Transform* parent) {
   const auto id = static_cast<InGameBoardingIDs>(step);
   ui::RectTransform* root = Fill(InGameBoarding::ToString(id), parent);
@@ -602,8 +603,9 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     // claim button, the level map's kitchen and decor buttons, the decor
     // lesson's decoration, its price and its install for gems, the quests
     // screen's opener, a quest's go and claim buttons, the milestone's
-    // claim, the festival phase's Play), so their dark screen lets that tap
-    // through.
+    // claim, the festival phase's Play, a chef challenge's level-start
+    // buttons and its level's Tasty Pastry), so their dark screen lets that
+    // tap through.
     const bool endsBeneath =
         id == InGameBoardingIDs::tapOnTheUpgradeBtn || id == InGameBoardingIDs::achievementTapOnMissionBtn ||
         id == InGameBoardingIDs::achievementClaimBtn || id == InGameBoardingIDs::missionTapHereMsg1 ||
@@ -615,7 +617,7 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
         id == InGameBoardingIDs::dailyQuestProgressRewardClaimOpen ||
         id == InGameBoardingIDs::dailyQuestProgressRewardClaim ||
         id == InGameBoardingIDs::dailyQuestGrandRewardClaimOpen || id == InGameBoardingIDs::caribbeanTapOnPlay ||
-        OverChefLevelStart(id);
+        OverChefLevelStart(id) || id == InGameBoardingIDs::superChefVedazaPastryIntro;
     const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
                              !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));
@@ -644,12 +646,7 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     }
     // The text is the message's own child (the tutorial looks it up there),
     // laid over the box.
-    // Over a chef challenge's level start the box sits low in the margin
-    // under the popup, clear of its mode, No-Burn and ticket buttons.
-    const bool low = OverChefLevelStart(id) || id == InGameBoardingIDs::PelbinReminder;
-    const Vector2 boxSize = low ? Vector2{760, 84} : Vector2{620, 150};
-    const Vector2 boxAt = low ? Vector2{0, -316} : Vector2{120, -230};
-    ui::Image* box = Panel("Message Box", T(message), boxSize, boxAt, palette::kPanel);
+    ui::Image* box = Panel("Message Box", T(message), {620, 150}, {120, -230}, palette::kPanel);
     // The golden key's page offers the key itself over its box: the purchase
     // popup opens and the page ends; the popup's close or purchase shows the
     // phase's Play step.
@@ -665,13 +662,13 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
       });
     }
     LabelStyle style;
-    style.fontSize = low ? 24 : 28;
+    style.fontSize = 28;
     // The first customer's message takes its sentence from code (the demo has
     // one of its own), which a localised label would write over.
     if (id == InGameBoardingIDs::firstCustomerCameMsg)
-      Label("Text", T(message), {580, 130}, boxAt, style);
+      Label("Text", T(message), {580, 130}, {120, -230}, style);
     else
-      LocalisedLabel("Text", T(message), key, {boxSize.x - 40, boxSize.y - 10}, boxAt, style);
+      LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
     Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
     Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
     Node("Tapping_Hand_Right", T(message), {10, 10}, HandPlace(id));

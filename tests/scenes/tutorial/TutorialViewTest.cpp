@@ -19,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/tutorial/OnBoardingSteps.h"
@@ -132,9 +131,8 @@ TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEn
       {Id::tapOnStarSteak, Id::dragStarSteakToCustomer},
       {Id::ramenStreetFirstCusmtomer, Id::serveTakoyakiNoriToCustomer},
       {Id::LetsStartCookingTaco, Id::customerEmpanadaIntro},
-      // The chef challenges' level start.
-      {Id::superChefTapTap, Id::superChefTapTap},
-      {Id::superChefTicketpress, Id::superChefTicketpress},
+      // The chef challenges' level start and the Tasty Pastry in their levels.
+      {Id::superChefTapTap, Id::superChefTicketpress},
       {Id::pelbinNoBurnIntro, Id::pelbinPickALevel2Begin},
       {Id::PelbinReminder, Id::PelbinReminder},
       {Id::DragNanDough, Id::ServeTandoorToCustomer},
@@ -430,31 +428,17 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
 
 // The chef challenges' level-start lessons that end on a tap on one of the
 // level start's buttons (the No-Burn booster, a mode) let that tap through
-// and keep their box below the level start's popup (860 by 540, centred),
-// clear of those buttons; Pelbin's reminder ends on a tap on its message.
+// to the popup beneath; Pelbin's reminder ends on a tap on its message.
 TEST_F(TutorialViewTest, TheChefLevelStartLessonsLetTheLevelStartsButtonsTakeTheirTap) {
   using Id = InGameBoardingIDs;
   struct Row {
     Id id;
     bool catches;
   };
-  constexpr float kLevelStartPopupBottom = -270.0f;
   for (const Row& row :
        {Row{Id::superChefTapTap, false}, Row{Id::superChefTicketpress, false}, Row{Id::pelbinNoBurnIntro, false},
-        Row{Id::pelbinPickALevel2Begin, false}, Row{Id::PelbinReminder, true}}) {
-    SCOPED_TRACE(Name(static_cast<int>(row.id)));
-    EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches);
-    GameObject* message = tutorial->inGameOnBoardingObj(row.id);
-    ASSERT_NE(message, nullptr);
-    for (const char* part : {"Message Box", "Text"}) {
-      engine::Transform* t = message->transform()->Find(part);
-      ASSERT_NE(t, nullptr) << part;
-      const auto* rect = t->GetComponent<engine::ui::RectTransform>();
-      ASSERT_NE(rect, nullptr) << part;
-      EXPECT_LE(rect->anchoredPosition().y + rect->sizeDelta().y / 2, kLevelStartPopupBottom) << part;
-      EXPECT_GE(rect->anchoredPosition().y - rect->sizeDelta().y / 2, -360.0f) << part << " stays on the screen";
-    }
-  }
+        Row{Id::pelbinPickALevel2Begin, false}, Row{Id::PelbinReminder, true}})
+    EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));
 }
 
 }  // namespace

@@ -810,6 +810,7 @@ void PelbinEventUIHandler::HidePopUp(Popup popup) {
     case Popup::LevelStart:
       ClosePopUp();
       if (Global::isNoBurnBoosterOnForPelbin) SetBurningPowerUp();
+      if (OnBoarding* tutorial = OnBoarding::instance()) tutorial->EndLevelStartLesson();
       return;
     case Popup::TicketBuying: {
       if (Shown(pelbinEvent_ExtraLifePurchasePopUp) || Shown(pelbinEvent_LevelRestartPopUp) ||

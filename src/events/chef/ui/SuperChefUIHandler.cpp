@@ -878,6 +878,7 @@ void SuperChefUIHandler::DisablePopUp(Popup popup) {
     case Popup::LevelStart:
       if (Global::isNoBurnBoosterOn) SetBurningPowerUp();
       EndTicketPressLesson();
+      if (OnBoarding* tutorial = OnBoarding::instance()) tutorial->EndLevelStartLesson();
       return;
     case Popup::TicketBuying: {
       pauseGuard();
