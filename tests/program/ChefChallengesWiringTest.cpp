@@ -53,6 +53,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
@@ -854,6 +855,36 @@ TEST_F(ChefScreensWiringTest, TheFirstUpsetCustomerBringsThePastrysLessonAndItsT
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(Global::SuperChefTastyPastryCount(), pastries) << "the lesson's pastry is free";
   EXPECT_TRUE(Global::isVedazaPastryEnabled);
+}
+
+// The store opened from the HUD while the ticket panel shows is drawn above
+// the panel, so its close takes the tap; the next store opened elsewhere is
+// drawn at its own order again.
+TEST_F(ChefScreensWiringTest, TheStoreOpenedOverTheTicketPanelIsDrawnAboveIt) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
+  for (int attempt = 0; attempt < 5 && !programtest::Shown("SuperChefMainPopup"); ++attempt) {
+    UntilShown([this] { return programtest::Shown("SuperChefMainPopup") || Find("SuperChefIcon"); });
+    if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
+  }
+  ASSERT_TRUE(programtest::Shown("SuperChefMainPopup"));
+  Tap("superChefMainTicketAdButton");
+  ASSERT_TRUE(programtest::Shown("SuperChefTicketBuyingPopUp"));
+  Get<contracts::Store>().OnClickStoreState();
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreScreen"); }, 120, 1.0f / 30.0f, true))
+      << "the HUD's store did not open";
+  Frames(2);
+  EXPECT_TRUE(Find("StoreCloseButton")) << "the ticket panel covers the store";
+  auto* canvas = engine::GameObject::Find("StoreScreen")->GetComponent<engine::ui::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  const engine::Ref<engine::ui::Canvas> store(canvas);
+  const int over = canvas->sortingOrder();
+  Tap("StoreCloseButton");
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("StoreScreen"); }, 120, 1.0f / 30.0f, true))
+      << "the store did not close";
+  ASSERT_TRUE(store.get());
+  EXPECT_LT(store->sortingOrder(), over) << "the store stays drawn over the chef screens once they are gone";
 }
 
 // The ticket panel sells the event data's three packs for gems: a pack the
