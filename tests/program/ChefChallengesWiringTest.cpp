@@ -53,6 +53,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
@@ -64,6 +65,7 @@
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/LessonWalk.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
@@ -83,6 +85,78 @@ using contracts::Get;
 using Corvane::Tarvello::Dependepncy::DataDependencies;
 using events::chef::SuperChefClass;
 using events::chef::SuperChefDataHandler;
+
+// What the two level starts' lessons name, found by the popups' button names
+// as a player finds them: the No-Burn switch, then the first mode; the box and
+// the guide leave the popup's other buttons and its close in sight.
+const lessonwalk::Named_* LevelStartLessonNames(InGameBoardingIDs step) {
+  using lessonwalk::Hint;
+  using lessonwalk::Named;
+  using S = InGameBoardingIDs;
+  static const std::vector<lessonwalk::Named_> steps = {
+      {S::superChefTapTap,
+       Hint::Tap,
+       "the No-Burn switch",
+       [] { return Named("superChefLevelStartPopUpNoBurnPowerUpButton"); },
+       nullptr,
+       {"superChefLevelStartPopUp1XButton", "superChefLevelStartPopUp2XButton", "superChefLevelStartPopUp3XButton",
+        "superChefLevelStartPopUpTicketButton", "SuperChefLevelStartPopUpCloseButton"}},
+      {S::superChefVedazaPastryIntro,
+       Hint::Tap,
+       "the Tasty Pastry",
+       [] { return Named("SuperChef_VedazaPastryHUDButton"); },
+       nullptr,
+       {"SuperChefLevelHud/Strip"}},
+      {S::superChefTicketpress,
+       Hint::Tap,
+       "the 1x mode",
+       [] { return Named("superChefLevelStartPopUp1XButton"); },
+       nullptr,
+       {"superChefLevelStartPopUp2XButton", "superChefLevelStartPopUp3XButton",
+        "superChefLevelStartPopUpNoBurnPowerUpButton", "superChefLevelStartPopUpTicketButton",
+        "SuperChefLevelStartPopUpCloseButton"}},
+      {S::pelbinNoBurnIntro,
+       Hint::Tap,
+       "the No-Burn switch",
+       [] { return Named("pelbinEventLevelStartPopUpNoBurnPowerUpButton"); },
+       nullptr,
+       {"pelbinEventLevelStartPopUp1XButton", "pelbinEventLevelStartPopUp2XButton",
+        "pelbinEventLevelStartPopUp3XButton", "pelbinEventLevelStartPopUpTicketButton",
+        "PelbinEventLevelStartPopUpCloseButton"}},
+      {S::pelbinPickALevel2Begin,
+       Hint::Tap,
+       "the 1x mode",
+       [] { return Named("pelbinEventLevelStartPopUp1XButton"); },
+       nullptr,
+       {"pelbinEventLevelStartPopUp2XButton", "pelbinEventLevelStartPopUp3XButton",
+        "pelbinEventLevelStartPopUpNoBurnPowerUpButton", "pelbinEventLevelStartPopUpTicketButton",
+        "PelbinEventLevelStartPopUpCloseButton"}},
+  };
+  for (const lessonwalk::Named_& named : steps)
+    if (named.step == step) return &named;
+  return nullptr;
+}
+
+// The lesson showing now, looked at a desktop's and a phone's shape as the
+// player sees it: what the walk found wrong.
+std::vector<std::string> LookAtTheLessonAtBothSizes(const std::function<void()>& frame) {
+  std::vector<std::string> faults;
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    engine::Screen::SetSize(width, height);
+    lessonwalk::LessonWalk walk(LevelStartLessonNames);
+    for (int i = 0; i < 12; ++i) {
+      frame();
+      walk.Look();
+    }
+    const std::vector<std::string> found = walk.Faults();
+    faults.insert(faults.end(), found.begin(), found.end());
+    if (walk.WordsLooked() == 0)
+      faults.push_back("no words looked at, at " + std::to_string(width) + "x" + std::to_string(height));
+  }
+  engine::Screen::SetSize(1280, 720);
+  frame();
+  return faults;
+}
 
 class ChefChallengesWiringTest : public programtest::ProgramInProcessTest {
  protected:
@@ -540,6 +614,61 @@ TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEach
   EXPECT_FALSE(programtest::Shown("SuperChefInfoPopUp"));
 }
 
+// The level start's two lessons, the No-Burn switch then the modes: each
+// points at what it names and reads well at both shapes without covering the
+// popup's buttons, and the back key closes the level start and the lesson
+// with it, the switch still to be learnt.
+TEST_F(ChefScreensWiringTest, TheLevelStartsLessonsPointAtTheirButtonsAndTheBackKeyClosesThemWithThePopup) {
+  using S = InGameBoardingIDs;
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  Global::set_SuperChefNoBurnOnBoardingDone(false);
+  Global::set_SuperChefTicketPressDone(false);
+  OpenTheRun();
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  auto shows = [&tutorial](S step) {
+    return tutorial.currentBoardingID() == step && lessonwalk::Shown(tutorial.inGameOnBoardingObj(step));
+  };
+  auto openTheLevelStart = [this] {
+    for (int attempt = 0; attempt < 5 && !programtest::Shown("SuperChefMainPopup"); ++attempt) {
+      UntilShown([this] { return programtest::Shown("SuperChefMainPopup") || Find("SuperChefIcon"); });
+      if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
+    }
+    ASSERT_TRUE(programtest::Shown("SuperChefMainPopup"));
+    Tap("superChefMainPlayButton");
+    ASSERT_TRUE(programtest::Shown("SuperChefLevelStartPopUp"));
+  };
+  openTheLevelStart();
+  ASSERT_TRUE(shows(S::superChefTapTap)) << "the street's first level start teaches the No-Burn switch";
+  const std::vector<std::string> noBurnFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(noBurnFaults.empty()) << ::testing::PrintToString(noBurnFaults);
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the lesson took the back key";
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("SuperChefLevelStartPopUp"));
+  EXPECT_TRUE(programtest::Shown("SuperChefMainPopup"));
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::superChefTapTap))) << "the lesson stayed up";
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_FALSE(Global::SuperChefNoBurnOnBoardingDone());
+
+  // Shown again at the next level start; its switch brings the modes' lesson.
+  Global::set_SuperChefTicketPressDone(false);
+  openTheLevelStart();
+  ASSERT_TRUE(shows(S::superChefTapTap));
+  Tap("superChefLevelStartPopUpNoBurnPowerUpButton");
+  EXPECT_TRUE(Global::SuperChefNoBurnOnBoardingDone());
+  ASSERT_TRUE(shows(S::superChefTicketpress));
+  const std::vector<std::string> modeFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(modeFaults.empty()) << ::testing::PrintToString(modeFaults);
+  Back();
+  EXPECT_FALSE(programtest::Shown("SuperChefLevelStartPopUp"));
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::superChefTicketpress))) << "the lesson stayed up";
+  EXPECT_FALSE(Global::isNoBurnBoosterOn) << "the closed level start kept its switch on";
+  Back();
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+  EXPECT_FALSE(programtest::Shown("SuperChefMainPopup"));
+}
+
 TEST_F(ChefScreensWiringTest, AThreeTimesLevelClearedWithSevenLikesBooksTwentyOneAndOffersTheNextLevel) {
   Global::set_SuperChefGetStartedClicked(true);
   Global::set_SuperChefBoardingDone(true);
@@ -693,6 +822,69 @@ TEST_F(ChefScreensWiringTest, TheTastyPastrySendsItsTrailsToTheWaitingCustomersA
   auto* image = heart->GetComponent<engine::ui::Image>();
   ASSERT_NE(image, nullptr);
   EXPECT_FLOAT_EQ(image->color().a, 0.0f) << "the heart stays drawn after its flash";
+}
+
+// The first customer whose patience falls below half in a challenge level
+// stops the game for the Tasty Pastry's lesson, which points at the pastry
+// and reads well at both shapes; the pastry tapped is the lesson's free one
+// and the level goes on.
+TEST_F(ChefScreensWiringTest, TheFirstUpsetCustomerBringsThePastrysLessonAndItsTapGivesAFreeOne) {
+  using S = InGameBoardingIDs;
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  Global::set_SuperChefVedazaPastryOnBoardingDone(false);
+  OpenTheRun();
+  StartLevelIn("superChefLevelStartPopUp1XButton");
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  ASSERT_TRUE(StepUntil(
+      [&tutorial] {
+        return tutorial.currentBoardingID() == S::superChefVedazaPastryIntro &&
+               lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::superChefVedazaPastryIntro));
+      },
+      6000, 1.0f / 30.0f, false))
+      << "no customer's patience brought the pastry's lesson";
+  EXPECT_TRUE(Global::SuperChefVedazaPastryOnBoardingDone());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level went on under the lesson";
+  const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+
+  const int pastries = Global::SuperChefTastyPastryCount();
+  Tap("SuperChef_VedazaPastryHUDButton");
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::superChefVedazaPastryIntro)));
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(Global::SuperChefTastyPastryCount(), pastries) << "the lesson's pastry is free";
+  EXPECT_TRUE(Global::isVedazaPastryEnabled);
+}
+
+// The store opened from the HUD while the ticket panel shows is drawn above
+// the panel, so its close takes the tap; the next store opened elsewhere is
+// drawn at its own order again.
+TEST_F(ChefScreensWiringTest, TheStoreOpenedOverTheTicketPanelIsDrawnAboveIt) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
+  for (int attempt = 0; attempt < 5 && !programtest::Shown("SuperChefMainPopup"); ++attempt) {
+    UntilShown([this] { return programtest::Shown("SuperChefMainPopup") || Find("SuperChefIcon"); });
+    if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
+  }
+  ASSERT_TRUE(programtest::Shown("SuperChefMainPopup"));
+  Tap("superChefMainTicketAdButton");
+  ASSERT_TRUE(programtest::Shown("SuperChefTicketBuyingPopUp"));
+  Get<contracts::Store>().OnClickStoreState();
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreScreen"); }, 120, 1.0f / 30.0f, true))
+      << "the HUD's store did not open";
+  Frames(2);
+  EXPECT_TRUE(Find("StoreCloseButton")) << "the ticket panel covers the store";
+  auto* canvas = engine::GameObject::Find("StoreScreen")->GetComponent<engine::ui::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  const engine::Ref<engine::ui::Canvas> store(canvas);
+  const int over = canvas->sortingOrder();
+  Tap("StoreCloseButton");
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("StoreScreen"); }, 120, 1.0f / 30.0f, true))
+      << "the store did not close";
+  ASSERT_TRUE(store.get());
+  EXPECT_LT(store->sortingOrder(), over) << "the store stays drawn over the chef screens once they are gone";
 }
 
 // The ticket panel sells the event data's three packs for gems: a pack the
@@ -885,6 +1077,50 @@ TEST_F(PelbinScreensWiringTest, TheMainAndLevelStartPopupsShowTheWeekAndTheLocke
     }
   }
   EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+}
+
+// The bakery's level start teaches the No-Burn switch, then the modes: each
+// lesson points at what it names and reads well at both shapes without
+// covering the popup's buttons, and the back key closes the level start and
+// the lesson with it, the switch still to be learnt.
+TEST_F(PelbinScreensWiringTest, TheLevelStartsLessonsPointAtTheirButtonsAndTheBackKeyClosesThemWithThePopup) {
+  using S = InGameBoardingIDs;
+  Global::set_PelbinEventNoBurnOnBoardingDone(false);
+  Global::set_PelbinEventTicketPressDone(false);
+  OpenTheRun();
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  auto shows = [&tutorial](S step) {
+    return tutorial.currentBoardingID() == step && lessonwalk::Shown(tutorial.inGameOnBoardingObj(step));
+  };
+  OpenTheMainPopup();
+  Tap("pelbinEventMainPlayButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  ASSERT_TRUE(shows(S::pelbinNoBurnIntro)) << "the first level start teaches the No-Burn switch";
+  const std::vector<std::string> noBurnFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(noBurnFaults.empty()) << ::testing::PrintToString(noBurnFaults);
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the lesson took the back key";
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  EXPECT_TRUE(programtest::Shown("PelbinEventMainPopup"));
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::pelbinNoBurnIntro))) << "the lesson stayed up";
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_FALSE(Global::PelbinEventNoBurnOnBoardingDone());
+
+  Tap("pelbinEventMainPlayButton");
+  ASSERT_TRUE(shows(S::pelbinNoBurnIntro)) << "shown again at the next level start";
+  Tap("pelbinEventLevelStartPopUpNoBurnPowerUpButton");
+  EXPECT_TRUE(Global::PelbinEventNoBurnOnBoardingDone());
+  ASSERT_TRUE(shows(S::pelbinPickALevel2Begin));
+  const std::vector<std::string> modeFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(modeFaults.empty()) << ::testing::PrintToString(modeFaults);
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::pelbinPickALevel2Begin))) << "the lesson stayed up";
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  Back();
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+  EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup"));
 }
 
 TEST_F(PelbinScreensWiringTest, AClearedFirstLevelBooksItsLikesAndOpensTheSecondAndItsResultLeadsHome) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
@@ -41,6 +42,14 @@ void ReportPelbinTickets(int tickets) {
   Global::pelbinEvent_Analytics_NumberOfTicketsBought = tickets;
   Global::pelbinEvent_Analytics_TicketBuyType = std::string("IAP");
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::pelbin_tickets_earned);
+}
+
+// The street the challenge's run is on, by its name in the reports ("" for
+// one without a name).
+std::string StreetReported(ChefEventKind event) {
+  const int street =
+      event == ChefEventKind::SuperChef ? Global::superChefCityIDFromServer() : Global::PelbinEventCityIDFromServer();
+  return contracts::Get<contracts::CityMapStatics>().cityNamesForAnalytics(street).value_or(std::string());
 }
 
 // The weekly challenge's pack bought with gems is an item purchase at its gem price.
@@ -110,9 +119,10 @@ TicketPackBought BuyTicketPackWithGems(ChefEventKind event, int pack) {
     contracts::RewardsData price;
     price.rewardType = contracts::RewardDataType::Gems;
     price.rewardValue = found->gems;
-    price.rewardID = event == ChefEventKind::SuperChef ? "superchef_tickets" : "PelbinEvent_tickets";
-    const contracts::RewardAmounts taken =
-        contracts::Get<contracts::Rewards>().DeductCurrencies({price}, price.rewardID);
+    // The spend is reported as the event's tickets, named by the run's street.
+    price.rewardID = StreetReported(event);
+    const contracts::RewardAmounts taken = contracts::Get<contracts::Rewards>().DeductCurrencies(
+        {price}, event == ChefEventKind::SuperChef ? "superchef_tickets" : "PelbinEvent_tickets");
     if (taken.gems != found->gems) {
       engine::Log::Warning("[Chef] the ticket pack's gems were not taken; no tickets are added");
       return TicketPackBought::NotEnoughGems;

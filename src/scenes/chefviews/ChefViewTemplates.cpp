@@ -183,14 +183,16 @@ LevelStartViews BuildLevelStartPopUp(engine::GameObject* root, Handler* h, const
   Title(v.built.panel, "superChefChooseMode", 225);
   v.prices = ModeButtons(p, h, modesY, prefix, nullptr, &Handler::PlayOneX_Button, &Handler::PlayTwoX_Button,
                          &Handler::PlayThreeX_Button, &v.plates);
-  // The no-burn switch; its dark cover while it is off.
-  ui::Image* noBurn = Panel(prefix + "NoBurnPowerUpButton", p, {300, 80}, {-180, -120}, palette::kPanelLight);
+  // The no-burn switch; its dark cover while it is off. Low enough under the
+  // modes for a lesson's hand to point at a mode from below its price.
+  constexpr float kSwitchRowY = -160;
+  ui::Image* noBurn = Panel(prefix + "NoBurnPowerUpButton", p, {300, 80}, {-180, kSwitchRowY}, palette::kPanelLight);
   noBurn->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &Handler::SetBurningPowerUp);
   Picture("NoBurnIcon", T(noBurn), "NoBurn_Off", {60, 60}, {-105, 0});
   LocalisedLabel("NoBurnLabel", T(noBurn), "superChefNoBurn", {200, 60}, {30, 0}, Style(26, palette::kText, true));
   v.noBurnOff = Panel("NoBurnOff", T(noBurn), {300, 80}, {0, 0}, {0, 0, 0, 0.45f})->gameObject();
-  v.tickets = Counter("Tickets", p, "GoldTicket", {150, -120});
-  PictureButton(prefix + "TicketButton", p, "Refill_Plus", {56, 56}, {270, -120})
+  v.tickets = Counter("Tickets", p, "GoldTicket", {150, kSwitchRowY});
+  PictureButton(prefix + "TicketButton", p, "Refill_Plus", {56, 56}, {270, kSwitchRowY})
       ->onClick.AddPersistentListener(h, &Handler::TapOnTicketsBuyButton);
   return v;
 }

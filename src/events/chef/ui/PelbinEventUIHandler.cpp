@@ -789,6 +789,8 @@ bool PelbinEventUIHandler::IsPopUpShown(Popup popup) const {
   return go && Shown(*go);
 }
 
+bool PelbinEventUIHandler::IsResultScreenShown() const { return Shown(pelbinEvent_ResultScreen); }
+
 void PelbinEventUIHandler::ClosePopUpNumber(int number) {
   if (number < 0 || number > 9) return;
   contracts::Get<contracts::PelbinEvent>().DisablePopUp(static_cast<Popup>(number));
@@ -810,6 +812,7 @@ void PelbinEventUIHandler::HidePopUp(Popup popup) {
     case Popup::LevelStart:
       ClosePopUp();
       if (Global::isNoBurnBoosterOnForPelbin) SetBurningPowerUp();
+      if (OnBoarding* tutorial = OnBoarding::instance()) tutorial->EndLevelStartLesson();
       return;
     case Popup::TicketBuying: {
       if (Shown(pelbinEvent_ExtraLifePurchasePopUp) || Shown(pelbinEvent_LevelRestartPopUp) ||

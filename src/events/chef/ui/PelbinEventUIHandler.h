@@ -144,6 +144,7 @@ class PelbinEventUIHandler : public ChefUIHandlerBase {
   void ShowLevelResultScreen(bool isFailed);
   void ShowNormalLevelTicketPopUp();
   bool IsPopUpShown(contracts::ChefEventPopUp popup) const;
+  bool IsResultScreenShown() const;
   // Hides the popup of that number (the serving object's DisablePopUp does the follow-ups).
   void HidePopUp(contracts::ChefEventPopUp popup);
   void CloseAll();

@@ -117,6 +117,7 @@ class SuperChefUIHandler : public ChefUIHandlerBase {
   void ShowTimeRemaining(const std::string& text);
   void ShowEndPopUp(int likes, int gems);
   bool IsPopUpShown(contracts::ChefEventPopUp popup) const;
+  bool IsResultScreenShown() const;
   void DisablePopUp(contracts::ChefEventPopUp popup);
   // The object of a popup by its number.
   const GoRef* PopupObject(contracts::ChefEventPopUp popup) const;
