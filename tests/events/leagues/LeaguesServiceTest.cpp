@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -335,8 +336,14 @@ TEST_F(LeaguesServiceTest, TheIconsTimeLeftCountsDownEachSecondAndItsEndEndsTheW
   week.endTime = LLUtilities::ServerDateTime::GetUnixStyleTime() + 90'000;
   league.set_leaderboardStatus(week);
   int updates = 0, ended = 0;
+  // The status as the week's end leaves it, before the back end's answer
+  // (which may come within the same frames on a loaded machine) moves it on.
+  std::optional<bool> countingAtTheEnd;
   league.LeaderboardStatusUpdated()->Add([&updates] { ++updates; });
-  league.LeaderboardEnded()->Add([&ended] { ++ended; });
+  league.LeaderboardEnded()->Add([&] {
+    ++ended;
+    countingAtTheEnd = league.leaderboardStatus().Is(leagues::LeaderboardStatus::CalculatingPositions);
+  });
 
   // The text a report made within the last second of the league clock.
   auto readsTimeLeft = [&] {
@@ -356,8 +363,7 @@ TEST_F(LeaguesServiceTest, TheIconsTimeLeftCountsDownEachSecondAndItsEndEndsTheW
   EXPECT_EQ(updates, 0) << "nothing but the text changes meanwhile";
 
   Step(60 * 61);
-  EXPECT_TRUE(league.leaderboardStatus().Is(leagues::LeaderboardStatus::CalculatingPositions))
-      << "the week's end on the icon: the places are being counted";
+  EXPECT_EQ(countingAtTheEnd, std::optional<bool>(true)) << "the week's end on the icon: the places are being counted";
   EXPECT_GE(updates, 1);
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(iconObject->activeSelf()) << "the week over, the icon goes";
