@@ -61,10 +61,12 @@
 #include "events/chef/ChefKeys.h"
 #include "events/chef/ChefParticles.h"
 #include "events/chef/ChefService.h"
+#include "events/chef/ChefTickets.h"
 #include "events/chef/PelbinCalendar.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "platform/store/StoreClient.h"
 #include "program/LessonWalk.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
@@ -72,6 +74,7 @@
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "services/session/SessionHandler.h"
+#include "services/store/purchasing/Purchaser.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -1314,6 +1317,157 @@ TEST_F(PelbinScreensWiringTest, ThePausesRestartPopupShowsTheModesPriceAndOneBac
   Frames(15);
   Back();
   EXPECT_EQ(screen(), StateID::InGameState);
+}
+
+// The bakery's ticket panel opened from the main popup, with the platform
+// store started as `script` says ("init=ok;buy=sheet": it sells the packs;
+// "init=never": it never does).
+class PelbinTicketPanelWiringTest : public PelbinScreensWiringTest {
+ protected:
+  explicit PelbinTicketPanelWiringTest(const char* script) : script_(script) {}
+  void BeforeTheProgramStarts() override {
+    PelbinScreensWiringTest::BeforeTheProgramStarts();
+    platform::store::ResetForTests();
+    ::setenv(platform::store::kScriptVariable, script_, 1);
+  }
+  void TearDown() override {
+    PelbinScreensWiringTest::TearDown();
+    ::unsetenv(platform::store::kScriptVariable);
+    platform::store::ResetForTests();
+  }
+  void OpenThePanel() {
+    OpenTheRun();
+    OpenTheMainPopup();
+    Tap("pelbinEventMainTicketAdButton");
+    ASSERT_TRUE(programtest::Shown("PelbinEventTicketBuyingPopUp"));
+  }
+  static std::string Button(int pack) { return "pelbinEventTicketBuyingPopUpButton" + std::to_string(pack); }
+  // What pack `pack`'s price shows, and whether its gem picture is beside it.
+  static std::string PriceShown(int pack) {
+    engine::GameObject* button = engine::GameObject::Find(Button(pack));
+    if (!button) return "<no " + Button(pack) + ">";
+    for (engine::ui::Text* text : button->GetComponentsInChildren<engine::ui::Text>(true))
+      if (text->gameObject()->name() == "Cost") return text->text();
+    return "<no price>";
+  }
+  static bool GemPictureShown(int pack) {
+    engine::GameObject* button = engine::GameObject::Find(Button(pack));
+    if (!button) return false;
+    for (engine::ui::Image* image : button->GetComponentsInChildren<engine::ui::Image>(true))
+      if (image->gameObject()->name() == "Gem") return image->gameObject()->activeInHierarchy();
+    return false;
+  }
+  static std::optional<events::chef::TicketPack> Pack(int pack) {
+    return events::chef::TicketPackOf(events::chef::ChefEventKind::Pelbin, pack);
+  }
+  static bool SheetShown() { return programtest::Shown("StoreSheetTitle"); }
+  // The panel's count of tickets held.
+  static std::string HeldShown() {
+    engine::GameObject* panel = engine::GameObject::Find("PelbinEventTicketBuyingPopUp");
+    if (!panel) return "<no panel>";
+    for (engine::ui::Text* t : panel->GetComponentsInChildren<engine::ui::Text>(true))
+      if (t->transform()->parent() && t->transform()->parent()->gameObject()->name() == "TicketsPlate")
+        return t->text();
+    return "<no count>";
+  }
+
+  const char* script_;
+};
+
+class PelbinTicketPanelInTheStoreWiringTest : public PelbinTicketPanelWiringTest {
+ protected:
+  PelbinTicketPanelInTheStoreWiringTest() : PelbinTicketPanelWiringTest("init=ok;buy=sheet") {}
+};
+
+// Each pack shows the store's price alone; its tap opens the store's sheet at
+// that price: Cancel and Fail add nothing, Buy adds the pack's tickets once,
+// and no gems are ever taken.
+TEST_F(PelbinTicketPanelInTheStoreWiringTest, APackAtItsStorePriceIsBoughtInTheStoreAndTakesNoGems) {
+  OpenThePanel();
+  ASSERT_TRUE(StepUntil(
+      [] {
+        store::Purchaser* p = store::Purchaser::Instance();
+        return p && p->GetProductStatusBySkuId("ticket_pack3") == store::ProductStatus::Available;
+      },
+      600, 1.0f / 30.0f, true))
+      << "the store did not start or does not sell the ticket packs";
+  // Shown again now that the store sells them.
+  Back();
+  Tap("pelbinEventMainTicketAdButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEventTicketBuyingPopUp"));
+  for (int pack = 1; pack <= 3; ++pack) {
+    SCOPED_TRACE(pack);
+    ASSERT_TRUE(Pack(pack));
+    EXPECT_EQ(PriceShown(pack),
+              store::Purchaser::Instance()->GetLocalizedIapStringValue(events::chef::TicketPackProduct(pack)));
+    EXPECT_NE(PriceShown(pack), std::to_string(Pack(pack)->gems));
+    EXPECT_FALSE(GemPictureShown(pack)) << "a gem picture beside a store price";
+  }
+  ShootBothSizes(shots_, "tickets-store",
+                 {"pelbinEventTicketBuyingPopUpButton1", "pelbinEventTicketBuyingPopUpButton2",
+                  "pelbinEventTicketBuyingPopUpButton3", "PelbinEventTicketBuyingPopUpCloseButton"});
+
+  // Gems enough for every pack's gem price: none may go.
+  GameManagerWallet::set_TG(1000);
+  int held = Global::PelbinEventTicketsCollected();
+  for (int pack = 1; pack <= 3; ++pack) {
+    SCOPED_TRACE(pack);
+    const std::string shown = PriceShown(pack);
+    for (const char* answer : {"StoreSheetCancel", "StoreSheetFail", "StoreSheetBuy"}) {
+      SCOPED_TRACE(answer);
+      Tap(Button(pack));
+      ASSERT_TRUE(StepUntil(&SheetShown, 300, 1.0f / 30.0f, true)) << "no purchase sheet opened";
+      ASSERT_TRUE(platform::store::Waiting());
+      EXPECT_EQ(platform::store::Waiting()->productId, events::chef::TicketPackProduct(pack));
+      EXPECT_EQ(TextOf("StoreSheetPrice"), shown) << "the sheet charges another price than the panel shows";
+      Tap(answer);
+      if (std::string(answer) == "StoreSheetBuy") {
+        held += Pack(pack)->tickets;
+        EXPECT_TRUE(
+            StepUntil([held] { return Global::PelbinEventTicketsCollected() == held; }, 600, 1.0f / 30.0f, true))
+            << "the bought pack's tickets were not added";
+      }
+      StepUntil([] { return false; }, 60, 1.0f / 30.0f, true);
+      EXPECT_EQ(Global::PelbinEventTicketsCollected(), held);
+      EXPECT_EQ(GameManagerWallet::TG(), 1000) << "gems taken for a store purchase";
+      // A failed purchase tells the player so; the notice's OK leads back to the panel.
+      if (std::string(answer) == "StoreSheetFail") Tap("OkButton");
+    }
+    EXPECT_EQ(HeldShown(), std::to_string(held)) << "the panel's count of tickets held";
+  }
+  EXPECT_TRUE(contracts::Get<contracts::Store>().HasValidatedPurchase("ticket_pack3"));
+  StepUntil([] { return false; }, 120, 1.0f / 30.0f, true);
+  EXPECT_EQ(Global::PelbinEventTicketsCollected(), held) << "a pack delivered again";
+}
+
+class PelbinTicketPanelWithoutTheStoreWiringTest : public PelbinTicketPanelWiringTest {
+ protected:
+  PelbinTicketPanelWithoutTheStoreWiringTest() : PelbinTicketPanelWiringTest("init=never") {}
+};
+
+// While the store sells nothing the packs show their gem prices beside the
+// gem picture, and a tap buys with gems, no sheet opened.
+TEST_F(PelbinTicketPanelWithoutTheStoreWiringTest, APackAtItsGemPriceIsBoughtWithGems) {
+  OpenThePanel();
+  for (int pack = 1; pack <= 3; ++pack) {
+    SCOPED_TRACE(pack);
+    ASSERT_TRUE(Pack(pack));
+    EXPECT_EQ(PriceShown(pack), std::to_string(Pack(pack)->gems));
+    EXPECT_TRUE(GemPictureShown(pack));
+  }
+  ShootBothSizes(shots_, "tickets-gems",
+                 {"pelbinEventTicketBuyingPopUpButton1", "pelbinEventTicketBuyingPopUpButton2",
+                  "pelbinEventTicketBuyingPopUpButton3", "PelbinEventTicketBuyingPopUpCloseButton"});
+
+  const int held = Global::PelbinEventTicketsCollected();
+  GameManagerWallet::set_TG(Pack(1)->gems + 1);
+  Tap(Button(1));
+  StepUntil([] { return false; }, 30, 1.0f / 30.0f, true);
+  EXPECT_FALSE(platform::store::Waiting()) << "a store purchase for a pack shown at its gem price";
+  EXPECT_FALSE(SheetShown());
+  EXPECT_EQ(GameManagerWallet::TG(), 1);
+  EXPECT_EQ(Global::PelbinEventTicketsCollected(), held + Pack(1)->tickets);
+  EXPECT_EQ(HeldShown(), std::to_string(held + Pack(1)->tickets));
 }
 
 }  // namespace

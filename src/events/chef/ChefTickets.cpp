@@ -14,6 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
+#include "events/chef/PelbinViewsPort.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "state/experience/PlayerExperience.h"
@@ -92,18 +93,31 @@ std::optional<int> TicketPackOfProduct(const std::string& sku) {
   return std::nullopt;
 }
 
+std::string TicketPackStorePrice(ChefEventKind event, int pack) {
+  // Only a pack the receiver pays (its size known) is sold in the store.
+  if (event != ChefEventKind::Pelbin || !TicketPackOf(event, pack)) return {};
+  store::Purchaser* purchaser = store::Purchaser::Instance();
+  const std::string sku = TicketPackProduct(pack);
+  if (!purchaser || purchaser->GetProductStatusBySkuId(sku) != store::ProductStatus::Available) return {};
+  return purchaser->GetLocalizedIapStringValue(sku);
+}
+
 std::string TicketPackPriceText(ChefEventKind event, int pack) {
   const std::optional<TicketPack> found = TicketPackOf(event, pack);
   if (!found) return {};
-  if (event == ChefEventKind::Pelbin) {
-    store::Purchaser* purchaser = store::Purchaser::Instance();
-    const std::string sku = TicketPackProduct(pack);
-    if (purchaser && purchaser->GetProductStatusBySkuId(sku) == store::ProductStatus::Available) {
-      std::string price = purchaser->GetLocalizedIapStringValue(sku);
-      if (!price.empty()) return price;
-    }
+  std::string price = TicketPackStorePrice(event, pack);
+  return price.empty() ? std::to_string(found->gems) : price;
+}
+
+bool BuyTicketPackInStore(int pack) {
+  const std::string sku = TicketPackProduct(pack);
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  if (sku.empty() || !controller) {
+    engine::Log::Warning("[Pelbin] ticket pack " + std::to_string(pack) + " cannot be bought in the store");
+    return false;
   }
-  return std::to_string(found->gems);
+  controller->PurchaseSuperchefTickets(sku);
+  return true;
 }
 
 TicketPackBought BuyTicketPackWithGems(ChefEventKind event, int pack) {
@@ -148,7 +162,10 @@ bool GrantTicketPack(ChefEventKind event, int pack) {
   engine::PlayerPrefs::Save();
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
   engine::Log::Info("[Chef] " + std::to_string(found->tickets) + " tickets of pack " + std::to_string(pack) + " added");
-  if (event == ChefEventKind::Pelbin) ReportPelbinTickets(found->tickets);
+  if (event == ChefEventKind::Pelbin) {
+    ReportPelbinTickets(found->tickets);
+    if (PelbinViewsPort* screens = PelbinViewsPort::Current()) screens->TicketPackGranted();
+  }
   return true;
 }
 

@@ -465,7 +465,8 @@ void SuperChefUIHandler::TapOnTicketsBuyButton() {
 
 void SuperChefUIHandler::ShowTicketPanel() {
   Show(superChefTicketBuyingPopUp, true);
-  FillTicketPacks(ChefEventKind::SuperChef, superChefTicketBuyingCosts, superChefTicketBuyingTicketsCount);
+  FillTicketPacks(ChefEventKind::SuperChef, superChefTicketBuyingCosts, superChefTicketBuyingTicketsCount,
+                  superChefTicketBuyingGemPictures);
   UpdateTicketCount();
 }
 

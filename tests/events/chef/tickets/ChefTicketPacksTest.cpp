@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/Analytics.h"
@@ -57,7 +58,8 @@ std::vector<offer_kit::SoldProduct> Sold() {
 
 class ChefTicketPacksTest : public event_kit::EventKitTest {
  protected:
-  ChefTicketPacksTest() : EventKitTest("chef-tickets", Sold()) {}
+  explicit ChefTicketPacksTest(std::vector<offer_kit::SoldProduct> sold = Sold())
+      : EventKitTest("chef-tickets", std::move(sold)) {}
   void SetUp() override {
     EventKitTest::SetUp();
     engine().SetService<contracts::Rewards>(std::make_shared<rewards::RewardsService>());
@@ -165,6 +167,28 @@ TEST_F(ChefTicketPacksTest, TheBakeryPanelShowsTheStoresPriceOnceTheStoreSellsTh
   // A store that does not run: the gem prices.
   ::store::InstallStoreForRun(engine());
   EXPECT_EQ(TicketPackPriceText(ChefEventKind::Pelbin, 2), "90");
+}
+
+// A store whose list sells pack 2 alone.
+class ChefTicketPackTwoSoldTest : public ChefTicketPacksTest {
+ protected:
+  ChefTicketPackTwoSoldTest() : ChefTicketPacksTest({{"ticket_pack2", "Ticket Pack 2", 2990000}}) {}
+};
+
+// Only the pack the store sells has a store price and shows it; the others
+// show (and are bought at) their gem prices.
+TEST_F(ChefTicketPackTwoSoldTest, OnlyThePackTheStoreSellsShowsAStorePrice) {
+  const struct {
+    int pack;
+    bool inStore;
+    std::string gemPrice;
+  } cases[] = {{1, false, "40"}, {2, true, "90"}, {3, false, "200"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pack);
+    const std::string storePrice = TicketPackStorePrice(ChefEventKind::Pelbin, c.pack);
+    EXPECT_EQ(!storePrice.empty(), c.inStore);
+    EXPECT_EQ(TicketPackPriceText(ChefEventKind::Pelbin, c.pack), c.inStore ? storePrice : c.gemPrice);
+  }
 }
 
 // The item-purchase reports sent, as "type name level coins gems".
