@@ -625,22 +625,29 @@ void RewardScreen::SetRewardData(const std::vector<RewardData>& rewards, std::fu
   }
 }
 
-RewardCard* RewardScreen::GetUnUsedRewardcard() {
-  for (const engine::Ref<RewardCard>& card : availableRewardCards)
+RewardCard* UnusedRewardCard(std::vector<engine::Ref<RewardCard>>& pool, RewardCard* cardTemplate,
+                             engine::Transform* holder) {
+  for (const engine::Ref<RewardCard>& card : pool)
     if (card && !card->gameObject()->activeSelf()) return card.get();
-  if (!rewardCardTemplate || !holder) return nullptr;
-  RewardCard* made = engine::Instantiate(rewardCardTemplate.get(), holder.get());
+  if (!cardTemplate || !holder) return nullptr;
+  RewardCard* made = engine::Instantiate(cardTemplate, holder);
   if (!made) return nullptr;
   made->gameObject()->SetActive(false);
-  availableRewardCards.emplace_back(made);
+  pool.emplace_back(made);
   return made;
 }
 
-void RewardScreen::DisableRewards() {
-  for (const engine::Ref<RewardCard>& card : lstRewardCards)
+void HideRewardCards(std::vector<engine::Ref<RewardCard>>& shown) {
+  for (const engine::Ref<RewardCard>& card : shown)
     if (card) card->gameObject()->SetActive(false);
-  lstRewardCards.clear();
+  shown.clear();
 }
+
+RewardCard* RewardScreen::GetUnUsedRewardcard() {
+  return UnusedRewardCard(availableRewardCards, rewardCardTemplate.get(), holder.get());
+}
+
+void RewardScreen::DisableRewards() { HideRewardCards(lstRewardCards); }
 
 void RewardScreen::OnCollectButtonTap() {
   if (isRewardClaimed) return;

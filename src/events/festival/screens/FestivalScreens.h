@@ -80,6 +80,14 @@ class RewardCard : public engine::Behaviour {
   static void TryShowingRewardEffect();
 };
 
+// A reward screen's cards, made from its template as it needs them and kept
+// for its next showing: one of `pool` not showing, else a new hidden one under
+// `holder` (kept in the pool); null without a template or a holder.
+RewardCard* UnusedRewardCard(std::vector<engine::Ref<RewardCard>>& pool, RewardCard* cardTemplate,
+                             engine::Transform* holder);
+// Hides the cards a screen shows and forgets them.
+void HideRewardCards(std::vector<engine::Ref<RewardCard>>& shown);
+
 // One phase card: exactly one of its five state views is shown.
 class EventPhase : public engine::Behaviour {
   TRV_COMPONENT(EventPhase, "Corvane.Tarvello.RuvaneFestival.Ui.Component.EventPhase")

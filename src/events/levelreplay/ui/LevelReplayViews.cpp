@@ -374,21 +374,11 @@ engine::Routine StarLevelRewardScreen::PopulateRewardData(engine::Ref<StarLevelR
 }
 
 StarLevelRewardScreen::RewardCard* StarLevelRewardScreen::GetUnUsedRewardcard() {
-  for (const engine::Ref<RewardCard>& card : availableRewardCards)
-    if (card && !card->gameObject()->activeSelf()) return card.get();
-  if (!rewardCardTemplate || !holder) return nullptr;
-  RewardCard* made = engine::Instantiate(rewardCardTemplate.get(), holder.get());
-  if (!made) return nullptr;
-  made->gameObject()->SetActive(false);
-  availableRewardCards.emplace_back(made);
-  return made;
+  return Corvane::Tarvello::RuvaneFestival::Ui::UnusedRewardCard(availableRewardCards, rewardCardTemplate.get(),
+                                                                 holder.get());
 }
 
-void StarLevelRewardScreen::DisableRewards() {
-  for (const engine::Ref<RewardCard>& card : lstRewardCards)
-    if (card) card->gameObject()->SetActive(false);
-  lstRewardCards.clear();
-}
+void StarLevelRewardScreen::DisableRewards() { Corvane::Tarvello::RuvaneFestival::Ui::HideRewardCards(lstRewardCards); }
 
 void StarLevelRewardScreen::DisableRewardsEffect() {
   for (const RewardsParticleData& effect : lstRewardEffects) ShowObject(effect.particleEffectObj.get(), false);
