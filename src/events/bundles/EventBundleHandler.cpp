@@ -1,6 +1,8 @@
 #include "events/bundles/EventBundleHandler.h"
 
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "content/bundles/BundleFetch.h"
@@ -182,6 +184,21 @@ int EventBundleHandler::RegisterPictures() const {
 std::string DownloadProgressText(std::string_view progressWord, float value) {
   const int percent = static_cast<int>(value * 100.0f);
   return std::string(progressWord) + "- " + std::to_string(percent) + "%";
+}
+
+bool BundleFileWithinBound(const std::string& path, std::uintmax_t maxBytes, std::string_view event) {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+  const std::string tag = "[" + std::string(event) + "] ";
+  if (error) {
+    engine::Log::Warning(tag + "The art bundle's file cannot be read (" + error.message() +
+                         "); the event keeps its default art");
+    return false;
+  }
+  if (bytes <= maxBytes) return true;
+  engine::Log::Warning(tag + "The art bundle is " + std::to_string(bytes) + " bytes, above the bound of " +
+                       std::to_string(maxBytes) + "; the event keeps its default art");
+  return false;
 }
 
 }  // namespace events::bundles

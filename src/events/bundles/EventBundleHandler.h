@@ -19,6 +19,7 @@
 // address (the first version kept the run's first address, so the old art
 // was then saved under the new version's name).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,10 @@ struct EventBundleMember {
   // its no-connection panel).
   bool takesEmptyHandOver;
 };
+
+// Whether the bundle file at `path` is at most `maxBytes`; a file too large
+// or unreadable is logged under `event` (the event keeps its default art).
+bool BundleFileWithinBound(const std::string& path, std::uintmax_t maxBytes, std::string_view event);
 
 extern const EventBundleMember kRaceBundle;
 extern const EventBundleMember kStreakBundle;

@@ -1,8 +1,6 @@
 #include "events/seasonal/SeasonalArt.h"
 
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "content/paths/AwsUrl.h"
 #include "content/versions/VersionedDataFile.h"
@@ -33,17 +31,7 @@ std::string SeasonalBundleVersion() {
 }
 
 bool SeasonalBundleWithinBound(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-  if (error) {
-    engine::Log::Warning("[SeasonalEvent] The art bundle's file cannot be read (" + error.message() +
-                         "); the event keeps its default art");
-    return false;
-  }
-  if (bytes <= kMaxSeasonalBundleBytes) return true;
-  engine::Log::Warning("[SeasonalEvent] The art bundle is " + std::to_string(bytes) + " bytes, above the bound of " +
-                       std::to_string(kMaxSeasonalBundleBytes) + "; the event keeps its default art");
-  return false;
+  return events::bundles::BundleFileWithinBound(path, kMaxSeasonalBundleBytes, "SeasonalEvent");
 }
 
 }  // namespace events::seasonal

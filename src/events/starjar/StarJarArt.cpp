@@ -1,8 +1,6 @@
 #include "events/starjar/StarJarArt.h"
 
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "content/paths/AwsUrl.h"
 #include "engine/core/Log.h"
@@ -25,17 +23,7 @@ std::string StarCollectBundleVersion() {
 }
 
 bool StarCollectBundleWithinBound(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-  if (error) {
-    engine::Log::Warning("[StarHaul] The art bundle's file cannot be read (" + error.message() +
-                         "); the event keeps its default art");
-    return false;
-  }
-  if (bytes <= kMaxStarCollectBundleBytes) return true;
-  engine::Log::Warning("[StarHaul] The art bundle is " + std::to_string(bytes) + " bytes, above the bound of " +
-                       std::to_string(kMaxStarCollectBundleBytes) + "; the event keeps its default art");
-  return false;
+  return events::bundles::BundleFileWithinBound(path, kMaxStarCollectBundleBytes, "StarHaul");
 }
 
 }  // namespace events::starjar
