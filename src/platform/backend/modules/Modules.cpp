@@ -11,6 +11,7 @@
 #include "platform/backend/feedback/FeedbackModule.h"
 #include "platform/backend/leagues/LeaguesModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
+#include "platform/backend/partners/PartnerWalletModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/savedgames/SavedGamesModule.h"
 #include "platform/backend/store/StoreModule.h"
@@ -67,6 +68,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       cvaccounts::Module({.nowUnixSeconds = now}),
       webshop::Module({.nowUnixSeconds = now}),
       leagues::Module({.nowUnixSeconds = now}),
+      partners::Module({.nowUnixSeconds = now}),
   };
 }
 
