@@ -99,13 +99,17 @@ std::string MadeCredentialsId(Database::Statements& sql, const char* column) {
 // The session record of the service for the user, with a new access token.
 json OpenSession(BackendCall& call, const Context& context, const std::string& user) {
   const std::int64_t now = context.now();
-  auto rows = call.sql.Execute("SELECT wallet_address, phone, created_at FROM wallet_users WHERE user_id = ?1", {user});
+  auto rows = call.sql.Execute(
+      "SELECT wallet_address, country || phone, created_at FROM wallet_users WHERE user_id = ?1", {user});
   if (rows.empty()) {
     call.sql.Execute("INSERT INTO wallet_users (user_id, wallet_address, phone, created_at) VALUES (?1, ?2, NULL, ?3)",
                      {user, "0x" + RandomHex(20), now});
-    rows = call.sql.Execute("SELECT wallet_address, phone, created_at FROM wallet_users WHERE user_id = ?1", {user});
+    rows = call.sql.Execute("SELECT wallet_address, country || phone, created_at FROM wallet_users WHERE user_id = ?1",
+                            {user});
   }
   const std::string wallet = Text(rows[0][0]);
+  // The linked number with its dialling code ("+919876543210"), empty
+  // before one is linked.
   const std::string phone = Text(rows[0][1]);
   const std::string access = RandomHex(32);
   const std::string refresh = RandomHex(32);
@@ -332,7 +336,7 @@ ContentResponse VerifyOtp(BackendCall& call, const Context& context) {
   call.sql.Execute("UPDATE wallet_codes SET used_at = ?2 WHERE auth_code = ?1", {*authCode, now});
   call.sql.Execute("UPDATE wallet_users SET phone = ?2, country = ?3 WHERE user_id = ?1",
                    {*user, number->first, number->second});
-  return JsonReply(200, {{"message", "verified"}, {"linked_phone", number->first}});
+  return JsonReply(200, {{"message", "verified"}, {"linked_phone", number->second + number->first}});
 }
 
 std::int64_t BalanceOf(BackendCall& call, const std::string& user) {

@@ -27,7 +27,8 @@
 //                                  for the number's open registration (404
 //                                  without one).
 //   POST /fe/users/auth/otp/verify   {"phone_number","countryCode","authCode","otp"}
-//                                  -> {"message","linked_phone"}; links the
+//                                  -> {"message","linked_phone"} (with its
+//                                  dialling code, "+91..."); links the
 //                                  number to the wallet. "otp" as text (a
 //                                  leading zero kept) or as a whole number of
 //                                  at most six digits.

@@ -263,7 +263,7 @@ TEST_F(PartnerWalletModuleTest, APhoneIsLinkedWithTheOutboxsCodeAndTheLinkOutliv
   Restart();
   const Reply again = Mint(bearer);
   ASSERT_EQ(again.status, 200) << again.body.dump();
-  EXPECT_EQ(again.body["linked_phone"], phone) << "the link is the back end's, kept without a new code";
+  EXPECT_EQ(again.body["linked_phone"], "+91" + phone) << "the link is the back end's, kept without a new code";
   EXPECT_EQ(again.body["is_new_user"], false);
 
   // Another wallet cannot take the number.
