@@ -505,6 +505,29 @@ ClientCredentials ClientCredentialsOf(Database::Statements& sql, const Settings&
   return {MadeCredentialsId(sql, "client_id"), MadeCredentialsId(sql, "client_secret")};
 }
 
+void FillServedRecord(Database::Statements&, const std::string& baseUrl, nlohmann::json& entries) {
+  const auto found = entries.find(kRemoteConfigKey);
+  if (found == entries.end() || !found->is_string()) return;
+  nlohmann::ordered_json record = nlohmann::ordered_json::parse(found->get<std::string>(), nullptr, false);
+  if (!record.is_object()) return;
+  nlohmann::ordered_json& data = record["experimentData"];
+  if (!data.is_object()) data = nlohmann::ordered_json::object();
+  nlohmann::ordered_json& info = data["mainInfoData"];
+  if (!info.is_object()) info = nlohmann::ordered_json::object();
+  std::string address = baseUrl;
+  while (!address.empty() && address.back() == '/') address.pop_back();
+  info["mainServerUrl"] = address;
+  // The game's secret at the partner is its back end's alone.
+  info.erase("clientSecret");
+  nlohmann::ordered_json& tokens = data["rewardEventIds"];
+  if (!tokens.is_array() || tokens.empty()) {
+    tokens = nlohmann::ordered_json::array();
+    for (const RewardEvent& event : RewardEvents())
+      tokens.push_back({{"idInGame", event.idInGame}, {"idInRidoVE", event.token}});
+  }
+  *found = record.dump();
+}
+
 void SetOneTimeCodeHook(std::function<void(const std::string& authCode, const std::string& code)> hook) {
   std::lock_guard lock(HookMutex());
   Hook() = std::move(hook);

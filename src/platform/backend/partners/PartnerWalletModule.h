@@ -114,6 +114,14 @@ struct Settings {
 
 BackendModule Module(Settings settings = {});
 
+// The remote-configuration key of the game's wallet record.
+constexpr const char* kRemoteConfigKey = "TRV_RidoVE";
+// Fills the served "TRV_RidoVE" record (one text of the fetch's entries):
+// "mainServerUrl" becomes this back end's address, "rewardEventIds" the
+// service's reward events when none are authored, and no client secret is
+// served; its switches ("isActive") stay as authored.
+void FillServedRecord(Database::Statements& sql, const std::string& baseUrl, nlohmann::json& entries);
+
 // Every new one-time code, with its authCode (empty: none). For tests. It
 // runs inside the request that made the code: it may keep the code but must
 // not wait on the back end.
