@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -40,7 +41,9 @@ class WalletServiceTest : public testing_support::HttpEngineTest {
     for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
     http_->UseCurlTransport();
     backend_ = std::make_unique<backend::Backend>(backend::BackendSettings{
-        .contentRoot = DataFile(""), .dataFolder = (root_ / "backend").string(), .modules = backend::Modules({})});
+        .contentRoot = DataFile(""),
+        .dataFolder = (root_ / "backend").string(),
+        .modules = backend::Modules({.nowUnixSeconds = [this] { return backendNow_.load(); }})});
     ASSERT_GT(backend_->Start(0), 0) << backend_->lastError();
     ::setenv(BackendSession::kAddressVariable, backend_->baseUrl().c_str(), 1);
     Global::starsAchievedPerLevel.assign(960, 0);
@@ -98,6 +101,17 @@ class WalletServiceTest : public testing_support::HttpEngineTest {
     ASSERT_TRUE(Await([&] { return wallet_->Data().HasRidoveAuthToken(); })) << "the session opened";
   }
 
+  // A new run of the game: a new wallet and a new login.
+  void NextRun() {
+    wallet_.reset();
+    BackendSession::ResetForTests();
+    ::DependencyResolver::ResetForTests();
+    StartWallet(ActiveRecord());
+    AwaitSession();
+  }
+
+  // Wednesday 2027-01-06 12:00 UTC, on the back end's clock.
+  std::atomic<std::int64_t> backendNow_{1799323200};
   std::unique_ptr<backend::Backend> backend_;
   std::unique_ptr<RidoveMainHandler> wallet_;
 };
@@ -134,6 +148,16 @@ TEST_F(WalletServiceTest, TheSessionOpensOncePerRunAndTheBalanceFollows) {
   EXPECT_FALSE(log().Contains("x-client-secret"));
 }
 
+TEST_F(WalletServiceTest, ASessionThatCannotOpenLeavesNoTokenAndClaimsFail) {
+  backend_->Stop();  // the back end is down for this run
+  StartWallet(ActiveRecord());
+  Pump(200);
+  EXPECT_FALSE(wallet_->Data().HasRidoveAuthToken());
+  EXPECT_TRUE(wallet_->Data().authToken.empty());
+  const PartnerRewardAnswer answer = Claim("Streak#2");
+  EXPECT_EQ(answer.outcome, Outcome::Failed) << "nothing is granted without the partner's record";
+}
+
 TEST_F(WalletServiceTest, AClaimIsPaidOnceByThePartnersLedger) {
   StartWallet(ActiveRecord());
   AwaitSession();
@@ -151,12 +175,23 @@ TEST_F(WalletServiceTest, AClaimIsPaidOnceByThePartnersLedger) {
   EXPECT_EQ(Claim("DailyReward#3").outcome, Outcome::Failed) << "the player's third day is not here yet";
 
   // A new run (a reinstall, a restored save) claims nothing again.
-  wallet_.reset();
-  BackendSession::ResetForTests();
-  ::DependencyResolver::ResetForTests();
+  NextRun();
+  EXPECT_EQ(Claim("Streak#2").outcome, Outcome::Failed);
+}
+
+TEST_F(WalletServiceTest, TheDailyLoginsThirdDayIsGrantedOnceOnThePlayersThirdDay) {
   StartWallet(ActiveRecord());
   AwaitSession();
-  EXPECT_EQ(Claim("Streak#2").outcome, Outcome::Failed);
+  EXPECT_EQ(Claim("DailyReward#3").outcome, Outcome::Failed) << "a device whose calendar says day 3 on day 1";
+  for (int day = 2; day <= 3; ++day) {
+    backendNow_ += 24 * 3600;
+    NextRun();
+  }
+  const PartnerRewardAnswer third = Claim("DailyReward#3");
+  ASSERT_EQ(third.outcome, Outcome::Granted) << third.message;
+  EXPECT_GT(third.rewardAmount, 0);
+  NextRun();
+  EXPECT_EQ(Claim("DailyReward#3").outcome, Outcome::Failed) << "granted once";
 }
 
 TEST_F(WalletServiceTest, TheUnlockLevelGatesTheClaims) {
