@@ -119,6 +119,7 @@
 #include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
+#include "services/partners/wallet/WalletService.h"
 #include "services/rewards/RewardTableDownloads.h"
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionKeys.h"
@@ -456,7 +457,16 @@ FeatureList BuildFeatureList() {
                     social::SocialService::InstallForRun();
                     events::profile::ProfileService::InstallForRun(serving);
                   }));
-  notBuilt.push_back(NotBuiltYet<contracts::Partners>());
+  // The partner wallet: its live-ops record, the session the back end opens,
+  // the partner's reward claims and the saved partner progression.
+  m.push_back(Module("partner wallet")
+                  .AnswersPartOf<contracts::Partners>(kRun)
+                  .TakesRemoteConfig("Corvane.Tarvello.RidoVE.Firebase.Manager.LiveOpsDataHandler")
+                  .SavesKeys(partners::wallet::kWalletKeys)
+                  .Installs([](engine::Engine& e) {
+                    partners::wallet::InstallWalletForRun(
+                        e, ServingObject<contracts::Partners, partners::wallet::RidoveMainHandler>(e));
+                  }));
 
   // ----- street kitchens -----
   // The live street's kitchen serves StreetKitchen, and its own street's

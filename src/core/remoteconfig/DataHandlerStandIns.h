@@ -187,4 +187,10 @@ namespace Corvane::Tarvello::KinoaClient::Controller {
 TRV_DATA_HANDLER_STAND_IN(KinoaDataHandler, "Corvane.Tarvello.KinoaClient.Controller.KinoaDataHandler")
 }  // namespace Corvane::Tarvello::KinoaClient::Controller
 
+// The partner wallet's record of "TRV_RidoVE" (services/partners/wallet
+// takes it over).
+namespace Corvane::Tarvello::RidoVE::Firebase::Manager {
+TRV_DATA_HANDLER_STAND_IN(LiveOpsDataHandler, "Corvane.Tarvello.RidoVE.Firebase.Manager.LiveOpsDataHandler")
+}  // namespace Corvane::Tarvello::RidoVE::Firebase::Manager
+
 #undef TRV_DATA_HANDLER_STAND_IN

@@ -395,8 +395,8 @@ TEST(BackendClockTest, TheTimeServiceFollowsItsClockWhileServing) {
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   EXPECT_EQ(backend_->database().AppliedMigrations(),
             (std::vector<std::string>{"accounts 1", "ads 1", "cvaccounts 1", "cvaccounts 2", "feedback 1", "leagues 1",
-                                      "leagues 2", "logupload 1", "remoteconfig 1", "remoteconfig 2", "savedgames 1",
-                                      "savedgames 2", "session 1", "store 1", "store 2", "webshop 1"}));
+                                      "leagues 2", "logupload 1", "partners 1", "remoteconfig 1", "remoteconfig 2",
+                                      "savedgames 1", "savedgames 2", "session 1", "store 1", "store 2", "webshop 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -533,7 +533,16 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "POST /api/ns/cvs/xsolla/v1/getPurchaseData webshop",
                                              "POST /api/ns/cvs/xsolla/v1/redeemItems webshop",
                                              "POST /Authentication/GetEntityToken leagues",
-                                             "POST /CloudScript/ExecuteFunction leagues"}));
+                                             "POST /CloudScript/ExecuteFunction leagues",
+                                             "POST /partners/wallet/session partners",
+                                             "POST /s2s/session partners",
+                                             "POST /fe/users/auth/otp/register partners",
+                                             "POST /fe/users/auth/otp/resend partners",
+                                             "POST /fe/users/auth/otp/verify partners",
+                                             "GET /fe/wallet/balance partners",
+                                             "POST /fe/wallet/withdraw partners",
+                                             "POST /fe/loyalty/event-reward-user-claims/events/{token} partners",
+                                             "GET /fe/wallet/transactions partners"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

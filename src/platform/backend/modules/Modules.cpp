@@ -11,6 +11,7 @@
 #include "platform/backend/feedback/FeedbackModule.h"
 #include "platform/backend/leagues/LeaguesModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
+#include "platform/backend/partners/PartnerWalletModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/savedgames/SavedGamesModule.h"
 #include "platform/backend/store/StoreModule.h"
@@ -58,7 +59,8 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
                      : timeservice::Module(settings.nowUnixSeconds, published),
       logupload::Module(),
       feedback::Module(),
-      remoteconfig::Module({&cvaccounts::FillServedRecord, &webshop::FillServedRecord}, std::move(offerWeek)),
+      remoteconfig::Module({&cvaccounts::FillServedRecord, &webshop::FillServedRecord, &partners::FillServedRecord},
+                           std::move(offerWeek)),
       savedgames::Module(),
       accounts::Module(),
       store::Module(),
@@ -67,6 +69,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       cvaccounts::Module({.nowUnixSeconds = now}),
       webshop::Module({.nowUnixSeconds = now}),
       leagues::Module({.nowUnixSeconds = now}),
+      partners::Module({.nowUnixSeconds = now}),
   };
 }
 

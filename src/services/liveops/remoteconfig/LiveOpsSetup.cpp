@@ -62,6 +62,10 @@ std::shared_ptr<Handler> HandlerOf(std::string_view key) {
       {rc::LevelReplayabilityFeature,
        []() -> std::shared_ptr<Handler> { return DD::LevelReplayabilityFirebaseDataHandler(); }},
       {rc::PlayerProfile, []() -> std::shared_ptr<Handler> { return DD::Get<::PlayerProfileFirebaseDataHandler>(); }},
+      {rc::Ridove,
+       []() -> std::shared_ptr<Handler> {
+         return DD::Get<::Corvane::Tarvello::RidoVE::Firebase::Manager::LiveOpsDataHandler>();
+       }},
       {rc::CustomizedEtBooster, []() -> std::shared_ptr<Handler> { return DD::EtbFirebaseDataHandler(); }},
       {rc::GPPFeature, []() -> std::shared_ptr<Handler> { return DD::GooglePlayPointsFirebaseDataHandler(); }},
       {rc::ZadudUvAruziraFeature, []() -> std::shared_ptr<Handler> { return DD::ZadudUvAruziraFirebaseDataHandler(); }},
