@@ -55,8 +55,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
@@ -75,6 +73,7 @@
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
 #include "program/ScreenTexts.h"
+#include "program/SideIconsUnderPopups.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "services/session/SessionHandler.h"
@@ -83,8 +82,6 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "support/FileContents.h"
 #include "support/StreetShots.h"
-#include "ui/sidehud/HUDOfferSlotKeeper.h"
-#include "ui/sidehud/HUDScrollItem.h"
 #include "ui/views/SmallViews.h"
 
 namespace {
@@ -1106,25 +1103,9 @@ TEST_F(ChefScreensWiringTest, APopupOverTheCityMapCoversEverySideIconAndTakesIts
   OpenTheRun();
   ASSERT_TRUE(UntilShown([] { return programtest::Shown("SuperChefInfoPopUp"); }))
       << "the popup queue did not open the event";
-  std::vector<engine::GameObject*> icons;
-  for (const char* name : {"LeftHUD", "RightHUD"})
-    if (engine::GameObject* column = engine::GameObject::Find(name))
-      for (HUDScrollItem* item : column->GetComponentsInChildren<HUDScrollItem>(true))
-        icons.push_back(item->gameObject());
-  if (engine::GameObject* hud = engine::GameObject::Find("Canvas_MenuHUD/MenuHUD"))
-    for (HUDOfferSlotKeeper* offer : hud->GetComponentsInChildren<HUDOfferSlotKeeper>(true))
-      icons.push_back(offer->gameObject());
+  const std::vector<engine::GameObject*> icons = programtest::ShowEverySideIcon();
   ASSERT_GE(icons.size(), 4u);
-  for (engine::GameObject* icon : icons) icon->SetActive(true);
   Frames(2);
-  // The batch an object is drawn in: its nearest canvas that sorts on its own.
-  const auto drawnAt = [](const engine::GameObject* go) -> std::pair<int, int> {
-    for (; go; go = go->parentObject())
-      if (auto* canvas = go->GetComponent<engine::ui::Canvas>();
-          canvas && canvas->enabled() && (canvas->overrideSorting() || canvas->isRootCanvas()))
-        return {canvas->effectiveSortingOrder(), canvas->renderOrder()};
-    return {0, 0};
-  };
   const auto expectCovered = [&](const std::string& popup, const char* dimPath) {
     engine::GameObject* dim = engine::GameObject::Find(dimPath);
     ASSERT_TRUE(dim && dim->activeInHierarchy()) << popup << " shows no dim";
@@ -1132,22 +1113,9 @@ TEST_F(ChefScreensWiringTest, APopupOverTheCityMapCoversEverySideIconAndTakesIts
       SCOPED_TRACE(popup + " at " + std::to_string(width) + "x" + std::to_string(height));
       engine::Screen::SetSize(width, height);
       Frames(2);
-      engine::ui::EventSystem* events = engine::ui::EventSystem::current();
-      ASSERT_TRUE(events);
-      int read = 0;
-      for (engine::GameObject* icon : icons) {
-        const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(icon);
-        if (!icon->activeInHierarchy() || !at || at->x < 0 || at->y < 0 || at->x + at->width > width ||
-            at->y + at->height > height)
-          continue;
-        ++read;
-        EXPECT_LT(drawnAt(icon), drawnAt(dim)) << readable::PathOf(icon) << " is drawn over the dim";
-        const auto hits = events->RaycastAll({at->x + at->width / 2, at->y + at->height / 2});
-        ASSERT_FALSE(hits.empty()) << "a tap on " << readable::PathOf(icon) << " reaches nothing";
-        for (const engine::GameObject* g = hits.front().gameObject.get(); g; g = g->parentObject())
-          EXPECT_NE(g, icon) << "a tap through the popup reaches " << readable::PathOf(icon);
-      }
-      EXPECT_GT(read, 2) << "too few side icons on the screen";
+      const programtest::SideIconsUnderAPopup seen = programtest::ReadSideIconsUnder(icons, dim, width, height);
+      EXPECT_GT(seen.read, 2) << "too few side icons on the screen";
+      for (const std::string& fault : seen.faults) ADD_FAILURE() << fault;
       shots_.Shoot("side-icons-under-" + popup + "-" + std::to_string(width) + "x" + std::to_string(height));
     }
     engine::Screen::SetSize(1280, 720);
