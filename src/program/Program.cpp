@@ -23,6 +23,7 @@
 #include "autoplay/LevelList.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/Streets.h"
+#include "content/bundles/Game.h"
 #include "contracts/DefaultsLog.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -406,6 +407,10 @@ void ForgetTheEarlierRuns() {
   Localization::ResetForTests();
   Corvane::Tarvello::VIZ_Scripts::VIZManager::ResetForTests();
   SessionHandler::ResetForTests();
+  // The streets' art of the run: the bundles held, their download routines'
+  // flags (a street opened twice keeps its load flag up, which the journey
+  // reads as art still on its way), their versions and counters.
+  Game::ResetForTests();
 }
 
 int Main(const std::vector<std::string>& args, BackendsChoice choose) {

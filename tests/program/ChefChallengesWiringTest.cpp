@@ -55,6 +55,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
@@ -64,10 +65,13 @@
 #include "events/chef/ChefKeys.h"
 #include "events/chef/ChefParticles.h"
 #include "events/chef/ChefService.h"
+#include "events/chef/ChefTickets.h"
 #include "events/chef/PelbinCalendar.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "platform/store/StoreClient.h"
+#include "program/LessonWalk.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
@@ -77,6 +81,7 @@
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "services/session/SessionHandler.h"
+#include "services/store/purchasing/Purchaser.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -90,6 +95,78 @@ using contracts::Get;
 using Corvane::Tarvello::Dependepncy::DataDependencies;
 using events::chef::SuperChefClass;
 using events::chef::SuperChefDataHandler;
+
+// What the two level starts' lessons name, found by the popups' button names
+// as a player finds them: the No-Burn switch, then the first mode; the box and
+// the guide leave the popup's other buttons and its close in sight.
+const lessonwalk::Named_* LevelStartLessonNames(InGameBoardingIDs step) {
+  using lessonwalk::Hint;
+  using lessonwalk::Named;
+  using S = InGameBoardingIDs;
+  static const std::vector<lessonwalk::Named_> steps = {
+      {S::superChefTapTap,
+       Hint::Tap,
+       "the No-Burn switch",
+       [] { return Named("superChefLevelStartPopUpNoBurnPowerUpButton"); },
+       nullptr,
+       {"superChefLevelStartPopUp1XButton", "superChefLevelStartPopUp2XButton", "superChefLevelStartPopUp3XButton",
+        "superChefLevelStartPopUpTicketButton", "SuperChefLevelStartPopUpCloseButton"}},
+      {S::superChefVedazaPastryIntro,
+       Hint::Tap,
+       "the Tasty Pastry",
+       [] { return Named("SuperChef_VedazaPastryHUDButton"); },
+       nullptr,
+       {"SuperChefLevelHud/Strip"}},
+      {S::superChefTicketpress,
+       Hint::Tap,
+       "the 1x mode",
+       [] { return Named("superChefLevelStartPopUp1XButton"); },
+       nullptr,
+       {"superChefLevelStartPopUp2XButton", "superChefLevelStartPopUp3XButton",
+        "superChefLevelStartPopUpNoBurnPowerUpButton", "superChefLevelStartPopUpTicketButton",
+        "SuperChefLevelStartPopUpCloseButton"}},
+      {S::pelbinNoBurnIntro,
+       Hint::Tap,
+       "the No-Burn switch",
+       [] { return Named("pelbinEventLevelStartPopUpNoBurnPowerUpButton"); },
+       nullptr,
+       {"pelbinEventLevelStartPopUp1XButton", "pelbinEventLevelStartPopUp2XButton",
+        "pelbinEventLevelStartPopUp3XButton", "pelbinEventLevelStartPopUpTicketButton",
+        "PelbinEventLevelStartPopUpCloseButton"}},
+      {S::pelbinPickALevel2Begin,
+       Hint::Tap,
+       "the 1x mode",
+       [] { return Named("pelbinEventLevelStartPopUp1XButton"); },
+       nullptr,
+       {"pelbinEventLevelStartPopUp2XButton", "pelbinEventLevelStartPopUp3XButton",
+        "pelbinEventLevelStartPopUpNoBurnPowerUpButton", "pelbinEventLevelStartPopUpTicketButton",
+        "PelbinEventLevelStartPopUpCloseButton"}},
+  };
+  for (const lessonwalk::Named_& named : steps)
+    if (named.step == step) return &named;
+  return nullptr;
+}
+
+// The lesson showing now, looked at a desktop's and a phone's shape as the
+// player sees it: what the walk found wrong.
+std::vector<std::string> LookAtTheLessonAtBothSizes(const std::function<void()>& frame) {
+  std::vector<std::string> faults;
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    engine::Screen::SetSize(width, height);
+    lessonwalk::LessonWalk walk(LevelStartLessonNames);
+    for (int i = 0; i < 12; ++i) {
+      frame();
+      walk.Look();
+    }
+    const std::vector<std::string> found = walk.Faults();
+    faults.insert(faults.end(), found.begin(), found.end());
+    if (walk.WordsLooked() == 0)
+      faults.push_back("no words looked at, at " + std::to_string(width) + "x" + std::to_string(height));
+  }
+  engine::Screen::SetSize(1280, 720);
+  frame();
+  return faults;
+}
 
 class ChefChallengesWiringTest : public programtest::ProgramInProcessTest {
  protected:
@@ -550,6 +627,61 @@ TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEach
   EXPECT_FALSE(programtest::Shown("SuperChefInfoPopUp"));
 }
 
+// The level start's two lessons, the No-Burn switch then the modes: each
+// points at what it names and reads well at both shapes without covering the
+// popup's buttons, and the back key closes the level start and the lesson
+// with it, the switch still to be learnt.
+TEST_F(ChefScreensWiringTest, TheLevelStartsLessonsPointAtTheirButtonsAndTheBackKeyClosesThemWithThePopup) {
+  using S = InGameBoardingIDs;
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  Global::set_SuperChefNoBurnOnBoardingDone(false);
+  Global::set_SuperChefTicketPressDone(false);
+  OpenTheRun();
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  auto shows = [&tutorial](S step) {
+    return tutorial.currentBoardingID() == step && lessonwalk::Shown(tutorial.inGameOnBoardingObj(step));
+  };
+  auto openTheLevelStart = [this] {
+    for (int attempt = 0; attempt < 5 && !programtest::Shown("SuperChefMainPopup"); ++attempt) {
+      UntilShown([this] { return programtest::Shown("SuperChefMainPopup") || Find("SuperChefIcon"); });
+      if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
+    }
+    ASSERT_TRUE(programtest::Shown("SuperChefMainPopup"));
+    Tap("superChefMainPlayButton");
+    ASSERT_TRUE(programtest::Shown("SuperChefLevelStartPopUp"));
+  };
+  openTheLevelStart();
+  ASSERT_TRUE(shows(S::superChefTapTap)) << "the street's first level start teaches the No-Burn switch";
+  const std::vector<std::string> noBurnFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(noBurnFaults.empty()) << ::testing::PrintToString(noBurnFaults);
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the lesson took the back key";
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("SuperChefLevelStartPopUp"));
+  EXPECT_TRUE(programtest::Shown("SuperChefMainPopup"));
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::superChefTapTap))) << "the lesson stayed up";
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_FALSE(Global::SuperChefNoBurnOnBoardingDone());
+
+  // Shown again at the next level start; its switch brings the modes' lesson.
+  Global::set_SuperChefTicketPressDone(false);
+  openTheLevelStart();
+  ASSERT_TRUE(shows(S::superChefTapTap));
+  Tap("superChefLevelStartPopUpNoBurnPowerUpButton");
+  EXPECT_TRUE(Global::SuperChefNoBurnOnBoardingDone());
+  ASSERT_TRUE(shows(S::superChefTicketpress));
+  const std::vector<std::string> modeFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(modeFaults.empty()) << ::testing::PrintToString(modeFaults);
+  Back();
+  EXPECT_FALSE(programtest::Shown("SuperChefLevelStartPopUp"));
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::superChefTicketpress))) << "the lesson stayed up";
+  EXPECT_FALSE(Global::isNoBurnBoosterOn) << "the closed level start kept its switch on";
+  Back();
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+  EXPECT_FALSE(programtest::Shown("SuperChefMainPopup"));
+}
+
 TEST_F(ChefScreensWiringTest, AThreeTimesLevelClearedWithSevenLikesBooksTwentyOneAndOffersTheNextLevel) {
   Global::set_SuperChefGetStartedClicked(true);
   Global::set_SuperChefBoardingDone(true);
@@ -703,6 +835,69 @@ TEST_F(ChefScreensWiringTest, TheTastyPastrySendsItsTrailsToTheWaitingCustomersA
   auto* image = heart->GetComponent<engine::ui::Image>();
   ASSERT_NE(image, nullptr);
   EXPECT_FLOAT_EQ(image->color().a, 0.0f) << "the heart stays drawn after its flash";
+}
+
+// The first customer whose patience falls below half in a challenge level
+// stops the game for the Tasty Pastry's lesson, which points at the pastry
+// and reads well at both shapes; the pastry tapped is the lesson's free one
+// and the level goes on.
+TEST_F(ChefScreensWiringTest, TheFirstUpsetCustomerBringsThePastrysLessonAndItsTapGivesAFreeOne) {
+  using S = InGameBoardingIDs;
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  Global::set_SuperChefVedazaPastryOnBoardingDone(false);
+  OpenTheRun();
+  StartLevelIn("superChefLevelStartPopUp1XButton");
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  ASSERT_TRUE(StepUntil(
+      [&tutorial] {
+        return tutorial.currentBoardingID() == S::superChefVedazaPastryIntro &&
+               lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::superChefVedazaPastryIntro));
+      },
+      6000, 1.0f / 30.0f, false))
+      << "no customer's patience brought the pastry's lesson";
+  EXPECT_TRUE(Global::SuperChefVedazaPastryOnBoardingDone());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level went on under the lesson";
+  const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+
+  const int pastries = Global::SuperChefTastyPastryCount();
+  Tap("SuperChef_VedazaPastryHUDButton");
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::superChefVedazaPastryIntro)));
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(Global::SuperChefTastyPastryCount(), pastries) << "the lesson's pastry is free";
+  EXPECT_TRUE(Global::isVedazaPastryEnabled);
+}
+
+// The store opened from the HUD while the ticket panel shows is drawn above
+// the panel, so its close takes the tap; the next store opened elsewhere is
+// drawn at its own order again.
+TEST_F(ChefScreensWiringTest, TheStoreOpenedOverTheTicketPanelIsDrawnAboveIt) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun();
+  for (int attempt = 0; attempt < 5 && !programtest::Shown("SuperChefMainPopup"); ++attempt) {
+    UntilShown([this] { return programtest::Shown("SuperChefMainPopup") || Find("SuperChefIcon"); });
+    if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
+  }
+  ASSERT_TRUE(programtest::Shown("SuperChefMainPopup"));
+  Tap("superChefMainTicketAdButton");
+  ASSERT_TRUE(programtest::Shown("SuperChefTicketBuyingPopUp"));
+  Get<contracts::Store>().OnClickStoreState();
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreScreen"); }, 120, 1.0f / 30.0f, true))
+      << "the HUD's store did not open";
+  Frames(2);
+  EXPECT_TRUE(Find("StoreCloseButton")) << "the ticket panel covers the store";
+  auto* canvas = engine::GameObject::Find("StoreScreen")->GetComponent<engine::ui::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  const engine::Ref<engine::ui::Canvas> store(canvas);
+  const int over = canvas->sortingOrder();
+  Tap("StoreCloseButton");
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("StoreScreen"); }, 120, 1.0f / 30.0f, true))
+      << "the store did not close";
+  ASSERT_TRUE(store.get());
+  EXPECT_LT(store->sortingOrder(), over) << "the store stays drawn over the chef screens once they are gone";
 }
 
 // The ticket panel sells the event data's three packs for gems: a pack the
@@ -897,6 +1092,50 @@ TEST_F(PelbinScreensWiringTest, TheMainAndLevelStartPopupsShowTheWeekAndTheLocke
   EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
 }
 
+// The bakery's level start teaches the No-Burn switch, then the modes: each
+// lesson points at what it names and reads well at both shapes without
+// covering the popup's buttons, and the back key closes the level start and
+// the lesson with it, the switch still to be learnt.
+TEST_F(PelbinScreensWiringTest, TheLevelStartsLessonsPointAtTheirButtonsAndTheBackKeyClosesThemWithThePopup) {
+  using S = InGameBoardingIDs;
+  Global::set_PelbinEventNoBurnOnBoardingDone(false);
+  Global::set_PelbinEventTicketPressDone(false);
+  OpenTheRun();
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  auto shows = [&tutorial](S step) {
+    return tutorial.currentBoardingID() == step && lessonwalk::Shown(tutorial.inGameOnBoardingObj(step));
+  };
+  OpenTheMainPopup();
+  Tap("pelbinEventMainPlayButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  ASSERT_TRUE(shows(S::pelbinNoBurnIntro)) << "the first level start teaches the No-Burn switch";
+  const std::vector<std::string> noBurnFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(noBurnFaults.empty()) << ::testing::PrintToString(noBurnFaults);
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the lesson took the back key";
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  EXPECT_TRUE(programtest::Shown("PelbinEventMainPopup"));
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::pelbinNoBurnIntro))) << "the lesson stayed up";
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_FALSE(Global::PelbinEventNoBurnOnBoardingDone());
+
+  Tap("pelbinEventMainPlayButton");
+  ASSERT_TRUE(shows(S::pelbinNoBurnIntro)) << "shown again at the next level start";
+  Tap("pelbinEventLevelStartPopUpNoBurnPowerUpButton");
+  EXPECT_TRUE(Global::PelbinEventNoBurnOnBoardingDone());
+  ASSERT_TRUE(shows(S::pelbinPickALevel2Begin));
+  const std::vector<std::string> modeFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(modeFaults.empty()) << ::testing::PrintToString(modeFaults);
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::pelbinPickALevel2Begin))) << "the lesson stayed up";
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  Back();
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+  EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup"));
+}
+
 TEST_F(PelbinScreensWiringTest, AClearedFirstLevelBooksItsLikesAndOpensTheSecondAndItsResultLeadsHome) {
   OpenTheRun();
   contracts::ForgetDefaultsAnswered();
@@ -1088,6 +1327,157 @@ TEST_F(PelbinScreensWiringTest, ThePausesRestartPopupShowsTheModesPriceAndOneBac
   Frames(15);
   Back();
   EXPECT_EQ(screen(), StateID::InGameState);
+}
+
+// The bakery's ticket panel opened from the main popup, with the platform
+// store started as `script` says ("init=ok;buy=sheet": it sells the packs;
+// "init=never": it never does).
+class PelbinTicketPanelWiringTest : public PelbinScreensWiringTest {
+ protected:
+  explicit PelbinTicketPanelWiringTest(const char* script) : script_(script) {}
+  void BeforeTheProgramStarts() override {
+    PelbinScreensWiringTest::BeforeTheProgramStarts();
+    platform::store::ResetForTests();
+    ::setenv(platform::store::kScriptVariable, script_, 1);
+  }
+  void TearDown() override {
+    PelbinScreensWiringTest::TearDown();
+    ::unsetenv(platform::store::kScriptVariable);
+    platform::store::ResetForTests();
+  }
+  void OpenThePanel() {
+    OpenTheRun();
+    OpenTheMainPopup();
+    Tap("pelbinEventMainTicketAdButton");
+    ASSERT_TRUE(programtest::Shown("PelbinEventTicketBuyingPopUp"));
+  }
+  static std::string Button(int pack) { return "pelbinEventTicketBuyingPopUpButton" + std::to_string(pack); }
+  // What pack `pack`'s price shows, and whether its gem picture is beside it.
+  static std::string PriceShown(int pack) {
+    engine::GameObject* button = engine::GameObject::Find(Button(pack));
+    if (!button) return "<no " + Button(pack) + ">";
+    for (engine::ui::Text* text : button->GetComponentsInChildren<engine::ui::Text>(true))
+      if (text->gameObject()->name() == "Cost") return text->text();
+    return "<no price>";
+  }
+  static bool GemPictureShown(int pack) {
+    engine::GameObject* button = engine::GameObject::Find(Button(pack));
+    if (!button) return false;
+    for (engine::ui::Image* image : button->GetComponentsInChildren<engine::ui::Image>(true))
+      if (image->gameObject()->name() == "Gem") return image->gameObject()->activeInHierarchy();
+    return false;
+  }
+  static std::optional<events::chef::TicketPack> Pack(int pack) {
+    return events::chef::TicketPackOf(events::chef::ChefEventKind::Pelbin, pack);
+  }
+  static bool SheetShown() { return programtest::Shown("StoreSheetTitle"); }
+  // The panel's count of tickets held.
+  static std::string HeldShown() {
+    engine::GameObject* panel = engine::GameObject::Find("PelbinEventTicketBuyingPopUp");
+    if (!panel) return "<no panel>";
+    for (engine::ui::Text* t : panel->GetComponentsInChildren<engine::ui::Text>(true))
+      if (t->transform()->parent() && t->transform()->parent()->gameObject()->name() == "TicketsPlate")
+        return t->text();
+    return "<no count>";
+  }
+
+  const char* script_;
+};
+
+class PelbinTicketPanelInTheStoreWiringTest : public PelbinTicketPanelWiringTest {
+ protected:
+  PelbinTicketPanelInTheStoreWiringTest() : PelbinTicketPanelWiringTest("init=ok;buy=sheet") {}
+};
+
+// Each pack shows the store's price alone; its tap opens the store's sheet at
+// that price: Cancel and Fail add nothing, Buy adds the pack's tickets once,
+// and no gems are ever taken.
+TEST_F(PelbinTicketPanelInTheStoreWiringTest, APackAtItsStorePriceIsBoughtInTheStoreAndTakesNoGems) {
+  OpenThePanel();
+  ASSERT_TRUE(StepUntil(
+      [] {
+        store::Purchaser* p = store::Purchaser::Instance();
+        return p && p->GetProductStatusBySkuId("ticket_pack3") == store::ProductStatus::Available;
+      },
+      600, 1.0f / 30.0f, true))
+      << "the store did not start or does not sell the ticket packs";
+  // Shown again now that the store sells them.
+  Back();
+  Tap("pelbinEventMainTicketAdButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEventTicketBuyingPopUp"));
+  for (int pack = 1; pack <= 3; ++pack) {
+    SCOPED_TRACE(pack);
+    ASSERT_TRUE(Pack(pack));
+    EXPECT_EQ(PriceShown(pack),
+              store::Purchaser::Instance()->GetLocalizedIapStringValue(events::chef::TicketPackProduct(pack)));
+    EXPECT_NE(PriceShown(pack), std::to_string(Pack(pack)->gems));
+    EXPECT_FALSE(GemPictureShown(pack)) << "a gem picture beside a store price";
+  }
+  ShootBothSizes(shots_, "tickets-store",
+                 {"pelbinEventTicketBuyingPopUpButton1", "pelbinEventTicketBuyingPopUpButton2",
+                  "pelbinEventTicketBuyingPopUpButton3", "PelbinEventTicketBuyingPopUpCloseButton"});
+
+  // Gems enough for every pack's gem price: none may go.
+  GameManagerWallet::set_TG(1000);
+  int held = Global::PelbinEventTicketsCollected();
+  for (int pack = 1; pack <= 3; ++pack) {
+    SCOPED_TRACE(pack);
+    const std::string shown = PriceShown(pack);
+    for (const char* answer : {"StoreSheetCancel", "StoreSheetFail", "StoreSheetBuy"}) {
+      SCOPED_TRACE(answer);
+      Tap(Button(pack));
+      ASSERT_TRUE(StepUntil(&SheetShown, 300, 1.0f / 30.0f, true)) << "no purchase sheet opened";
+      ASSERT_TRUE(platform::store::Waiting());
+      EXPECT_EQ(platform::store::Waiting()->productId, events::chef::TicketPackProduct(pack));
+      EXPECT_EQ(TextOf("StoreSheetPrice"), shown) << "the sheet charges another price than the panel shows";
+      Tap(answer);
+      if (std::string(answer) == "StoreSheetBuy") {
+        held += Pack(pack)->tickets;
+        EXPECT_TRUE(
+            StepUntil([held] { return Global::PelbinEventTicketsCollected() == held; }, 600, 1.0f / 30.0f, true))
+            << "the bought pack's tickets were not added";
+      }
+      StepUntil([] { return false; }, 60, 1.0f / 30.0f, true);
+      EXPECT_EQ(Global::PelbinEventTicketsCollected(), held);
+      EXPECT_EQ(GameManagerWallet::TG(), 1000) << "gems taken for a store purchase";
+      // A failed purchase tells the player so; the notice's OK leads back to the panel.
+      if (std::string(answer) == "StoreSheetFail") Tap("OkButton");
+    }
+    EXPECT_EQ(HeldShown(), std::to_string(held)) << "the panel's count of tickets held";
+  }
+  EXPECT_TRUE(contracts::Get<contracts::Store>().HasValidatedPurchase("ticket_pack3"));
+  StepUntil([] { return false; }, 120, 1.0f / 30.0f, true);
+  EXPECT_EQ(Global::PelbinEventTicketsCollected(), held) << "a pack delivered again";
+}
+
+class PelbinTicketPanelWithoutTheStoreWiringTest : public PelbinTicketPanelWiringTest {
+ protected:
+  PelbinTicketPanelWithoutTheStoreWiringTest() : PelbinTicketPanelWiringTest("init=never") {}
+};
+
+// While the store sells nothing the packs show their gem prices beside the
+// gem picture, and a tap buys with gems, no sheet opened.
+TEST_F(PelbinTicketPanelWithoutTheStoreWiringTest, APackAtItsGemPriceIsBoughtWithGems) {
+  OpenThePanel();
+  for (int pack = 1; pack <= 3; ++pack) {
+    SCOPED_TRACE(pack);
+    ASSERT_TRUE(Pack(pack));
+    EXPECT_EQ(PriceShown(pack), std::to_string(Pack(pack)->gems));
+    EXPECT_TRUE(GemPictureShown(pack));
+  }
+  ShootBothSizes(shots_, "tickets-gems",
+                 {"pelbinEventTicketBuyingPopUpButton1", "pelbinEventTicketBuyingPopUpButton2",
+                  "pelbinEventTicketBuyingPopUpButton3", "PelbinEventTicketBuyingPopUpCloseButton"});
+
+  const int held = Global::PelbinEventTicketsCollected();
+  GameManagerWallet::set_TG(Pack(1)->gems + 1);
+  Tap(Button(1));
+  StepUntil([] { return false; }, 30, 1.0f / 30.0f, true);
+  EXPECT_FALSE(platform::store::Waiting()) << "a store purchase for a pack shown at its gem price";
+  EXPECT_FALSE(SheetShown());
+  EXPECT_EQ(GameManagerWallet::TG(), 1);
+  EXPECT_EQ(Global::PelbinEventTicketsCollected(), held + Pack(1)->tickets);
+  EXPECT_EQ(HeldShown(), std::to_string(held + Pack(1)->tickets));
 }
 
 }  // namespace

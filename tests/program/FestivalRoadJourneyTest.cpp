@@ -365,6 +365,8 @@ TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceA
 
   Stop();
   Start();
+  // The new run reads the truck's art again, as the device keeps it.
+  ASSERT_TRUE(autoplay::LoadStreetArt(contracts::kFestivalStreet));
   ASSERT_TRUE(ReachTheCityMap());
   StartTheEvent();
   EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, livesBeforeRestart) << "lives lost by the restart";

@@ -189,8 +189,13 @@ TEST_F(LeaguesWiringTest, AWonLeagueLevelsStarsGoThroughTheEntryQuestToTheBoard)
   EXPECT_EQ(league->LevelNumber(), 18);
   EXPECT_EQ(league->LeagueLevelFor(0), 18) << "the level map's league mark";
 
-  // Nine of the week's ten entry-quest stars collected before.
-  leagues::kQuestStarsKey.SetInt(9);
+  // Nine of the week's ten entry-quest stars collected before, in three
+  // won league levels the back end heard of.
+  for (int i = 0; i < 3; ++i) {
+    league->PostScoreToLeaderboard(3);
+    ASSERT_TRUE(StepUntil([&] { return league->Pending().empty(); }, 600)) << "the post did not go";
+  }
+  ASSERT_EQ(league->QuestStarsCollected(), 9);
   league->SetSelectedLeaderboardLevel(18);  // the level map's pick of level 19
   autoplay::PlayOptions play;
   play.frameSeconds = 0.125f;
@@ -202,27 +207,77 @@ TEST_F(LeaguesWiringTest, AWonLeagueLevelsStarsGoThroughTheEntryQuestToTheBoard)
   EXPECT_EQ(BoardScore(), 9 + outcome.stars) << "the post that filled the quest carried its stars too";
   EXPECT_EQ(league->LeaderboardStarCount(), 9 + outcome.stars);
 
-  // Back on the level map the entry popup shows the full bar and pays the
-  // league's entry reward, once.
-  const leagues::LeagueRow& bronze = league->CurrentLeagueData();
-  const int gems = GameManagerWallet::TG();
-  const int coins = GameManagerWallet::TC();
+  // The back end's entry reward came through the inbox; back on the level
+  // map the entry popup shows the full bar and the reward's sparkle.
+  const int64_t week = league->leaderboardStatus().startTime;
+  ASSERT_TRUE(StepUntil([&] { return leagues::LeaguesService::IsEntryRewardPaid(week, 1); }, 900))
+      << "the entry reward's gift did not reach the league";
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("HomeButton"); }, 900)) << "the result screen's way home";
   ASSERT_TRUE(engine::ui::UiDriver::Tap("HomeButton"));
   ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 1800))
       << "the level that completed the entry quest brought no entry popup";
   EXPECT_EQ(EntryPopupShown()->progressText->text(), "10/10");
-  EXPECT_EQ(GameManagerWallet::TG(), gems + bronze.GemReward);
-  EXPECT_EQ(GameManagerWallet::TC(), coins + bronze.CoinReward);
+  EXPECT_TRUE(EntryPopupShown()->gemParticle->activeSelf()) << "the reward's sparkle";
   // The board the player joined follows.
   ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600)) << "the board did not follow the reward";
   EXPECT_EQ(EntryPopupShown(), nullptr);
   Back();
+}
+
+// The entry reward is paid from the back end's gift alone: once, when the
+// posts it took complete the week's entry quest; reopening the popup or
+// reading the inbox again pays nothing.
+TEST_F(LeaguesWiringTest, TheEntryRewardIsPaidOnceFromTheBackEndsGift) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  const leagues::LeagueRow& bronze = league->CurrentLeagueData();
+  ASSERT_GT(bronze.GemReward + bronze.CoinReward, 0);
+  const int gems = GameManagerWallet::TG();
+  const int coins = GameManagerWallet::TC();
+  const auto post = [&](int stars) {
+    league->PostScoreToLeaderboard(stars);
+    ASSERT_TRUE(StepUntil([&] { return league->Pending().empty(); }, 600)) << "the post did not go";
+  };
+  for (int i = 0; i < 3; ++i) post(3);
+  StepUntil([] { return false; }, 60);
+  EXPECT_EQ(GameManagerWallet::TG(), gems) << "an unfinished quest pays nothing";
+  post(3);
+  ASSERT_TRUE(StepUntil([&] { return GameManagerWallet::TG() != gems || GameManagerWallet::TC() != coins; }, 900))
+      << "the completed quest's gift did not pay";
+  EXPECT_EQ(GameManagerWallet::TG(), gems + bronze.GemReward);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + bronze.CoinReward);
+
   league->OpenEntryscreenPopup();
   ASSERT_NE(EntryPopupShown(), nullptr);
-  EXPECT_EQ(GameManagerWallet::TG(), gems + bronze.GemReward) << "opened again, it pays nothing";
-  EXPECT_EQ(GameManagerWallet::TC(), coins + bronze.CoinReward);
   Back();
+  post(3);
+  ThroughTheLevelMapBackToTheCityMap();
+  StepUntil([] { return false; }, 120);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + bronze.GemReward) << "paid once";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + bronze.CoinReward);
+}
+
+// A quest only the device says is done (its stars never posted) earns no
+// gift, and the full bar of the entry popup pays nothing.
+TEST_F(LeaguesWiringTest, AnEntryQuestOnlyTheDeviceSawPaysNothing) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  const int gems = GameManagerWallet::TG();
+  const int coins = GameManagerWallet::TC();
+  PostPastTheEntryQuest({3});
+  league->OpenEntryscreenPopup();
+  ASSERT_NE(EntryPopupShown(), nullptr);
+  EXPECT_EQ(EntryPopupShown()->progressText->text(), "10/10");
+  Back();
+  ThroughTheLevelMapBackToTheCityMap();
+  StepUntil([] { return false; }, 120);
+  EXPECT_EQ(GameManagerWallet::TG(), gems);
+  EXPECT_EQ(GameManagerWallet::TC(), coins);
+  EXPECT_FALSE(leagues::LeaguesService::IsEntryRewardPaid(league->leaderboardStatus().startTime, 1));
 }
 
 TEST_F(LeaguesWiringTest, TheEntryPopupComesOnceOnTheLevelMapTheIconReopensItAndTheBackKeyClosesIt) {

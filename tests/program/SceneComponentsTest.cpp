@@ -247,7 +247,6 @@ const Absent kAbsent[] = {
     {"CrossPromotionUI", Why::kOnDemand, "a cross-promotion card, made while the quests screen shows for a promotion remote configuration switches on"},
     {"UI_Flow", Why::kOnDemand, "made by the city map when the popup of a street whose levels are all complete opens"},
     {"SandboxSessionReporter", Why::kRemovesItself, "the first scene makes it and it removes its own object at once, as the game's scenes have it"},
-    {"SpriteBundle", Why::kNoScreenYet, "Game::ChangeSprite repaints the marked objects under Game's exteriorPrefab and gameplayPrefab, which nothing sets: the street scenes take each bundled picture from Game::spriteDict by its name as they build (StreetParts.cpp, Art and BundleArt; StreetSpriteBinder.cpp), and the event views' repaint that also reads the mark (BundleScript) is not built (contracts::SeasonalEvent)"},
     // The store's free section's clock and the server offers' tiles.
     {"FreeRewardsClock", Why::kOnDemand, "made on the store's entry only while an offer is available (StoreMenuState.cpp, OnEnter) and for a free tile's action; the walk's back end does not answer, so no offer is, and the walk taps no tile"},
     {"Store.OfferStack", Why::kOnDemand, "a server offer's tile, made when the server's offer data holds an open offer"},

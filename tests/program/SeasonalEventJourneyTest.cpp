@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -22,15 +24,18 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "autoplay/LevelRun.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "events/seasonal/SeasonalConfig.h"
 #include "events/seasonal/SeasonalEventService.h"
@@ -40,6 +45,7 @@
 #include "program/Features.h"
 #include "program/Modules.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -191,7 +197,62 @@ TEST_F(SeasonalAnnouncementJourneyTest, TheCityMapShowsTheAnnouncementOnceAndThe
   EXPECT_TRUE(engine::ShownInHierarchy(event->seasonalEventAnnouncementPopUp1()));
   Escape();
   EXPECT_FALSE(engine::ShownInHierarchy(event->seasonalEventAnnouncementPopUp1())) << "the back key closes it";
+  // The press that closed it stops there: the map stays, without its exit notice.
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_TRUE(map);
+  EXPECT_FALSE(engine::ShownInHierarchy(map->pressAgainToExit.get())) << "the press went on to the map";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
   EXPECT_FALSE(event->BuyInOpen()) << "no buy-in before the start";
+}
+
+// The event's art bundle as the content server serves the packaged one.
+class SeasonalArtJourneyTest : public SeasonalAnnouncementJourneyTest {
+ protected:
+  static constexpr const char* kBundle = "EventAssets/SeasonalEvent/Android/V_1.0/seasonaleventbundle";
+  void BeforeTheProgramStarts() override {
+    SeasonalAnnouncementJourneyTest::BeforeTheProgramStarts();
+    const std::filesystem::path served = std::filesystem::path(data_.path()) / kBundle;
+    std::filesystem::create_directories(served.parent_path());
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/" + kBundle, served);
+  }
+  // The content from the test's back end; the clock as the other journeys
+  // have it (the time service stays where it was, so the season's dates hold).
+  void SetUp() override {
+    SeasonalAnnouncementJourneyTest::SetUp();
+    using Corvane::Tarvello::AWS::AwsConstants;
+    ::setenv(AwsConstants::kTimeServiceUrlVariable, AwsConstants::BaseUrl().c_str(), 1);
+    AwsConstants::SetBaseUrlForTests(server_->baseUrl());
+  }
+  void TearDown() override {
+    SeasonalAnnouncementJourneyTest::TearDown();
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+  }
+  static engine::SpritePtr Shows(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    engine::ui::Image* image = go ? go->GetComponent<engine::ui::Image>() : nullptr;
+    return image ? image->sprite() : nullptr;
+  }
+};
+
+TEST_F(SeasonalArtJourneyTest, TheMapsEntryBringsTheEventsArtOntoItsPopupsAndButtonAndForTheScreensThatReadIt) {
+  ASSERT_TRUE(OnTheCityMapWithTheSeason()) << "the served season reached the manager";
+  SeasonalEventService* event = Event();
+  ASSERT_TRUE(event->canShowAnnouncementTimer());
+  ASSERT_TRUE(StepUntil([event] { return event->spriteDictForEvent("Icon_SeasonalEvent") != nullptr; }, 1200))
+      << "the map's entry asked for the event's art";
+  // Every picture the result screen, the level map's track and the level
+  // screen's tickets ask for by name.
+  for (const char* name : {"CandyBlank", "CandyPrize", "CandyRed", "Seasonal_CandyGrey", "Seasonal_CandyCol",
+                           "SeasonalLevelButton_Closed", "SeasonalLevelButton_Cleared", "SeasonalLevelButton_Open"})
+    EXPECT_TRUE(event->spriteDictForEvent(name)) << name;
+
+  const engine::SpritePtr art = event->spriteDictForEvent("Icon_SeasonalEvent");
+  ASSERT_TRUE(StepUntil([event] { return engine::ShownInHierarchy(event->seasonalEventAnnouncementPopUp1()); }, 600));
+  EXPECT_EQ(Shows("AnnouncementIcon"), art) << "the announcement shows the bundle's picture";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("btnAnnouncementOk"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 120));
+  EXPECT_EQ(Shows("HalloweenParticipateButton"), art) << "and so does the event's button";
 }
 
 TEST_F(SeasonalEventJourneyTest, TheBuyInShortOfCoinsTakesNothingWithThemItOpensTheTrackAndALevelIsPlayed) {

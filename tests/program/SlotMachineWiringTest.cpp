@@ -17,6 +17,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
+#include "contracts/DefaultsLog.h"
 #include "contracts/events/SlotMachine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -91,6 +92,7 @@ class SlotMachineWiringTest : public programtest::ProgramWithBackendTest {
 };
 
 TEST_F(SlotMachineWiringTest, ABetShortOfCoinsTakesNothingAndAPaidBetIsCreditedOnceBeforeTheBackKeyLeaves) {
+  contracts::ForgetDefaultsAnswered();
   ASSERT_TRUE(OpenTheCasino());
   slotmachine::SlotMachine* machine = Machine();
   ASSERT_NE(machine, nullptr) << "the casino's machine is not the slot machine of the menu scene";
@@ -128,6 +130,8 @@ TEST_F(SlotMachineWiringTest, ABetShortOfCoinsTakesNothingAndAPaidBetIsCreditedO
   Back();
   EXPECT_TRUE(StepUntil([] { return programtest::Screen() == StateID::CitySelectionState; }, 300))
       << "the casino's back key did not return to the city map";
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "SlotMachine") << entry << " answered from its defaults";
 }
 
 TEST_F(SlotMachineWiringTest, TheFreeSpinComesOnlyAfterTheBackEndGrantedItsAd) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,13 +21,17 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "autoplay/LevelRun.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "events/starjar/StarJarConfig.h"
@@ -98,6 +104,55 @@ class StarJarJourneyTest : public programtest::ProgramWithBackendTest {
   }
 };
 
+// The theme's art bundle as the content server serves the packaged one (the
+// record's weekday entries name theme 1).
+class StarJarArtJourneyTest : public StarJarJourneyTest {
+ protected:
+  static constexpr const char* kBundle = "Game+Config+Sheets/StartCollect/V1/starcollectbundle";
+  void BeforeTheProgramStarts() override {
+    StarJarJourneyTest::BeforeTheProgramStarts();
+    const std::filesystem::path served = std::filesystem::path(data_.path()) / kBundle;
+    std::filesystem::create_directories(served.parent_path());
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/" + kBundle, served);
+  }
+  // The content from the test's back end; the time service where it was.
+  void SetUp() override {
+    StarJarJourneyTest::SetUp();
+    using Corvane::Tarvello::AWS::AwsConstants;
+    ::setenv(AwsConstants::kTimeServiceUrlVariable, AwsConstants::BaseUrl().c_str(), 1);
+    AwsConstants::SetBaseUrlForTests(server_->baseUrl());
+  }
+  void TearDown() override {
+    StarJarJourneyTest::TearDown();
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+  }
+};
+
+TEST_F(StarJarArtJourneyTest, AnOpenRunBringsItsThemesArtOntoTheHudButtonAndTheEventScreen) {
+  ASSERT_TRUE(OnTheCityMapWithTheRecord());
+  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  ASSERT_NE(jar, nullptr);
+  SessionHandler::isServerTimeFetched = true;
+  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
+  jar->CheckTriggerCondition();
+  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
+  ASSERT_TRUE(StepUntil([jar] { return jar->eventAssetDownloaded(); }, 1200)) << "the run asked for its theme's art";
+  const engine::SpritePtr art = jar->eventSpriteDict("Icon_StarJar");
+  ASSERT_TRUE(art);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("btnJar"); }, 600));
+  StepUntil([] { return false; }, 5);
+  const auto shows = [](engine::GameObject* go) {
+    engine::ui::Image* image = go ? go->GetComponent<engine::ui::Image>() : nullptr;
+    return image ? image->sprite() : nullptr;
+  };
+  EXPECT_EQ(shows(engine::GameObject::Find("btnJar")), art) << "the HUD button shows the theme's jar";
+  ASSERT_NE(jar->starCollectScreen(), nullptr);
+  engine::Transform* screenJar = jar->starCollectScreen()->transform()->Find("Jar");
+  ASSERT_NE(screenJar, nullptr);
+  EXPECT_EQ(shows(screenJar->gameObject()), art) << "and so does the event screen, though hidden";
+}
+
 TEST_F(StarJarJourneyTest, AServedSwitchOpensARunLevelsWonFillTheJarAndAMilestonePaysOnce) {
   contracts::ForgetDefaultsAnswered();
   ASSERT_TRUE(OnTheCityMapWithTheRecord()) << "the served record reached the jar's handler";
@@ -130,9 +185,14 @@ TEST_F(StarJarJourneyTest, AServedSwitchOpensARunLevelsWonFillTheJarAndAMileston
     ASSERT_NE(view, nullptr) << "the result screen holds its own jar";
     if (outcome.stars > before) {
       EXPECT_EQ(view->StarsInFlight(), outcome.stars - before) << "one star flies per star newly won";
+      EXPECT_TRUE(view->jarOpen()) << "the jar opens for the stars";
+      StepUntil([] { return false; }, 20);
+      EXPECT_GT(view->jarObject->transform()->localScale().x, 1.05f) << "and swells as it opens";
     }
     ASSERT_TRUE(StepUntil([view] { return view->StarsInFlight() == 0; }, 600)) << "the stars land";
     StepUntil([] { return false; }, 90);
+    EXPECT_FALSE(view->jarOpen()) << "the last star landed closes the jar";
+    EXPECT_NEAR(view->jarObject->transform()->localScale().x, 1.0f, 1e-3f) << "back to its size";
     EXPECT_EQ(jar->EventStarsCollected(), counted) << "the landed stars were counted once";
     const auto stretch = events::starjar::ResultJarStretch(counted, *jar->milestones(), jar->MilestonesPaid());
     // Past an unpaid milestone the jar keeps its last fill until the claim.

@@ -4,9 +4,16 @@
 // object shows the sprite through its sprite renderer (gameplay objects) or
 // its UI image (exterior views).
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+class Sprite;
+}  // namespace engine
 
 class SpriteBundle : public engine::Behaviour {
   TRV_COMPONENT(SpriteBundle, "SpriteBundle")
@@ -18,3 +25,9 @@ class SpriteBundle : public engine::Behaviour {
   void OnGetSpriteName();
   void OnClearSpriteName() { spriteName.clear(); }
 };
+
+// Puts on every marked UI image under `view` (hidden parts included) the
+// sprite `lookup` finds for its name; an image whose name is not found keeps
+// its sprite, a marker without an image is skipped. How many were repainted.
+int RepaintMarkedImages(engine::GameObject* view,
+                        const std::function<std::shared_ptr<engine::Sprite>(const std::string&)>& lookup);

@@ -146,6 +146,12 @@ class AwsConstants {
   static constexpr const char* PlayerProfileModuleFolder = "AvatarData/";
   static constexpr const char* PlayerProfilesDataName = "PlayerProfilesData";
   static constexpr const char* PlayerProfilesABFileName = "playerprofilebundle";
+  // star jar (Vira Vozo) art
+  static constexpr const char* StarCollectBundleFolderName = "StartCollect/";
+  static constexpr const char* StarCollectAbFileName = "starcollectbundle";
+  // seasonal event
+  static constexpr const char* SeasonalEventName = "SeasonalEvent/";
+  static constexpr const char* SeasonalEventAbFileName = "seasonaleventbundle";
   // web shop
   static constexpr const char* XsollaEventName = "Xsolla/";
   static constexpr const char* XsollaAbFileName = "xsollabundle";

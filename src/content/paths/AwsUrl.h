@@ -296,6 +296,30 @@ class PlayerProfileBundleURL : public AwsUrl {
   std::string GetFileName() const override { return AwsConstants::PlayerProfilesABFileName; }
 };
 
+// The star jar's art, by its theme's version ("V2"): the data files' base,
+// "Game+Config+Sheets/StartCollect/", the version, "/starcollectbundle".
+class StarCollectBundleURL : public AwsUrl {
+ public:
+  std::string GetURL(std::string_view versionNo) const override {
+    return Logged(GetBaseURL() + GetSubFolderName() + GetModuleName() + std::string(versionNo) + "/" + GetFileName());
+  }
+  std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderSheets; }
+  std::string GetFeatureName() const override { return ""; }
+  std::string GetModuleName() const override { return AwsConstants::StarCollectBundleFolderName; }
+  std::string GetFileName() const override { return AwsConstants::StarCollectAbFileName; }
+};
+
+// The seasonal event's art (its popups, its track on the level map, its
+// result screen's candies).
+class SeasonalEventBundleURL : public AwsUrl {
+ public:
+  std::string GetURL(std::string_view versionNo) const override { return Logged(ShortBundleForm(versionNo)); }
+  std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderAssetBundle; }
+  std::string GetFeatureName() const override { return ""; }
+  std::string GetModuleName() const override { return AwsConstants::SeasonalEventName; }
+  std::string GetFileName() const override { return AwsConstants::SeasonalEventAbFileName; }
+};
+
 class VoredEventBundleURL : public AwsUrl {
  public:
   std::string GetURL(std::string_view versionNo) const override { return Logged(ShortBundleForm(versionNo)); }

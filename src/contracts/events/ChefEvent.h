@@ -124,6 +124,11 @@ class ChefEvent {
   }
   // The master's DisablePopUp(number).
   virtual void DisablePopUp(ChefEventPopUp /*popup*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The event's own level result is shown (the store opened over it is drawn above it).
+  virtual bool IsResultScreenShown() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // ticketsCostForPlaying of the mode 1x, 2x, 3x (modeType 0, 1, 2).
   virtual int ticketsCostForPlaying(int /*mode*/) {
     TARVELLO_DEFAULT_ANSWER();

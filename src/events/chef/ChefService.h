@@ -169,6 +169,7 @@ class SuperChefService : public contracts::SuperChef {
   void ShowLevelResultScreen(bool fromRetry) override;
   void ShowNormalLevelTicketPopUp() override;
   bool IsPopUpShown(contracts::ChefEventPopUp popup) override;
+  bool IsResultScreenShown() override;
   void DisablePopUp(contracts::ChefEventPopUp popup) override;
   void ResetLevelStartPopUpOnMapEnter() override;
   // The pause stays refused for 0.2 s of real time: the back press that
@@ -303,6 +304,7 @@ class PelbinEventService : public contracts::PelbinEvent {
   void ShowLevelResultScreen(bool fromRetry) override;
   void ShowNormalLevelTicketPopUp() override;
   bool IsPopUpShown(contracts::ChefEventPopUp popup) override;
+  bool IsResultScreenShown() override;
   void ResetLevelStartPopUpOnMapEnter() override;
   bool IsCookbookPopupShown() override;
   void OnDisableCookbook() override;

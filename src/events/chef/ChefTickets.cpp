@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
@@ -13,6 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
+#include "events/chef/PelbinViewsPort.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "state/experience/PlayerExperience.h"
@@ -41,6 +43,14 @@ void ReportPelbinTickets(int tickets) {
   Global::pelbinEvent_Analytics_NumberOfTicketsBought = tickets;
   Global::pelbinEvent_Analytics_TicketBuyType = std::string("IAP");
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::pelbin_tickets_earned);
+}
+
+// The street the challenge's run is on, by its name in the reports ("" for
+// one without a name).
+std::string StreetReported(ChefEventKind event) {
+  const int street =
+      event == ChefEventKind::SuperChef ? Global::superChefCityIDFromServer() : Global::PelbinEventCityIDFromServer();
+  return contracts::Get<contracts::CityMapStatics>().cityNamesForAnalytics(street).value_or(std::string());
 }
 
 // The weekly challenge's pack bought with gems is an item purchase at its gem price.
@@ -83,18 +93,31 @@ std::optional<int> TicketPackOfProduct(const std::string& sku) {
   return std::nullopt;
 }
 
+std::string TicketPackStorePrice(ChefEventKind event, int pack) {
+  // Only a pack the receiver pays (its size known) is sold in the store.
+  if (event != ChefEventKind::Pelbin || !TicketPackOf(event, pack)) return {};
+  store::Purchaser* purchaser = store::Purchaser::Instance();
+  const std::string sku = TicketPackProduct(pack);
+  if (!purchaser || purchaser->GetProductStatusBySkuId(sku) != store::ProductStatus::Available) return {};
+  return purchaser->GetLocalizedIapStringValue(sku);
+}
+
 std::string TicketPackPriceText(ChefEventKind event, int pack) {
   const std::optional<TicketPack> found = TicketPackOf(event, pack);
   if (!found) return {};
-  if (event == ChefEventKind::Pelbin) {
-    store::Purchaser* purchaser = store::Purchaser::Instance();
-    const std::string sku = TicketPackProduct(pack);
-    if (purchaser && purchaser->GetProductStatusBySkuId(sku) == store::ProductStatus::Available) {
-      std::string price = purchaser->GetLocalizedIapStringValue(sku);
-      if (!price.empty()) return price;
-    }
+  std::string price = TicketPackStorePrice(event, pack);
+  return price.empty() ? std::to_string(found->gems) : price;
+}
+
+bool BuyTicketPackInStore(int pack) {
+  const std::string sku = TicketPackProduct(pack);
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  if (sku.empty() || !controller) {
+    engine::Log::Warning("[Pelbin] ticket pack " + std::to_string(pack) + " cannot be bought in the store");
+    return false;
   }
-  return std::to_string(found->gems);
+  controller->PurchaseSuperchefTickets(sku);
+  return true;
 }
 
 TicketPackBought BuyTicketPackWithGems(ChefEventKind event, int pack) {
@@ -110,9 +133,10 @@ TicketPackBought BuyTicketPackWithGems(ChefEventKind event, int pack) {
     contracts::RewardsData price;
     price.rewardType = contracts::RewardDataType::Gems;
     price.rewardValue = found->gems;
-    price.rewardID = event == ChefEventKind::SuperChef ? "superchef_tickets" : "PelbinEvent_tickets";
-    const contracts::RewardAmounts taken =
-        contracts::Get<contracts::Rewards>().DeductCurrencies({price}, price.rewardID);
+    // The spend is reported as the event's tickets, named by the run's street.
+    price.rewardID = StreetReported(event);
+    const contracts::RewardAmounts taken = contracts::Get<contracts::Rewards>().DeductCurrencies(
+        {price}, event == ChefEventKind::SuperChef ? "superchef_tickets" : "PelbinEvent_tickets");
     if (taken.gems != found->gems) {
       engine::Log::Warning("[Chef] the ticket pack's gems were not taken; no tickets are added");
       return TicketPackBought::NotEnoughGems;
@@ -138,7 +162,10 @@ bool GrantTicketPack(ChefEventKind event, int pack) {
   engine::PlayerPrefs::Save();
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
   engine::Log::Info("[Chef] " + std::to_string(found->tickets) + " tickets of pack " + std::to_string(pack) + " added");
-  if (event == ChefEventKind::Pelbin) ReportPelbinTickets(found->tickets);
+  if (event == ChefEventKind::Pelbin) {
+    ReportPelbinTickets(found->tickets);
+    if (PelbinViewsPort* screens = PelbinViewsPort::Current()) screens->TicketPackGranted();
+  }
   return true;
 }
 

@@ -27,10 +27,22 @@ std::optional<TicketPack> TicketPackOf(ChefEventKind event, int pack);
 std::string TicketPackProduct(int pack);
 std::optional<int> TicketPackOfProduct(const std::string& sku);
 
-// The price the event's ticket panel shows for a pack: the bakery pack's
-// store price once the store reports its product available, else the gem
-// price as a decimal number; empty for another pack number.
+// The bakery pack's store price ("$0.99") while the store reports its
+// product available with a price; empty while it does not, for the weekly
+// challenge's packs (sold for gems only) and for another pack number.
+std::string TicketPackStorePrice(ChefEventKind event, int pack);
+
+// The price the event's ticket panel shows for a pack: its store price when
+// it has one, else the gem price as a decimal number; empty for another pack
+// number. A pack shown at its store price is bought in the store
+// (BuyTicketPackInStore), one shown at its gem price for gems.
 std::string TicketPackPriceText(ChefEventKind event, int pack);
+
+// The bakery's pack button sold in the store: the store's purchase of
+// "ticket_packN" starts (the store's sheet; nothing is taken here). The
+// store's "event tickets" receiver adds the tickets once the back end
+// validated the purchase. False without a store in the run.
+bool BuyTicketPackInStore(int pack);
 
 enum class TicketPackBought { Bought, NotEnoughGems, NoSuchPack };
 // GiveTicketAccToTicketPackByGem: the gems taken, then the pack's tickets
@@ -39,7 +51,8 @@ enum class TicketPackBought { Bought, NotEnoughGems, NoSuchPack };
 TicketPackBought BuyTicketPackWithGems(ChefEventKind event, int pack);
 
 // The pack's tickets added to the event's, saved in the same commit, and
-// reported. False for another pack number.
+// reported; the bakery's screens redraw the tickets held. False for another
+// pack number.
 bool GrantTicketPack(ChefEventKind event, int pack);
 
 // The Pelbin packs' receiver joins the store's chain for the run.

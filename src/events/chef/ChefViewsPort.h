@@ -53,6 +53,7 @@ class ChefViewsPort : public kit::EventViewsPort<Self> {
   // Tickets earned on an ordinary level.
   virtual void ShowNormalLevelTicketPopUp() {}
   virtual bool IsPopUpShown(contracts::ChefEventPopUp /*popup*/) { return false; }
+  virtual bool IsResultScreenShown() { return false; }
   virtual void ResetLevelStartPopUpOnMapEnter() {}
 };
 

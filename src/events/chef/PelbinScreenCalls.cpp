@@ -73,6 +73,11 @@ bool PelbinEventService::IsPopUpShown(contracts::ChefEventPopUp popup) {
   return screens && screens->IsPopUpShown(popup);
 }
 
+bool PelbinEventService::IsResultScreenShown() {
+  PelbinViewsPort* screens = InstalledPelbinScreens();
+  return screens && screens->IsResultScreenShown();
+}
+
 void PelbinEventService::ResetLevelStartPopUpOnMapEnter() {
   if (PelbinViewsPort* screens = InstalledPelbinScreens()) screens->ResetLevelStartPopUpOnMapEnter();
 }

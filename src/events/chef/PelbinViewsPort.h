@@ -39,6 +39,9 @@ class PelbinViewsPort : public ChefViewsPort<PelbinViewsPort> {
   // The recipe book popup and its close.
   virtual bool IsCookbookShown() { return false; }
   virtual void CloseCookbook() {}
+  // A pack bought in the store was added: the tickets held redrawn, with the
+  // purchase's sound.
+  virtual void TicketPackGranted() {}
 };
 
 }  // namespace events::chef

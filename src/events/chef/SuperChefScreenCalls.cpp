@@ -82,6 +82,11 @@ bool SuperChefService::IsPopUpShown(contracts::ChefEventPopUp popup) {
   return screens && screens->IsPopUpShown(popup);
 }
 
+bool SuperChefService::IsResultScreenShown() {
+  SuperChefViewsPort* screens = InstalledScreens();
+  return screens && screens->IsResultScreenShown();
+}
+
 void SuperChefService::DisablePopUp(contracts::ChefEventPopUp popup) {
   if (SuperChefViewsPort* screens = InstalledScreens()) screens->DisablePopUp(popup);
 }

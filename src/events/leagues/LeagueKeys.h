@@ -24,7 +24,8 @@ inline constexpr SavedKey kPendingStarsKey{"LeaderboardPendingStars"};
 // The weeks whose result was paid ("<league start time>|..."), so a report
 // that comes again pays nothing.
 inline constexpr SavedKey kPaidWeeksKey{"LeaderboardPaidWeeks"};
-// The week (its start time) whose entry reward was paid.
+// The entry rewards paid ("<league start time>/<league id>|..."), so the
+// back end's gift for a week and league pays once.
 inline constexpr SavedKey kEntryRewardWeekKey{"LeaderboardEntryRewardWeek"};
 inline constexpr SavedKey kRemoteCopyKey{"LeaderboardFirebaseData", SavedKeyScope::DeviceOnly};
 inline constexpr SavedKey kCarnivalRemoteCopyKey{"LeaderboardCarnivalFirebaseData", SavedKeyScope::DeviceOnly};

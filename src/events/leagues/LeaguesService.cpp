@@ -10,6 +10,7 @@
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/PopUps.h"
 #include "contracts/Wallet.h"
@@ -345,7 +346,11 @@ bool LeaguesService::ClaimLeagueReward() {
 bool LeaguesService::ApplyLeagueRewardGift(const std::string& giftJson) {
   engine::JsonNode gift;
   const engine::JsonNode* report = nullptr;
-  if (engine::JsonNode::TryParse(giftJson, gift) && gift.IsObject()) report = gift.Find("report");
+  if (engine::JsonNode::TryParse(giftJson, gift) && gift.IsObject()) {
+    if (const engine::JsonNode* entry = gift.Find("entry"); entry && entry->IsObject())
+      return ApplyEntryRewardGift(*entry);
+    report = gift.Find("report");
+  }
   std::optional<PlayerToPromoteDemote> result =
       report && report->IsObject() ? Read<PlayerToPromoteDemote>(*report) : std::nullopt;
   if (!result) {
@@ -726,7 +731,13 @@ void LeaguesService::OpenEntryscreenPopup() {
   const float fill = ui::EntryQuestFill(collected, league.EntryQuestAmount);
   popup->Show(texts, fill);
   CountDown(entryCountdown_, popup->leagueTimer.get());
-  if (!PayEntryRewardOnce(fill)) return;
+  if (entryRewardToShow_) ShowEntryRewardPaid();
+}
+
+void LeaguesService::ShowEntryRewardPaid() {
+  ui::LeagueEntryPopup* popup = entryPopup_.get();
+  if (!popup || !popup->IsShown()) return;
+  entryRewardToShow_ = false;
   popup->ShowRewardPaid();
   // A moment to see the reward, then the board the player has joined.
   if (afterEntryReward_) afterEntryReward_->DeleteTimer();
@@ -742,22 +753,58 @@ void LeaguesService::OpenEntryscreenPopup() {
       false);
 }
 
-bool LeaguesService::PayEntryRewardOnce(float fill) {
-  if (!ui::EntryRewardDue(fill)) return false;
-  const std::string week = std::to_string(status_.startTime);
-  if (kEntryRewardWeekKey.GetString() == week) {
-    engine::Log::Info("[Leagues] This week's entry reward was paid already");
+bool LeaguesService::IsEntryRewardPaid(int64_t leagueStartTime, int leagueId) {
+  const std::string week = std::to_string(leagueStartTime);
+  const std::string paid = "|" + kEntryRewardWeekKey.GetString() + "|";
+  // A bare week was written before the league was kept beside it.
+  return paid.find("|" + week + "/" + std::to_string(leagueId) + "|") != std::string::npos ||
+         paid.find("|" + week + "|") != std::string::npos;
+}
+
+bool LeaguesService::ApplyEntryRewardGift(const engine::JsonNode& entry) {
+  const engine::JsonNode* player = entry.Find("playerId");
+  const engine::JsonNode* leagueId = entry.Find("leagueId");
+  const engine::JsonNode* week = entry.Find("leagueStartTime");
+  if (!player || !player->IsString() || !leagueId || !leagueId->IsNumber() || !week || !week->IsNumber()) {
+    engine::Log::Error("[Leagues] An entry reward gift does not read; nothing is paid: " + entry.Dump());
+    return true;
+  }
+  const std::string own = OwnPlayerId();
+  if (own.empty()) {
+    engine::Log::Warning("[Leagues] An entry reward waits: the player is not logged in");
     return false;
   }
-  // Recorded with the payment, so a kill between the two cannot pay it twice.
-  kEntryRewardWeekKey.SetString(week);
-  const LeagueRow& league = CurrentLeagueData();
-  contracts::Wallet& wallet = contracts::Get<contracts::Wallet>();
-  const contracts::CurrencySource source{"Leaderboard_entry", "League" + std::to_string(league.LeagueNo)};
-  if (league.GemReward > 0) wallet.Add(contracts::Currency::Gems, league.GemReward, source);
-  if (league.CoinReward > 0) wallet.Add(contracts::Currency::Coins, league.CoinReward, source);
-  wallet.ReportSourced(league.CoinReward, league.GemReward, source);
+  if (player->text() != own) {
+    engine::Log::Error("[Leagues] An entry reward for another player (" + player->text() + ") pays nothing");
+    return true;
+  }
+  const int league = static_cast<int>(leagueId->AsInt());
+  const int64_t start = week->AsLong();
+  if (IsEntryRewardPaid(start, league)) {
+    engine::Log::Warning("[Leagues] The entry reward of league " + std::to_string(league) + " for the week of " +
+                         std::to_string(start) + " was paid already");
+    return true;
+  }
+  if (league < 1 || league > static_cast<int>(leagueData_.LeagueData.size())) {
+    engine::Log::Error("[Leagues] An entry reward names league " + std::to_string(league) +
+                       ", which the league list does not have; nothing is paid");
+    return true;
+  }
+  // Recorded and saved before the wallet, so a kill between the two cannot
+  // pay it twice.
+  const std::string paid = kEntryRewardWeekKey.GetString();
+  kEntryRewardWeekKey.SetString((paid.empty() ? "" : paid + "|") + std::to_string(start) + "/" +
+                                std::to_string(league));
   engine::PlayerPrefs::Save();
+  const LeagueRow& row = leagueData_.LeagueData[static_cast<size_t>(league - 1)];
+  contracts::Wallet& wallet = contracts::Get<contracts::Wallet>();
+  const contracts::CurrencySource source{"Leaderboard_entry", "League" + std::to_string(row.LeagueNo)};
+  if (row.GemReward > 0) wallet.Add(contracts::Currency::Gems, row.GemReward, source);
+  if (row.CoinReward > 0) wallet.Add(contracts::Currency::Coins, row.CoinReward, source);
+  wallet.ReportSourced(row.CoinReward, row.GemReward, source);
+  engine::PlayerPrefs::Save();
+  entryRewardToShow_ = true;
+  ShowEntryRewardPaid();
   return true;
 }
 
@@ -1007,6 +1054,10 @@ void LeaguesService::SendPending() {
         const engine::JsonNode* data = DataOf(result);
         if (std::optional<LLObject> bucket = data ? Read<LLObject>(*data) : std::nullopt)
           ApplyBucket(std::move(*bucket));
+        // The post that completed the entry quest had the back end send its
+        // reward to the inbox.
+        if (IsEntryQuestCompleted() && !IsEntryRewardPaid(status_.startTime, LeagueId()))
+          contracts::Get<contracts::CloudSave>().FetchInboxData();
         if (!left.empty()) SendPending();
       }));
 }

@@ -18,6 +18,12 @@
 //    for the next post of the same week.
 //  - A status reply is taken only when it passes IsValidLeaderboardStatus;
 //    either way LeaderboardStatusUpdated follows.
+//  - The entry reward is the back end's: the post that completes the week's
+//    entry quest makes it send a "LeaderboardReward" gift carrying "entry"
+//    (the player, league and week). The client asks for the inbox then and
+//    pays the league row's GemReward and CoinReward from that gift alone,
+//    once a week and league (recorded before the wallet); the entry popup
+//    shows its sparkle and gives way to the board.
 //  - The week's result comes as the inbox's "LeaderboardReward" gift; its
 //    report is kept until the result panel pays it, only when it is the
 //    player's and for a week not paid yet. The week ends on the device then
@@ -213,10 +219,9 @@ class LeaguesService : public contracts::Leagues {
   // which opens the league street's stat screen.
   void PlayLeagueLevel() override;
 
-  // The entry popup's reward: the league's GemReward and CoinReward, paid
-  // once a week, when the entry quest's bar ends above nine tenths. False
-  // (nothing paid) when the bar ends lower or this week's was paid.
-  bool PayEntryRewardOnce(float fill);
+  // Whether the entry reward of the week that started at leagueStartTime
+  // was paid in that league on this device.
+  static bool IsEntryRewardPaid(int64_t leagueStartTime, int leagueId);
 
   // Whether the week that started at leagueStartTime was paid on this device.
   static bool IsWeekPaid(int64_t leagueStartTime);
@@ -231,6 +236,11 @@ class LeaguesService : public contracts::Leagues {
   void ApplyStatus(const engine::JsonNode& result);
   void ValidatePlayerData();
   void SendPending();
+  // The entry reward's gift: pays once (see the class's comment). False
+  // keeps it waiting (the player is not logged in).
+  bool ApplyEntryRewardGift(const engine::JsonNode& entry);
+  // The entry popup shows that the entry reward came, then the board.
+  void ShowEntryRewardPaid();
   engine::DateTime Now() const;
   // The scene's result panel, made hidden from its template on first need.
   ui::LeagueResultPanel* ResultPanel();
@@ -287,6 +297,8 @@ class LeaguesService : public contracts::Leagues {
   bool overtook_ = false;
   bool nameSynced_ = false;
   bool postInFlight_ = false;
+  // An entry reward was paid that the entry popup has not shown yet.
+  bool entryRewardToShow_ = false;
 
   bool comingFromLevelSelection_ = false;
   bool isForCarnival_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The seasonal event's remote record ("TRV_SeasonalEvent", cached under
 // "SeasonalEventFirebaseData"): whether a season is on, its start and its
-// final end. A record without members, or one switched off, sets no season.
+// final end, and the version of the event's art bundle. A record without
+// members, or one switched off, sets no season.
 
 #include <string>
 #include <string_view>
@@ -13,11 +14,13 @@
 namespace events::seasonal {
 
 struct SeasonalEventFirebaseData {
-  TRV_JSON_FIELDS(SeasonalEventFirebaseData, enableFeature, eventStartDate, eventFinalEndDate)
+  TRV_JSON_FIELDS(SeasonalEventFirebaseData, enableFeature, eventStartDate, eventFinalEndDate, assetBundleVersion)
   bool enableFeature = false;
   // Date texts ("2027-01-10 14:00:00"); the final end may also be Unix seconds.
   std::string eventStartDate;
   std::string eventFinalEndDate;
+  // The art bundle's published version ("V_1.0"); another form fetches nothing.
+  std::string assetBundleVersion = "V_1.0";
 };
 
 class SeasonalEventFirebaseDataHandler

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "events/seasonal/SeasonalArt.h"
 #include "events/seasonal/SeasonalConfig.h"
 #include "events/seasonal/SeasonalKeys.h"
 #include "events/seasonal/SeasonalViewsPort.h"
@@ -133,6 +135,29 @@ void SeasonalEventService::CalculateTime() {
   if (!endText.empty()) WriteDate(kEndDateKey, Global::ConvertDate(endText));
   announcementStart_ = start.AddDays(-kAnnouncementDays);
   announcementEnd_ = start;
+  CheckCarnival();
+}
+
+void SeasonalEventService::CheckCarnival() {
+  const int64_t trigger = Global::ChallengeTriggerTime();
+  std::optional<engine::DateTime> carnival;
+  if (trigger != 0) carnival = engine::DateTime::FromUnixTimeSeconds(trigger);
+  const int street = Global::cityIDForEnableChallenge();
+  const auto flag = [street](const std::vector<bool>& flags) {
+    return street >= 0 && street < static_cast<int>(flags.size()) && flags[street];
+  };
+  const bool open = flag(Global::isChallengeEnabled) && flag(Global::isChallangeUnlocked);
+  const CarnivalOverlap overlap = CheckCarnivalOverlap(announcementStart_, carnival, Now(), street, open);
+  if (overlap.conflicts) conflicts_ = true;
+  if (overlap.carnivalRunning) updateScenarioConflicts_ = true;
+  if (!overlap.dropCarnivalStreet) return;
+  // The carnival that has not begun gives way; its schedule sets the next one.
+  if (street < static_cast<int>(Global::isChallengeEnabled.size())) Global::isChallengeEnabled[street] = false;
+  if (street < static_cast<int>(Global::isChallangeUnlocked.size())) Global::isChallangeUnlocked[street] = false;
+  Global::set_cityIDForEnableChallenge(-1);
+  Global::SaveChallengeCityDetails();
+  engine::Log::Info("[Seasonal] - the carnival of street " + std::to_string(street) +
+                    " overlaps the season and gives way to it");
 }
 
 // ---------------------------------------------------------------- the checks
@@ -397,6 +422,39 @@ void SeasonalEventService::ResetSeasonalVariable() {
 
 void SeasonalEventService::SeasonalAssetsDownload() {
   if (!running_ && !announcementCountdown_) return;
+  events::bundles::EventBundleHandler& bundle = Bundle();
+  // A bundle already taken (or the local file, opened at once) repaints
+  // here; one still downloading repaints when it is handed over.
+  const bool taken = bundle.handedOver;
+  bundle.LoadEventBundle(true);
+  if (taken) PaintArt();
+}
+
+events::bundles::EventBundleHandler& SeasonalEventService::Bundle() {
+  if (!bundle_) {
+    bundle_ = std::make_unique<events::bundles::EventBundleHandler>(SeasonalBundleMember(), &SeasonalBundleVersion);
+    bundle_->afterHandOver = [this] {
+      TakeBundleArt();
+      PaintArt();
+    };
+  }
+  return *bundle_;
+}
+
+void SeasonalEventService::TakeBundleArt() {
+  const engine::AssetBundlePtr& bundle = bundle_->bundleData;
+  if (!bundle || !bundle->isLoaded()) return;
+  if (!SeasonalBundleWithinBound(bundle_->LocalBundlePath())) return;
+  int pictures = 0;
+  for (engine::BundleAsset& asset : bundle->LoadAllAssets(engine::BundleEntryKind::Sprite)) {
+    if (!asset.sprite || sprites_.contains(asset.name)) continue;
+    RegisterEventSprite(asset.name, std::move(asset.sprite));
+    ++pictures;
+  }
+  engine::Log::Info("[SeasonalEvent] Art bundle taken, " + std::to_string(pictures) + " pictures");
+}
+
+void SeasonalEventService::PaintArt() {
   if (SeasonalViewsPort* views = Views()) views->PaintEventArt();
 }
 

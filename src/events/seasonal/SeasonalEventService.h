@@ -22,6 +22,7 @@
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/text/DateTime.h"
+#include "events/bundles/EventBundleHandler.h"
 #include "events/seasonal/SeasonalRules.h"
 
 namespace events::seasonal {
@@ -52,7 +53,9 @@ class SeasonalEventService : public contracts::SeasonalEvent {
   void set_isConflictsWithChallenge(bool value) override { conflicts_ = value; }
   void set_UpdateSenarioConflits(bool value) override { updateScenarioConflicts_ = value; }
   // The event's art: only while the run is live or the announcement counts
-  // down; the popups' library registers its sprites and repaints its views.
+  // down. Asks for the art bundle (in the background); once it is handed
+  // over its pictures join the event's sprites and the popups repaint their
+  // marked images from them. A later call only repaints.
   void SeasonalAssetsDownload() override;
   std::shared_ptr<engine::Sprite> spriteDictForEvent(const std::string& name) override;
   // The level map's part (the track's fireworks and reward popup).
@@ -67,8 +70,14 @@ class SeasonalEventService : public contracts::SeasonalEvent {
   engine::GameObject* EventEndPopUp() override;
 
   // --- The manager ---
-  // Takes the remote record's season, then derives the dates from the saved start.
+  // Takes the remote record's season, then derives the dates from the saved
+  // start and checks the overlap with the city map's carnival.
   void CalculateTime();
+  // A carnival whose start lies from three days before to five days after
+  // the announcement's first moment is held back while the season runs; one
+  // already open on its street finishes first, one not yet begun gives its
+  // street up.
+  void CheckCarnival();
   void CheckForSeasonalEventAnnouncement();
   void CheckForseasonalEventTrigger();
   // One step of the count-downs that run (once a second).
@@ -102,14 +111,18 @@ class SeasonalEventService : public contracts::SeasonalEvent {
   std::string AnnouncementTimerText() const;
   std::string RunTimerText() const;
 
-  // The event art by name; the first sprite of a name stays.
+  // The event art by name; the first sprite of a name stays, none is removed.
   void RegisterEventSprite(const std::string& name, std::shared_ptr<engine::Sprite> sprite);
+  // The art bundle's handler, made on the first request for the art.
+  events::bundles::EventBundleHandler& Bundle();
 
  private:
   void TakeSeasonFromRecord();
   void StartRunCountdown();
   void StepAnnouncement();
   void StepRun();
+  void TakeBundleArt();
+  void PaintArt();
 
   SeasonalClock clock_;
   bool running_ = false;
@@ -127,6 +140,7 @@ class SeasonalEventService : public contracts::SeasonalEvent {
   // Seconds until the ended popup opens; below 0 while none is owed.
   float endedPopupIn_ = -1;
   std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> sprites_;
+  std::unique_ptr<events::bundles::EventBundleHandler> bundle_;
 };
 
 // Registers the remote record's handler and steps `service` (the contract's

@@ -29,6 +29,8 @@ inline constexpr SavedKey kParticipationDateKey{"EventParticipationDate"};
 // wrote it): a season is taken once, so a finished one does not come back.
 inline constexpr SavedKey kSeasonTakenKey{"SeasonalEventSeasonTaken"};
 inline constexpr SavedKey kRemoteCopyKey{"SeasonalEventFirebaseData", SavedKeyScope::DeviceOnly};
+// The version of the art bundle on this device.
+inline constexpr SavedKey kBundleVersionKey{"SeasonalEventAssetBundleVersion", SavedKeyScope::DeviceOnly};
 
 inline constexpr SavedKey kSeasonalEventKeyList[] = {kEventStartDateKey,
                                                      kStartDateKey,
@@ -45,7 +47,8 @@ inline constexpr SavedKey kSeasonalEventKeyList[] = {kEventStartDateKey,
                                                      kEndedPopupShownKey,
                                                      kParticipationDateKey,
                                                      kSeasonTakenKey,
-                                                     kRemoteCopyKey};
+                                                     kRemoteCopyKey,
+                                                     kBundleVersionKey};
 inline constexpr SavedKeyTable kSeasonalEventKeys{"SeasonalEvent", kSeasonalEventKeyList};
 
 }  // namespace events::seasonal

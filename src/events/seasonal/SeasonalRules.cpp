@@ -105,4 +105,18 @@ bool EndedPopupDue(const EndedPopupInputs& in) {
   return true;
 }
 
+CarnivalOverlap CheckCarnivalOverlap(engine::DateTime announcementStart, std::optional<engine::DateTime> carnivalStart,
+                                     engine::DateTime now, int carnivalStreet, bool carnivalStreetOpen) {
+  CarnivalOverlap out;
+  if (!carnivalStart) return out;
+  const engine::DateTime from = carnivalStart->AddDays(-3);
+  const engine::DateTime to = carnivalStart->AddDays(5);
+  if (announcementStart < from || announcementStart > to || now > to) return out;
+  out.conflicts = true;
+  if (carnivalStreet == -1) return out;
+  out.carnivalRunning = carnivalStreetOpen;
+  out.dropCarnivalStreet = !carnivalStreetOpen;
+  return out;
+}
+
 }  // namespace events::seasonal

@@ -5,6 +5,7 @@
 // and when the event-ended popup is due. Every rule takes "now" from its
 // caller (the server's time online, the device's time offline).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,23 @@ float RunProgressFill(engine::TimeSpan remaining);
 // Whether the count-down has run out (days, hours, minutes at most 0 and
 // under a second left).
 bool CountdownEnded(engine::TimeSpan remaining);
+
+// The seasonal event against the carnival challenge of the city map: the
+// two overlap when the announcement's first moment lies from three days
+// before the carnival's start to five days after it (both included).
+struct CarnivalOverlap {
+  // The seasonal event holds the carnival back (isConflictsWithChallenge).
+  bool conflicts = false;
+  // The chosen street's carnival already runs and finishes first
+  // (UpdateSenarioConflits).
+  bool carnivalRunning = false;
+  // The chosen street's carnival has not begun: it is given up.
+  bool dropCarnivalStreet = false;
+};
+// carnivalStart: the next carnival's start (none while no carnival is set);
+// carnivalStreet: the street chosen for it, -1 for none.
+CarnivalOverlap CheckCarnivalOverlap(engine::DateTime announcementStart, std::optional<engine::DateTime> carnivalStart,
+                                     engine::DateTime now, int carnivalStreet, bool carnivalStreetOpen);
 
 struct EndedPopupInputs {
   bool tutorialDone = false;

@@ -22,8 +22,8 @@ class SeasonalViewsPort : public kit::EventViewsPort<SeasonalViewsPort> {
   virtual void AnnouncementDue() = 0;
   // Writes the count-downs, the prices and the buy button's state again.
   virtual void Refresh() = 0;
-  // Registers the event's sprites on the serving object (the first of a name
-  // stays) and repaints the marked images of the event's views.
+  // Repaints the marked images of the event's views (SpriteBundle) with the
+  // serving object's sprites of their names.
   virtual void PaintEventArt() = 0;
 };
 

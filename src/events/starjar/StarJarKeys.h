@@ -39,6 +39,8 @@ inline constexpr SavedKey kCurrentAssetKey{"CurrenctStarCollectAssetVersionNum"}
 inline constexpr SavedKey kPendingTotalKey{"TempTotalStarsCollected"};
 inline constexpr SavedKey kDataVersionKey{"StarHaulDataVersion", SavedKeyScope::DeviceOnly};
 inline constexpr SavedKey kRemoteCopyKey{"StarHaulFirebaseData", SavedKeyScope::DeviceOnly};
+// The art bundle's version on this device as its handler keeps it ("V2").
+inline constexpr SavedKey kBundleVersionKey{"StarCollectEventAssetBundleVersion", SavedKeyScope::DeviceOnly};
 
 inline constexpr SavedKey kStarJarKeyList[] = {
     kEventStarsKey,   kEventGemsKey,     kMilestone1Key,        kMilestone2Key,    kMilestone3Key,
@@ -46,7 +48,7 @@ inline constexpr SavedKey kStarJarKeyList[] = {
     kEndTimeKey,      kRunEndKey,        kCompletedTimeKey,     kRunCounterKey,    kRunCounterSavedKey,
     kCurrentRunKey,   kParticipatedKey,  kValidationStartKey,   kServerStartKey,   kServerEndKey,
     kIndexStartKey,   kIndexEndKey,      kDurationKey,          kAssetVersionKey,  kAssetVersionSavedKey,
-    kCurrentAssetKey, kPendingTotalKey,  kDataVersionKey,       kRemoteCopyKey};
+    kCurrentAssetKey, kPendingTotalKey,  kDataVersionKey,       kRemoteCopyKey,    kBundleVersionKey};
 inline constexpr SavedKeyTable kStarJarKeys{"StarHaul", kStarJarKeyList};
 
 }  // namespace events::starjar

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceHolds.h"
 #include "engine/system/Application.h"
+#include "events/starjar/StarJarArt.h"
 #include "events/starjar/StarJarKeys.h"
 #include "events/starjar/StarJarViewsPort.h"
 #include "state/global/Global.h"
@@ -92,6 +95,58 @@ int64_t StarJarService::SecondsLeft() const {
 }
 
 int StarJarService::StarsForLastMilestone() const { return milestones_ ? (*milestones_)[2].starsRequired : 0; }
+
+events::bundles::EventBundleHandler& StarJarService::Bundle() {
+  if (!bundle_) {
+    bundle_ =
+        std::make_unique<events::bundles::EventBundleHandler>(StarCollectBundleMember(), &StarCollectBundleVersion);
+    bundle_->afterHandOver = [this] { TakeBundleArt(); };
+  }
+  return *bundle_;
+}
+
+void StarJarService::LoadEventArt() {
+  // Before any theme there is no bundle to ask for.
+  if (StarCollectBundleVersion().empty()) return;
+  events::bundles::EventBundleHandler& bundle = Bundle();
+  // A new theme empties the pictures of the old one before its bundle comes.
+  if (bundle.handedOver && bundle.IsVersionMismatch()) eventSprites_.clear();
+  bundle.LoadEventBundle(true);
+}
+
+void StarJarService::TakeBundleArt() {
+  const engine::AssetBundlePtr& bundle = bundle_->bundleData;
+  if (!bundle || !bundle->isLoaded()) return;
+  if (!StarCollectBundleWithinBound(bundle_->LocalBundlePath())) return;
+  for (engine::BundleAsset& asset : bundle->LoadAllAssets(engine::BundleEntryKind::Sprite))
+    if (asset.sprite) eventSprites_.emplace(asset.name, std::move(asset.sprite));
+  if (eventSprites_.empty()) return;
+  kAssetVersionSavedKey.SetInt(kAssetVersionKey.GetInt(0));
+  engine::Log::Info("[StarHaul] Art bundle taken, " + std::to_string(eventSprites_.size()) + " pictures");
+  if (StarJarViewsPort* views = StarJarViewsPort::Current()) views->PaintEventArt();
+}
+
+std::shared_ptr<engine::Sprite> StarJarService::eventSpriteDict(const std::string& name) const {
+  const auto it = eventSprites_.find(name);
+  return it == eventSprites_.end() ? nullptr : it->second;
+}
+
+bool StarJarService::ReportScreenShown() {
+  // Before the rows are read the jar holds at most the built-in 120 stars.
+  constexpr int kStarsBeforeTheRows = 120;
+  const int most = milestones_ ? (*milestones_)[2].starsRequired : kStarsBeforeTheRows;
+  if (most <= EventStarsCollected() || SecondsLeft() <= 0) return false;
+  const MenuSystem* host = MenuSystem::instance();
+  const bool onLevelMap = host && host->CurrentStateID() == StateID::LevelSelectionState;
+  const auto flag = [](const std::vector<bool>& flags, int street) {
+    return street >= 0 && street < static_cast<int>(flags.size()) && flags[street];
+  };
+  const int street = Global::cityID;
+  const bool challengeStreet = flag(Global::isChallengeEnabled, street) && flag(Global::isChallangeUnlocked, street);
+  if (onLevelMap && challengeStreet && !contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked()) return false;
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::star_haul_screen_shown);
+  return true;
+}
 
 void StarJarService::OfferUnclaimed() {
   const MenuSystem* host = MenuSystem::instance();
@@ -200,6 +255,7 @@ void StarJarService::CheckTriggerCondition() {
   if (!milestones_) AssignValuesAsPerDataDownloaded();
   ScheduleCheck();
   OfferUnclaimed();
+  if (timerStarted_) LoadEventArt();
 }
 
 void StarJarService::ScheduleCheck() {

@@ -14,12 +14,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "events/bundles/EventBundleHandler.h"
 #include "events/starjar/StarJarConfig.h"
 
 namespace events::starjar {
@@ -94,9 +98,24 @@ class StarJarService : public contracts::StarCollectEvent {
   int StarsForLastMilestone() const;
   // The end popup's close: the run's state is cleared and the next run may start.
   void OnEventEndScreenCloseButtonTapped();
+  // The event screen's report (star_haul_screen_shown), sent when the screen
+  // is asked for while stars are still to win in a run with time left, unless
+  // on the level map of a street in its challenge mode that the city map's
+  // play button did not open. Whether it was sent.
+  bool ReportScreenShown();
+
+  // The event's art bundle ("starcollectbundle", at the theme version the
+  // weekday entry set): asked for while a run is open; once handed over (a
+  // sound bundle within kMaxStarCollectBundleBytes) its pictures are kept by
+  // name and the screens repaint their marked images from them.
+  void LoadEventArt();
+  std::shared_ptr<engine::Sprite> eventSpriteDict(const std::string& name) const;
+  bool eventAssetDownloaded() const { return !eventSprites_.empty(); }
+  events::bundles::EventBundleHandler& Bundle();
 
  private:
   void ScheduleCheck();
+  void TakeBundleArt();
   void StartOrResume(int64_t now);
   void EndWhenTimeIsOver(int64_t now);
   // The run's last report: the highest milestone paid, won with the third.
@@ -114,6 +133,8 @@ class StarJarService : public contracts::StarCollectEvent {
   engine::Ref<engine::GameObject> resultJar_;
   bool timerStarted_ = false;
   bool gemForStarCollect_ = false;
+  std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> eventSprites_;
+  std::unique_ptr<events::bundles::EventBundleHandler> bundle_;
 };
 
 // Puts the jar's serving object in for the run, with its remote record's handler.

@@ -26,6 +26,9 @@ class StarJarViewsPort : public kit::EventViewsPort<StarJarViewsPort> {
   virtual void ShowEndPopup() = 0;
   // Hides every screen of the event.
   virtual void CloseAllEventPopup() = 0;
+  // Repaints the marked images (SpriteBundle) of the event screen, the HUD
+  // button and the end popup with the event's art of their names.
+  virtual void PaintEventArt() = 0;
 };
 
 // The jar of the level result screen, as the serving object reaches it: the

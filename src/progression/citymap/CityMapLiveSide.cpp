@@ -393,11 +393,12 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
                             OnTop(permission->pnPermissionPopup.get()),
                         [permission] { permission->OnBackButtonTapped(); });
       },
-      // The seasonal announcement closes and lets the press go on; its other popups take it.
+      // The seasonal event's popups each take the press that closes them (the
+      // announcement too: a press going on showed the exit notice under it).
       [&] {
         contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
         const std::pair<GameObject*, BackResult> popups[] = {
-            {seasonal.seasonalEventAnnouncementPopUp1(), BackResult::Passed},
+            {seasonal.seasonalEventAnnouncementPopUp1(), BackResult::Consumed},
             {seasonal.HalloweenParticipatePopup(), BackResult::Consumed},
             {seasonal.EventEndPopUp(), BackResult::Consumed},
         };

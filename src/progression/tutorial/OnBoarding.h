@@ -217,6 +217,9 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void TappedOnSuperChefButtonForOnBoarding();
   void TappedOnSuperChefNoBurnButtonForOnBoarding();
   void TappedOnSuperChefTicketPressForOnBoarding();
+  // A chef challenge's level start closed (its close button, the back key)
+  // while one of its lessons shows: the lesson goes with it, unlearnt.
+  void EndLevelStartLesson();
   // The Pelbin figure of the lessons is in the scene.
   bool HasPelbinObj() const { return engine::IsAlive(_PelbinObj.get()); }
   void TappedOnStreakEventForOnBoarding();
@@ -392,6 +395,7 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   InGameBoardingIDs pausedBy_ = InGameBoardingIDs::defaultID;
   // The step that switched the back key off.
   InGameBoardingIDs backHeldBy_ = InGameBoardingIDs::defaultID;
+  void EndLevelStartNoBurnLesson(InGameBoardingIDs noBurnStep);
 
   // What belongs to this object alone: a copy made by Instantiate starts
   // without the original's services.

@@ -118,12 +118,40 @@ void OnBoarding::TappedOnPelbinEventButtonForOnBoarding() {
 
 void OnBoarding::TappedOnPelbinEventNoBurnButtonForOnBoarding() {
   // Hiding the no-burn step also releases the game.
+  EndLevelStartNoBurnLesson(Step::pelbinNoBurnIntro);
   HideInGameOnBoarding(Step::pelbinNoBurnIntro);
   Global::set_PelbinEventNoBurnOnBoardingDone(true);
   if (!Global::PelbinEventTicketPressDone()) DisplayInGameOnBoarding(Step::pelbinPickALevel2Begin);
 }
 
+// A mode tapped while the level start's No-Burn lesson still shows ends that
+// lesson too, or its message would stay over the level.
+void OnBoarding::EndLevelStartNoBurnLesson(InGameBoardingIDs noBurnStep) {
+  if (currentBoardingID_ != noBurnStep) return;
+  HideInGameOnBoarding(noBurnStep);
+  if (backHeldBy_ == noBurnStep) {
+    MenuSystem::isBackDisabled = false;
+    backHeldBy_ = Step::defaultID;
+  }
+}
+
+void OnBoarding::EndLevelStartLesson() {
+  const Step step = currentBoardingID_;
+  const bool levelStarts = step == Step::superChefTapTap || step == Step::superChefTicketpress ||
+                           step == Step::pelbinNoBurnIntro || step == Step::pelbinPickALevel2Begin ||
+                           step == Step::PelbinReminder;
+  if (!levelStarts || !engine::ShownInHierarchy(MadeStepObject(static_cast<int>(step)))) return;
+  HideInGameOnBoarding(step);
+  if (backHeldBy_ == step) {
+    MenuSystem::isBackDisabled = false;
+    backHeldBy_ = Step::defaultID;
+  }
+  onBoardingPlaying_ = false;
+  currentBoardingID_ = Step::defaultID;
+}
+
 void OnBoarding::TappedOnPelbinEventevelToPlayButtonForOnBoarding() {
+  EndLevelStartNoBurnLesson(Step::pelbinNoBurnIntro);
   HideInGameOnBoarding(Step::pelbinPickALevel2Begin);
   onBoardingPlaying_ = false;
   MenuSystem::isBackDisabled = false;
@@ -139,6 +167,7 @@ void OnBoarding::TappedOnSuperChefButtonForOnBoarding() {
 }
 
 void OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding() {
+  EndLevelStartNoBurnLesson(Step::superChefTapTap);
   HideInGameOnBoarding(Step::superChefTapTap);
   Global::set_SuperChefNoBurnOnBoardingDone(true);
   onBoardingPlaying_ = false;
@@ -146,6 +175,7 @@ void OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding() {
 }
 
 void OnBoarding::TappedOnSuperChefTicketPressForOnBoarding() {
+  EndLevelStartNoBurnLesson(Step::superChefTapTap);
   HideInGameOnBoarding(Step::superChefTicketpress);
   Global::set_SuperChefTicketPressDone(true);
   onBoardingPlaying_ = false;

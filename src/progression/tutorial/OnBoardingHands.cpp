@@ -786,9 +786,12 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
       hand->SetActive(true);
       return;
     }
+    case ID::superChefTicketpress:
+      // The hand goes on the level start's first mode as the step's named
+      // object is aimed at.
+      return;
     case ID::takeATripOnCruiseRoyaleMsg:
     case ID::tapOnInfoButtonPartyBus:
-    case ID::superChefTicketpress:
       // The screens these point at are not in the game yet.
       Note("the screen of step " + InGameBoarding::ToString(step) + " is not built: the hand is not placed");
       return;
@@ -906,7 +909,7 @@ struct NamedObject {
   GameObject* (*at)();  // what a tap goes to, or a drag's source
   GameObject* (*to)();  // a drag's target
   // The names of buttons the step's screen must keep free.
-  std::array<const char*, 3> needs{};
+  std::array<const char*, 5> needs{};
   // The street whose kitchen has what the step names, or kEveryStreet.
   int street = kPastaStreet;
   // What the step names changes while the step shows and the pieces found
@@ -1508,6 +1511,17 @@ GameObject* LessonDecorationPrice() { return Found("TutorialItem/Price/UpgradeBu
 GameObject* LessonDecorationInstallNow() { return Found("TutorialItem/InstantInstallButton"); }
 GameObject* None() { return nullptr; }
 
+// The chef challenges' level start: its No-Burn switch and its first mode.
+GameObject* SuperChefNoBurnButton() { return Found("superChefLevelStartPopUpNoBurnPowerUpButton"); }
+GameObject* SuperChefOneXButton() { return Found("superChefLevelStartPopUp1XButton"); }
+GameObject* PelbinNoBurnButton() { return Found("pelbinEventLevelStartPopUpNoBurnPowerUpButton"); }
+GameObject* PelbinOneXButton() { return Found("pelbinEventLevelStartPopUp1XButton"); }
+// The Tasty Pastry's button on the level HUD of either challenge.
+GameObject* TastyPastryButton() {
+  if (GameObject* weekly = Found("SuperChef_VedazaPastryHUDButton")) return weekly;
+  return Found("pelbinEvent_VedazaPastryHUDButton");
+}
+
 // The player level-up screen's panel, by its path.
 constexpr const char* kLevelUpPanel = "PlayerLevelUpScreen/Panel";
 
@@ -1888,6 +1902,48 @@ constexpr NamedObject kNamedObjects[] = {
     {214, Hint::Drag, SourPatch, SlotWithIceCream, {}, kIceCreamStreet},
     {215, Hint::Drag, SourPatch, SlotWithIceCream, {}, kIceCreamStreet},
     {216, Hint::Drag, SlotWithSourPatch, CustomerOrderingIceCream, {}, kIceCreamStreet},
+    // The chef challenges' level start: the No-Burn switch, then the modes;
+    // the box and the guide leave the popup's buttons and its close in sight.
+    {345,
+     Hint::Tap,
+     SuperChefNoBurnButton,
+     None,
+     {"superChefLevelStartPopUp1XButton", "superChefLevelStartPopUp2XButton", "superChefLevelStartPopUp3XButton",
+      "superChefLevelStartPopUpTicketButton", "SuperChefLevelStartPopUpCloseButton"},
+     kEveryStreet},
+    // In a challenge's level: the Tasty Pastry, the game stopped meanwhile.
+    {346, Hint::Tap, TastyPastryButton, None, {"SuperChefLevelHud/Strip", "pelbinEventLevelHud/Strip"}, kEveryStreet},
+    {347,
+     Hint::Tap,
+     SuperChefOneXButton,
+     None,
+     {"superChefLevelStartPopUp2XButton", "superChefLevelStartPopUp3XButton",
+      "superChefLevelStartPopUpNoBurnPowerUpButton", "superChefLevelStartPopUpTicketButton",
+      "SuperChefLevelStartPopUpCloseButton"},
+     kEveryStreet},
+    {355,
+     Hint::Tap,
+     PelbinNoBurnButton,
+     None,
+     {"pelbinEventLevelStartPopUp1XButton", "pelbinEventLevelStartPopUp2XButton", "pelbinEventLevelStartPopUp3XButton",
+      "pelbinEventLevelStartPopUpTicketButton", "PelbinEventLevelStartPopUpCloseButton"},
+     kEveryStreet},
+    {356,
+     Hint::Tap,
+     PelbinOneXButton,
+     None,
+     {"pelbinEventLevelStartPopUp2XButton", "pelbinEventLevelStartPopUp3XButton",
+      "pelbinEventLevelStartPopUpNoBurnPowerUpButton", "pelbinEventLevelStartPopUpTicketButton",
+      "PelbinEventLevelStartPopUpCloseButton"},
+     kEveryStreet},
+    {359,
+     Hint::Wait,
+     None,
+     None,
+     {"pelbinEventLevelStartPopUpNoBurnPowerUpButton", "pelbinEventLevelStartPopUp1XButton",
+      "pelbinEventLevelStartPopUp2XButton", "pelbinEventLevelStartPopUp3XButton",
+      "PelbinEventLevelStartPopUpCloseButton"},
+     kEveryStreet},
     // The fish-and-chips street's first order, from the plates on.
     {237, Hint::Tap, FishPlates, None, {}, kFishAndChipsStreet},
     {238, Hint::Drag, CodOrPlateWithCod, LaidPlateOrCustomer, {}, kFishAndChipsStreet, true},

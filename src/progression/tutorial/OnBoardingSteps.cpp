@@ -225,7 +225,9 @@ ShowTable BuildShowTable() {
 
   // The super-chef event.
   t.Set({344}, WithExtra(R(kPlaying | kGirlFlag | kHandLayer | kTapReset | kSkip), X::superChefIntro));
-  t.Set({345}, WithExtra(R(kGirlFlag | kTapReset | kBackOff | kPlaying | kHandLayer), X::superChefNoBurn));
+  // The level start's lessons leave the back key on: it closes the level
+  // start, which ends the lesson with it.
+  t.Set({345}, WithExtra(R(kGirlFlag | kTapReset | kPlaying | kHandLayer), X::superChefNoBurn));
   t.Set({346}, WithExtra(R(kTapReset | kNoSkip | kPlaying | kHandLayer), X::superChefPastry));
   t.Set({347}, WithExtra(R(kTapReset | kSkip | kPlaying), X::superChefTicket));
   t.Set({348}, WithExtra(R(kFreeze | kTapReset | kSkip | kPlaying | kFreezeMark), X::superChefLikeText));
@@ -236,8 +238,8 @@ ShowTable BuildShowTable() {
   // The Pelbin event.
   t.Set({352, 353}, R(kPlaying | kTapReset | kSkip));
   t.Set({354}, WithExtra(R(kPlaying | kTapReset | kSkip), X::pelbinIcon));
-  t.Set({355}, WithExtra(R(kTapReset | kBackOff | kPlaying | kHandLayer), X::pelbinNoBurn));
-  t.Set({356}, WithExtra(R(kTapReset | kBackOff | kPlaying | kHandLayer), X::pelbinPickLevel));
+  t.Set({355}, WithExtra(R(kTapReset | kPlaying | kHandLayer), X::pelbinNoBurn));
+  t.Set({356}, WithExtra(R(kTapReset | kPlaying | kHandLayer), X::pelbinPickLevel));
   t.Set({358}, WithExtra(R(kPlaying | kTapReset | kSkip), X::pelbinCookbook));
   t.Set({359}, WithExtra(R(kPlaying | kTapReset | kSkip), X::pelbinReminder));
 

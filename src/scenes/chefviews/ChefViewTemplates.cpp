@@ -12,6 +12,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "events/chef/ChefParticles.h"
 #include "events/chef/ui/PelbinEventUIHandler.h"
 #include "events/chef/ui/PelbinScreens.h"
@@ -183,14 +184,16 @@ LevelStartViews BuildLevelStartPopUp(engine::GameObject* root, Handler* h, const
   Title(v.built.panel, "superChefChooseMode", 225);
   v.prices = ModeButtons(p, h, modesY, prefix, nullptr, &Handler::PlayOneX_Button, &Handler::PlayTwoX_Button,
                          &Handler::PlayThreeX_Button, &v.plates);
-  // The no-burn switch; its dark cover while it is off.
-  ui::Image* noBurn = Panel(prefix + "NoBurnPowerUpButton", p, {300, 80}, {-180, -120}, palette::kPanelLight);
+  // The no-burn switch; its dark cover while it is off. Low enough under the
+  // modes for a lesson's hand to point at a mode from below its price.
+  constexpr float kSwitchRowY = -160;
+  ui::Image* noBurn = Panel(prefix + "NoBurnPowerUpButton", p, {300, 80}, {-180, kSwitchRowY}, palette::kPanelLight);
   noBurn->gameObject()->AddComponent<ui::Button>()->onClick.AddPersistentListener(h, &Handler::SetBurningPowerUp);
   Picture("NoBurnIcon", T(noBurn), "NoBurn_Off", {60, 60}, {-105, 0});
   LocalisedLabel("NoBurnLabel", T(noBurn), "superChefNoBurn", {200, 60}, {30, 0}, Style(26, palette::kText, true));
   v.noBurnOff = Panel("NoBurnOff", T(noBurn), {300, 80}, {0, 0}, {0, 0, 0, 0.45f})->gameObject();
-  v.tickets = Counter("Tickets", p, "GoldTicket", {150, -120});
-  PictureButton(prefix + "TicketButton", p, "Refill_Plus", {56, 56}, {270, -120})
+  v.tickets = Counter("Tickets", p, "GoldTicket", {150, kSwitchRowY});
+  PictureButton(prefix + "TicketButton", p, "Refill_Plus", {56, 56}, {270, kSwitchRowY})
       ->onClick.AddPersistentListener(h, &Handler::TapOnTicketsBuyButton);
   return v;
 }
@@ -220,14 +223,16 @@ void BuildLevelStart(engine::GameObject* root, H* h) {
   h->superChefLevelStartPopUp = v.built.root;
 }
 
-// The ticket panel: the three packs, their tickets over the gem price each is
-// sold for, and the tickets held.
+// The ticket panel: the three packs, their tickets over the price each is
+// sold for (a gem price with the gem picture before it, a store price alone,
+// centred either way), and the tickets held.
 template <class Handler>
 struct TicketSlots {
   GoRef Handler::*popup;
   TextRef Handler::*held;
   std::array<TextRef, 3> Handler::*costs;
   std::array<TextRef, 3> Handler::*counts;
+  std::array<GoRef, 3> Handler::*gemPictures;
 };
 template <class Handler>
 void BuildTicketBuying(engine::GameObject* root, Handler* h, const std::string& name, const std::string& buttonPrefix,
@@ -243,8 +248,15 @@ void BuildTicketBuying(engine::GameObject* root, Handler* h, const std::string& 
     Picture("Ticket", T(plate), "GoldTicket", {80, 80}, {0, 50});
     (h->*slots.counts)[i] = Label("Tickets", T(plate), {200, 40}, {0, -10}, Style(24, palette::kText, true));
     ui::Image* price = Panel("Price", T(plate), {180, 56}, {0, -70}, palette::kGreen);
-    Picture("Gem", T(price), "Icon_Gem", {40, 40}, {-55, 0});
-    (h->*slots.costs)[i] = Label("Cost", T(price), {110, 50}, {20, 0}, Style(28, palette::kText, true));
+    auto* row = price->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+    row->set_spacing(4);
+    row->set_childAlignment(ui::TextAnchor::MiddleCenter);
+    row->set_childControlWidth(false);
+    row->set_childControlHeight(false);
+    row->set_childForceExpandWidth(false);
+    row->set_childForceExpandHeight(false);
+    (h->*slots.gemPictures)[i] = Picture("Gem", T(price), "Icon_Gem", {40, 40}, {0, 0})->gameObject();
+    (h->*slots.costs)[i] = Label("Cost", T(price), {130, 50}, {0, 0}, Style(28, palette::kText, true));
   }
   h->*slots.held = Counter("Tickets", p, "GoldTicket", {0, -170});
   h->*slots.popup = b.root;
@@ -533,10 +545,10 @@ engine::GameObject* BuildSuperChefUI() {
   h->superChefInfoPopUp =
       BuildInfo(root, h, "SuperChefInfoPopUp", "superChefTitle", "superChefInfoText", "superChefInfoOkButton");
   BuildLevelStart(root, h);
-  BuildTicketBuying(root, h, "SuperChefTicketBuyingPopUp", "superChefTicketBuyingPopUpButton",
-                    &H::BuyTicketForSuperChef,
-                    {&H::superChefTicketBuyingPopUp, &H::superChefTicketBuyingPopUpTotalTicketsPanel,
-                     &H::superChefTicketBuyingCosts, &H::superChefTicketBuyingTicketsCount});
+  BuildTicketBuying(
+      root, h, "SuperChefTicketBuyingPopUp", "superChefTicketBuyingPopUpButton", &H::BuyTicketForSuperChef,
+      {&H::superChefTicketBuyingPopUp, &H::superChefTicketBuyingPopUpTotalTicketsPanel, &H::superChefTicketBuyingCosts,
+       &H::superChefTicketBuyingTicketsCount, &H::superChefTicketBuyingGemPictures});
   BuildEnd(root, h, "SuperChefEndPopUp", "superChefEndTitle", {760, 440}, &H::superChefEndPopUp,
            &H::superChefEndPopUpLikeText, &H::superChefEndPopUpGemText);
   BuildResult(root, h);
@@ -681,7 +693,8 @@ engine::GameObject* BuildPelbinEventUI() {
   BuildTicketBuying(root, h, "PelbinEventTicketBuyingPopUp", "pelbinEventTicketBuyingPopUpButton",
                     &P::BuyTicketForPelbin,
                     {&P::pelbinEventTicketBuyingPopUp, &P::pelbinEventTicketBuyingPopUpTotalTicketsPanel,
-                     &P::pelbinEventTicketBuyingCosts, &P::pelbinEventTicketBuyingTicketsCount});
+                     &P::pelbinEventTicketBuyingCosts, &P::pelbinEventTicketBuyingTicketsCount,
+                     &P::pelbinEventTicketBuyingGemPictures});
   const Built end = BuildEnd(root, h, "PelbinEventEndPopUp", "pelbinEndTitle", {760, 500}, &P::pelbinEventEndPopUp,
                              &P::pelbinEventEndPopUpLikeText, &P::pelbinEventEndPopUpGemText);
   ui::Button* book = TextButton("pelbinEventEndCookbookButton", T(end.panel), "pelbinCookbook", {200, 64}, {250, -180},

@@ -275,6 +275,9 @@ void WireInGameState(const LevelView& v, InGameState& s) {
   s.TicketHUD = v.TicketHUD;
   s.goldTicketDisable = v.goldTicketDisable;
   s.goldTicketEnable = v.goldTicketEnable;
+  // In seasonal mode the tickets are the event's candies, from its art bundle.
+  s.SeasonalEventTicketGreyName = "Seasonal_CandyGrey";
+  s.SeasonalEventTicketName = "Seasonal_CandyCol";
   s.totalCustomerRemainingLabel = v.totalCustomerRemainingLabel;
   s.remainingTimeLabel = v.remainingTimeLabel;
   s.bgOverlay = v.bgOverlay;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/bundles/SpriteBundle.h"
 #include "engine/core/GameObject.h"
 #include "events/seasonal/SeasonalRules.h"
 #include "events/seasonal/ui/SeasonalPopups.h"
@@ -25,6 +26,15 @@ ui::Text* Title(ui::Image* panel, const std::string& key, float y) {
   return LocalisedLabel("Title", T(panel), key, {640, 60}, {0, y}, Style(36, palette::kText, true));
 }
 
+// The event's picture, which its art bundle repaints by that name.
+constexpr const char* kEventIcon = "Icon_SeasonalEvent";
+
+template <class C>
+C* Marked(C* picture) {
+  picture->gameObject()->template AddComponent<SpriteBundle>()->spriteName = kEventIcon;
+  return picture;
+}
+
 // The panel and its canvas start hidden: the back key takes a panel shown by
 // itself as open.
 void Finish(PopupCanvas& c) {
@@ -36,7 +46,7 @@ void BuildAnnouncement(SeasonalPopups* s) {
   PopupCanvas c = MakePopupCanvas("SeasonalEventAnnouncementPopUp", kPopupSortingOrder, {760, 480});
   engine::Transform* p = T(c.panel);
   Title(c.panel, "seasonalEventTitle", 180);
-  Picture("AnnouncementIcon", p, "Icon_SeasonalEvent", {120, 120}, {0, 80});
+  Marked(Picture("AnnouncementIcon", p, kEventIcon, {120, 120}, {0, 80}));
   LocalisedLabel("AnnouncementText", p, "seasonalEventStartsIn", {660, 50}, {0, -10}, Style(26));
   s->announcementTimerText = Label("announcementTimerText", p, {400, 50}, {0, -65}, Style(32, palette::kLink, true));
   ui::Button* ok = TextButton("btnAnnouncementOk", p, "ok", {220, 70}, {0, -170}, palette::kGreen);
@@ -84,7 +94,7 @@ void BuildEnd(SeasonalPopups* s) {
   PopupCanvas c = MakePopupCanvas("SeasonalEventEndPopUp", kPopupSortingOrder, {760, 460});
   engine::Transform* p = T(c.panel);
   Title(c.panel, "seasonalEventEndTitle", 170);
-  Picture("EndIcon", p, "Icon_SeasonalEvent", {120, 120}, {0, 60});
+  Marked(Picture("EndIcon", p, kEventIcon, {120, 120}, {0, 60}));
   LocalisedLabel("EndText", p, "seasonalEventEndDesc", {660, 80}, {0, -50}, Style(26));
   ui::Button* ok = TextButton("btnEventEndClose", p, "ok", {220, 70}, {0, -160}, palette::kGreen);
   ok->onClick.AddPersistentListener(s, &SeasonalPopups::OnCloseEndTapped);
@@ -103,8 +113,8 @@ void BuildSeasonalPopups() {
 }
 
 void BuildSeasonalHudIcon(engine::Transform* column, float iconSize) {
-  ui::Button* button = PictureButton("HalloweenParticipateButton", column, "Icon_SeasonalEvent", {iconSize, iconSize},
-                                     {0, 0}, {0.5f, 1.0f});
+  ui::Button* button = Marked(
+      PictureButton("HalloweenParticipateButton", column, kEventIcon, {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f}));
   engine::GameObject* icon = button->gameObject();
   icon->AddComponent<HUDScrollItem>()->HUDId = HUDItems::CarnivalChallenge;
   button->onClick.AddListener([] {

@@ -7,6 +7,7 @@
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopupTypes.h"
+#include "content/bundles/SpriteBundle.h"
 #include "engine/core/GameObject.h"
 #include "events/starjar/ui/StarJarResultJar.h"
 #include "events/starjar/ui/StarJarScreens.h"
@@ -31,9 +32,17 @@ ui::Text* Title(ui::Image* panel, const std::string& key, float y) {
   return LocalisedLabel("Title", T(panel), key, {640, 60}, {0, y}, Style(36, palette::kText, true));
 }
 
+// The jar's picture, which the event's art bundle repaints by that name.
+constexpr const char* kJarPicture = "Icon_StarJar";
+
+ui::Image* Marked(ui::Image* picture) {
+  picture->gameObject()->AddComponent<SpriteBundle>()->spriteName = kJarPicture;
+  return picture;
+}
+
 // A jar picture with its fill over it, from the bottom up.
 ui::Image* Jar(engine::Transform* parent, engine::Vector2 size, engine::Vector2 at) {
-  Picture("Jar", parent, "Icon_StarJar", size, at);
+  Marked(Picture("Jar", parent, kJarPicture, size, at));
   ui::Image* fill = Panel("JarFill", parent, {size.x * 0.6f, size.y * 0.7f}, {at.x, at.y - size.y * 0.08f},
                           {1.0f, 0.84f, 0.30f, 0.75f});
   fill->set_type(ui::Image::Type::Filled);
@@ -153,7 +162,8 @@ void BuildStarJarScreens() {
 void BuildStarJarHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize) {
   using events::starjar::ui::StarJarHudButton;
   using events::starjar::ui::StarJarHudHandler;
-  ui::Button* button = PictureButton("btnJar", column, "Icon_StarJar", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  ui::Button* button = PictureButton("btnJar", column, kJarPicture, {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  if (auto* face = dynamic_cast<ui::Image*>(button->targetGraphic())) Marked(face);
   engine::GameObject* root = button->gameObject();
   root->AddComponent<HUDScrollItem>()->HUDId = HUDItems::StarHaul;
   auto* jar = root->AddComponent<StarJarHudButton>();

@@ -400,6 +400,14 @@ constexpr StepText kStepTexts[] = {
     {341, "onboardingDragMexicanRiceOnPlate2"},
     {342, "onboardingNowYouCanServeRiceWithTaco"},
     {343, "onboardingCustomerEmpanadaIntro"},
+    // The chef challenges' level start: the No-Burn booster, the mode to play
+    // and Pelbin's reminder; in their levels, the Tasty Pastry.
+    {345, "onboardingSuperChefTapTap"},
+    {346, "onboardingSuperChefVedazaPastryIntro"},
+    {347, "onboardingSuperChefTicketpress"},
+    {355, "onboardingPelbinNoBurnIntro"},
+    {356, "onboardingPelbinPickALevel2Begin"},
+    {359, "onboardingPelbinReminder"},
     // The tandoor street's naan (level 1) and tandoori chicken.
     {360, "onboardingDragNanDough"},
     {361, "onboardingTapOnPlateForNan"},
@@ -575,6 +583,13 @@ bool KitchenEndsStep(InGameBoardingIDs id) {
   return false;
 }
 
+// The chef challenges' level-start lessons that end on a tap on one of the
+// level start's buttons (the No-Burn booster, a mode).
+bool OverChefLevelStart(InGameBoardingIDs id) {
+  return id == InGameBoardingIDs::superChefTapTap || id == InGameBoardingIDs::superChefTicketpress ||
+         id == InGameBoardingIDs::pelbinNoBurnIntro || id == InGameBoardingIDs::pelbinPickALevel2Begin;
+}
+
 // A step's message: its dark screen (a tap on it is the player's tap for the
 // steps that wait for one; the other steps let touches through to the
 // kitchen), its text box and the places of the guide and the hands.
@@ -588,8 +603,9 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     // claim button, the level map's kitchen and decor buttons, the decor
     // lesson's decoration, its price and its install for gems, the quests
     // screen's opener, a quest's go and claim buttons, the milestone's
-    // claim, the festival phase's Play), so their dark screen lets that tap
-    // through.
+    // claim, the festival phase's Play, a chef challenge's level-start
+    // buttons and its level's Tasty Pastry), so their dark screen lets that
+    // tap through.
     const bool endsBeneath =
         id == InGameBoardingIDs::tapOnTheUpgradeBtn || id == InGameBoardingIDs::achievementTapOnMissionBtn ||
         id == InGameBoardingIDs::achievementClaimBtn || id == InGameBoardingIDs::missionTapHereMsg1 ||
@@ -600,7 +616,8 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
         id == InGameBoardingIDs::dailyQuestClaimEnable || id == InGameBoardingIDs::dailyQuestClaim ||
         id == InGameBoardingIDs::dailyQuestProgressRewardClaimOpen ||
         id == InGameBoardingIDs::dailyQuestProgressRewardClaim ||
-        id == InGameBoardingIDs::dailyQuestGrandRewardClaimOpen || id == InGameBoardingIDs::caribbeanTapOnPlay;
+        id == InGameBoardingIDs::dailyQuestGrandRewardClaimOpen || id == InGameBoardingIDs::caribbeanTapOnPlay ||
+        OverChefLevelStart(id) || id == InGameBoardingIDs::superChefVedazaPastryIntro;
     const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
                              !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));

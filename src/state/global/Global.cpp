@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <unordered_map>
 #include <unordered_set>
@@ -143,14 +144,22 @@ int32_t Global::GetSecureInt(std::string_view key, int32_t defaultValue) {
 
 int32_t Global::GetSecureInt2(std::string_view key, int32_t defaultValue) { return GetSecureInt(key, defaultValue); }
 
-std::string Global::IndexedKey(std::string_view base, int index) {
-  // Built in one allocation: the start-up reads some ten thousand of these.
+Global::IndexedName::IndexedName(std::string_view base, int index) {
   char digits[12];
-  const char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
-  std::string key;
-  key.reserve(base.size() + static_cast<size_t>(end - digits));
-  key.append(base).append(digits, static_cast<size_t>(end - digits));
-  return key;
+  const size_t count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, index).ptr - digits);
+  if (base.size() > kShortBase) {
+    longKey_.reserve(base.size() + count);
+    longKey_.append(base).append(digits, count);
+    return;
+  }
+  std::memcpy(key_, base.data(), base.size());
+  std::memcpy(key_ + base.size(), digits, count);
+  size_ = base.size() + count;
+}
+
+std::string Global::IndexedKey(std::string_view base, int index) {
+  // Built in one allocation.
+  return std::string(std::string_view(IndexedName(base, index)));
 }
 
 // --- The five encodings ------------------------------------------------------------

@@ -156,6 +156,20 @@ class Global {
   // The key of element index of a record: base followed by the decimal index
   // ("curLN" and 7 give "curLN7").
   static std::string IndexedKey(std::string_view base, int index);
+  // The same key in a buffer of its own, for the loops over a record's
+  // slots (the start reads thousands of them): no allocation for a base of
+  // up to kShortBase characters, a text of its own for a longer one.
+  class IndexedName {
+   public:
+    static constexpr size_t kShortBase = 52;
+    IndexedName(std::string_view base, int index);
+    operator std::string_view() const { return longKey_.empty() ? std::string_view(key_, size_) : longKey_; }
+
+   private:
+    char key_[kShortBase + 12];
+    size_t size_ = 0;
+    std::string longKey_;
+  };
 
   // --- Saved properties ----------------------------------------------------------------
 #define GLOBAL_PROPERTY(group, name, key, encoding, access, def)                 \

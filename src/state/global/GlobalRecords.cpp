@@ -58,49 +58,50 @@ void SaveTextSlot(std::string_view key, std::string_view value, std::string_view
 }
 
 void SaveScrambled(std::string_view base, const std::vector<int>& values, int loadDefault) {
-  for (int i = 0; i < Count(values.size()); ++i) SaveScrambledSlot(Global::IndexedKey(base, i), values[i], loadDefault);
+  for (int i = 0; i < Count(values.size()); ++i)
+    SaveScrambledSlot(Global::IndexedName(base, i), values[i], loadDefault);
 }
 
 void LoadScrambled(std::string_view base, std::vector<int>& values, int defaultValue) {
   for (int i = 0; i < Count(values.size()); ++i)
-    values[i] = Global::GetSecureInt(Global::IndexedKey(base, i), defaultValue);
+    values[i] = Global::GetSecureInt(Global::IndexedName(base, i), defaultValue);
 }
 
 void SavePlain(std::string_view base, const std::vector<int>& values, int loadDefault) {
-  for (int i = 0; i < Count(values.size()); ++i) SaveIntSlot(Global::IndexedKey(base, i), values[i], loadDefault);
+  for (int i = 0; i < Count(values.size()); ++i) SaveIntSlot(Global::IndexedName(base, i), values[i], loadDefault);
 }
 
 void LoadPlain(std::string_view base, std::vector<int>& values, int defaultValue) {
-  for (int i = 0; i < Count(values.size()); ++i) values[i] = ReadInt(Global::IndexedKey(base, i), defaultValue);
+  for (int i = 0; i < Count(values.size()); ++i) values[i] = ReadInt(Global::IndexedName(base, i), defaultValue);
 }
 
 // Every flag table loads false for a missing key.
 void SaveFlags(std::string_view base, const std::vector<bool>& values) {
-  for (int i = 0; i < Count(values.size()); ++i) SaveFlagSlot(Global::IndexedKey(base, i), values[i], false);
+  for (int i = 0; i < Count(values.size()); ++i) SaveFlagSlot(Global::IndexedName(base, i), values[i], false);
 }
 
 void LoadFlags(std::string_view base, std::vector<bool>& values, bool defaultValue) {
-  for (int i = 0; i < Count(values.size()); ++i) values[i] = ReadFlag(Global::IndexedKey(base, i), defaultValue);
+  for (int i = 0; i < Count(values.size()); ++i) values[i] = ReadFlag(Global::IndexedName(base, i), defaultValue);
 }
 
 void LoadFlagsWithoutDefault(std::string_view base, std::vector<bool>& values) {
-  for (int i = 0; i < Count(values.size()); ++i) values[i] = ReadFlagWithoutDefault(Global::IndexedKey(base, i));
+  for (int i = 0; i < Count(values.size()); ++i) values[i] = ReadFlagWithoutDefault(Global::IndexedName(base, i));
 }
 
 // Two arrays saved side by side, first before second for each index.
 void SaveScrambledPair(std::string_view firstBase, const std::vector<int>& first, std::string_view secondBase,
                        const std::vector<int>& second) {
   for (int i = 0; i < Count(first.size()); ++i) {
-    SaveScrambledSlot(Global::IndexedKey(firstBase, i), first[i], 0);
-    if (i < Count(second.size())) SaveScrambledSlot(Global::IndexedKey(secondBase, i), second[i], 0);
+    SaveScrambledSlot(Global::IndexedName(firstBase, i), first[i], 0);
+    if (i < Count(second.size())) SaveScrambledSlot(Global::IndexedName(secondBase, i), second[i], 0);
   }
 }
 
 void LoadScrambledPair(std::string_view firstBase, std::vector<int>& first, std::string_view secondBase,
                        std::vector<int>& second) {
   for (int i = 0; i < Count(first.size()); ++i) {
-    first[i] = Global::GetSecureInt(Global::IndexedKey(firstBase, i), 0);
-    if (i < Count(second.size())) second[i] = Global::GetSecureInt(Global::IndexedKey(secondBase, i), 0);
+    first[i] = Global::GetSecureInt(Global::IndexedName(firstBase, i), 0);
+    if (i < Count(second.size())) second[i] = Global::GetSecureInt(Global::IndexedName(secondBase, i), 0);
   }
 }
 
@@ -277,15 +278,15 @@ void Global::LoadStarsAchievedPerLevel() {
 }
 
 void Global::SaveStarsAchievedForLevel(int level) {
-  SaveScrambledSlot(IndexedKey("starsAchievedPerLevel", level), starsAchievedPerLevel.at(level), 0);
-  SaveScrambledSlot(IndexedKey("attempts_before_level_win", level), attempts_before_level_win.at(level), 0);
-  SaveScrambledSlot(IndexedKey("attempts_after_level_win", level), attempts_after_level_win.at(level), 0);
+  SaveScrambledSlot(IndexedName("starsAchievedPerLevel", level), starsAchievedPerLevel.at(level), 0);
+  SaveScrambledSlot(IndexedName("attempts_before_level_win", level), attempts_before_level_win.at(level), 0);
+  SaveScrambledSlot(IndexedName("attempts_after_level_win", level), attempts_after_level_win.at(level), 0);
 }
 
 void Global::LoadStarsAchievedForLevel(int level) {
-  starsAchievedPerLevel.at(level) = GetSecureInt(IndexedKey("starsAchievedPerLevel", level), 0);
-  attempts_before_level_win.at(level) = GetSecureInt(IndexedKey("attempts_before_level_win", level), 0);
-  attempts_after_level_win.at(level) = GetSecureInt(IndexedKey("attempts_after_level_win", level), 0);
+  starsAchievedPerLevel.at(level) = GetSecureInt(IndexedName("starsAchievedPerLevel", level), 0);
+  attempts_before_level_win.at(level) = GetSecureInt(IndexedName("attempts_before_level_win", level), 0);
+  attempts_after_level_win.at(level) = GetSecureInt(IndexedName("attempts_after_level_win", level), 0);
 }
 
 void Global::SaveChallangeStarsAchievedPerLevel() {
@@ -363,19 +364,19 @@ void Global::SaveCityDetails() {
 void Global::LoadCityDetails() {
   for (int i = 0; i < Count(citiesUnlocked.size()); ++i) {
     // The first street is always open, whatever is stored for it.
-    citiesUnlocked[i] = i == 0 ? true : ReadFlag(IndexedKey("CUL", i), false);
+    citiesUnlocked[i] = i == 0 ? true : ReadFlag(IndexedName("CUL", i), false);
     if (IsBuiltInStreet(i)) {
       citiesDownloadable.at(i) = false;
       citiesDownloaded.at(i) = true;
     } else {
-      citiesDownloadable.at(i) = ReadFlag(IndexedKey("citiesDownloadable", i), true);
-      citiesDownloaded.at(i) = ReadFlag(IndexedKey("citiesDownloaded", i), false);
+      citiesDownloadable.at(i) = ReadFlag(IndexedName("citiesDownloadable", i), true);
+      citiesDownloaded.at(i) = ReadFlag(IndexedName("citiesDownloaded", i), false);
     }
-    lastLevelPopUpShowedPerCity.at(i) = ReadFlag(IndexedKey("lastLevelPopUpShowedPerCity", i), false);
+    lastLevelPopUpShowedPerCity.at(i) = ReadFlag(IndexedName("lastLevelPopUpShowedPerCity", i), false);
     lastLevelPopUpShowedPerCityWithAll3StarComplete.at(i) =
-        ReadFlag(IndexedKey("lastLevelPopUpShowedPerCityWithAll3StarComplete", i), false);
-    allStarLevelsCountPerCity.at(i) = GetSecureInt(IndexedKey("allStarLevelsCountPerCity", i), 0);
-    latestLevelUnlocked.at(i) = GetSecureInt(IndexedKey("latestLevelUnlocked", i), 1);
+        ReadFlag(IndexedName("lastLevelPopUpShowedPerCityWithAll3StarComplete", i), false);
+    allStarLevelsCountPerCity.at(i) = GetSecureInt(IndexedName("allStarLevelsCountPerCity", i), 0);
+    latestLevelUnlocked.at(i) = GetSecureInt(IndexedName("latestLevelUnlocked", i), 1);
   }
   // A list already in memory is kept: the lists are filled once per run and
   // then grown by the result screen.
@@ -436,7 +437,7 @@ void Global::SavechalRemTimeForNotiInSec() {
   SaveScrambled("challangeRemaingTimeForNotifiInSec", challangeRemaingTimeForNotifiInSec, 0);
 }
 void Global::SavechalRemTimeForNotiInSec(int i) {
-  WriteScrambled(IndexedKey("challangeRemaingTimeForNotifiInSec", i), challangeRemaingTimeForNotifiInSec.at(i));
+  WriteScrambled(IndexedName("challangeRemaingTimeForNotifiInSec", i), challangeRemaingTimeForNotifiInSec.at(i));
 }
 void Global::LoadchalRemTimeForNotiInSec() {
   LoadScrambled("challangeRemaingTimeForNotifiInSec", challangeRemaingTimeForNotifiInSec, 0);
@@ -446,37 +447,37 @@ void Global::SavenotificationDateForChallenge() {
   for (int i = 0; i < Count(notificationDateForChallenge.size()); ++i) SavenotificationDateForChallenge(i);
 }
 void Global::SavenotificationDateForChallenge(int i) {
-  WriteText(IndexedKey("notificationDateForChallenge", i), notificationDateForChallenge.at(i));
+  WriteText(IndexedName("notificationDateForChallenge", i), notificationDateForChallenge.at(i));
 }
 void Global::LoadnotificationDateForChallenge() {
   for (int i = 0; i < Count(notificationDateForChallenge.size()); ++i) {
-    notificationDateForChallenge[i] = ReadText(IndexedKey("notificationDateForChallenge", i), "");
+    notificationDateForChallenge[i] = ReadText(IndexedName("notificationDateForChallenge", i), "");
   }
 }
 
 void Global::SaveChallangedtimerEnd() { SaveFlags("isChallangedtimerEnd", isChallangedtimerEnd); }
 void Global::SaveChallangedtimerEnd(int i) {
-  WriteFlag(IndexedKey("isChallangedtimerEnd", i), isChallangedtimerEnd.at(i));
+  WriteFlag(IndexedName("isChallangedtimerEnd", i), isChallangedtimerEnd.at(i));
 }
 void Global::LoadChallangedtimerEnd() { LoadFlags("isChallangedtimerEnd", isChallangedtimerEnd, false); }
 
 void Global::SaveLFiredUnlock() { SaveFlags("Lfirebase_Unlocked", Lfirebase_Unlocked); }
-void Global::SaveLFiredUnlock(int i) { WriteFlag(IndexedKey("Lfirebase_Unlocked", i), Lfirebase_Unlocked.at(i)); }
+void Global::SaveLFiredUnlock(int i) { WriteFlag(IndexedName("Lfirebase_Unlocked", i), Lfirebase_Unlocked.at(i)); }
 void Global::LoadLFiredUnlock() { LoadFlagsWithoutDefault("Lfirebase_Unlocked", Lfirebase_Unlocked); }
 
 void Global::SaveLFiredEnable() { SaveFlags("Lfirebase_Enabled", Lfirebase_Enabled); }
-void Global::SaveLFiredEnable(int i) { WriteFlag(IndexedKey("Lfirebase_Enabled", i), Lfirebase_Enabled.at(i)); }
+void Global::SaveLFiredEnable(int i) { WriteFlag(IndexedName("Lfirebase_Enabled", i), Lfirebase_Enabled.at(i)); }
 void Global::LoadLFiredEnable() { LoadFlagsWithoutDefault("Lfirebase_Enabled", Lfirebase_Enabled); }
 
 void Global::SaveLFiredCompleted() { SaveFlags("Lfirebase_Completed", Lfirebase_Completed); }
-void Global::SaveLFiredCompleted(int i) { WriteFlag(IndexedKey("Lfirebase_Completed", i), Lfirebase_Completed.at(i)); }
+void Global::SaveLFiredCompleted(int i) { WriteFlag(IndexedName("Lfirebase_Completed", i), Lfirebase_Completed.at(i)); }
 void Global::LoadLFiredCompleted() { LoadFlagsWithoutDefault("Lfirebase_Completed", Lfirebase_Completed); }
 
 void Global::SaveChallTotCoins() {
   SaveScrambled("totalCoinsEarnedPerChallengeLocation", totalCoinsEarnedPerChallengeLocation, 0);
 }
 void Global::SaveChallTotCoins(int i) {
-  WriteScrambled(IndexedKey("totalCoinsEarnedPerChallengeLocation", i), totalCoinsEarnedPerChallengeLocation.at(i));
+  WriteScrambled(IndexedName("totalCoinsEarnedPerChallengeLocation", i), totalCoinsEarnedPerChallengeLocation.at(i));
 }
 void Global::LoadChallTotCoins() {
   LoadScrambled("totalCoinsEarnedPerChallengeLocation", totalCoinsEarnedPerChallengeLocation, 0);
@@ -486,7 +487,7 @@ void Global::SaveChallTotGems() {
   SaveScrambled("totalGemsEarnedPerChallengeLocation", totalGemsEarnedPerChallengeLocation, 0);
 }
 void Global::SaveChallTotGems(int i) {
-  WriteScrambled(IndexedKey("totalGemsEarnedPerChallengeLocation", i), totalGemsEarnedPerChallengeLocation.at(i));
+  WriteScrambled(IndexedName("totalGemsEarnedPerChallengeLocation", i), totalGemsEarnedPerChallengeLocation.at(i));
 }
 void Global::LoadChallTotGems() {
   LoadScrambled("totalGemsEarnedPerChallengeLocation", totalGemsEarnedPerChallengeLocation, 0);
@@ -498,15 +499,15 @@ void Global::SaveDailyBonus() {
   const int count = Count(std::min(dailyBonusAmount.size(), dailyBonusTimer.size()));
   for (int i = 0; i < count; ++i) SaveDailyBonus(i);
 }
-void Global::SaveDailyBonus(int i) { WriteText(IndexedKey("dailyBonusTimer", i), dailyBonusTimer.at(i)); }
+void Global::SaveDailyBonus(int i) { WriteText(IndexedName("dailyBonusTimer", i), dailyBonusTimer.at(i)); }
 void Global::LoadDailyBonus() {
   const int count = Count(std::min(dailyBonusAmount.size(), dailyBonusTimer.size()));
-  for (int i = 0; i < count; ++i) dailyBonusTimer[i] = ReadText(IndexedKey("dailyBonusTimer", i), "");
+  for (int i = 0; i < count; ++i) dailyBonusTimer[i] = ReadText(IndexedName("dailyBonusTimer", i), "");
 }
 
 // The key is spelt "challangerTimer".
 void Global::SaveChallangeTimer() { SavePlain("challangerTimer", challangeTimer, 0); }
-void Global::SaveChallangeTimer(int i) { WriteInt(IndexedKey("challangerTimer", i), challangeTimer.at(i)); }
+void Global::SaveChallangeTimer(int i) { WriteInt(IndexedName("challangerTimer", i), challangeTimer.at(i)); }
 void Global::LoadChallangeTimer() { LoadPlain("challangerTimer", challangeTimer, 0); }
 
 void Global::SaveDate() { set_savedChallangeStartDate(challangeStartDate); }
@@ -569,8 +570,8 @@ void Global::LoadQuestData() {
   const int running =
       std::min({quests->currentQuestCount(), Count(isQuestClaimed.size()), Count(isQuestUnlocked.size())});
   for (int i = 0; i < running; ++i) {
-    isQuestClaimed[i] = ReadFlag(IndexedKey("isQuestClaimed", i), false);
-    isQuestUnlocked[i] = ReadFlag(IndexedKey("isQuestUnlocked", i), false);
+    isQuestClaimed[i] = ReadFlag(IndexedName("isQuestClaimed", i), false);
+    isQuestUnlocked[i] = ReadFlag(IndexedName("isQuestUnlocked", i), false);
   }
   specificQuestLocationIndex = savedSpecificQuestLocationIndex();
   LoadScrambled("completedClearCommonQuestID", quests->completedClearCommonQuestID(), -1);
@@ -605,15 +606,15 @@ void Global::ResetQuestData() {
 
   std::vector<bool>& locations = quests->locationUnlockedForQuest();
   for (int i = 0; i < Count(locations.size()); ++i) {
-    WriteFlag(IndexedKey("locationUnlockedForQuest", i), false);
+    WriteFlag(IndexedName("locationUnlockedForQuest", i), false);
     locations[i] = false;
   }
   quests->ResetSavedCounters();
   set_isGiftBoxClaimed(false);
   for (int i = 0; i < kRunningQuests; ++i) {
     if (i < Count(isQuestClaimed.size())) isQuestClaimed[i] = false;
-    WriteFlag(IndexedKey("isQuestClaimed", i), false);
+    WriteFlag(IndexedName("isQuestClaimed", i), false);
     if (i < Count(isQuestUnlocked.size())) isQuestUnlocked[i] = false;
-    WriteFlag(IndexedKey("isQuestUnlocked", i), false);
+    WriteFlag(IndexedName("isQuestUnlocked", i), false);
   }
 }

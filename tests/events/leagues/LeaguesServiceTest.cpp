@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -335,8 +336,14 @@ TEST_F(LeaguesServiceTest, TheIconsTimeLeftCountsDownEachSecondAndItsEndEndsTheW
   week.endTime = LLUtilities::ServerDateTime::GetUnixStyleTime() + 90'000;
   league.set_leaderboardStatus(week);
   int updates = 0, ended = 0;
+  // The status as the week's end leaves it, before the back end's answer
+  // (which may come within the same frames on a loaded machine) moves it on.
+  std::optional<bool> countingAtTheEnd;
   league.LeaderboardStatusUpdated()->Add([&updates] { ++updates; });
-  league.LeaderboardEnded()->Add([&ended] { ++ended; });
+  league.LeaderboardEnded()->Add([&] {
+    ++ended;
+    countingAtTheEnd = league.leaderboardStatus().Is(leagues::LeaderboardStatus::CalculatingPositions);
+  });
 
   // The text a report made within the last second of the league clock.
   auto readsTimeLeft = [&] {
@@ -356,8 +363,7 @@ TEST_F(LeaguesServiceTest, TheIconsTimeLeftCountsDownEachSecondAndItsEndEndsTheW
   EXPECT_EQ(updates, 0) << "nothing but the text changes meanwhile";
 
   Step(60 * 61);
-  EXPECT_TRUE(league.leaderboardStatus().Is(leagues::LeaderboardStatus::CalculatingPositions))
-      << "the week's end on the icon: the places are being counted";
+  EXPECT_EQ(countingAtTheEnd, std::optional<bool>(true)) << "the week's end on the icon: the places are being counted";
   EXPECT_GE(updates, 1);
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(iconObject->activeSelf()) << "the week over, the icon goes";
@@ -471,49 +477,51 @@ TEST_F(LeagueResultTest, AReportThatIsNotThePlayersOrCannotBePaidNowPaysNothing)
 
 namespace {
 
-// The entry popup's reward, as the popup's bar ends: paid above nine tenths
-// of the week's entry quest, once a week, from the player's league row.
-TEST_F(LeagueResultTest, TheEntryRewardPaysOnceAWeekWhenTheQuestsBarEndsAboveNineTenths) {
+// The entry reward pays from the back end's gift alone: once a week and
+// league, for this player, from the gift's league row; a restart does not
+// pay it again, and the entry popup opened with a full bar pays nothing.
+TEST_F(LeagueResultTest, TheEntryRewardPaysOnlyFromTheBackEndsGiftOnceAWeekAndLeague) {
   LogIn();
   LeaguesService& league = Run();
   ASSERT_TRUE(league.IsRunning());
+  const auto entryGift = [](const std::string& player, int leagueId, int64_t week) {
+    return R"({"giftName":"LeaderboardEntryReward","entry":{"playerId":")" + player + R"(","leagueId":)" +
+           std::to_string(leagueId) + R"(,"leagueStartTime":)" + std::to_string(week) + "}}";
+  };
+  const std::string own = league.OwnPlayerId();
   struct Case {
     const char* what;
-    int leagueId;
-    int collected;
-    bool paid;
+    std::string gift;
     int64_t gems;  // the wallet's total after the case
     int64_t coins;
   };
-  // Bronze (10 stars to enter) pays 5 gems and 100 coins, Gold (20 stars) 15
-  // and 300.
+  // Bronze pays 5 gems and 100 coins, Gold 15 and 300.
   const Case cases[] = {
-      {"9 of Bronze's 10 end the bar at 0.9", 1, 9, false, 0, 0},
-      {"19 of Gold's 20 end it at 0.95", 3, 19, true, 15, 300},
-      {"the popup opened again the same week", 3, 20, false, 15, 300},
-      {"a full bar in another league the same week", 1, 10, false, 15, 300},
+      {"the player's Bronze gift", entryGift(own, 1, kWeek), 5, 100},
+      {"the same gift again", entryGift(own, 1, kWeek), 5, 100},
+      {"another player's gift", entryGift("someone-else", 3, kWeek), 5, 100},
+      {"a league the list does not have", entryGift(own, 9, kWeek), 5, 100},
+      {"a gift without its week", R"({"entry":{"playerId":")" + own + R"(","leagueId":3}})", 5, 100},
+      {"Gold the same week", entryGift(own, 3, kWeek), 20, 400},
+      {"Bronze the next week", entryGift(own, 1, kWeek + 7 * kDayMillis), 25, 500},
   };
   for (const Case& c : cases) {
-    league.set_LeagueLeaderboardDataLeagueId(c.leagueId);
-    const int amount = league.CurrentLeagueData().EntryQuestAmount;
-    EXPECT_EQ(league.PayEntryRewardOnce(leagues::ui::EntryQuestFill(c.collected, amount)), c.paid) << c.what;
+    EXPECT_TRUE(league.ApplyLeagueRewardGift(c.gift)) << c.what << ": taken, so it does not come back";
     EXPECT_EQ(wallet_->gems, c.gems) << c.what;
     EXPECT_EQ(wallet_->coins, c.coins) << c.what;
+    EXPECT_FALSE(league.PendingResult()) << c.what << ": no week's result";
   }
 
-  // The next week's quest pays again; a restart of the same week does not.
-  leagues::LLStatus week = league.leaderboardStatus();
-  week.startTime += 7 * kDayMillis;
-  week.endTime += 7 * kDayMillis;
-  league.set_leaderboardStatus(week);
-  league.set_LeagueLeaderboardDataLeagueId(1);
-  EXPECT_TRUE(league.PayEntryRewardOnce(1.0f)) << "a new week";
-  EXPECT_EQ(wallet_->gems, 20);
-  EXPECT_EQ(wallet_->coins, 400);
+  // The entry popup over a full bar pays nothing of its own.
+  leagues::kQuestStarsKey.SetInt(league.CurrentLeagueData().EntryQuestAmount);
+  league.OpenEntryscreenPopup();
+  EXPECT_EQ(wallet_->gems, 25);
+
+  // After a restart the paid gifts stay paid.
   LeaguesService& restarted = Run(false);
-  restarted.set_leaderboardStatus(week);
-  EXPECT_FALSE(restarted.PayEntryRewardOnce(1.0f)) << "the same week after a restart";
-  EXPECT_EQ(wallet_->gems, 20);
+  EXPECT_TRUE(restarted.ApplyLeagueRewardGift(entryGift(own, 3, kWeek)));
+  EXPECT_EQ(wallet_->gems, 25);
+  EXPECT_EQ(wallet_->coins, 500);
 }
 
 }  // namespace

@@ -252,6 +252,28 @@ TEST_F(SeasonalEventServiceTest, APlayerWhoOnlySawTheSeasonGetsTheEndedPopupAfte
   EXPECT_EQ(wallet_->deductions, 0);
 }
 
+// The city map's carnival starting a day before the season: held back; the
+// street chosen for it, whose carnival has not begun, is given up and saved so.
+TEST_F(SeasonalEventServiceTest, ACarnivalOverlappingTheSeasonIsHeldBackAndItsStreetGivenUp) {
+  const int street = 3;
+  Global::set_ChallengeTriggerTime(static_cast<int32_t>(kSeasonStart.AddDays(-1).ToUnixTimeSeconds()));
+  Global::set_cityIDForEnableChallenge(street);
+  Global::isChallengeEnabled[street] = true;
+  Global::isChallangeUnlocked[street] = false;
+  Restart();
+  EXPECT_TRUE(event_->isConflictsWithChallenge());
+  EXPECT_EQ(Global::cityIDForEnableChallenge(), -1);
+  EXPECT_FALSE(Global::isChallengeEnabled[street]);
+  Global::isChallengeEnabled[street] = true;
+  Global::LoadChallengeCityDetails();
+  EXPECT_FALSE(Global::isChallengeEnabled[street]) << "the street given up is saved";
+
+  // A carnival a week after the season's start does not overlap it.
+  Global::set_ChallengeTriggerTime(static_cast<int32_t>(kSeasonStart.AddDays(7).ToUnixTimeSeconds()));
+  Restart();
+  EXPECT_FALSE(event_->isConflictsWithChallenge());
+}
+
 TEST_F(SeasonalEventServiceTest, ARecordThatSetsNoSeasonLeavesTheEventClosed) {
   const char* records[] = {
       R"({"enableFeature":false,"eventStartDate":"2027-05-10 14:00:00","eventFinalEndDate":"2027-05-20 14:00:00"})",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,38 @@ TEST(SeasonalRulesTest, EndedPopupIsDueOnceTheRunIsOver) {
        false},
   };
   for (const auto& c : cases) EXPECT_EQ(EndedPopupDue(c.in), c.expected) << c.name;
+}
+
+// The announcement's first moment against the carnival's start T: from
+// T - 3 days to T + 5 days, both included, and only until T + 5 days.
+TEST(SeasonalRulesTest, ACarnivalOverlappingTheAnnouncementIsHeldBackOrGivenUp) {
+  const DateTime t(2027, 1, 7, 14, 0, 0);
+  struct Case {
+    const char* what;
+    DateTime announcement;
+    std::optional<DateTime> carnival;
+    DateTime now;
+    int street;
+    bool open;
+    bool conflicts, running, dropped;
+  };
+  const Case cases[] = {
+      {"no carnival set", t, std::nullopt, t, 3, true, false, false, false},
+      {"three days before", t.AddDays(-3), t, t.AddDays(-4), -1, false, true, false, false},
+      {"a second earlier", t.AddDays(-3).AddSeconds(-1), t, t.AddDays(-4), -1, false, false, false, false},
+      {"five days after", t.AddDays(5), t, t.AddDays(5), -1, false, true, false, false},
+      {"a second later", t.AddDays(5).AddSeconds(1), t, t.AddDays(5), -1, false, false, false, false},
+      {"the carnival's days over", t, t, t.AddDays(5).AddSeconds(1), 3, true, false, false, false},
+      {"its street's carnival running", t, t, t.AddDays(1), 3, true, true, true, false},
+      {"its street's carnival not begun", t, t, t.AddDays(-1), 3, false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CarnivalOverlap got = CheckCarnivalOverlap(c.announcement, c.carnival, c.now, c.street, c.open);
+    EXPECT_EQ(got.conflicts, c.conflicts);
+    EXPECT_EQ(got.carnivalRunning, c.running);
+    EXPECT_EQ(got.dropCarnivalStreet, c.dropped);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -51,6 +52,7 @@ struct JarReports : contracts::Analytics {
   void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
     if (name == contracts::AnalyticsEventName::star_haul_milestone_completed)
       sent.push_back("milestone " + std::to_string(static_cast<int>(Global::starCollectMilestoneNumber)));
+    if (name == contracts::AnalyticsEventName::star_haul_screen_shown) sent.push_back("screen shown");
   }
   std::vector<std::string> sent;
 };
@@ -228,6 +230,41 @@ TEST_F(StarJarTest, EachClaimAndTheRunsEndAreReportedWithTheHighestMilestonePaid
   jar_->OpenEventEndPopup();
   EXPECT_EQ(reports_->sent, (std::vector<std::string>{"Playing 1 null", "milestone 1", "Playing 2 null", "milestone 2",
                                                       "Completed 3 Won", "milestone 3", "Completed 3 Won"}));
+}
+
+// The event screen's report goes out only while the open run still has
+// stars to win and time left.
+TEST_F(StarJarTest, TheEventScreensReportIsSentOnlyWithStarsToWinAndTimeLeft) {
+  struct Case {
+    const char* what;
+    bool open;
+    int stars;
+    int64_t at;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"no run", false, 0, kStart + kHour, false},
+      {"an open run", true, 0, kStart + kHour, true},
+      {"one star short of the last milestone", true, 8, kStart + kHour, true},
+      {"the jar full", true, 9, kStart + kHour, false},
+      {"the run's last second", true, 0, kStart + 48 * kHour - 1, true},
+      {"the run's time over", true, 0, kStart + 48 * kHour, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::PlayerPrefs::DeleteAll();
+    now_ = kStart + kHour;
+    Restart();
+    if (c.open) OpenWindow(kStart, 48);
+    ASSERT_EQ(jar_->IsStarCollectEventTimerStarted(), c.open);
+    for (int left = c.stars; left > 0; left -= 3) jar_->InstantiateStarsForAnim(std::min(left, 3));
+    ASSERT_EQ(jar_->EventStarsCollected(), c.stars);
+    now_ = c.at;
+    reports_->sent.clear();
+    EXPECT_EQ(jar_->ReportScreenShown(), c.sent);
+    const bool reported = std::count(reports_->sent.begin(), reports_->sent.end(), "screen shown") == 1;
+    EXPECT_EQ(reported, c.sent);
+  }
 }
 
 TEST_F(StarJarTest, ARunKeepsItsOwnEndWhenTheWindowMovesAndThenTheNewWindowOpens) {

@@ -312,8 +312,8 @@ KITCHEN_CASES(
         BackRow{"C18_StarEnd", ShowObject("star end"), "star end", false},
         BackRow{"C19_CarnivalReward", Open({"carnival reward"}), "carnival reward", false},
         BackRow{"C22_DailyRewardIsClaimed", ShowObject("daily reward"), "daily reward claimed", false},
-        // The announcement closes and the same press arms the exit.
-        BackRow{"C23_SeasonalAnnouncement", ShowObject("seasonal announcement"), "seasonal announcement", true},
+        // The announcement closes and the press stops there: it does not also arm the exit.
+        BackRow{"C23_SeasonalAnnouncement", ShowObject("seasonal announcement"), "seasonal announcement", false},
         BackRow{"C23_SeasonalParticipation", ShowObject("seasonal participation"), "seasonal participation", false},
         BackRow{"C23_SeasonalEnd", ShowObject("seasonal end"), "seasonal end", false},
         BackRow{"C24_ChallengeOver", ShowObject("challenge over"), "challenge over", false},

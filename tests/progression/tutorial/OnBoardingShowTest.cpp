@@ -186,7 +186,7 @@ TEST_F(OnBoardingShowTest, OverEveryStepOnlyTheirOwnStepsStopFreezeHoldLockTheBa
       range(range(range(range(range(range({18, 358, 359, 462, 463}, 81, 84), 344, 349), 352, 356), 412, 415), 417, 424),
             443, 446);
   const std::set<int> backOff =
-      range(range(range({121, 263, 264, 288, 345, 355, 356, 418, 421, 422, 462, 463}, 259, 261), 265, 272), 443, 446);
+      range(range(range({121, 263, 264, 288, 418, 421, 422, 462, 463}, 259, 261), 265, 272), 443, 446);
   const std::set<int> noSkip{240, 253, 346};
   for (int n = 0; n < InGameBoarding::kCount; ++n) {
     const auto id = static_cast<Id>(n);

@@ -114,6 +114,12 @@ TEST_P(OfferViewsTest, TheOfferTileTheIconAndThePopupAreBuiltWhenFirstShown) {
   engine::GameObject* icon = Named("HudOfferButton");
   ASSERT_NE(icon, nullptr);
   EXPECT_TRUE(icon->activeSelf()) << "shown on the city map";
+  // The popup names a picture ("springIcon") the game does not have: the icon
+  // keeps the offer icon's picture rather than drawing a blank square.
+  auto* picture = icon->GetComponent<engine::ui::Image>();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(picture->sprite(), nullptr) << "the HUD offer icon has no picture";
+  EXPECT_EQ(picture->sprite()->name(), "OfferIcon");
   Shoot("offer_tile", 1280, 720);
   Shoot("offer_tile", 600, 800);
 

@@ -131,6 +131,10 @@ TEST_F(TutorialViewTest, EveryShownStepOfTheLaterStreetsLessonsHasItsMessageInEn
       {Id::tapOnStarSteak, Id::dragStarSteakToCustomer},
       {Id::ramenStreetFirstCusmtomer, Id::serveTakoyakiNoriToCustomer},
       {Id::LetsStartCookingTaco, Id::customerEmpanadaIntro},
+      // The chef challenges' level start and the Tasty Pastry in their levels.
+      {Id::superChefTapTap, Id::superChefTicketpress},
+      {Id::pelbinNoBurnIntro, Id::pelbinPickALevel2Begin},
+      {Id::PelbinReminder, Id::PelbinReminder},
       {Id::DragNanDough, Id::ServeTandoorToCustomer},
       {Id::brazilStreetLv1FirstCustomer, Id::brazilStreetDragShrimpToCustomer},
       {Id::popcornLv1FirstCustomer, Id::popcornDragMentheIceCreamToCustomer},
@@ -190,9 +194,9 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
   }
   // The later streets and events bring their own messages (the barbecue,
   // waffle, ice-cream, bubble-tea, fish-and-chips, alpine, space, ramen,
-  // taco, tandoor, Brazil, popcorn and donut streets' and the festival
-  // truck's lessons have theirs).
-  EXPECT_GT(passedOver, 40);
+  // taco, tandoor, Brazil, popcorn and donut streets', the festival
+  // truck's and the chef challenges' level-start lessons have theirs).
+  EXPECT_GT(passedOver, 30);
 }
 
 // The scene gives the timed lessons their waits: shown for at least the
@@ -419,6 +423,21 @@ TEST_F(TutorialViewTest, TheKitchenLessonStepsLetTheTouchThroughAndTheirTapSteps
                                          {Id::donutServeDonutHolesToCustomer, false},
                                          // A menu lesson between them ends on the tap on its message.
                                          {Id::statsOnBoarding, true}})
+    EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));
+}
+
+// The chef challenges' level-start lessons that end on a tap on one of the
+// level start's buttons (the No-Burn booster, a mode) let that tap through
+// to the popup beneath; Pelbin's reminder ends on a tap on its message.
+TEST_F(TutorialViewTest, TheChefLevelStartLessonsLetTheLevelStartsButtonsTakeTheirTap) {
+  using Id = InGameBoardingIDs;
+  struct Row {
+    Id id;
+    bool catches;
+  };
+  for (const Row& row :
+       {Row{Id::superChefTapTap, false}, Row{Id::superChefTicketpress, false}, Row{Id::pelbinNoBurnIntro, false},
+        Row{Id::pelbinPickALevel2Begin, false}, Row{Id::PelbinReminder, true}})
     EXPECT_EQ(DarkScreenCatchesTouches(*tutorial, row.id), row.catches) << Name(static_cast<int>(row.id));
 }
 

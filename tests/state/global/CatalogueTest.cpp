@@ -225,6 +225,19 @@ TEST(GlobalKeys, IndexedKeysAppendTheDecimalIndexWithoutPadding) {
   EXPECT_EQ(Global::IndexedKey("starsAchievedPerLevel", 959), "starsAchievedPerLevel959");
 }
 
+// The slot loops' key in its own buffer reads as the text key, at the
+// buffer's edge and past it (a longer base is kept in a text), with the
+// widest index.
+TEST(GlobalKeys, ASlotsKeyInItsOwnBufferIsTheTextKey) {
+  constexpr size_t kShort = Global::IndexedName::kShortBase;
+  for (size_t length : {size_t{0}, size_t{1}, kShort - 1, kShort, kShort + 1, 3 * kShort})
+    for (int index : {0, 9, 959, -1, INT_MAX, INT_MIN}) {
+      const std::string base(length, 'k');
+      EXPECT_EQ(std::string_view(Global::IndexedName(base, index)), base + std::to_string(index))
+          << length << " characters, index " << index;
+    }
+}
+
 // --- The catalogue as a whole ----------------------------------------------------------
 
 // The tallies, which a frame's commit leaves for the level's result, are

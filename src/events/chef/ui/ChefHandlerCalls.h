@@ -60,18 +60,24 @@ void CloseExtraLifeOffer(Handler& h, const engine::Ref<engine::GameObject>& popu
   PlayTap();
 }
 
-// The ticket panel's packs of `kind`: each one's tickets over the gem price
-// it is sold for.
+// The ticket panel's packs of `kind`: each one's tickets over the price it is
+// sold for, the gem picture beside a gem price only. True for each pack shown
+// at its store price: a tap on it buys it in the store, on another for gems.
 template <size_t N>
-void FillTicketPacks(ChefEventKind kind, const std::array<engine::Ref<engine::ui::Text>, N>& costs,
-                     const std::array<engine::Ref<engine::ui::Text>, N>& counts) {
+std::array<bool, N> FillTicketPacks(ChefEventKind kind, const std::array<engine::Ref<engine::ui::Text>, N>& costs,
+                                    const std::array<engine::Ref<engine::ui::Text>, N>& counts,
+                                    const std::array<engine::Ref<engine::GameObject>, N>& gemPictures) {
   const std::string tickets = " " + Localization::Get("superChefTickets");
+  std::array<bool, N> inStore{};
   for (int n = 1; n <= static_cast<int>(N); ++n) {
     const size_t i = static_cast<size_t>(n - 1);
     const std::optional<TicketPack> pack = TicketPackOf(kind, n);
+    inStore[i] = !TicketPackStorePrice(kind, n).empty();
     SetText(costs[i], TicketPackPriceText(kind, n));
     SetText(counts[i], pack ? std::to_string(pack->tickets) + tickets : std::string());
+    Show(gemPictures[i], pack && !inStore[i]);
   }
+  return inStore;
 }
 
 // A pack button (1 to 3): the pack for its gems, or the store's offer of gems

@@ -36,6 +36,7 @@ class ChefScreens : public Port {
   void ShowLevelResultScreen(bool isFailed) override;
   void ShowNormalLevelTicketPopUp() override;
   bool IsPopUpShown(contracts::ChefEventPopUp popup) override;
+  bool IsResultScreenShown() override;
   void ResetLevelStartPopUpOnMapEnter() override;
 
  private:

@@ -93,6 +93,12 @@ bool ChefScreens<Port, H, Screens>::IsPopUpShown(contracts::ChefEventPopUp popup
 }
 
 template <class Port, class H, class Screens>
+bool ChefScreens<Port, H, Screens>::IsResultScreenShown() {
+  H* handler = Screens::Made();
+  return handler && handler->IsResultScreenShown();
+}
+
+template <class Port, class H, class Screens>
 void ChefScreens<Port, H, Screens>::ResetLevelStartPopUpOnMapEnter() {
   if (H* handler = Screens::Made()) handler->ResetLevelStartPopUpOnMapEnter();
 }

@@ -434,12 +434,25 @@ void PelbinEventUIHandler::TapOnTicketsBuyButton() {
 
 void PelbinEventUIHandler::ShowTicketPanel() {
   Show(pelbinEventTicketBuyingPopUp, true);
-  FillTicketPacks(ChefEventKind::Pelbin, pelbinEventTicketBuyingCosts, pelbinEventTicketBuyingTicketsCount);
+  packsShownInStore_ = FillTicketPacks(ChefEventKind::Pelbin, pelbinEventTicketBuyingCosts,
+                                       pelbinEventTicketBuyingTicketsCount, pelbinEventTicketBuyingGemPictures);
   UpdateTicketCount();
 }
 
 void PelbinEventUIHandler::BuyTicketForPelbin(int option) {
+  // Paid the way its price shows: a store price in the store, a gem price
+  // with gems (the store does not sell the pack yet).
+  if (option >= 1 && option <= kTicketPacks && packsShownInStore_[static_cast<size_t>(option - 1)]) {
+    PlayTap();
+    BuyTicketPackInStore(option);
+    return;
+  }
   BuyTicketPack(*this, ChefEventKind::Pelbin, option, "pelbin_tickets_", "Pelbin", "variant data");
+}
+
+void PelbinEventUIHandler::TicketPackGranted() {
+  UpdateTicketCount();
+  PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
 }
 
 // --- The result ---
@@ -789,6 +802,8 @@ bool PelbinEventUIHandler::IsPopUpShown(Popup popup) const {
   return go && Shown(*go);
 }
 
+bool PelbinEventUIHandler::IsResultScreenShown() const { return Shown(pelbinEvent_ResultScreen); }
+
 void PelbinEventUIHandler::ClosePopUpNumber(int number) {
   if (number < 0 || number > 9) return;
   contracts::Get<contracts::PelbinEvent>().DisablePopUp(static_cast<Popup>(number));
@@ -810,6 +825,7 @@ void PelbinEventUIHandler::HidePopUp(Popup popup) {
     case Popup::LevelStart:
       ClosePopUp();
       if (Global::isNoBurnBoosterOnForPelbin) SetBurningPowerUp();
+      if (OnBoarding* tutorial = OnBoarding::instance()) tutorial->EndLevelStartLesson();
       return;
     case Popup::TicketBuying: {
       if (Shown(pelbinEvent_ExtraLifePurchasePopUp) || Shown(pelbinEvent_LevelRestartPopUp) ||

@@ -83,6 +83,8 @@ class PelbinEventUIHandler : public ChefUIHandlerBase {
   TextRef pelbinEventTicketBuyingPopUpTotalTicketsPanel;
   static constexpr int kTicketPacks = 3;
   std::array<TextRef, kTicketPacks> pelbinEventTicketBuyingCosts, pelbinEventTicketBuyingTicketsCount;
+  // The gem picture beside each pack's price, shown with a gem price only.
+  std::array<GoRef, kTicketPacks> pelbinEventTicketBuyingGemPictures;
   GoRef pelbinEventNoInternetPopUp;
   // Result.
   GoRef pelbinEvent_ResultScreen;
@@ -144,6 +146,7 @@ class PelbinEventUIHandler : public ChefUIHandlerBase {
   void ShowLevelResultScreen(bool isFailed);
   void ShowNormalLevelTicketPopUp();
   bool IsPopUpShown(contracts::ChefEventPopUp popup) const;
+  bool IsResultScreenShown() const;
   // Hides the popup of that number (the serving object's DisablePopUp does the follow-ups).
   void HidePopUp(contracts::ChefEventPopUp popup);
   void CloseAll();
@@ -169,7 +172,11 @@ class PelbinEventUIHandler : public ChefUIHandlerBase {
   void SetBurningPowerUp();
   void TapOnGOTOLevelSelectionButton();
   void TapOnTicketsBuyButton();
+  // A pack shown at its store price starts the store's purchase, one shown at
+  // its gem price is bought for gems.
   void BuyTicketForPelbin(int option);
+  // A pack bought in the store was added (the store's receiver).
+  void TicketPackGranted();
   void PelbinEventLevelResultNextButton();
   void PelbinEventLevelResultHomeButton();
   void OnVedazaPastryButtonClick();
@@ -224,6 +231,8 @@ class PelbinEventUIHandler : public ChefUIHandlerBase {
   void ShowRecipePage();
   PelbinCookBook& CookBook();
   std::optional<PelbinCookBook> cookBook_;
+  // Which packs the open ticket panel shows at their store price.
+  std::array<bool, kTicketPacks> packsShownInStore_{};
 };
 
 }  // namespace events::chef::ui

@@ -132,6 +132,10 @@ void PelbinScreens::CloseCookbook() {
   if (PelbinEventUIHandler* handler = Made()) handler->OnDisableCookbook();
 }
 
+void PelbinScreens::TicketPackGranted() {
+  if (PelbinEventUIHandler* handler = Made()) handler->TicketPackGranted();
+}
+
 PelbinScreens& PelbinScreens::Instance() {
   static PelbinScreens* screens = new PelbinScreens();
   return *screens;

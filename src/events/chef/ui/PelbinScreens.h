@@ -38,6 +38,7 @@ class PelbinScreens final : public ChefScreens<PelbinViewsPort, PelbinEventUIHan
   engine::GameObject* ExtraLifePurchasePopUp() override;
   bool IsCookbookShown() override;
   void CloseCookbook() override;
+  void TicketPackGranted() override;
 
   // The scene's handler, made when the scene has none; null where its
   // template is not registered.

@@ -465,7 +465,8 @@ void SuperChefUIHandler::TapOnTicketsBuyButton() {
 
 void SuperChefUIHandler::ShowTicketPanel() {
   Show(superChefTicketBuyingPopUp, true);
-  FillTicketPacks(ChefEventKind::SuperChef, superChefTicketBuyingCosts, superChefTicketBuyingTicketsCount);
+  FillTicketPacks(ChefEventKind::SuperChef, superChefTicketBuyingCosts, superChefTicketBuyingTicketsCount,
+                  superChefTicketBuyingGemPictures);
   UpdateTicketCount();
 }
 
@@ -853,6 +854,8 @@ bool SuperChefUIHandler::IsPopUpShown(Popup popup) const {
   return go && Shown(*go);
 }
 
+bool SuperChefUIHandler::IsResultScreenShown() const { return Shown(superChef_ResultScreen); }
+
 void SuperChefUIHandler::ClosePopUp(int number) {
   if (number < 0 || number > 9) return;
   contracts::Get<contracts::SuperChef>().DisablePopUp(static_cast<Popup>(number));
@@ -878,6 +881,7 @@ void SuperChefUIHandler::DisablePopUp(Popup popup) {
     case Popup::LevelStart:
       if (Global::isNoBurnBoosterOn) SetBurningPowerUp();
       EndTicketPressLesson();
+      if (OnBoarding* tutorial = OnBoarding::instance()) tutorial->EndLevelStartLesson();
       return;
     case Popup::TicketBuying: {
       pauseGuard();

@@ -70,9 +70,10 @@ class SuperChefUIHandler : public ChefUIHandlerBase {
   // Ticket purchase and no internet.
   GoRef superChefTicketBuyingPopUp;
   TextRef superChefTicketBuyingPopUpTotalTicketsPanel;
-  // The three packs' gem prices and ticket counts.
+  // The three packs' gem prices and ticket counts, and the gem picture beside each price.
   static constexpr int kTicketPacks = 3;
   std::array<TextRef, kTicketPacks> superChefTicketBuyingCosts, superChefTicketBuyingTicketsCount;
+  std::array<GoRef, kTicketPacks> superChefTicketBuyingGemPictures;
   GoRef superChefNoInternetPopUp;
   // Result.
   GoRef superChef_ResultScreen;
@@ -117,6 +118,7 @@ class SuperChefUIHandler : public ChefUIHandlerBase {
   void ShowTimeRemaining(const std::string& text);
   void ShowEndPopUp(int likes, int gems);
   bool IsPopUpShown(contracts::ChefEventPopUp popup) const;
+  bool IsResultScreenShown() const;
   void DisablePopUp(contracts::ChefEventPopUp popup);
   // The object of a popup by its number.
   const GoRef* PopupObject(contracts::ChefEventPopUp popup) const;

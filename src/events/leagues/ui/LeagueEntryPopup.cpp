@@ -12,8 +12,6 @@ float EntryQuestFill(int collected, int amount) {
   return std::clamp(static_cast<float>(collected) / static_cast<float>(amount), 0.0f, 1.0f);
 }
 
-bool EntryRewardDue(float fill) { return fill > 0.9f; }
-
 void LeagueEntryPopup::Show(const EntryTexts& texts, float fill) {
   if (engine::ui::Text* text = leagueName.get()) text->set_text(texts.leagueName);
   if (engine::ui::Text* text = starCountText.get()) text->set_text(texts.quest);

@@ -28,8 +28,6 @@ inline constexpr float kEntryFillSeconds = 2.0f;
 
 // The share of the entry quest collected (0 to 1; 0 for a quest of no stars).
 float EntryQuestFill(int collected, int amount);
-// A bar that ends above nine tenths earns the entry reward.
-bool EntryRewardDue(float fill);
 
 // What the popup shows.
 struct EntryTexts {

@@ -3,8 +3,10 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/sound/SoundManager.h"
+#include "content/bundles/SpriteBundle.h"
 #include "contracts/Contract.h"
 #include "contracts/events/SeasonalEvent.h"
+#include "engine/core/Log.h"
 #include "events/seasonal/SeasonalEventService.h"
 #include "progression/citymap/CitySelectionState.h"
 
@@ -99,6 +101,19 @@ void SeasonalPopups::Refresh() {
   engine::SetShown(Need18LevlsToClear.get(), !meets);
   onCityMap_ = OnTheCityMap();
   ShowButton();
+}
+
+void SeasonalPopups::PaintEventArt() {
+  SeasonalEventService* event = Event();
+  if (!event) return;
+  const auto lookup = [event](const std::string& name) { return event->spriteDictForEvent(name); };
+  // Each popup with its canvas, hidden or shown; the button in the HUD's column.
+  int repainted = 0;
+  for (engine::GameObject* panel : {announcementPanel.get(), participatePanel.get(), endPanel.get()})
+    if (engine::IsAlive(panel))
+      repainted += RepaintMarkedImages(panel->parentObject() ? panel->parentObject() : panel, lookup);
+  repainted += RepaintMarkedImages(g_button.get(), lookup);
+  if (repainted > 0) engine::Log::Info("[SeasonalEvent] " + std::to_string(repainted) + " pictures repainted");
 }
 
 void SeasonalPopups::AnnouncementDue() {

@@ -54,7 +54,7 @@ class SeasonalPopups : public engine::Behaviour, public SeasonalViewsPort {
   void Open(engine::GameObject* popup, bool open) override;
   void Refresh() override;
   void AnnouncementDue() override;
-  void PaintEventArt() override {}
+  void PaintEventArt() override;
 
   static SeasonalPopups* Instance();
   // The event's button in the HUD's events' column, with its count-down:

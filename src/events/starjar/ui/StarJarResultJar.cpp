@@ -8,6 +8,7 @@
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Shortcuts.h"
 #include "events/starjar/StarJarConfig.h"
 #include "events/starjar/StarJarService.h"
 
@@ -20,6 +21,9 @@ engine::Ref<StarJarResultJar> g_resultJar;
 constexpr float kWaitBeforeFlight = 2.0f;
 constexpr float kStarEndScale = 0.1f;
 constexpr float kTurnPerFrame = -3.0f;
+// The jar's open size and the time it takes to open or close.
+constexpr float kJarOpenScale = 1.15f;
+constexpr float kJarSwellSeconds = 0.25f;
 
 StarJarService* ResultJarService() {
   return dynamic_cast<StarJarService*>(&contracts::Get<contracts::StarCollectEvent>());
@@ -33,6 +37,9 @@ void StarJarResultJar::Awake() {
 }
 
 void StarJarResultJar::OnDestroy() {
+  // No tween outlives the jar.
+  if (open_ && jarObject) engine::DOKill(jarObject->transform());
+  open_ = false;
   DestroyAllStars();
   if (g_resultJar.get() != this) return;
   g_resultJar = nullptr;
@@ -95,6 +102,21 @@ void StarJarResultJar::FlyStars(int stars) {
     ++inFlight_;
     StartCoroutine(MoveStar(star, kDelay[static_cast<size_t>(i)]));
   }
+  if (inFlight_ > 0) OpenLevelResultJarAnimation();
+}
+
+void StarJarResultJar::OpenLevelResultJarAnimation() {
+  if (!jarObject || open_) return;
+  open_ = true;
+  engine::DOKill(jarObject->transform());
+  engine::DOScale(jarObject->transform(), kJarOpenScale, kJarSwellSeconds).SetEase(engine::Ease::OutBack);
+}
+
+void StarJarResultJar::CloseLevelResultJarAnimation() {
+  if (!jarObject || !open_) return;
+  open_ = false;
+  engine::DOKill(jarObject->transform());
+  engine::DOScale(jarObject->transform(), 1.0f, kJarSwellSeconds).SetEase(engine::Ease::InQuad);
 }
 
 engine::Routine StarJarResultJar::MoveStar(engine::GameObject* spawned, float delay) {
@@ -121,6 +143,7 @@ engine::Routine StarJarResultJar::MoveStar(engine::GameObject* spawned, float de
   // Landed: the jar shows it.
   inFlight_ = std::max(0, inFlight_ - 1);
   UpdateResultJar(true);
+  if (inFlight_ == 0) CloseLevelResultJarAnimation();
 }
 
 void StarJarResultJar::DestroyAllStars() {
@@ -128,6 +151,7 @@ void StarJarResultJar::DestroyAllStars() {
     if (star) engine::Destroy(star.get());
   stars_.clear();
   inFlight_ = 0;
+  CloseLevelResultJarAnimation();
 }
 
 }  // namespace events::starjar::ui

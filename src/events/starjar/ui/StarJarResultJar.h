@@ -52,6 +52,12 @@ class StarJarResultJar : public engine::Behaviour, public StarJarResultJarPort {
   // The stars spawned for the current result and still flying.
   int StarsInFlight() const { return inFlight_; }
 
+  // The jar opens (swells) as the won stars set off and closes (back to its
+  // size) when the last one lands or the stars are taken away.
+  void OpenLevelResultJarAnimation();
+  void CloseLevelResultJarAnimation();
+  bool jarOpen() const { return open_; }
+
  private:
   engine::Routine FillJar(bool animate);
   engine::Routine MoveStar(engine::GameObject* star, float delay);
@@ -59,6 +65,7 @@ class StarJarResultJar : public engine::Behaviour, public StarJarResultJarPort {
 
   std::vector<engine::Ref<engine::GameObject>> stars_;
   int inFlight_ = 0;
+  bool open_ = false;
 };
 
 }  // namespace events::starjar::ui

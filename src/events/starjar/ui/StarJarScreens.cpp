@@ -10,6 +10,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
+#include "content/bundles/SpriteBundle.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -85,7 +86,49 @@ void StarJarScreens::Queue(int kind) {
   if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
 }
 
-void StarJarScreens::RunOpened() { Queue(static_cast<int>(PopupItemList::StarHaul)); }
+void StarJarScreens::RunOpened() {
+  ShowStarCollectPopUp(1.0f);
+  Queue(static_cast<int>(PopupItemList::StarHaul));
+}
+
+void StarJarScreens::ShowStarCollectPopUp(float wait) {
+  // One at a time: a second request starts it again.
+  StopCoroutine("ShowStarCollectPopUp");
+  StartCoroutine("ShowStarCollectPopUp", ShowStarCollectPopUpRoutine(wait));
+}
+
+engine::Routine StarJarScreens::ShowStarCollectPopUpRoutine(float wait) {
+  if (wait > 0) co_yield engine::WaitForSeconds(wait);
+  co_yield nullptr;
+  StarJarService* jar = Jar();
+  if (!jar) co_return;
+  jar->ReportScreenShown();
+  if (txtTotalStarsInProgressBar)
+    txtTotalStarsInProgressBar->set_text(std::to_string(jar->EventStarsCollected()) + "/" +
+                                         std::to_string(jar->StarsForLastMilestone()));
+}
+void StarJarScreens::PaintEventArt() {
+  StarJarService* jar = Jar();
+  if (!jar || !jar->eventAssetDownloaded()) return;
+  // Each view once the frame that asked has built it.
+  StopCoroutine("PaintEventArt");
+  StartCoroutine("PaintEventArt", PaintEventArtRoutine());
+}
+
+engine::Routine StarJarScreens::PaintEventArtRoutine() {
+  co_yield engine::WaitForEndOfFrame{};
+  RepaintEventArt();
+}
+
+void StarJarScreens::RepaintEventArt() {
+  StarJarService* jar = Jar();
+  if (!jar) return;
+  const auto lookup = [jar](const std::string& name) { return jar->eventSpriteDict(name); };
+  for (engine::GameObject* panel : {starCollectPanel.get(), endPanel.get()})
+    if (engine::IsAlive(panel)) RepaintMarkedImages(panel->parentObject() ? panel->parentObject() : panel, lookup);
+  if (StarJarHudButton* button = StarJarHudButton::Instance()) RepaintMarkedImages(button->gameObject(), lookup);
+}
+
 void StarJarScreens::RunEnded() { Queue(static_cast<int>(PopupItemList::StarHaulEnd)); }
 
 void StarJarScreens::MilestoneReached(int milestone) {
@@ -238,12 +281,29 @@ void StarJarPanel::OnEnable() {
 
 // --- The HUD button ---
 
+namespace {
+engine::Ref<StarJarHudButton> g_hudButton;
+}  // namespace
+
+StarJarHudButton* StarJarHudButton::Instance() { return g_hudButton.get(); }
+void StarJarHudButton::Awake() { g_hudButton = this; }
+void StarJarHudButton::OnEnable() {
+  auto* jar = dynamic_cast<StarJarService*>(&contracts::Get<contracts::StarCollectEvent>());
+  if (!jar || !jar->eventAssetDownloaded()) return;
+  RepaintMarkedImages(gameObject(), [jar](const std::string& name) { return jar->eventSpriteDict(name); });
+}
+
+void StarJarHudButton::OnDestroy() {
+  if (g_hudButton.get() == this) g_hudButton = nullptr;
+}
+
 void StarJarHudButton::OnJarButtonTapped() {
   PlayTap();
   StarJarScreens* screens = StarJarScreens::Instance();
   if (!screens) return;
   if (StarJarService* jar = dynamic_cast<StarJarService*>(&contracts::Get<contracts::StarCollectEvent>()))
     jar->AssignValuesAsPerDataDownloaded();
+  screens->ShowStarCollectPopUp(0.0f);
   ShowWithContainer(screens->starCollectPanel.get(), true);
 }
 

@@ -71,6 +71,10 @@ class StarJarScreens : public engine::Behaviour, public StarJarViewsPort {
 
   // Writes a screen's texts as it shows (its panel's StarJarPanel asks).
   void Fill(engine::GameObject* panel);
+  // The event screen asked for (the HUD button at once, a new run after a
+  // second): after the wait and one frame its report goes out when due and
+  // the stars' total is written.
+  void ShowStarCollectPopUp(float wait);
 
   // --- StarJarViewsPort ---
   engine::GameObject* starCollectScreen() override { return starCollectPanel.get(); }
@@ -82,6 +86,7 @@ class StarJarScreens : public engine::Behaviour, public StarJarViewsPort {
   void RunEnded() override;
   void ShowEndPopup() override;
   void CloseAllEventPopup() override;
+  void PaintEventArt() override;
 
   // The holder of the menus; null when none lives.
   static StarJarScreens* Instance();
@@ -90,6 +95,9 @@ class StarJarScreens : public engine::Behaviour, public StarJarViewsPort {
   void FillEventScreen(StarJarService& jar);
   void WriteTimer(StarJarService& jar);
   engine::Routine TickTimer();
+  engine::Routine ShowStarCollectPopUpRoutine(float wait);
+  engine::Routine PaintEventArtRoutine();
+  void RepaintEventArt();
   static StarJarService* Jar();
   static void Queue(int kind);
 
@@ -117,6 +125,12 @@ class StarJarHudButton : public engine::Behaviour {
   void Refresh();
   bool replaying() const { return replaying_; }
   void OnDisable() override;
+  void Awake() override;
+  void OnDestroy() override;
+  // Shown again (it is built hidden): the event's art, when it came, goes on it.
+  void OnEnable() override;
+  // The HUD's button while it lives.
+  static StarJarHudButton* Instance();
 
  private:
   engine::Routine ReplayLastStars(int stars);

@@ -361,7 +361,9 @@ void InGameState::ShowTicketDisplay() {
     contracts::SeasonalEvent& sprites = contracts::Get<contracts::SeasonalEvent>();
     auto setTicket = [&](const engine::Ref<GameObject>& target, const std::string& name) {
       if (!engine::IsAlive(target.get())) return;
-      if (auto* image = target->GetComponent<engine::ui::Image>()) image->set_sprite(sprites.spriteDictForEvent(name));
+      // Without the event's art the ticket keeps its own picture.
+      engine::SpritePtr sprite = sprites.spriteDictForEvent(name);
+      if (auto* image = target->GetComponent<engine::ui::Image>(); image && sprite) image->set_sprite(sprite);
     };
     setTicket(goldTicketDisable, SeasonalEventTicketGreyName);
     setTicket(goldTicketEnable, SeasonalEventTicketName);

@@ -147,8 +147,10 @@ void InGameState::Start() {
   displayGoal = StartCoroutine(DisplayLevelGoals(true, goalWait));
 
   if (street == contracts::kSeasonalEventStreet && SeasonalMode() && KitchenImage) {
+    // The floor stays the street's own unless the event's art has one.
     contracts::SeasonalEvent& sprites = contracts::Get<contracts::SeasonalEvent>();
-    KitchenImage->set_sprite(sprites.spriteDictForEvent(SeasonalKitchenSpriteName));
+    if (engine::SpritePtr floor = sprites.spriteDictForEvent(SeasonalKitchenSpriteName))
+      KitchenImage->set_sprite(floor);
   }
 }
 

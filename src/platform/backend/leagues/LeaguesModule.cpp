@@ -229,6 +229,29 @@ void EndWeeksDue(Database::Statements& sql, const State& state, std::int64_t now
   }
 }
 
+// The week's entry quest is done once the player's posted stars reach the
+// league's quest and the levels posted could have given them: the entry
+// reward's gift goes then, once a week and league. It names the league and
+// week, never an amount: the client pays its league row's reward.
+void SendEntryRewardWhenDue(Database::Statements& sql, const League& league, std::int64_t bucket,
+                            const std::string& player, std::int64_t week) {
+  const auto own =
+      sql.Execute("SELECT score, quest_bound FROM league_entries WHERE bucket = ?1 AND player = ?2", {bucket, player});
+  if (own.empty() || Int(own[0][0]) < league.entryQuest || Int(own[0][1]) < league.entryQuest) return;
+  const std::int64_t number = league.number;
+  if (!sql.Execute("SELECT 1 FROM league_entry_rewards WHERE player = ?1 AND week = ?2 AND league = ?3",
+                   {player, week, number})
+           .empty())
+    return;
+  const std::string messageId = accounts::SendGift(
+      sql, player, kRewardGiftSource,
+      {{"giftName", kEntryRewardGiftName},
+       {"week", week},
+       {"entry", {{"playerId", player}, {"leagueId", number}, {"leagueStartTime", WeekStart(week)}}}});
+  sql.Execute("INSERT INTO league_entry_rewards (player, week, league, message_id) VALUES (?1, ?2, ?3, ?4)",
+              {player, week, number, messageId});
+}
+
 json StatusOf(std::int64_t now) {
   const std::int64_t week = WeekOf(now);
   return {{"isActive", true}, {"cooldown", 0}, {"startTime", WeekStart(week)}, {"endTime", WeekStart(week + 1)},
@@ -364,11 +387,15 @@ json Run(const State& state, BackendCall& call, const std::string& function, con
                               (*carnival > 0 ? carnivalStars.challengeReward : 0) + league.entryQuest;
     const auto value = Count(parameters, "value", -1, most);
     if (!value || *value < 0) return Refused("ValueOutOfBounds");
+    // What the posted levels could give, counted apart from the quest's
+    // rider: the entry quest is done only when the levels could have filled it.
+    const std::int64_t levelStars = most - league.entryQuest;
     call.sql.Execute(
-        "UPDATE league_entries SET score = score + ?1, last_score = ?1, last_score_ms = ?2"
-        " WHERE bucket = ?3 AND player = ?4",
-        {*value, now, bucket, player});
+        "UPDATE league_entries SET score = score + ?1, last_score = ?1, last_score_ms = ?2,"
+        " quest_bound = quest_bound + ?5 WHERE bucket = ?3 AND player = ?4",
+        {*value, now, bucket, player, levelStars});
     call.sql.Execute("UPDATE league_players SET last_play_ms = ?1 WHERE player = ?2", {now, player});
+    SendEntryRewardWhenDue(call.sql, league, bucket, player, WeekOf(now));
     return Success(Leaderboard(call.sql, bucket));
   }
   if (function == "UpdatePlayerProfileToLeaderboard") {
@@ -452,7 +479,15 @@ BackendModule Module(LeaguesOptions options) {
                          "CREATE INDEX league_entries_player ON league_entries (player);"
                          "CREATE TABLE league_weeks ("
                          " week INTEGER PRIMARY KEY NOT NULL,"
-                         " ended_at INTEGER NOT NULL)"}}};
+                         " ended_at INTEGER NOT NULL)"},
+                        {2,
+                         "ALTER TABLE league_entries ADD COLUMN quest_bound INTEGER NOT NULL DEFAULT 0;"
+                         "CREATE TABLE league_entry_rewards ("
+                         " player TEXT NOT NULL,"
+                         " week INTEGER NOT NULL,"
+                         " league INTEGER NOT NULL,"
+                         " message_id TEXT NOT NULL,"
+                         " PRIMARY KEY (player, week, league)) WITHOUT ROWID"}}};
   module.onStart = [state](Database::Statements&, const std::string& contentRoot, const std::string&,
                            std::vector<std::string>& warnings) {
     // The banned words, from the game's packaged list beside the content folder.

@@ -32,7 +32,12 @@
 //     are bounded by the levels they came from (3 a level; a carnival
 //     level's "starsPerLevel" and once its "carnivalChallengeRewardStar", by
 //     the served "TRV_LeaderboardCarnival", nothing while that league is off)
-//     and the league's entry quest;
+//     and the league's entry quest. The post that completes the week's
+//     entry quest (the player's stars this week reach the league's
+//     "EntryQuestAmount", and the levels posted this week could have given
+//     that many) sends the entry reward's gift, once a week and league: a
+//     "LeaderboardReward" gift named kEntryRewardGiftName whose "entry"
+//     carries {"playerId","leagueId","leagueStartTime"}, never an amount;
 //   "UpdatePlayerProfileToLeaderboard" {"displayName"} keeps the trimmed
 //     name (kMinNameLength to kMaxNameLength letters, digits, spaces, '_',
 //     '-', '.', none of the words of kWordListFile) -> {"displayName"};
@@ -59,6 +64,8 @@ namespace platform::backend::leagues {
 constexpr const char* kEntityTokenPath = "/Authentication/GetEntityToken";
 constexpr const char* kExecuteFunctionPath = "/CloudScript/ExecuteFunction";
 constexpr const char* kRewardGiftSource = "LeaderboardReward";
+// The entry reward's gift (of kRewardGiftSource), beside the week's report.
+constexpr const char* kEntryRewardGiftName = "LeaderboardEntryReward";
 // The served league lists ("<version>/LeagueData.txt"), under the content
 // folder; the back end reads the newest version's at start.
 constexpr const char* kLeagueDataFolder = "Game+Config+Sheets/Leaderboard/LeagueData";

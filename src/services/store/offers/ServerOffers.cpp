@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/render/Sprite.h"
 #include "services/liveops/sheets/PartyBusSheets.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
 #include "services/store/catalogue/IAPDependency.h"
@@ -146,8 +147,13 @@ PopupWorld RunPopupWorld() {
     if (!host) return;
     host->EnsureIcon();
     if (!host->icon) return;
-    if (host->iconImage) host->iconImage->set_sprite(nullptr);
-    (void)sprite;  // the server-control bundle's sprites come with its files
+    // The offer's own picture when the game has it (the server-control
+    // bundle's sprites come with its files); else the HUD's offer icon, never
+    // a blank square.
+    if (host->iconImage) {
+      engine::SpritePtr own = sprite.empty() ? nullptr : engine::Sprites::Find(sprite);
+      host->iconImage->set_sprite(own ? own : engine::Sprites::Get("OfferIcon"));
+    }
     host->onIconTap = [openPopup] {
       if (ServerOffers* offers = ServerOffers::Instance()) offers->OnIconTapped(openPopup);
     };

@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "services/store/freerewards/FreeRewards.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -83,6 +84,17 @@ void StoreMenuState::OnDestroy() {
 void StoreMenuState::PauseLevel() {
   if (!pausedTimeScale) pausedTimeScale = engine::Time::timeScale();
   engine::Time::set_timeScale(0.0f);
+}
+
+void StoreMenuState::DrawOverChefScreens(bool over) {
+  // Above the chef challenges' popups (60 to 68); still under the tutorial
+  // (90), the notification popup (103) and the purchase's loading cover (120).
+  constexpr int kOverChefScreensOrder = 70;
+  engine::GameObject* root = iapScreen.get();
+  auto* canvas = root ? root->GetComponent<engine::ui::Canvas>() : nullptr;
+  if (!canvas) return;
+  if (!restingOrder_) restingOrder_ = canvas->sortingOrder();
+  canvas->set_sortingOrder(over ? kOverChefScreensOrder : *restingOrder_);
 }
 
 void StoreMenuState::ResumeLevel() {
@@ -201,6 +213,7 @@ void StoreMenuState::OnExit() {
   engine::SetShown(iapScreen.get(), false);
   // The next opening is the store's own, whatever brought the player here.
   if (heading) heading->key = kHeadingKey;
+  if (restingOrder_) DrawOverChefScreens(false);
   if (MainMenuState* menu = MainMenuState::instance()) menu->isNotEnoughCurrencyPitch = false;
   if (backID == StateID::InGameState) {
     // The level's booster offer keeps its own pause: the level stays stopped

@@ -69,6 +69,9 @@ class StoreMenuState : public MenuState {
   std::optional<float> pausedTimeScale;
   // Stops the level's clock and its sound effects, remembering the speed.
   void PauseLevel();
+  // The panel drawn over a chef challenge's ticket panel, restart popup or
+  // result (`over`), else at the order it was built with.
+  void DrawOverChefScreens(bool over);
 
   // The panel's heading; "store" but while a purchase the wallet could not
   // pay sent the player here.
@@ -84,6 +87,8 @@ class StoreMenuState : public MenuState {
 
   // The frame the store opened on: the key that opened it is not read again.
   int enteredFrame_ = -1;
+  // The panel's own drawing order, kept while it is drawn over the chef screens.
+  std::optional<int> restingOrder_;
 };
 
 }  // namespace store::screen

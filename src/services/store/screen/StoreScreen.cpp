@@ -6,10 +6,28 @@
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/screen/StoreMenuState.h"
 
 namespace store::screen {
+
+namespace {
+
+// A chef challenge's ticket panel, restart popup or result is shown, which
+// the store opened from the HUD must be drawn over.
+bool ChefScreenUnderTheStore() {
+  using Popup = contracts::ChefEventPopUp;
+  for (contracts::ChefEvent* event : {static_cast<contracts::ChefEvent*>(&contracts::Get<contracts::SuperChef>()),
+                                      static_cast<contracts::ChefEvent*>(&contracts::Get<contracts::PelbinEvent>())})
+    if (event->IsPopUpShown(Popup::TicketBuying) || event->IsPopUpShown(Popup::LevelRestart) ||
+        event->IsResultScreenShown())
+      return true;
+  return false;
+}
+
+}  // namespace
 
 void OnClickStoreState() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
@@ -32,6 +50,8 @@ void OnClickStoreState() {
     host->changeState(StateID::StoreMenuState, true);
     if (store) store->isHudTapped = true;
   }
+  // The panel is made as the store first opens.
+  if (StoreMenuState* opened = StoreMenuState::instance()) opened->DrawOverChefScreens(ChefScreenUnderTheStore());
   if (MainMenuState* menu = MainMenuState::instance()) {
     if (engine::ShownInHierarchy(menu->notificationPopUp.get())) menu->DisableNotificationPopUp();
     if (engine::ShownInHierarchy(menu->textPopUp.get())) menu->DisableTextPopUp();

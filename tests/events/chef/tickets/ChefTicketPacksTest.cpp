@@ -11,9 +11,11 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/PelbinEvent.h"
 #include "events/chef/ChefData.h"
@@ -56,7 +58,8 @@ std::vector<offer_kit::SoldProduct> Sold() {
 
 class ChefTicketPacksTest : public event_kit::EventKitTest {
  protected:
-  ChefTicketPacksTest() : EventKitTest("chef-tickets", Sold()) {}
+  explicit ChefTicketPacksTest(std::vector<offer_kit::SoldProduct> sold = Sold())
+      : EventKitTest("chef-tickets", std::move(sold)) {}
   void SetUp() override {
     EventKitTest::SetUp();
     engine().SetService<contracts::Rewards>(std::make_shared<rewards::RewardsService>());
@@ -166,9 +169,36 @@ TEST_F(ChefTicketPacksTest, TheBakeryPanelShowsTheStoresPriceOnceTheStoreSellsTh
   EXPECT_EQ(TicketPackPriceText(ChefEventKind::Pelbin, 2), "90");
 }
 
+// A store whose list sells pack 2 alone.
+class ChefTicketPackTwoSoldTest : public ChefTicketPacksTest {
+ protected:
+  ChefTicketPackTwoSoldTest() : ChefTicketPacksTest({{"ticket_pack2", "Ticket Pack 2", 2990000}}) {}
+};
+
+// Only the pack the store sells has a store price and shows it; the others
+// show (and are bought at) their gem prices.
+TEST_F(ChefTicketPackTwoSoldTest, OnlyThePackTheStoreSellsShowsAStorePrice) {
+  const struct {
+    int pack;
+    bool inStore;
+    std::string gemPrice;
+  } cases[] = {{1, false, "40"}, {2, true, "90"}, {3, false, "200"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pack);
+    const std::string storePrice = TicketPackStorePrice(ChefEventKind::Pelbin, c.pack);
+    EXPECT_EQ(!storePrice.empty(), c.inStore);
+    EXPECT_EQ(TicketPackPriceText(ChefEventKind::Pelbin, c.pack), c.inStore ? storePrice : c.gemPrice);
+  }
+}
+
 // The item-purchase reports sent, as "type name level coins gems".
 struct ItemPurchases : contracts::Analytics {
   std::vector<std::string> sent;
+  std::vector<std::string> sunk;  // each spend: its kind, its name and its gems
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+    sunk.push_back(report.type + " " + report.name.value_or("<none>") + " " +
+                   std::to_string(static_cast<int>(report.gems)));
+  }
   void SendFirebaseEvent(contracts::AnalyticsEventName name, int, int) override {
     if (name != contracts::AnalyticsEventName::n_item_purchase) return;
     sent.push_back(std::to_string(static_cast<int>(Global::itemPurchaseType)) + " " +
@@ -185,6 +215,16 @@ TEST_F(ChefTicketPacksTest, AWeeklyPackBoughtWithGemsReportsOneItemPurchaseAtIts
   ASSERT_TRUE(handler->SuperChefEventData()) << "the packaged event data did not read";
   auto reports = std::make_shared<ItemPurchases>();
   engine().SetService<contracts::Analytics>(reports);
+  struct Streets : contracts::CityMapStatics {
+    std::optional<std::string> cityNamesForAnalytics(int street) override {
+      if (street == 11) return std::string("fish_and_chips");
+      if (street == 3) return std::string("bakery");
+      return std::nullopt;
+    }
+  };
+  engine().SetService<contracts::CityMapStatics>(std::make_shared<Streets>());
+  Global::set_superChefCityIDFromServer(11);
+  Global::set_PelbinEventCityIDFromServer(3);
   const std::optional<TicketPack> pack = TicketPackOf(ChefEventKind::SuperChef, 2);
   ASSERT_TRUE(pack);
   const std::string tickets = std::to_string(static_cast<int>(Global::ItemPurchaseType::Tickets));
@@ -192,6 +232,7 @@ TEST_F(ChefTicketPacksTest, AWeeklyPackBoughtWithGemsReportsOneItemPurchaseAtIts
   GameManagerWallet::set_TG(pack->gems - 1);
   EXPECT_EQ(BuyTicketPackWithGems(ChefEventKind::SuperChef, 2), TicketPackBought::NotEnoughGems);
   EXPECT_TRUE(reports->sent.empty()) << "a refused purchase was reported";
+  EXPECT_TRUE(reports->sunk.empty()) << "a refused purchase reported a spend";
 
   GameManagerWallet::set_TG(pack->gems);
   EXPECT_EQ(BuyTicketPackWithGems(ChefEventKind::SuperChef, 2), TicketPackBought::Bought);
@@ -201,6 +242,9 @@ TEST_F(ChefTicketPacksTest, AWeeklyPackBoughtWithGemsReportsOneItemPurchaseAtIts
   GameManagerWallet::set_TG(40);
   EXPECT_EQ(BuyTicketPackWithGems(ChefEventKind::Pelbin, 1), TicketPackBought::Bought);
   EXPECT_EQ(reports->sent.size(), 1u);
+  // Each spend names the street of the challenge's run.
+  EXPECT_EQ(reports->sunk, (std::vector<std::string>{"superchef_tickets fish_and_chips " + std::to_string(pack->gems),
+                                                     "PelbinEvent_tickets bakery 40"}));
 }
 
 }  // namespace

@@ -705,6 +705,19 @@ TEST_F(LevelStartTest, TheSeasonalPizzaStreetTakesTheEventsKitchenBackdrop) {
   EXPECT_EQ(screen->KitchenImage->sprite(), events->eventSprites["Kitchen_Xmas"]);
 }
 
+TEST_F(LevelStartTest, TheSeasonalPizzaStreetKeepsItsOwnKitchenUntilTheEventsArtIsIn) {
+  Global::cityID = 1;
+  events->clicked = 1;
+  BuildScene();
+  screen->SeasonalKitchenSpriteName = "Kitchen_Xmas";
+  screen->KitchenImage = Child("Kitchen", ui)->AddComponent<engine::SpriteRenderer>();
+  const engine::SpritePtr own = engine::Sprite::Placeholder("Kitchen");
+  screen->KitchenImage->set_sprite(own);
+  EnterLevel();
+  StepTo(1);
+  EXPECT_EQ(screen->KitchenImage->sprite(), own);
+}
+
 TEST_F(LevelStartTest, TheStreetsArtIsBoundOnTheFirstFrame) {
   // The binding reports a street whose bundle is not loaded: it ran.
   Global::cityID = 2;

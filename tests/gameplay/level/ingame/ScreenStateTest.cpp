@@ -126,6 +126,18 @@ TEST_F(InGameTest, ChallengeAndSeasonalLevelsShowTheTicketInPlaceOfTheStars) {
   EXPECT_FALSE(ticket->activeSelf());
 
   events->clicked = 1;
+  // Before the event's art is in, each ticket keeps its own picture.
+  screen->SeasonalEventTicketGreyName = "GreyTicket_Xmas";
+  screen->SeasonalEventTicketName = "GoldTicket_Xmas";
+  const engine::SpritePtr ownGrey = engine::Sprite::Placeholder("own grey");
+  const engine::SpritePtr ownGold = engine::Sprite::Placeholder("own gold");
+  screen->goldTicketDisable->GetComponent<engine::ui::Image>()->set_sprite(ownGrey);
+  screen->goldTicketEnable->GetComponent<engine::ui::Image>()->set_sprite(ownGold);
+  host->changeState(StateID::InGameState, false);
+  EXPECT_TRUE(ticket->activeSelf());
+  EXPECT_EQ(screen->goldTicketDisable->GetComponent<engine::ui::Image>()->sprite(), ownGrey);
+  EXPECT_EQ(screen->goldTicketEnable->GetComponent<engine::ui::Image>()->sprite(), ownGold);
+
   events->eventSprites["GreyTicket_Xmas"] = engine::Sprite::Placeholder("sprite1");
   events->eventSprites["GoldTicket_Xmas"] = engine::Sprite::Placeholder("sprite2");
   screen->SeasonalEventTicketGreyName = "GreyTicket_Xmas";

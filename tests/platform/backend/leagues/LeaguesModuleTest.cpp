@@ -289,6 +289,60 @@ TEST_F(LeaguesModuleTest, TheWeeksEndMovesPlayersAndSendsOneReportEach) {
   EXPECT_EQ((*EntryOf(Result(chefs[3], "GetLeaderboard"), chefs[3].id))["score"], 0);
 }
 
+// The entry reward is the back end's to give: a gift when the posted stars
+// complete the week's entry quest and the posted levels could have given them.
+TEST_F(LeaguesModuleTest, TheEntryQuestsRewardIsOneGiftAWeekWhenThePostedLevelsCompleteIt) {
+  const Player chef = SignIn("device-a");
+  const Player cheat = SignIn("device-b");
+  const auto entryGifts = [this](const Player& who) {
+    json found = json::array();
+    for (const json& gift : Gifts(who))
+      if (gift.value("giftName", "") == leagues::kEntryRewardGiftName) found.push_back(gift);
+    return found;
+  };
+  struct Step {
+    const char* what;
+    const Player& who;
+    json parameters;
+    std::size_t gifts;  // the player's entry gifts after the step
+  };
+  const Step steps[] = {
+      {"three levels fill nine of the quest's ten stars, posting none", chef, {{"value", 0}}, 0},
+      {"", chef, {{"value", 0}}, 0},
+      {"", chef, {{"value", 0}}, 0},
+      {"the fourth level completes it and carries its stars", chef, {{"value", 12}}, 1},
+      {"a later post of the week", chef, {{"value", 3}}, 1},
+      {"a quest only the device saw: ten stars riding on one level", cheat, {{"value", 13}}, 0},
+      {"its next level still leaves the levels short of the quest", cheat, {{"value", 3}}, 0},
+  };
+  for (const Step& step : steps) {
+    const json result = Result(step.who, "UpdatePlayerStatisticToLeaderboard", step.parameters);
+    ASSERT_TRUE(result.value("isSuccess", false)) << step.what << ": " << result.dump();
+    EXPECT_EQ(entryGifts(step.who).size(), step.gifts) << step.what;
+  }
+  const json gift = entryGifts(chef)[0];
+  EXPECT_EQ(gift["giftSource"], leagues::kRewardGiftSource);
+  EXPECT_EQ(gift["entry"]["playerId"], chef.id);
+  EXPECT_EQ(gift["entry"]["leagueId"], 1);
+  EXPECT_EQ(gift["entry"]["leagueStartTime"], 1799020800000LL);
+  EXPECT_FALSE(gift["entry"].contains("Gems") || gift.contains("amount")) << "the client pays from its league row";
+
+  // A restart keeps what was sent; the next week's quest earns a new gift.
+  Restart();
+  Result(chef, "UpdatePlayerStatisticToLeaderboard", {{"value", 3}});
+  EXPECT_EQ(entryGifts(chef).size(), 1u);
+  now_ += 7 * kDay;
+  // Five levels fill the quest of either league the week's end left it in.
+  Result(chef, "UpdatePlayerStatisticToLeaderboard", {{"value", 0}, {"levels", 5}});
+  EXPECT_EQ(entryGifts(chef).size(), 1u);
+  const json league = Result(chef, "GetPlayerInfo")["data"]["leagueInfo"]["id"];
+  Result(chef, "UpdatePlayerStatisticToLeaderboard", {{"value", (league == 1 ? 10 : 15) + 3}});
+  const json both = entryGifts(chef);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[1]["entry"]["leagueId"], league);
+  EXPECT_EQ(both[1]["entry"]["leagueStartTime"], 1799020800000LL + 7 * kDay * 1000);
+}
+
 TEST_F(LeaguesModuleTest, TheLastPlacesOfAHigherLeagueGoDown) {
   // Up to the second league first, then a week at the bottom of it.
   std::vector<Player> chefs;
