@@ -50,11 +50,15 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenRect.h"
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefDownloads.h"
@@ -71,6 +75,9 @@
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ReadableScreens.h"
+#include "program/ScreenTexts.h"
+#include "program/SideIconsUnderPopups.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "services/session/SessionHandler.h"
@@ -467,7 +474,9 @@ TEST_F(PelbinSeasonWiringTest, TheCityMapsCheckOpensTheWeeksRunOnTheBakeryStreet
 // taps and back key, shot at a desktop's and a phone's shape.
 class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWiringTest> {
  protected:
-  void OpenTheRun() {
+  // The run of the rotation's `rotation`th street (the fish shop's by default).
+  void OpenTheRun(int rotation = 1) {
+    street_ = contracts::kSuperChefStreets[static_cast<size_t>(rotation)];
     programtest::ReturningPastaPlayer(6, 7, 11);
     ASSERT_TRUE(ReachTheMenus());
     contracts::SuperChef& superChef = Get<contracts::SuperChef>();
@@ -477,8 +486,8 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
     Global::set_SuperChefEventStartTimestamp(static_cast<int32_t>(start));
     Global::set_SuperChefEventEndTimestamp(static_cast<int32_t>(start + 3 * 24 * 3600));
     Global::set_superChefVersionFromServer(1);
-    Global::set_superChefCityIndex(1);
-    Global::citiesUnlocked[11] = true;
+    Global::set_superChefCityIndex(rotation);
+    Global::citiesUnlocked[street_] = true;
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
     ASSERT_TRUE(StepUntil([] { return Global::SuperChefEventRunningVersion() == 1; }, 3000, 1.0f / 30.0f, true));
@@ -521,9 +530,9 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
     Tap(mode);
     if (!played) return;
     ASSERT_TRUE(StepUntil(
-        [] {
+        [this] {
           GameManager* session = GameManager::instance();
-          return Global::cityID == 11 && session && session->gameObject()->activeInHierarchy() &&
+          return Global::cityID == street_ && session && session->gameObject()->activeInHierarchy() &&
                  MenuSystem::instance() && MenuSystem::instance()->CurrentStateID() == StateID::InGameState &&
                  programtest::Shown("SuperChefLevelHud");
         },
@@ -534,6 +543,7 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
   }
   SuperChefClass Data() const { return *SuperChefDataHandler::Current()->SuperChefEventData(); }
   streetshots::Shots shots_{"superchef"};
+  int street_ = 11;
 };
 
 TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEachInTurn) {
@@ -1468,6 +1478,122 @@ TEST_F(PelbinTicketPanelWithoutTheStoreWiringTest, APackAtItsGemPriceIsBoughtWit
   EXPECT_EQ(GameManagerWallet::TG(), 1);
   EXPECT_EQ(Global::PelbinEventTicketsCollected(), held + Pack(1)->tickets);
   EXPECT_EQ(HeldShown(), std::to_string(held + Pack(1)->tickets));
+}
+
+}  // namespace
+
+namespace {
+
+// A popup opened over the city map covers the HUD's side columns and the
+// offers' icons beside them: with every side icon shown, each is drawn under
+// the popup's dim and a tap at its middle reaches the popup, not the icon.
+// Asked of the chef challenge's introduction (the popup queue opens it) and
+// of its main popup that follows.
+TEST_F(ChefScreensWiringTest, APopupOverTheCityMapCoversEverySideIconAndTakesItsTaps) {
+  OpenTheRun();
+  ASSERT_TRUE(UntilShown([] { return programtest::Shown("SuperChefInfoPopUp"); }))
+      << "the popup queue did not open the event";
+  const std::vector<engine::GameObject*> icons = programtest::ShowEverySideIcon();
+  ASSERT_GE(icons.size(), 4u);
+  Frames(2);
+  const auto expectCovered = [&](const std::string& popup, const char* dimPath) {
+    engine::GameObject* dim = engine::GameObject::Find(dimPath);
+    ASSERT_TRUE(dim && dim->activeInHierarchy()) << popup << " shows no dim";
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1280, 720}, {600, 800}}) {
+      SCOPED_TRACE(popup + " at " + std::to_string(width) + "x" + std::to_string(height));
+      engine::Screen::SetSize(width, height);
+      Frames(2);
+      const programtest::SideIconsUnderAPopup seen = programtest::ReadSideIconsUnder(icons, dim, width, height);
+      EXPECT_GT(seen.read, 2) << "too few side icons on the screen";
+      for (const std::string& fault : seen.faults) ADD_FAILURE() << fault;
+      shots_.Shoot("side-icons-under-" + popup + "-" + std::to_string(width) + "x" + std::to_string(height));
+    }
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+  };
+  expectCovered("chef-info", "SuperChefInfoPopUp/Dimmer");
+  Back();
+  ASSERT_TRUE(programtest::Shown("SuperChefMainPopup")) << "the introduction's close opens the event";
+  expectCovered("chef-main", "SuperChefMainPopup/Dimmer");
+}
+
+// The Tasty Pastry's button stands clear of every customer at every counter
+// place at every size: at the left edge under the top bar it stood over the
+// order bubble of a customer at the leftmost place on the waffle street. A
+// customer standing and ordering is read where the level draws it, and
+// again as it would stand at each other counter place.
+TEST_F(ChefScreensWiringTest, TheTastyPastryButtonCoversNoCustomerAtAnyCounterPlace) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  OpenTheRun(0);  // the waffle street's week
+  StartLevelIn("superChefLevelStartPopUp1XButton");
+  ASSERT_EQ(Global::cityID, 8) << "the rotation's first street is the waffle street";
+  auto ordering = [] {
+    std::vector<MoveCustomer*> shown;
+    for (MoveCustomer* customer : engine::FindObjectsOfType<MoveCustomer>(false))
+      if (events::chef::ChefParticleHandler::Reaches(*customer)) shown.push_back(customer);
+    return shown;
+  };
+  ASSERT_TRUE(StepUntil([&ordering] { return !ordering().empty(); }, 3000, 1.0f / 30.0f, false))
+      << "no customer came to order";
+  Frames(45);  // its bubble grown whole
+  engine::GameObject* button = engine::GameObject::Find("SuperChef_VedazaPastryHUDButton");
+  engine::GameObject* places = engine::GameObject::Find("CustomerPlaces");
+  ASSERT_TRUE(button && places);
+  for (const auto& [width, height] :
+       std::vector<std::pair<int, int>>{{1280, 720}, {800, 600}, {600, 800}, {700, 320}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    // The button with its count.
+    std::vector<engine::Rect> pastry;
+    for (engine::ui::Graphic* graphic : button->GetComponentsInChildren<engine::ui::Graphic>(false))
+      if (std::optional<engine::Rect> at = engine::ui::ScreenRectOf(graphic->gameObject())) pastry.push_back(*at);
+    ASSERT_FALSE(pastry.empty());
+    const std::vector<MoveCustomer*> customers = ordering();
+    ASSERT_FALSE(customers.empty()) << "the customer left";
+    const std::vector<readable::KitchenPart> parts = readable::KitchenParts();
+    int read = 0;
+    for (MoveCustomer* customer : customers) {
+      const engine::Vector3 standing = camera->WorldToScreenPoint(customer->transform()->position());
+      for (int p = 0; p < places->transform()->childCount(); ++p) {
+        const engine::Vector3 place = camera->WorldToScreenPoint(places->transform()->GetChild(p)->position());
+        for (const readable::KitchenPart& part : parts) {
+          bool ofThisCustomer = false;
+          for (const engine::GameObject* g = part.object; g && !ofThisCustomer; g = g->parentObject())
+            ofThisCustomer = g == customer->gameObject();
+          if (!ofThisCustomer) continue;
+          ++read;
+          const engine::Rect there{part.screen.x + place.x - standing.x, part.screen.y + place.y - standing.y,
+                                   part.screen.width, part.screen.height};
+          for (const engine::Rect& at : pastry)
+            EXPECT_LT(programtest::Overlap(at, there), 0.5f)
+                << "the button " << readable::Str(at) << " covers " << readable::PathOf(part.object) << " "
+                << readable::Str(there) << " at the counter place "
+                << places->transform()->GetChild(p)->gameObject()->name();
+        }
+      }
+    }
+    EXPECT_GT(read, 0) << "no part of a customer was read";
+    // Within the window, and clear of the level's no-burn mark above it.
+    const engine::Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    engine::GameObject* noBurn = engine::GameObject::Find("NoBurnIndicator");
+    const std::optional<engine::Rect> mark =
+        noBurn && noBurn->activeInHierarchy() ? engine::ui::ScreenRectOf(noBurn) : std::nullopt;
+    for (const engine::Rect& at : pastry) {
+      EXPECT_NEAR(programtest::Overlap(at, window), at.width * at.height, 1.0f)
+          << "the button " << readable::Str(at) << " is cut at the window's edge";
+      if (mark) {
+        EXPECT_LT(programtest::Overlap(at, *mark), 0.5f)
+            << "the button " << readable::Str(at) << " covers the no-burn mark " << readable::Str(*mark);
+      }
+    }
+    shots_.Shoot("pastry-button-" + std::to_string(width) + "x" + std::to_string(height));
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
 }
 
 }  // namespace

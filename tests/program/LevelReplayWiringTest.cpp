@@ -51,6 +51,7 @@
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
 #include "program/ScreenTexts.h"
+#include "program/SideIconsUnderPopups.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
@@ -611,6 +612,43 @@ class LevelReplayMapTest : public programtest::WithPlayerTaps<LevelReplayOpenedT
         30, 1.0f / 30.0f, true);
   }
 };
+
+// The star levels' announcement over the city map covers the HUD's side
+// columns, the replay's own star icon among them: with every side icon shown,
+// each is drawn under its dim and a tap at its middle reaches the popup.
+TEST_F(LevelReplayMapTest, TheAnnouncementOverTheCityMapCoversEverySideIconAndTakesItsTaps) {
+  using events::levelreplay::ui::LRScreen;
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  programtest::MenuLessonsBehind();
+  pastastreet::MarkLessonsDone();
+  BundlesOnTheDevice();
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  ASSERT_TRUE(StepUntil([&] { return Ui().IsOpen(LRScreen::comingSoon); }, 900, 1.0f / 30.0f, true));
+  Back();
+  ASSERT_TRUE(StepUntil([&] { return Ui().IsOpen(LRScreen::starLevelAnnouncement); }, 900, 1.0f / 30.0f, true))
+      << "the star levels' announcement did not open";
+  events::levelreplay::ui::LevelReplayView* announcement = Ui().GetPopUp(LRScreen::starLevelAnnouncement);
+  ASSERT_NE(announcement, nullptr);
+  engine::GameObject* root = announcement->gameObject();
+  while (root->parentObject()) root = root->parentObject();
+  engine::Transform* dim = root->transform()->Find("Dimmer");
+  ASSERT_NE(dim, nullptr) << "the announcement has no dim";
+  const std::vector<engine::GameObject*> icons = programtest::ShowEverySideIcon();
+  Frames(2);
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1280, 720}, {600, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    const programtest::SideIconsUnderAPopup seen =
+        programtest::ReadSideIconsUnder(icons, dim->gameObject(), width, height);
+    EXPECT_GT(seen.read, 2) << "too few side icons on the screen";
+    for (const std::string& fault : seen.faults) ADD_FAILURE() << fault;
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
+}
 
 TEST_F(LevelReplayMapTest, AFinishedStreetsMapShowsItsStarLevelsAndItsFirstPlaysForStarsAndAPieceOnce) {
   using events::levelreplay::ButtonState;

@@ -56,6 +56,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScrollRect.h"
@@ -89,6 +90,7 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
 #include "ui/sidehud/HUDOfferSlotKeeper.h"
+#include "ui/sidehud/HUDScrollContent.h"
 #include "ui/sidehud/HUDScrollItem.h"
 
 namespace screensasread {
@@ -888,6 +890,64 @@ TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelSta
       shots_.Shoot(std::string("citymap-event-") + GetParam() + "-" + std::to_string(width) + "x" +
                    std::to_string(height) + (place[0] == 's' ? "-scrolled" : ""));
     }
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
+}
+
+// With every icon of the HUD's side columns shown at once, no icon, badge,
+// time plate or count of one icon stands over any part of another: the
+// column packed its icons 8 units into each other, so the icon below stood
+// over the time left of the one above ("1d:23h" of the chef challenge under
+// the level replay's star, the tower's "11h 59m" under the streak's icon).
+// The icons are read where the column lays them out, scrolled into its
+// window or not.
+TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoneOfEachOtherWithEveryIconShown) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+  std::vector<HUDScrollContent*> columns;
+  for (const char* name : {"LeftHUD", "RightHUD"}) {
+    engine::GameObject* column = engine::GameObject::Find(name);
+    ASSERT_TRUE(column) << name;
+    for (HUDScrollItem* item : column->GetComponentsInChildren<HUDScrollItem>(true))
+      item->gameObject()->SetActive(true);
+    columns.push_back(column->GetComponent<HUDScrollContent>());
+    ASSERT_TRUE(columns.back()) << name;
+  }
+  Frames(2);
+  for (const auto& [width, height] : kFourShapes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    for (HUDScrollContent* column : columns) {
+      // Each drawn part of each icon: its face and what it carries.
+      struct Part {
+        std::string name;
+        const engine::GameObject* icon;
+        engine::Rect at;
+      };
+      std::vector<Part> parts;
+      int icons = 0;
+      for (HUDScrollItem* item : column->GetComponentsInChildren<HUDScrollItem>(false)) {
+        ++icons;
+        for (engine::ui::Graphic* graphic : item->GetComponentsInChildren<engine::ui::Graphic>(false)) {
+          if (graphic->color().a <= 0.0f) continue;
+          if (const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(graphic->gameObject()))
+            parts.push_back({readable::PathOf(graphic->gameObject()), item->gameObject(), *at});
+        }
+      }
+      EXPECT_GE(icons, 2) << column->gameObject()->name() << " shows fewer than two icons";
+      for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+          if (parts[i].icon != parts[j].icon) {
+            EXPECT_LT(programtest::Overlap(parts[i].at, parts[j].at), 0.5f)
+                << parts[i].name << " " << readable::Str(parts[i].at) << " and " << parts[j].name << " "
+                << readable::Str(parts[j].at) << " cover each other";
+          }
+    }
+    shots_.Shoot(std::string("citymap-every-side-icon-") + GetParam() + "-" + std::to_string(width) + "x" +
+                 std::to_string(height));
   }
   engine::Screen::SetSize(1280, 720);
   Frames(2);

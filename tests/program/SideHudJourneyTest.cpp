@@ -148,7 +148,7 @@ TEST_F(SideHudJourneyTest, TheSideColumnsOrderTheirIconsAndTheDailyQuestIconShow
   }
   EXPECT_EQ(columns[0]->contentSide, HUDContentSide::Left);
   EXPECT_EQ(columns[1]->contentSide, HUDContentSide::Right);
-  EXPECT_EQ(columns[0]->maxItemCapacityLeft, 4) << "read from its window";
+  EXPECT_EQ(columns[0]->maxItemCapacityLeft, 3) << "read from its window: three icons and the room between them";
   EXPECT_EQ(columns[1]->maxItemCapacityRight, 1) << "read from its window";
   // The quests' icon, then the community's, which its record (off here) keeps hidden.
   ASSERT_EQ(columns[1]->HUDItemList.size(), 2u);

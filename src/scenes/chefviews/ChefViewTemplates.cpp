@@ -488,8 +488,11 @@ void HeartBreakFlash(engine::GameObject* heart) {
 }
 
 // The level's HUD: a strip under the level's top bar with the clock, lives,
-// likes and tickets, and the Tasty Pastry button at the left edge with its
-// refill popup beside it, over the street's sky and clear of the counter.
+// likes and tickets, and the Tasty Pastry button at the right edge under the
+// level's no-burn mark, with its refill popup beside it, over the street's
+// sky and clear of the counter. Beyond the last counter place it stands
+// clear of every customer and its order bubble at every size: at the left
+// edge it stood over the bubble of a customer at the first place.
 // `prefix` names the HUD and its booster button; `pastryButton` and
 // `refillPopup` are the handler's fields for those two.
 template <class Handler>
@@ -510,7 +513,7 @@ void BuildLevelHud(engine::GameObject* root, Handler* h, const std::string& pref
       Hidden(Label("MinusLikes", s, {80, 44}, {95, -60}, Style(32, palette::kRed, true), "-")->gameObject());
 
   ui::Button* pastry =
-      PictureButton(prefix + "_VedazaPastryHUDButton", t, "SuperChef_TastyPastry", {110, 110}, {30, -200}, {0, 1});
+      PictureButton(prefix + "_VedazaPastryHUDButton", t, "SuperChef_TastyPastry", {100, 100}, {-16, -176}, {1, 1});
   pastry->onClick.AddPersistentListener(h, &Handler::OnVedazaPastryButtonClick);
   h->*pastryButton = pastry->gameObject();
   ui::Image* count = Badge("TP_CountObject", T(pastry), {56, 36}, {36, -42});
@@ -523,7 +526,7 @@ void BuildLevelHud(engine::GameObject* root, Handler* h, const std::string& pref
 
   // Its refill: a small panel beside the button ("TP_Refill_Popup": a tap on
   // it is not a tap on the kitchen).
-  ui::Image* refill = Panel("TP_Refill_Popup", t, {360, 200}, {160, -180}, palette::kPanel, {0, 1});
+  ui::Image* refill = Panel("TP_Refill_Popup", t, {360, 200}, {-130, -176}, palette::kPanel, {1, 1});
   engine::Transform* r = T(refill);
   LocalisedLabel("Text", r, "superChefTastyPastry", {330, 90}, {0, 45}, Style(22));
   ui::Image* buy = Panel("TP_RefillBuyButton", r, {220, 64}, {0, -50}, palette::kGreen);

@@ -46,9 +46,16 @@ namespace {
 // opens from the HUD (10) and closes before anything else is asked.
 constexpr int kXpInfoSortingOrder = 45;
 
-// One icon's place in a column: the column's icon size and spacing.
+// One icon's place in a column: the column's icon size and the room between
+// two icons. An icon's time plate hangs 11 units under its foot and a corner
+// badge (the level replay's lock, the delivery's waiting count) 6 over its
+// top: packed tighter (they overlapped by 8), the icon below stood over the
+// time left of the one above.
 constexpr float kIconSize = 75.0f;
-constexpr float kIconSpacing = -8.0f;
+constexpr float kIconSpacing = 18.0f;
+// Round the icons of a column's window: the column counts the icons its
+// window holds from its height, a part of one from 0.85 up.
+constexpr float kColumnMargin = 6.0f;
 
 // The order of the icons in each column, top first.
 std::shared_ptr<const HUDOrderData> OrderAsset() {
@@ -73,8 +80,9 @@ struct Column {
 // content, and the two arrows stacked beside it (on its inner side).
 Column BuildColumn(const std::string& name, Transform* hud, HUDContentSide side, int capacity, Vector2 at,
                    Vector2 anchor) {
-  const float step = kIconSize + kIconSpacing;  // 67: one icon and its overlap
-  const float height = step * static_cast<float>(capacity) + 4.0f;
+  // `capacity` icons and the room between them, and a margin.
+  const float height =
+      kIconSize * static_cast<float>(capacity) + kIconSpacing * static_cast<float>(capacity - 1) + kColumnMargin;
   const float width = 80.0f;
   const float arrows = 44.0f;
   ui::RectTransform* root = Node(name, hud, {width + arrows, height}, at, anchor);
@@ -151,17 +159,18 @@ GameObject* BuildXpInfoPopup() {
 SideHudView BuildSideHud(Transform* hud) {
   SideHudView v;
   // Along the left edge under the offers' row (slots 0-3 under the level
-  // bar): the events' column, for the event icons; its first icon stands
+  // bar): the events' column, three icons high, for the event icons; its first icon stands
   // above the first street's title, clear of the level bar's star (its foot
   // 89 units below the top). Right under the star, at the row's own top, the
   // first event icon stood over the starter pack's slot.
   Column left =
-      BuildColumn("LeftHUD", hud, HUDContentSide::Left, 4, {16, kHUDOfferSlotTop - kHUDOfferSlotSize.y - 2}, {0, 1});
+      BuildColumn("LeftHUD", hud, HUDContentSide::Left, 3, {16, kHUDOfferSlotTop - kHUDOfferSlotSize.y - 2}, {0, 1});
   // At the right edge between the counters (their bottom 76 units below the
   // top of a wide screen) and the streets' top row (its cards' tops 152 below
   // it, where at 246 the icon's foot reached 2 units over the card there):
-  // one icon shows, the arrows scroll to the others.
-  Column right = BuildColumn("RightHUD", hud, HUDContentSide::Right, 1, {-24, 248.5f}, {1, 0.5f});
+  // one icon shows, the arrows scroll to the others. The window's middle
+  // stands so that its top, where the icon hangs, meets the counters' foot.
+  Column right = BuildColumn("RightHUD", hud, HUDContentSide::Right, 1, {-24, 243.5f}, {1, 0.5f});
   v.left = left.scroll;
   v.right = right.scroll;
   // On the tall HUD the quests' column stands under the stacked counters

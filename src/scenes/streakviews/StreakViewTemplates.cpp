@@ -483,10 +483,9 @@ void BuildStreakHudIcon(engine::Transform* column, engine::Transform* hud, float
   button->onClick.AddPersistentListener(icon, &StreakEventIcon::OnTapIcon);
 
   // Online: the time left under the icon and the streak on its right side,
-  // between its own time plate and the one of the icon above (the column's
-  // icons overlap by 8 units, so that plate reaches 19 units into this
-  // icon's top: a badge at the top corner stood in it), and inside the
-  // column's window (40 units either side of the middle).
+  // between its own time plate and the one of the icon above (a badge at
+  // the top corner stood in that plate while the column's icons overlapped),
+  // and inside the column's window (40 units either side of the middle).
   engine::GameObject* active = Node("Active", T(root), {iconSize, iconSize})->gameObject();
   Badge("TimerPlate", T(active), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
   icon->txtTimer = Label("Timer", T(active), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));

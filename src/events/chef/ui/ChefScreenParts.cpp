@@ -1,6 +1,7 @@
 #include "events/chef/ui/ChefScreenParts.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
 #include "events/chef/ChefParticles.h"
 #include "gameplay/customers/character/MoveCustomer.h"
@@ -77,11 +79,15 @@ void ChangeScreen(StateID id, bool fromBack) {
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(id, fromBack);
 }
 
-void StartPastryTrails(ChefParticleHandler& particles) {
+void StartPastryTrails(ChefParticleHandler& particles, const engine::GameObject* button) {
   engine::Transform* start = particles.trailStartPosition.get();
   if (engine::Camera* camera = engine::Camera::main(); start && camera) {
-    engine::Vector3 at = camera->ScreenToWorldPoint({0.06f * static_cast<float>(engine::Screen::width()),
-                                                     0.62f * static_cast<float>(engine::Screen::height()), 10.0f});
+    // From the button's middle; without it, from the street's left edge.
+    engine::Vector2 from{0.06f * static_cast<float>(engine::Screen::width()),
+                         0.62f * static_cast<float>(engine::Screen::height())};
+    if (const std::optional<engine::Rect> shown = button ? engine::ui::ScreenRectOf(button) : std::nullopt)
+      from = {shown->x + shown->width / 2, shown->y + shown->height / 2};
+    engine::Vector3 at = camera->ScreenToWorldPoint({from.x, from.y, 10.0f});
     at.z = 0.0f;
     start->set_position(at);
   }

@@ -52,8 +52,8 @@ bool ScreenIs(StateID id);
 void ChangeScreen(StateID id, bool fromBack);
 
 // The Tasty Pastry's burst with its trails to the waiting customers; the
-// trails leave the street's edge beside the booster button.
-void StartPastryTrails(ChefParticleHandler& particles);
+// trails leave the booster's `button`.
+void StartPastryTrails(ChefParticleHandler& particles, const engine::GameObject* button);
 
 // The level clock's start moved by `seconds`: later is more time left.
 void MoveLevelClock(float seconds);

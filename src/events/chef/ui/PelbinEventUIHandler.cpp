@@ -657,7 +657,7 @@ void PelbinEventUIHandler::PlayPastryParticles() {
   ChefParticleHandler* particles = particleHandler.get();
   if (!particles) return;
   if (PelbinEventService* service = Service()) service->pelbinEventparticlehandler = particleHandler;
-  StartPastryTrails(*particles);
+  StartPastryTrails(*particles, pelbinEvent_VedazaPastryHUDButton.get());
 }
 
 engine::Routine PelbinEventUIHandler::StandStill() {

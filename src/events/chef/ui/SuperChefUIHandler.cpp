@@ -707,7 +707,7 @@ void SuperChefUIHandler::PlayPastryParticles() {
   ChefParticleHandler* particles = particleHandler.get();
   if (!particles) return;
   if (SuperChefService* service = Service()) service->superchefparticlehandler = particleHandler;
-  StartPastryTrails(*particles);
+  StartPastryTrails(*particles, SuperChef_VedazaPastryHUDButton.get());
 }
 
 engine::Routine SuperChefUIHandler::StandStill() {
