@@ -1,0 +1,30 @@
+#pragma once
+// The one object serving contracts::MergeEvent for the run. The merge module
+// reaches the game only through its port; this is the other direction: what
+// the game asks of the module (its sound switches, its popup, its back key,
+// its tutorial step over the HUD icon) comes here.
+//
+// The module's sound front: the game's menu and settings switch the module's
+// music (BG) and effects (OneShot) with SetMuteValue, which sets that audio
+// type's mute flag on the module's audio manager (and so every live player of
+// the type). The flag waits there for later players; without a manager (the
+// run shutting down) the switch changes nothing.
+
+#include "contracts/events/MergeEvent.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace events::merge {
+
+class MergeEventService : public contracts::MergeEvent {
+ public:
+  void SetMuteValue(contracts::MergeSoundType soundType, bool isMute) override;
+};
+
+// The merge event's run: its remote records' handler in the registry and the
+// serving object (built by the module's ServingObject).
+void InstallMergeEventForRun(engine::Engine& engine, MergeEventService* own);
+
+}  // namespace events::merge
