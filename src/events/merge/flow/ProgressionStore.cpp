@@ -1,0 +1,32 @@
+#include "events/merge/flow/ProgressionStore.h"
+
+#include "engine/core/Log.h"
+#include "events/merge/game/MergeEventKeys.h"
+
+namespace events::merge {
+
+using Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression;
+
+MergeEventProgression ProgressionStore::Load() {
+  const std::string text = kProgressionKey.GetString();
+  if (text.empty()) return MergeEventProgression{};
+  std::optional<MergeEventProgression> read = MergeEventProgression::FromJson(text);
+  if (!read) {
+    kUnreadableProgressionKey.SetString(text);
+    engine::Log::Error(
+        "[Merge-Event] The saved progression does not read; a new record is used and the old text is "
+        "kept under \"" +
+        std::string(kUnreadableProgressionKey.key()) + "\"");
+    return MergeEventProgression{};
+  }
+  read->GetCurrentEventProgression();
+  return std::move(*read);
+}
+
+void ProgressionStore::Save(const MergeEventProgression& progression) {
+  kProgressionKey.SetString(progression.ToString());
+}
+
+std::string ProgressionStore::UnreadableText() { return kUnreadableProgressionKey.GetString(); }
+
+}  // namespace events::merge
