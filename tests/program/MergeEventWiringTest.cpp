@@ -191,6 +191,32 @@ TEST_F(MergeEventServedRecordsTest, TheServedRecordsReachTheMergeEventsHandlerAn
   EXPECT_FALSE(handler->MergeEventCoreLiveOpsData().awsBaseUrl.empty()) << "the downloads' base address came";
   // The next start without network reads the kept texts.
   EXPECT_NE(events::merge::kCoreLiveOpsCopyKey.GetString().find("Noodle Bar"), std::string::npos);
+
+  // Online, once the session has the server's time, the module starts on it.
+  auto* merge = dynamic_cast<events::merge::MergeEventService*>(engine_.FindService<contracts::MergeEvent>());
+  ASSERT_NE(merge, nullptr);
+  ASSERT_NE(merge->Port(), nullptr);
+  ASSERT_TRUE(StepUntil([merge] { return merge->Port()->IsInitialized(); }, 3000, 1.0f / 30.0f, true))
+      << "the server time reaches the merge event's port";
+  EXPECT_TRUE(merge->Port()->CoreLiveOpsInfo().isActive) << "it took the served record";
+  EXPECT_EQ(Corvane::Engine::Utilities::ServerTime::Now().Year(), LLUtilities::ServerDateTime::Now().Year());
+}
+
+class MergeEventOfflineTest : public programtest::ProgramInProcessTest {
+ protected:
+  MergeEventOfflineTest() : ProgramInProcessTest("merge-event-offline", "MergeEventOffline#1") {}
+};
+
+TEST_F(MergeEventOfflineTest, OfflineTheModuleStaysIdleAndNothingIsSaved) {
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  engine_.StepSeconds(5.0f, 1.0f / 30.0f);
+  auto* merge = dynamic_cast<events::merge::MergeEventService*>(engine_.FindService<contracts::MergeEvent>());
+  ASSERT_NE(merge, nullptr);
+  ASSERT_NE(merge->Port(), nullptr);
+  EXPECT_FALSE(merge->Port()->IsInitialized());
+  EXPECT_FALSE(events::merge::kProgressionKey.Has());
 }
 
 }  // namespace

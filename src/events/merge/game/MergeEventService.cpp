@@ -14,6 +14,14 @@ void MergeEventService::SetMuteValue(contracts::MergeSoundType soundType, bool i
     manager->SetAudioMuteOption(static_cast<uint8_t>(type), isMute);
 }
 
-void InstallMergeEventForRun(engine::Engine&, MergeEventService*) { MergeEventLiveOpsHandler::Register(); }
+void MergeEventService::StartPort(MergeEventPort::Host host) {
+  port_ = std::make_unique<MergeEventPort>(std::move(host));
+  port_->Init();  // at once when the server's time is known already; else on its arrival
+}
+
+void InstallMergeEventForRun(engine::Engine&, MergeEventService* own) {
+  MergeEventLiveOpsHandler::Register();
+  if (own) own->StartPort();
+}
 
 }  // namespace events::merge

@@ -10,7 +10,10 @@
 // the type). The flag waits there for later players; without a manager (the
 // run shutting down) the switch changes nothing.
 
+#include <memory>
+
 #include "contracts/events/MergeEvent.h"
+#include "events/merge/game/MergeEventPort.h"
 
 namespace engine {
 class Engine;
@@ -21,6 +24,13 @@ namespace events::merge {
 class MergeEventService : public contracts::MergeEvent {
  public:
   void SetMuteValue(contracts::MergeSoundType soundType, bool isMute) override;
+
+  // The game's side of the module's port, made for the run by the install.
+  MergeEventPort* Port() { return port_.get(); }
+  void StartPort(MergeEventPort::Host host = MergeEventPort::Game());
+
+ private:
+  std::unique_ptr<MergeEventPort> port_;
 };
 
 // The merge event's run: its remote records' handler in the registry and the
