@@ -81,5 +81,29 @@ TEST_F(MergePortTest, TheCoreRecordChoosesTheClockAndTheWipeDeletesTheKeptProgre
   EXPECT_EQ(port.EventData().eventId, 2) << "the record in memory stays until the next start";
 }
 
+TEST_F(MergePortTest, ARestoredCloudCopyReplacesTheProgressionOnlyWhenItReads) {
+  MergeEventPort port = Port();
+  ASSERT_TRUE(port.Init());
+  port.EventData().AddNewEvent(1, {}, {}).CollectToken(5);
+  port.SaveProgression(false);
+  const std::string before = kProgressionKey.GetString();
+
+  for (const char* unreadable : {"{\"eventId\":", "[]", ""}) {
+    SCOPED_TRACE(unreadable);
+    port.UpdateDataFromCloud(unreadable);
+    EXPECT_EQ(port.EventData().GetCurrentEventProgression()->Tokens(), 5);
+    EXPECT_EQ(kProgressionKey.GetString(), before) << "the device's progression is kept";
+  }
+  port.UpdateDataFromCloud(R"({"eventId":3,"playedEvents":[1,3],"events":[{"id":3,"token":70,"status":1}]})");
+  ASSERT_NE(port.EventData().GetCurrentEventProgression(), nullptr);
+  EXPECT_EQ(port.EventData().GetCurrentEventProgression()->Tokens(), 70);
+  EXPECT_EQ(ProgressionStore::Load().eventId, 3) << "kept on the device";
+  EXPECT_EQ(Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression::FromJson(
+                port.ReadLocalDataToSaveInCloud())
+                ->eventId,
+            3)
+      << "and given to the next snapshot";
+}
+
 }  // namespace
 }  // namespace events::merge

@@ -27,6 +27,17 @@ void ProgressionStore::Save(const MergeEventProgression& progression) {
   kProgressionKey.SetString(progression.ToString());
 }
 
+std::optional<MergeEventProgression> ProgressionStore::Restore(const std::string& json) {
+  std::optional<MergeEventProgression> read = MergeEventProgression::FromJson(json);
+  if (!read) {
+    engine::Log::Warning("[Merge-Event] The cloud copy's progression does not read; the device's is kept");
+    return std::nullopt;
+  }
+  read->GetCurrentEventProgression();
+  Save(*read);  // kept on the device; the restore asks for no upload
+  return read;
+}
+
 std::string ProgressionStore::UnreadableText() { return kUnreadableProgressionKey.GetString(); }
 
 }  // namespace events::merge

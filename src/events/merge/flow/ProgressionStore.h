@@ -4,6 +4,7 @@
 // record; the text is set aside ("__MergeEventDataUnreadable", replacing an
 // older one) and logged, so nothing the player had is overwritten unseen.
 
+#include <optional>
 #include <string>
 
 #include "events/merge/flow/MergeEventProgression.h"
@@ -16,6 +17,10 @@ class ProgressionStore {
   // event is found again from its id.
   static Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression Load();
   static void Save(const Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression& progression);
+  // A cloud copy's text: kept and given back when it reads; refused (with a
+  // warning, the device's text kept) when it does not.
+  static std::optional<Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression> Restore(
+      const std::string& json);
   // The text set aside by the last load that could not read it; empty when none.
   static std::string UnreadableText();
 };

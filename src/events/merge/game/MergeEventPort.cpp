@@ -51,6 +51,13 @@ bool MergeEventPort::Init() {
 
 void MergeEventPort::SaveProgression(bool /*canUpdateToCloud*/) { ProgressionStore::Save(eventData_); }
 
+void MergeEventPort::UpdateDataFromCloud(const std::string& json) {
+  if (json.empty()) return;
+  if (std::optional<Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression> restored =
+          ProgressionStore::Restore(json))
+    eventData_ = std::move(*restored);
+}
+
 void MergeEventPort::ResetPreferenceSignal() {
   if (kProgressionKey.Has()) kProgressionKey.Delete();
 }

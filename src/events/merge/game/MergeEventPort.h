@@ -53,6 +53,10 @@ class MergeEventPort {
   // points whose change the cloud copy takes at the level's end or on leaving.
   void SaveProgression(bool canUpdateToCloud);
   void ResetPreferenceSignal();
+  // The cloud copy: the held progression for the snapshot, and a restored
+  // copy that reads replacing it (kept on the device, no upload asked).
+  std::string ReadLocalDataToSaveInCloud() const { return eventData_.ToString(); }
+  void UpdateDataFromCloud(const std::string& json);
 
  private:
   Host host_;

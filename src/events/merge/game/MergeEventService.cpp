@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "events/merge/flow/ProgressionStore.h"
+#include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "ui/audiomanager/AudioManager.h"
 
@@ -12,6 +14,21 @@ void MergeEventService::SetMuteValue(contracts::MergeSoundType soundType, bool i
   if (type < 0 || type > 255) return;  // not an audio type of the module
   if (Vessik::Engine::Sounds::AudioManager* manager = Vessik::Engine::Sounds::AudioManager::Me())
     manager->SetAudioMuteOption(static_cast<uint8_t>(type), isMute);
+}
+
+std::optional<std::string> MergeEventService::MergeEventData() {
+  if (port_ && port_->IsInitialized()) return port_->ReadLocalDataToSaveInCloud();
+  const std::string kept = kProgressionKey.GetString();
+  if (kept.empty()) return std::nullopt;
+  return kept;
+}
+
+void MergeEventService::set_MergeEventData(const std::string& json) {
+  if (port_) {
+    port_->UpdateDataFromCloud(json);
+    return;
+  }
+  ProgressionStore::Restore(json);
 }
 
 void MergeEventService::StartPort(MergeEventPort::Host host) {

@@ -24,6 +24,10 @@ namespace events::merge {
 class MergeEventService : public contracts::MergeEvent {
  public:
   void SetMuteValue(contracts::MergeSoundType soundType, bool isMute) override;
+  // The cloud copy's slot: the port's progression once the module started,
+  // else the device's kept text; a restored copy goes to the port.
+  std::optional<std::string> MergeEventData() override;
+  void set_MergeEventData(const std::string& json) override;
 
   // The game's side of the module's port, made for the run by the install.
   MergeEventPort* Port() { return port_.get(); }
