@@ -11,6 +11,7 @@
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/game/MergeEventPort.h"
+#include "events/merge/game/MergeEventService.h"
 #include "support/EngineTest.h"
 
 namespace events::merge {
@@ -103,6 +104,28 @@ TEST_F(MergePortTest, ARestoredCloudCopyReplacesTheProgressionOnlyWhenItReads) {
                 ->eventId,
             3)
       << "and given to the next snapshot";
+}
+
+TEST_F(MergePortTest, TheServingObjectAnswersTheTutorialCountersFromTheStartedModule) {
+  Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression kept;
+  kept.AddNewEvent(1, {}, {});
+  kept.completedFtueId = 3;
+  ProgressionStore::Save(kept);
+  for (bool online : {false, true}) {
+    SCOPED_TRACE(online);
+    online_ = online;
+    MergeEventService service;
+    MergeEventPort::Host host;
+    host.online = [this] { return online_; };
+    host.serverTimeFetched = [] { return true; };
+    host.serverNow = [] { return kServerNow; };
+    host.hearRun = false;
+    service.StartPort(host);
+    EXPECT_EQ(service.completedFtueId(), online ? 3 : 0);
+    service.set_isFtueRunning(true);
+    EXPECT_EQ(service.Port()->EventData().isFtueRunning, online);
+    EXPECT_FALSE(service.OnBack());
+  }
 }
 
 }  // namespace

@@ -31,6 +31,14 @@ void MergeEventService::set_MergeEventData(const std::string& json) {
   ProgressionStore::Restore(json);
 }
 
+int MergeEventService::completedFtueId() {
+  return port_ && port_->IsInitialized() ? port_->EventData().completedFtueId : 0;
+}
+
+void MergeEventService::set_isFtueRunning(bool running) {
+  if (port_ && port_->IsInitialized()) port_->EventData().isFtueRunning = running;
+}
+
 void MergeEventService::StartPort(MergeEventPort::Host host) {
   port_ = std::make_unique<MergeEventPort>(std::move(host));
   port_->Init();  // at once when the server's time is known already; else on its arrival

@@ -28,6 +28,12 @@ class MergeEventService : public contracts::MergeEvent {
   // else the device's kept text; a restored copy goes to the port.
   std::optional<std::string> MergeEventData() override;
   void set_MergeEventData(const std::string& json) override;
+  // The progression's tutorial counters (0 and nothing kept before the module
+  // started).
+  int completedFtueId() override;
+  void set_isFtueRunning(bool running) override;
+  // No screen of the module is open over the game's maps: the back key is the map's.
+  bool OnBack() override { return false; }
 
   // The game's side of the module's port, made for the run by the install.
   MergeEventPort* Port() { return port_.get(); }
