@@ -55,6 +55,8 @@
 #include "events/levelreplay/LevelReplayKeys.h"
 #include "events/levelreplay/LevelReplayService.h"
 #include "events/levelreplay/ui/LevelReplayViews.h"
+#include "events/merge/game/MergeEventKeys.h"
+#include "events/merge/game/MergeEventService.h"
 #include "events/profile/ProfileKeys.h"
 #include "events/profile/ProfileService.h"
 #include "events/race/RaceKeys.h"
@@ -386,9 +388,17 @@ FeatureList BuildFeatureList() {
                     events::vored::InstallVoredForRun(e);
                     events::vored::ui::VoredEventUiManager::InstallForRun();
                   }));
-  // The sound manager plays the merge event's sounds while it lives; the
-  // merge event extends that object when it comes.
-  m.push_back(Module("sound").AnswersPartOf<contracts::MergeEvent>(kScene));
+  // The merge event: its three remote records, and one serving object for
+  // the run that hands the game's music and effect switches to the module's
+  // audio manager.
+  m.push_back(Module("merge event")
+                  .AnswersPartOf<contracts::MergeEvent>(kRun)
+                  .TakesRemoteConfig("MergeEventLiveOpsHandler")
+                  .SavesKeys(events::merge::kMergeEventKeys)
+                  .Installs([](engine::Engine& e) {
+                    events::merge::InstallMergeEventForRun(
+                        e, ServingObject<contracts::MergeEvent, events::merge::MergeEventService>(e));
+                  }));
   // Until the party-bus sheet handler exists, each read of the sheet still moves the loading scene on.
   m.push_back(Module("carnival")
                   .Answers<contracts::Carnival>(kRun)

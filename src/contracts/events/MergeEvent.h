@@ -5,6 +5,7 @@
 // popup, nothing muted, no tutorial step for any screen and none done.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "contracts/Defaults.h"
@@ -62,6 +63,15 @@ class MergeEvent {
     return 0;
   }
   virtual void set_isFtueRunning(bool running) { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The cloud copy's slot (MergeEvent) -------------------------------------------
+  // The progression as JSON for the snapshot; nothing while the module holds none.
+  virtual std::optional<std::string> MergeEventData() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  // A restored copy: kept on the device when it reads, refused otherwise.
+  virtual void set_MergeEventData(const std::string& json) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

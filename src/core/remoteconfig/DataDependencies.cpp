@@ -76,7 +76,7 @@ void DataDependencies::Initialize() {
   R::Register<::StreakEventFirebaseDataHandler>();
   R::Register<::RaceEventFirebaseDataHandler>();
   RegisterUnlessTakenOver<::DataConflictManager>();
-  R::Register<::MergeEventLiveOpsHandler>();
+  RegisterUnlessTakenOver<::MergeEventLiveOpsHandler>();
   R::Register<::ZuzePopupFirebaseDataHandler>();
   RegisterUnlessTakenOver<::TestColorFirebaseDataHandler>();
   RegisterUnlessTakenOver<::TapMechanicsFirebaseDataHandler>();

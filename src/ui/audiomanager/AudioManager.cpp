@@ -2,44 +2,11 @@
 
 #include <algorithm>
 
-#include "contracts/events/MergeEvent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Services.h"
 
 namespace Vessik::Engine::Sounds {
-
-namespace {
-
-// The screen host's sound switches (music = BG, effects = OneShot), passed on
-// to the live manager's mute flags. The merge event's other parts keep the
-// contract's defaults until the module's popups exist.
-class AudioManagerMuteOptions final : public contracts::MergeEvent {
- public:
-  explicit AudioManagerMuteOptions(AudioManager* manager) : manager_(manager) {}
-  void SetMuteValue(contracts::MergeSoundType soundType, bool isMute) override {
-    const int type = static_cast<int>(soundType);
-    if (type < 0 || type > 255) return;  // not an audio type of the module
-    if (AudioManager* manager = manager_.get()) manager->SetAudioMuteOption(static_cast<uint8_t>(type), isMute);
-  }
-
- private:
-  engine::Ref<AudioManager> manager_;
-};
-
-}  // namespace
-
-void AudioManager::Awake() {
-  Singleton::Awake();
-  if (Me() != this) return;  // a second manager removes itself
-  mergeEvent_.Install<contracts::MergeEvent>(std::make_shared<AudioManagerMuteOptions>(this));
-}
-
-void AudioManager::OnDestroy() {
-  Singleton::OnDestroy();
-  mergeEvent_.RemoveAll();
-}
 
 int64_t AudioManager::Play(std::shared_ptr<Modals::SoundInfo> info, uint8_t audioType) {
   RefreshList();

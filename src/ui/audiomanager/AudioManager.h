@@ -6,8 +6,8 @@
 // manager lives. Mute flags are kept per audio type (the module uses 0 for
 // one-shot effects and 1 for music), for the manager's life only.
 //
-// While it is the instance it serves contracts::MergeEvent's mute options, so
-// the screen host's music and effect switches reach SetAudioMuteOption.
+// The screen host's music and effect switches reach SetAudioMuteOption
+// through the merge event's serving object (contracts::MergeEvent).
 //
 // Callers that may run after the manager has gone test Me() first and keep a
 // stored id only while it is above 0. No operation reports an error: a
@@ -20,7 +20,6 @@
 
 #include "core/singletons/SceneSingleton.h"
 #include "engine/core/Object.h"
-#include "engine/core/Services.h"
 #include "ui/audiomanager/AudioPlayer.h"
 #include "ui/audiomanager/SoundInfo.h"
 
@@ -61,16 +60,10 @@ class AudioManager : public Vessik::Engine::Singleton::Singleton<AudioManager> {
   // Drops the entries whose objects were destroyed (a scene change).
   void RefreshList();
 
-  void Awake() override;
-  void OnDestroy() override;
-
  private:
   AudioPlayer* MakePlayer();
   // Players of the list that are there and not being destroyed.
   std::vector<AudioPlayer*> LivePlayers() const;
-
-  // The contract this manager serves; a copy of the manager starts without it.
-  engine::ComponentServices mergeEvent_;
 };
 
 }  // namespace Vessik::Engine::Sounds

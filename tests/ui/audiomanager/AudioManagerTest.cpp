@@ -1,7 +1,8 @@
 // The merge module's audio manager: ids, the template copies it plays, mute
 // flags per audio type, pause/resume/stop/destroy by id and in bulk, the
 // players' playing-time countdown on the frame clock, the audio signals, and
-// the screen host's sound switches reaching it through its link.
+// the screen host's sound switches reaching it through the merge event's
+// serving object.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
 #include "contracts/events/MergeEvent.h"
 #include "core/signals/SignalManager.h"
 #include "engine/audio/AudioService.h"
@@ -18,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "events/merge/game/MergeEventService.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 #include "ui/audiomanager/AudioManager.h"
@@ -45,6 +48,8 @@ class AudioManagerTest : public testing_support::EngineTest {
     log_ = std::make_unique<engine::LogCapture>();
     backend_ = std::make_shared<engine::NullAudioBackend>();
     engine::AudioService::Install(engine(), backend_);
+    // The run's merge event object, as the program installs it.
+    engine().SetService<contracts::MergeEvent>(std::make_shared<events::merge::MergeEventService>());
 
     // The template, as the module ships it: a prefab that never wakes itself.
     engine::RegisterPrefab("MergeAudioPlayer", [] {
@@ -390,18 +395,19 @@ TEST_F(AudioManagerTest, OneManagerPerSceneAndMeIsNullWithout) {
   Step(1, kFrame);
   EXPECT_EQ(AudioManager::Me(), manager_);
   EXPECT_FALSE(second);
-  // The removed copy must not take the host's link with it.
-  ASSERT_NE(engine::FindCurrentService<contracts::MergeEvent>(), nullptr);
+  // The removed copy leaves the host's switches reaching the first one.
+  contracts::Get<contracts::MergeEvent>().SetMuteValue(contracts::MergeSoundType::BG, true);
+  EXPECT_TRUE(manager_->IsAudioMuteForAudioType(kBG));
 
   engine::Destroy(manager_->gameObject());
   Step(1, kFrame);
   EXPECT_EQ(AudioManager::Me(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<contracts::MergeEvent>(), nullptr);
+  // With no manager left a switch changes nothing and fails nothing.
+  contracts::Get<contracts::MergeEvent>().SetMuteValue(contracts::MergeSoundType::OneShot, true);
 }
 
 TEST_F(AudioManagerTest, HostLinkSetsTheMuteFlagsWhileTheManagerLives) {
-  auto* link = engine::FindCurrentService<contracts::MergeEvent>();
-  ASSERT_NE(link, nullptr);
+  contracts::MergeEvent* link = &contracts::Get<contracts::MergeEvent>();
   const int64_t bg = manager_->Play(music_, kBG);
   const int64_t fx = manager_->Play(tap_, kOneShot);
 

@@ -27,6 +27,7 @@
 #include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/HolidayEvents.h"
+#include "contracts/events/MergeEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "contracts/events/TowerEvent.h"
@@ -178,6 +179,8 @@ C& F() {
 const FeatureRecord kFeatureRecords[] = {
     {&PBGameData::rvfGameData, [] { return F<contracts::Festival>().RvfGameData(); },
      [](const std::string& j) { F<contracts::Festival>().set_RvfGameData(j); }, false},
+    {&PBGameData::MergeEvent, [] { return F<contracts::MergeEvent>().MergeEventData(); },
+     [](const std::string& j) { F<contracts::MergeEvent>().set_MergeEventData(j); }, false},
     {&PBGameData::streakEventProgressData, [] { return F<contracts::StreakEvent>().StreakEventProgressData(); },
      [](const std::string& j) { F<contracts::StreakEvent>().set_StreakEventProgressData(j); }, false},
     {&PBGameData::raceEventProgress, [] { return F<contracts::RaceEvent>().RaceEventProgress(); },

@@ -95,6 +95,7 @@ TEST_F(SnapshotFeatureRecordsTest, AMissingFeaturesRecordSurvivesCaptureRestoreA
       {&PBGameData::RidoVEData, R"({"wallet":12})"},
       {&PBGameData::noAdsProgressData, R"({"bought":true})"},
       {&PBGameData::streetPopupData, R"({"seen":["a","b"]})"},
+      {&PBGameData::MergeEvent, R"({"eventId":2,"events":[{"id":2,"token":9}]})"},
   };
   for (const auto& r : records) holder->pBGameData.*r.field = engine::JsonNode::Parse(r.json);
   holder->pBGameData.rvfEventID = 14;

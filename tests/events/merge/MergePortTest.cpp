@@ -1,0 +1,132 @@
+// The game's side of the merge port: it starts only online with the server's
+// time known (and not again once started), sets the in-house server clock
+// with the core record's option, reads the kept progression, and the data
+// wipe deletes the kept text.
+
+#include <gtest/gtest.h>
+
+#include "core/net/ServerTime.h"
+#include "engine/text/DateTime.h"
+#include "events/merge/flow/ProgressionStore.h"
+#include "events/merge/game/MergeEventKeys.h"
+#include "events/merge/game/MergeEventLiveOpsHandler.h"
+#include "events/merge/game/MergeEventPort.h"
+#include "events/merge/game/MergeEventService.h"
+#include "support/EngineTest.h"
+
+namespace events::merge {
+namespace {
+
+using Corvane::Engine::Utilities::ServerTime;
+using Corvane::Engine::Utilities::TimeOptions;
+
+const engine::DateTime kServerNow(2027, 3, 1, 9, 30, 0, engine::DateTimeKind::Utc);
+
+class MergePortTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MergeEventLiveOpsHandler::Register();
+    ServerTime::SetServerTime(engine::DateTime(2020, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc),
+                              engine::DateTimeKind::Utc);
+    ServerTime::SetTimeOption(TimeOptions::ServerTime);
+  }
+  void TearDown() override {
+    ServerTime::SetTimeOption(TimeOptions::ServerTime);
+    EngineTest::TearDown();
+  }
+  MergeEventPort Port() {
+    MergeEventPort::Host host;
+    host.online = [this] { return online_; };
+    host.serverTimeFetched = [this] { return serverTime_; };
+    host.serverNow = [] { return kServerNow; };
+    host.hearRun = false;
+    return MergeEventPort(host);
+  }
+  bool online_ = true;
+  bool serverTime_ = true;
+};
+
+TEST_F(MergePortTest, TheModuleStartsOnlyOnlineWithTheServersTimeKnown) {
+  Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression kept;
+  kept.AddNewEvent(4, {}, {}).CollectToken(30);
+  ProgressionStore::Save(kept);
+  const std::string keptText = kProgressionKey.GetString();
+  struct Case {
+    bool online, serverTime, starts;
+  };
+  for (const Case& c :
+       {Case{false, true, false}, Case{true, false, false}, Case{false, false, false}, Case{true, true, true}}) {
+    SCOPED_TRACE(::testing::Message() << "online " << c.online << ", server time " << c.serverTime);
+    online_ = c.online;
+    serverTime_ = c.serverTime;
+    MergeEventPort port = Port();
+    EXPECT_EQ(port.Init(), c.starts);
+    EXPECT_EQ(port.IsInitialized(), c.starts);
+    EXPECT_EQ(ServerTime::Now().Year() == 2027, c.starts) << "the server clock is set only on a start";
+    EXPECT_EQ(port.EventData().eventId, c.starts ? 4 : 0);
+    EXPECT_EQ(kProgressionKey.GetString(), keptText) << "nothing saved changes";
+  }
+}
+
+TEST_F(MergePortTest, TheCoreRecordChoosesTheClockAndTheWipeDeletesTheKeptProgression) {
+  MergeEventLiveOpsHandler::Current()->ReceiveRemoteDataFor("TRV_MergeEvent", R"({"serverTimeOption":"DeviceTime"})");
+  MergeEventPort port = Port();
+  ASSERT_TRUE(port.Init());
+  EXPECT_EQ(port.CoreLiveOpsInfo().serverTimeOption, TimeOptions::DeviceTime);
+  port.EventData().AddNewEvent(2, {}, {});
+  port.SaveProgression(false);
+  EXPECT_TRUE(kProgressionKey.Has()) << "saved on the device at once";
+  port.ResetPreferenceSignal();
+  EXPECT_FALSE(kProgressionKey.Has());
+  EXPECT_EQ(port.EventData().eventId, 2) << "the record in memory stays until the next start";
+}
+
+TEST_F(MergePortTest, ARestoredCloudCopyReplacesTheProgressionOnlyWhenItReads) {
+  MergeEventPort port = Port();
+  ASSERT_TRUE(port.Init());
+  port.EventData().AddNewEvent(1, {}, {}).CollectToken(5);
+  port.SaveProgression(false);
+  const std::string before = kProgressionKey.GetString();
+
+  for (const char* unreadable : {"{\"eventId\":", "[]", ""}) {
+    SCOPED_TRACE(unreadable);
+    port.UpdateDataFromCloud(unreadable);
+    EXPECT_EQ(port.EventData().GetCurrentEventProgression()->Tokens(), 5);
+    EXPECT_EQ(kProgressionKey.GetString(), before) << "the device's progression is kept";
+  }
+  port.UpdateDataFromCloud(R"({"eventId":3,"playedEvents":[1,3],"events":[{"id":3,"token":70,"status":1}]})");
+  ASSERT_NE(port.EventData().GetCurrentEventProgression(), nullptr);
+  EXPECT_EQ(port.EventData().GetCurrentEventProgression()->Tokens(), 70);
+  EXPECT_EQ(ProgressionStore::Load().eventId, 3) << "kept on the device";
+  EXPECT_EQ(Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression::FromJson(
+                port.ReadLocalDataToSaveInCloud())
+                ->eventId,
+            3)
+      << "and given to the next snapshot";
+}
+
+TEST_F(MergePortTest, TheServingObjectAnswersTheTutorialCountersFromTheStartedModule) {
+  Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression kept;
+  kept.AddNewEvent(1, {}, {});
+  kept.completedFtueId = 3;
+  ProgressionStore::Save(kept);
+  for (bool online : {false, true}) {
+    SCOPED_TRACE(online);
+    online_ = online;
+    MergeEventService service;
+    MergeEventPort::Host host;
+    host.online = [this] { return online_; };
+    host.serverTimeFetched = [] { return true; };
+    host.serverNow = [] { return kServerNow; };
+    host.hearRun = false;
+    service.StartPort(host);
+    EXPECT_EQ(service.completedFtueId(), online ? 3 : 0);
+    service.set_isFtueRunning(true);
+    EXPECT_EQ(service.Port()->EventData().isFtueRunning, online);
+    EXPECT_FALSE(service.OnBack());
+  }
+}
+
+}  // namespace
+}  // namespace events::merge
