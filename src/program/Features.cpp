@@ -125,6 +125,7 @@
 #include "services/session/SessionService.h"
 #include "services/social/SocialKeys.h"
 #include "services/social/SocialService.h"
+#include "services/social/network/NetworkKeys.h"
 #include "services/store/StoreService.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
@@ -450,6 +451,7 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("PlayerProfileFirebaseDataHandler")
                   .TakesRemoteConfig("PlayerProfilesDataDownloader")
                   .SavesKeys(social::kSocialKeys)
+                  .SavesKeys(social::network::kNetworkKeys)
                   .SavesKeys(events::profile::kProfileKeys)
                   .Installs([](engine::Engine& e) {
                     social::SocialService* serving = ServingObject<contracts::Social, social::SocialService>(e);

@@ -23,6 +23,7 @@ void SocialService::InstallForRun() {
   RateUsFirebaseDataHandler::Register();
   RateUsNativeFirebaseDataHandler::Register();
   community::DiscordPopupFirebaseDataHandler::Register();
+  network::FacebookManager::InstallForRun();
 }
 
 // --- Rate-us --------------------------------------------------------------------------------
@@ -174,5 +175,24 @@ std::optional<std::string> SocialService::PlayerProfileProgressData() {
 void SocialService::set_PlayerProfileProgressData(const std::string& json) {
   profile_ ? profile_->set_PlayerProfileProgressData(json) : contracts::Social::set_PlayerProfileProgressData(json);
 }
+
+// --- The social network's SDK, log-in and session ---
+bool SocialService::IsSdkInitialized() { return facebook_.IsSdkInitialized(); }
+void SocialService::InitSdk() { facebook_.InitSdk(); }
+void SocialService::ActivateApp() { facebook_.ActivateApp(); }
+bool SocialService::IsLoggedIn() { return facebook_.IsLoggedIn(); }
+std::string SocialService::AccessTokenUserId() { return facebook_.AccessTokenUserId(); }
+std::string SocialService::userId() { return facebook_.userId(); }
+void SocialService::set_userId(const std::string& id) { facebook_.set_userId(id); }
+bool SocialService::launchedOnce() { return facebook_.launchedOnce(); }
+void SocialService::set_launchedOnce(bool value) { facebook_.set_launchedOnce(value); }
+void SocialService::set_isPBFBLoginDone(bool value) { facebook_.set_isPBFBLoginDone(value); }
+bool SocialService::isFBError() { return facebook_.isFBError(); }
+void SocialService::CallFBLogin(int source) { facebook_.CallFBLogin(source); }
+void SocialService::Logout() { facebook_.Logout(); }
+void SocialService::OnClickConfirmFBLogout() { facebook_.OnClickConfirmFBLogout(); }
+void SocialService::OnClickCancelFBLogout() { facebook_.OnClickCancelFBLogout(); }
+void SocialService::set_fetchDataCalledFromFBLogout(bool value) { facebook_.set_fetchDataCalledFromFBLogout(value); }
+void SocialService::CheckFacebookLikedPopup() { facebook_.CheckFacebookLikedPopup(); }
 
 }  // namespace social

@@ -15,6 +15,7 @@
 
 #include "contracts/Social.h"
 #include "services/social/ProfilePart.h"
+#include "services/social/network/FacebookManager.h"
 
 namespace social {
 
@@ -70,8 +71,29 @@ class SocialService : public contracts::Social {
   std::optional<std::string> PlayerProfileProgressData() override;
   void set_PlayerProfileProgressData(const std::string& json) override;
 
+  // --- The social network's SDK, log-in and session ---
+  network::FacebookManager& facebook() { return facebook_; }
+  bool IsSdkInitialized() override;
+  void InitSdk() override;
+  void ActivateApp() override;
+  bool IsLoggedIn() override;
+  std::string AccessTokenUserId() override;
+  std::string userId() override;
+  void set_userId(const std::string& id) override;
+  bool launchedOnce() override;
+  void set_launchedOnce(bool value) override;
+  void set_isPBFBLoginDone(bool value) override;
+  bool isFBError() override;
+  void CallFBLogin(int source) override;
+  void Logout() override;
+  void OnClickConfirmFBLogout() override;
+  void OnClickCancelFBLogout() override;
+  void set_fetchDataCalledFromFBLogout(bool value) override;
+  void CheckFacebookLikedPopup() override;
+
  private:
   std::shared_ptr<ProfilePart> profile_;
+  network::FacebookManager facebook_;
 };
 
 }  // namespace social
