@@ -1,5 +1,6 @@
 #include "services/social/SocialService.h"
 
+#include "app/socialsheet/SocialSheet.h"
 #include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
@@ -24,6 +25,7 @@ void SocialService::InstallForRun() {
   RateUsNativeFirebaseDataHandler::Register();
   community::DiscordPopupFirebaseDataHandler::Register();
   network::FacebookManager::InstallForRun();
+  socialsheet::InstallForRun();
 }
 
 // --- Rate-us --------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "platform/social/SocialNetwork.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/social/network/NetworkKeys.h"
+#include "services/store/freerewards/FreeRewards.h"
 #include "state/global/Global.h"
 
 namespace social::network {
@@ -156,6 +157,8 @@ void FacebookManager::CheckFBLoginReward() {
   // The city map grants the first log-in's reward: at once while its scene is
   // there, else on its next entry.
   if (CitySelectionState* map = engine::FindObjectOfType<CitySelectionState>(true)) map->GrantFacebookLoginReward();
+  // The store's log-in tile shows itself done.
+  store::freerewards::CheckFreePacksAvailibility();
 }
 
 // --- Log-out ---------------------------------------------------------------------------------
