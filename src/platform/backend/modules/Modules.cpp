@@ -13,6 +13,7 @@
 #include "platform/backend/logupload/LogUploadModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/savedgames/SavedGamesModule.h"
+#include "platform/backend/social/SocialModule.h"
 #include "platform/backend/store/StoreModule.h"
 #include "platform/backend/storefiles/StoreFilesModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
@@ -60,13 +61,14 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       feedback::Module(),
       remoteconfig::Module({&cvaccounts::FillServedRecord, &webshop::FillServedRecord}, std::move(offerWeek)),
       savedgames::Module(),
-      accounts::Module(),
+      accounts::Module(social::CloudScriptFunctions()),
       store::Module(),
       storefiles::Module(storeFilesVersion),
       ads::Module(settings.ads),
       cvaccounts::Module({.nowUnixSeconds = now}),
       webshop::Module({.nowUnixSeconds = now}),
       leagues::Module({.nowUnixSeconds = now}),
+      social::Module(),
   };
 }
 
