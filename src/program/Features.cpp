@@ -126,6 +126,7 @@
 #include "services/social/SocialKeys.h"
 #include "services/social/SocialService.h"
 #include "services/social/network/NetworkKeys.h"
+#include "services/social/network/ReferralKeys.h"
 #include "services/store/StoreService.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
@@ -452,6 +453,7 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("PlayerProfilesDataDownloader")
                   .SavesKeys(social::kSocialKeys)
                   .SavesKeys(social::network::kNetworkKeys)
+                  .SavesKeys(social::network::kReferralKeys)
                   .SavesKeys(events::profile::kProfileKeys)
                   .Installs([](engine::Engine& e) {
                     social::SocialService* serving = ServingObject<contracts::Social, social::SocialService>(e);

@@ -11,6 +11,7 @@
 #include "services/social/rating/RateUsConfig.h"
 #include "services/social/rating/RateUsPopups.h"
 #include "services/social/rating/ResultRateUs.h"
+#include "state/global/Global.h"
 
 namespace social {
 namespace {
@@ -196,5 +197,21 @@ void SocialService::OnClickConfirmFBLogout() { facebook_.OnClickConfirmFBLogout(
 void SocialService::OnClickCancelFBLogout() { facebook_.OnClickCancelFBLogout(); }
 void SocialService::set_fetchDataCalledFromFBLogout(bool value) { facebook_.set_fetchDataCalledFromFBLogout(value); }
 void SocialService::CheckFacebookLikedPopup() { facebook_.CheckFacebookLikedPopup(); }
+
+// --- Friend referral ---
+void SocialService::set_playedLevel(int value) { referral_.set_playedLevel(value); }
+int SocialService::LevelsPlayed() { return referral_.LevelsPlayed(); }
+void SocialService::set_LevelsPlayed(int value) { referral_.set_LevelsPlayed(value); }
+void SocialService::CheckForFriendRefActivation() { referral_.CheckForFriendRefActivation(); }
+bool SocialService::DisplayRewardPopupForReceiver() { return referral_.DisplayRewardPopupForReceiver(); }
+void SocialService::OpenFriendReferReceiverRewardPopup() { referral_.OpenFriendReferReceiverRewardPopup(); }
+void SocialService::DisplayRewardPopup() { referral_.DisplayRewardPopup(); }
+bool SocialService::PlayerJoinedThroughInvite() { return referral_.PlayerJoinedThroughInvite(); }
+void SocialService::set_PlayerJoinedThroughInvite(bool value) { referral_.set_PlayerJoinedThroughInvite(value); }
+void SocialService::CreateFriendReferLink() {
+  if (Global::IsFriendReferFeatureOn) engine::Log::Info("CreateLink called");
+}
+void SocialService::GetGiftData() { referral_.GetGiftData(); }
+bool SocialService::ApplyFriendReferGift(const std::string& giftJson) { return referral_.ApplyReferralGift(giftJson); }
 
 }  // namespace social

@@ -16,6 +16,7 @@
 #include "contracts/Social.h"
 #include "services/social/ProfilePart.h"
 #include "services/social/network/FacebookManager.h"
+#include "services/social/network/FriendReferral.h"
 
 namespace social {
 
@@ -91,9 +92,26 @@ class SocialService : public contracts::Social {
   void set_fetchDataCalledFromFBLogout(bool value) override;
   void CheckFacebookLikedPopup() override;
 
+  // --- Friend referral ---
+  network::FriendReferFeature& referral() { return referral_; }
+  void set_playedLevel(int value) override;
+  int LevelsPlayed() override;
+  void set_LevelsPlayed(int value) override;
+  void CheckForFriendRefActivation() override;
+  bool DisplayRewardPopupForReceiver() override;
+  void OpenFriendReferReceiverRewardPopup() override;
+  void DisplayRewardPopup() override;
+  bool PlayerJoinedThroughInvite() override;
+  void set_PlayerJoinedThroughInvite(bool value) override;
+  void CreateFriendReferLink() override;
+  void GetGiftData() override;
+  bool ApplyFriendReferGift(const std::string& giftJson) override;
+  bool AppliesFriendReferGifts() override { return true; }
+
  private:
   std::shared_ptr<ProfilePart> profile_;
   network::FacebookManager facebook_;
+  network::FriendReferFeature referral_;
 };
 
 }  // namespace social
