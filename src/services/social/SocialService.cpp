@@ -7,6 +7,7 @@
 #include "services/social/SocialKeys.h"
 #include "services/social/community/Community.h"
 #include "services/social/community/CommunityViews.h"
+#include "services/social/network/FriendReferViews.h"
 #include "services/social/rating/NativeReview.h"
 #include "services/social/rating/RateUsConfig.h"
 #include "services/social/rating/RateUsPopups.h"
@@ -104,6 +105,8 @@ void SocialService::EnableRewardPopup() {
 }
 
 bool SocialService::OnBack() {
+  if (network::FriendReferRewardView* view = network::FriendReferRewardView::Instance(); view && view->OnBack())
+    return true;
   community::DiscordPopupUIHandler* holder = community::DiscordPopupUIHandler::Instance();
   return holder && holder->OnBack();
 }
@@ -212,6 +215,13 @@ void SocialService::CreateFriendReferLink() {
   if (Global::IsFriendReferFeatureOn) engine::Log::Info("CreateLink called");
 }
 void SocialService::GetGiftData() { referral_.GetGiftData(); }
+bool SocialService::IsFriendReferRewardPopupShown() {
+  const network::FriendReferRewardView* view = network::FriendReferRewardView::Instance();
+  return view && view->IsShown();
+}
+void SocialService::CloseFriendReferRewardPopup() {
+  if (network::FriendReferRewardView* view = network::FriendReferRewardView::Instance()) view->OnBack();
+}
 bool SocialService::ApplyFriendReferGift(const std::string& giftJson) { return referral_.ApplyReferralGift(giftJson); }
 
 }  // namespace social

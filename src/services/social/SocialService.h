@@ -107,6 +107,8 @@ class SocialService : public contracts::Social {
   void GetGiftData() override;
   bool ApplyFriendReferGift(const std::string& giftJson) override;
   bool AppliesFriendReferGifts() override { return true; }
+  bool IsFriendReferRewardPopupShown() override;
+  void CloseFriendReferRewardPopup() override;
 
  private:
   std::shared_ptr<ProfilePart> profile_;

@@ -13,6 +13,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "services/accounts/playfab/PlayfabClient.h"
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
+#include "services/social/network/FriendReferViews.h"
 #include "services/social/network/ReferralKeys.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -35,7 +36,9 @@ std::string WithNumber(const char* key, int number) {
   return text;
 }
 
-void TellReward(const std::string& text) {
+// The reward popup of the scene, else the notification popup.
+void ShowReward(int gems, const std::string& text) {
+  if (FriendReferRewardView* view = FriendReferRewardView::Instance()) return view->Show(gems, text);
   if (MainMenuState* menu = engine::FindObjectOfType<MainMenuState>(true))
     menu->DisplayNotificationPopUp(true, Localization::Get("awesome"), text);
 }
@@ -185,7 +188,7 @@ void FriendReferFeature::DisplayRewardPopup() {
   Global::set_playfabID_InboxInviteePlayer(GiftText(first, "from"));
   Global::set_FriendReferRewardData("");
   engine::PlayerPrefs::Save();
-  TellReward(WithNumber("Dialogue3", gems));
+  ShowReward(gems, WithNumber("Dialogue3", gems));
   RegatherReferralQueue();
 }
 
@@ -195,7 +198,7 @@ void FriendReferFeature::OpenFriendReferReceiverRewardPopup() {
   kDisplayRewardPopupForReceiver.SetFlag(false);
   PayGems(kInviteeGems, "install");
   engine::PlayerPrefs::Save();
-  TellReward(WithNumber("Dialogue2", kInviteeGems));
+  ShowReward(kInviteeGems, WithNumber("Dialogue2", kInviteeGems));
 }
 
 void FriendReferFeature::GiveRewardForGettingInvited() {
