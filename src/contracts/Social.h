@@ -315,6 +315,16 @@ class Social {
   // one applies would be lost. Asked of whatever serves the contract, so it
   // is a fact about the build, not an answer of a missing feature.
   virtual bool AppliesSupportGifts() { return false; }
+  // FriendReferFeature: keeps a claimed "Friends" gift (the gift's JSON as
+  // the back end answered its claim) until the referral reward pays it. True
+  // once it is kept; false leaves it waiting in the inbox.
+  virtual bool ApplyFriendReferGift(const std::string& /*giftJson*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  // Whether the serving object has the part that keeps those gifts (a fact
+  // about the build, as AppliesSupportGifts).
+  virtual bool AppliesFriendReferGifts() { return false; }
 
   // --- The cloud copy's records of the social features ---
   // Each getter gives the saved record (JSON for a record) or nothing while

@@ -128,6 +128,8 @@
 #include "services/session/SessionService.h"
 #include "services/social/SocialKeys.h"
 #include "services/social/SocialService.h"
+#include "services/social/network/NetworkKeys.h"
+#include "services/social/network/ReferralKeys.h"
 #include "services/store/StoreService.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
@@ -461,6 +463,8 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("PlayerProfileFirebaseDataHandler")
                   .TakesRemoteConfig("PlayerProfilesDataDownloader")
                   .SavesKeys(social::kSocialKeys)
+                  .SavesKeys(social::network::kNetworkKeys)
+                  .SavesKeys(social::network::kReferralKeys)
                   .SavesKeys(events::profile::kProfileKeys)
                   .Installs([](engine::Engine& e) {
                     social::SocialService* serving = ServingObject<contracts::Social, social::SocialService>(e);

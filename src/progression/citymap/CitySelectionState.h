@@ -107,6 +107,9 @@ class CitySelectionState : public MenuState {
   // --- Statics (one set for the run) ---------------------------------------------------------
   // The singleton: the live map, found in the loaded scene on first use; null without one.
   static CitySelectionState* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
+  // The first social log-in's reward, once: on each entry, and from the log-in
+  // itself while the map's scene is there.
+  void GrantFacebookLoginReward();
   // The street last requested through cityStateID; written, not read.
   static inline CityStateID cityState = CityStateID::CITY0;
   static inline bool isEnteringFirsTime = false;
@@ -625,7 +628,6 @@ class CitySelectionState : public MenuState {
   void ShowVenue();
   void ResetChefEventScreens();
   void CheckServerData();
-  void GrantFacebookLoginReward();
   void CheckDailyReward();
   void ShowOfferBadge();
   void ReturnFromLeagueLevelPick();

@@ -11,6 +11,7 @@
 #include "platform/review/InAppReview.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/social/community/CommunityViews.h"
+#include "services/social/network/FriendReferViews.h"
 #include "services/social/rating/RateUsPopups.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -152,6 +153,23 @@ void AddCommunityPopup() {
   auto* holder = GameObject::Create("DiscordPopupUIHandler")->AddComponent<social::community::DiscordPopupUIHandler>();
   holder->discordPopupObj = inviteView;
   holder->discordRewardObj = rewardView;
+}
+
+void AddFriendReferRewardPopup() {
+  ui::Canvas* canvas = RootCanvas(kFriendReferCanvasName, kCommunitySortingOrder);
+  Popup granted = MakePopup("FriendReferRewardPopup", T(canvas), {600, 420});
+  LocalisedLabel("Title", T(granted.panel), "awesome", {520, 60}, {0, 160}, Style(38, palette::kText, true));
+  Picture("GemIcon", T(granted.panel), "Icon_Gem", {88, 88}, {-50, 60});
+  ui::Text* amount = Label("Amount", T(granted.panel), {140, 70}, {60, 60}, Style(40, palette::kText, true));
+  ui::Text* message = Label("Message", T(granted.panel), {540, 90}, {0, -45}, Style(26));
+  ui::Button* claim =
+      TextButton("FriendReferClaimButton", T(granted.panel), "collect", {260, 72}, {0, -150}, palette::kGreen);
+  granted.root->SetActive(false);
+  auto* view = granted.root->AddComponent<social::network::FriendReferRewardView>();
+  view->gemRewardAmountText = amount;
+  view->mainRewardPopUpText = message;
+  claim->onClick.AddPersistentListener(view, &social::network::FriendReferRewardView::closeRewardPopUp);
+  PopUp::AddTo(granted.root, PopupItemList::FriendReferReward);
 }
 
 void AddCommunityHudIcon(Transform* column, Transform* hud, float iconSize) {

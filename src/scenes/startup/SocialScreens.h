@@ -12,6 +12,7 @@ namespace startup {
 
 inline constexpr const char* kCommunityCanvasName = "Canvas_CommunityPopup";
 inline constexpr int kCommunitySortingOrder = 46;
+inline constexpr const char* kFriendReferCanvasName = "Canvas_FriendRefer";
 inline constexpr const char* kReviewSheetCanvasName = "Canvas_InAppReview";
 inline constexpr int kReviewSheetSortingOrder = 90;
 
@@ -26,6 +27,9 @@ void AddCommunityPopup();
 // The community icon in the HUD's right column `column` (hidden until the
 // rule shows it), its holder under the HUD's root `hud`.
 void AddCommunityHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize);
+
+// The friend referral's reward popup, hidden, the popup queue's entry of its kind.
+void AddFriendReferRewardPopup();
 
 // The in-app review's placeholder sheet, installed as the platform's sheet while it lives.
 void AddInAppReviewSheet();

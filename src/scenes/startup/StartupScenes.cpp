@@ -577,6 +577,7 @@ void BuildMainMenuScene() {
   tutorial->dailyQuestCityMapOpenerObject = LessonHandPlaceOn(sideHud.dailyQuestIcon);
   AddZuzePopup();
   AddCommunityPopup();
+  AddFriendReferRewardPopup();
   profileviews::BuildProfileScreens();
   starjarviews::BuildStarJarScreens();
   seasonalviews::BuildSeasonalPopups();

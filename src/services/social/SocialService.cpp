@@ -1,16 +1,19 @@
 #include "services/social/SocialService.h"
 
+#include "app/socialsheet/SocialSheet.h"
 #include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "services/social/SocialKeys.h"
 #include "services/social/community/Community.h"
 #include "services/social/community/CommunityViews.h"
+#include "services/social/network/FriendReferViews.h"
 #include "services/social/rating/NativeReview.h"
 #include "services/social/rating/RateUsConfig.h"
 #include "services/social/rating/RateUsPopups.h"
 #include "services/social/rating/ResultRateUs.h"
 #include "services/social/support/StreetRepair.h"
+#include "state/global/Global.h"
 
 namespace social {
 namespace {
@@ -24,6 +27,8 @@ void SocialService::InstallForRun() {
   RateUsFirebaseDataHandler::Register();
   RateUsNativeFirebaseDataHandler::Register();
   community::DiscordPopupFirebaseDataHandler::Register();
+  network::FacebookManager::InstallForRun();
+  socialsheet::InstallForRun();
 }
 
 // --- Rate-us --------------------------------------------------------------------------------
@@ -101,6 +106,8 @@ void SocialService::EnableRewardPopup() {
 }
 
 bool SocialService::OnBack() {
+  if (network::FriendReferRewardView* view = network::FriendReferRewardView::Instance(); view && view->OnBack())
+    return true;
   community::DiscordPopupUIHandler* holder = community::DiscordPopupUIHandler::Instance();
   return holder && holder->OnBack();
 }
@@ -191,5 +198,47 @@ void SocialService::SavePlayerLostData() { support_.SavePlayerLostData(); }
 engine::Event<>* SocialService::csApplied() { return &support_.csApplied(); }
 
 bool SocialService::ApplySupportGift(const std::string& giftJson) { return support_.StoreSupportGift(giftJson); }
+
+// --- The social network's SDK, log-in and session ---
+bool SocialService::IsSdkInitialized() { return facebook_.IsSdkInitialized(); }
+void SocialService::InitSdk() { facebook_.InitSdk(); }
+void SocialService::ActivateApp() { facebook_.ActivateApp(); }
+bool SocialService::IsLoggedIn() { return facebook_.IsLoggedIn(); }
+std::string SocialService::AccessTokenUserId() { return facebook_.AccessTokenUserId(); }
+std::string SocialService::userId() { return facebook_.userId(); }
+void SocialService::set_userId(const std::string& id) { facebook_.set_userId(id); }
+bool SocialService::launchedOnce() { return facebook_.launchedOnce(); }
+void SocialService::set_launchedOnce(bool value) { facebook_.set_launchedOnce(value); }
+void SocialService::set_isPBFBLoginDone(bool value) { facebook_.set_isPBFBLoginDone(value); }
+bool SocialService::isFBError() { return facebook_.isFBError(); }
+void SocialService::CallFBLogin(int source) { facebook_.CallFBLogin(source); }
+void SocialService::Logout() { facebook_.Logout(); }
+void SocialService::OnClickConfirmFBLogout() { facebook_.OnClickConfirmFBLogout(); }
+void SocialService::OnClickCancelFBLogout() { facebook_.OnClickCancelFBLogout(); }
+void SocialService::set_fetchDataCalledFromFBLogout(bool value) { facebook_.set_fetchDataCalledFromFBLogout(value); }
+void SocialService::CheckFacebookLikedPopup() { facebook_.CheckFacebookLikedPopup(); }
+
+// --- Friend referral ---
+void SocialService::set_playedLevel(int value) { referral_.set_playedLevel(value); }
+int SocialService::LevelsPlayed() { return referral_.LevelsPlayed(); }
+void SocialService::set_LevelsPlayed(int value) { referral_.set_LevelsPlayed(value); }
+void SocialService::CheckForFriendRefActivation() { referral_.CheckForFriendRefActivation(); }
+bool SocialService::DisplayRewardPopupForReceiver() { return referral_.DisplayRewardPopupForReceiver(); }
+void SocialService::OpenFriendReferReceiverRewardPopup() { referral_.OpenFriendReferReceiverRewardPopup(); }
+void SocialService::DisplayRewardPopup() { referral_.DisplayRewardPopup(); }
+bool SocialService::PlayerJoinedThroughInvite() { return referral_.PlayerJoinedThroughInvite(); }
+void SocialService::set_PlayerJoinedThroughInvite(bool value) { referral_.set_PlayerJoinedThroughInvite(value); }
+void SocialService::CreateFriendReferLink() {
+  if (Global::IsFriendReferFeatureOn) engine::Log::Info("CreateLink called");
+}
+void SocialService::GetGiftData() { referral_.GetGiftData(); }
+bool SocialService::IsFriendReferRewardPopupShown() {
+  const network::FriendReferRewardView* view = network::FriendReferRewardView::Instance();
+  return view && view->IsShown();
+}
+void SocialService::CloseFriendReferRewardPopup() {
+  if (network::FriendReferRewardView* view = network::FriendReferRewardView::Instance()) view->OnBack();
+}
+bool SocialService::ApplyFriendReferGift(const std::string& giftJson) { return referral_.ApplyReferralGift(giftJson); }
 
 }  // namespace social

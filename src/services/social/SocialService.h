@@ -16,6 +16,8 @@
 
 #include "contracts/Social.h"
 #include "services/social/ProfilePart.h"
+#include "services/social/network/FacebookManager.h"
+#include "services/social/network/FriendReferral.h"
 #include "services/social/support/CustSupport.h"
 
 namespace social {
@@ -81,9 +83,49 @@ class SocialService : public contracts::Social {
   bool ApplySupportGift(const std::string& giftJson) override;
   bool AppliesSupportGifts() override { return true; }
 
+  // --- The social network's SDK, log-in and session ---
+  network::FacebookManager& facebook() { return facebook_; }
+  bool IsSdkInitialized() override;
+  void InitSdk() override;
+  void ActivateApp() override;
+  bool IsLoggedIn() override;
+  std::string AccessTokenUserId() override;
+  std::string userId() override;
+  void set_userId(const std::string& id) override;
+  bool launchedOnce() override;
+  void set_launchedOnce(bool value) override;
+  void set_isPBFBLoginDone(bool value) override;
+  bool isFBError() override;
+  void CallFBLogin(int source) override;
+  void Logout() override;
+  void OnClickConfirmFBLogout() override;
+  void OnClickCancelFBLogout() override;
+  void set_fetchDataCalledFromFBLogout(bool value) override;
+  void CheckFacebookLikedPopup() override;
+
+  // --- Friend referral ---
+  network::FriendReferFeature& referral() { return referral_; }
+  void set_playedLevel(int value) override;
+  int LevelsPlayed() override;
+  void set_LevelsPlayed(int value) override;
+  void CheckForFriendRefActivation() override;
+  bool DisplayRewardPopupForReceiver() override;
+  void OpenFriendReferReceiverRewardPopup() override;
+  void DisplayRewardPopup() override;
+  bool PlayerJoinedThroughInvite() override;
+  void set_PlayerJoinedThroughInvite(bool value) override;
+  void CreateFriendReferLink() override;
+  void GetGiftData() override;
+  bool ApplyFriendReferGift(const std::string& giftJson) override;
+  bool AppliesFriendReferGifts() override { return true; }
+  bool IsFriendReferRewardPopupShown() override;
+  void CloseFriendReferRewardPopup() override;
+
  private:
   std::shared_ptr<ProfilePart> profile_;
   support::CustSupport support_;
+  network::FacebookManager facebook_;
+  network::FriendReferFeature referral_;
 };
 
 }  // namespace social

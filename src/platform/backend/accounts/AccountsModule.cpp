@@ -1,10 +1,12 @@
 #include "platform/backend/accounts/AccountsModule.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/crypto/Crypto.h"
@@ -239,7 +241,7 @@ nlohmann::json GiftApplied(BackendCall& call, const std::string& messageId) {
   return {{"applied", !rows.empty()}};
 }
 
-ContentResponse ExecuteCloudScript(BackendCall& call) {
+ContentResponse ExecuteCloudScript(BackendCall& call, const std::vector<CloudScriptFunction>& more) {
   const nlohmann::json* name = Member(call.json, "FunctionName");
   if (!name || !name->is_string()) return InvalidParams("FunctionName is a text");
   const std::string function = name->get<std::string>();
@@ -279,7 +281,13 @@ ContentResponse ExecuteCloudScript(BackendCall& call) {
     }
     result = {{"PlayFabId", call.player}, {"DataVersion", DataVersion(call.sql, call.player)}, {"Data", data}};
   } else {
-    return Error(400, "CloudScriptNotFound", 1003, "No function named " + function + " was found");
+    const auto other =
+        std::find_if(more.begin(), more.end(), [&](const CloudScriptFunction& f) { return f.name == function; });
+    if (other == more.end() || !other->run)
+      return Error(400, "CloudScriptNotFound", 1003, "No function named " + function + " was found");
+    CloudScriptAnswer answer = other->run(call, parameter);
+    if (!answer.invalidParams.empty()) return InvalidParams(answer.invalidParams);
+    result = std::move(answer.result);
   }
   return Ok({{"FunctionName", function}, {"FunctionResult", result}, {"Logs", nlohmann::json::array()}});
 }
@@ -329,12 +337,15 @@ SupportGift SendSupportGift(Database& database, const std::string& player, const
   return gift;
 }
 
-BackendModule Module() {
+BackendModule Module(std::vector<CloudScriptFunction> moreFunctions) {
+  auto executeCloudScript = [more = std::move(moreFunctions)](BackendCall& call) {
+    return ExecuteCloudScript(call, more);
+  };
   return {"accounts",
           {{"POST", kLoginPath, Access::Public, Body::Json, &LogIn, &UnreadableBody},
            {"POST", kGetUserDataPath, Access::Player, Body::Json, &GetUserData, &UnreadableBody},
            {"POST", kUpdateUserDataPath, Access::Player, Body::Json, &UpdateUserData, &UnreadableBody},
-           {"POST", kExecuteCloudScriptPath, Access::Player, Body::Json, &ExecuteCloudScript, &UnreadableBody}},
+           {"POST", kExecuteCloudScriptPath, Access::Player, Body::Json, executeCloudScript, &UnreadableBody}},
           {{1,
             "CREATE TABLE accounts ("
             " device_key TEXT PRIMARY KEY NOT NULL,"

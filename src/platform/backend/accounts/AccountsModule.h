@@ -37,14 +37,17 @@
 //     player's data (its JSON text) -> {"stored":<n>};
 //   "GetCVIdData" {"keys":["<key>"]} -> {"PlayFabId","DataVersion",
 //     "Data":{"<key>":{"Value":<record>,"LastUpdated","Permission"}}}.
-//   Another name answers 400 CloudScriptNotFound.
+//   the functions other modules give (CloudScriptFunction below);
+//   another name answers 400 CloudScriptNotFound.
 //
 // Gifts are made only by the back end's own services (SendGift below; no
 // route makes one), so the client cannot forge a gift or its source.
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/backend/BackendModule.h"
 
@@ -58,7 +61,20 @@ constexpr const char* kInboxKey = "Inbox";
 // The largest device id, title id and data key, in bytes.
 constexpr std::size_t kMaxIdLength = 255;
 
-BackendModule Module();
+// A cloud-script function another module of the back end gives the
+// accounts' ExecuteCloudScript: it runs for the session's player (call.player)
+// with the request's "FunctionParameter", inside the request's transaction.
+struct CloudScriptAnswer {
+  nlohmann::json result = nlohmann::json::object();
+  // Not empty: the parameters are refused (400 InvalidParams with this text).
+  std::string invalidParams;
+};
+struct CloudScriptFunction {
+  std::string name;
+  std::function<CloudScriptAnswer(BackendCall& call, const nlohmann::json& parameter)> run;
+};
+
+BackendModule Module(std::vector<CloudScriptFunction> moreFunctions = {});
 
 // Puts a gift in a player's inbox: source ("CustomerSupport",
 // "LeaderboardReward", "Friends", ...) and the gift's other fields (its

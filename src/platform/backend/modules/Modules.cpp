@@ -14,6 +14,7 @@
 #include "platform/backend/partners/PartnerWalletModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/savedgames/SavedGamesModule.h"
+#include "platform/backend/social/SocialModule.h"
 #include "platform/backend/store/StoreModule.h"
 #include "platform/backend/storefiles/StoreFilesModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
@@ -62,7 +63,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       remoteconfig::Module({&cvaccounts::FillServedRecord, &webshop::FillServedRecord, &partners::FillServedRecord},
                            std::move(offerWeek)),
       savedgames::Module(),
-      accounts::Module(),
+      accounts::Module(social::CloudScriptFunctions()),
       store::Module(),
       storefiles::Module(storeFilesVersion),
       ads::Module(settings.ads),
@@ -70,6 +71,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       webshop::Module({.nowUnixSeconds = now}),
       leagues::Module({.nowUnixSeconds = now}),
       partners::Module({.nowUnixSeconds = now}),
+      social::Module(),
   };
 }
 

@@ -10,6 +10,7 @@
 #include "services/accounts/AccountsKeys.h"
 #include "services/accounts/playfab/PlayfabClient.h"
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
+#include "state/global/Global.h"
 
 namespace accounts {
 namespace {
@@ -50,6 +51,10 @@ bool PlayfabDataHandler::Handled(const std::string& source) {
   if (source == CUSTOMER_SUPPORT)
     return contracts::Served<contracts::Social>() && contracts::Get<contracts::Social>().AppliesSupportGifts();
   if (source == LEADERBOARD_REWARD) return contracts::Served<contracts::Leagues>();
+  // Referral gifts are taken only while the feature is on; until then they wait.
+  if (source == FRIENDS)
+    return Global::IsFriendReferFeatureOn && contracts::Served<contracts::Social>() &&
+           contracts::Get<contracts::Social>().AppliesFriendReferGifts();
   return false;
 }
 
@@ -60,6 +65,7 @@ void PlayfabDataHandler::FetchInboxData() {
       [this] {
         CheckCsData();
         CheckLeaderboardData();
+        ClaimReady(friendReferData, FRIENDS);
       },
       nullptr);
 }
@@ -137,6 +143,7 @@ bool PlayfabDataHandler::Apply(const engine::JsonNode& claim) {
   const std::string text = gift ? gift->Dump() : std::string("{}");
   if (source == CUSTOMER_SUPPORT) return contracts::Get<contracts::Social>().ApplySupportGift(text);
   if (source == LEADERBOARD_REWARD) return contracts::Get<contracts::Leagues>().ApplyLeagueRewardGift(text);
+  if (source == FRIENDS) return contracts::Get<contracts::Social>().ApplyFriendReferGift(text);
   return false;
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+// The social network's SDK as the game uses it: initialisation with an
+// init-complete callback, the app-activation event, log-in with read
+// permissions, log-out and the current access token.
+//
+// The desktop has no such network. What the log-in answers comes from a
+// script, set by SetScript or read from the environment variable
+// TARVELLO_SOCIAL_SCRIPT:
+//   succeed   the player is logged in at once
+//   cancel    the player closes the log-in dialog
+//   fail      the network answers with an error
+//   timeout   the network never answers
+// Without a script a presenter installed by the window (a placeholder
+// dialog) asks the player; without one the log-in succeeds at once.
+//
+// The token lives in this process only: the stand-in keeps nothing on disk,
+// so a new run starts logged out.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::social {
+
+enum class NetworkScript { Succeed, Cancel, Fail, TimeOut };
+
+constexpr const char* kScriptVariable = "TARVELLO_SOCIAL_SCRIPT";
+// The network's user the stand-in logs in; a default one without it.
+constexpr const char* kUserVariable = "TARVELLO_SOCIAL_USER";
+constexpr const char* kDefaultUserId = "100000000000001";
+
+std::optional<NetworkScript> ParseScript(std::string_view text);
+// Scripts the network; nullopt goes back to the environment's.
+void SetScript(std::optional<NetworkScript> script);
+
+// The logged-in user's token: the user id, the granted permissions and the
+// token itself, which is only ever held in memory.
+struct AccessToken {
+  std::string userId;
+  std::vector<std::string> permissions;
+  std::string tokenString;
+  // The SDK's text summary: the user and the permissions, never the token.
+  std::string Summary() const;
+};
+
+// What a log-in answers: an error text, the cancelled flag and, on
+// success, the token's text.
+struct LoginResult {
+  std::string error;
+  bool cancelled = false;
+  std::string rawToken;
+  bool Succeeded() const { return error.empty() && !cancelled; }
+};
+
+// The dialog the window shows: the permissions asked, then the player's
+// choice (true: continue, false: cancel).
+using Presenter = std::function<void(const std::vector<std::string>& permissions, std::function<void(bool)> done)>;
+// The window's dialog; an empty one removes it.
+void SetPresenter(Presenter presenter);
+
+void Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideApp);
+bool IsInitialized();
+void ActivateApp();
+bool IsLoggedIn();
+void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                              std::function<void(const LoginResult&)> done);
+void LogOut();
+std::optional<AccessToken> CurrentAccessToken();
+
+// What the network was asked since the last reset, for tests and the
+// developer's log.
+struct NetworkRecord {
+  int inits = 0;
+  int activations = 0;
+  int logins = 0;
+  int dialogsShown = 0;
+  int logouts = 0;
+};
+const NetworkRecord& Record();
+void ResetForTests();
+
+}  // namespace platform::social

@@ -1,0 +1,79 @@
+#pragma once
+// The game's one point of contact with the social network's SDK: it starts
+// the SDK, logs the player in and out, keeps the player's network user id,
+// grants the one-time reward of the first log-in and sends the log-in's
+// analytics. It lives for the run, held by the social serving object.
+//
+// The access token is only ever held in memory: it is emptied when a log-in
+// starts, on log-out and when the profile is deleted, and never written to
+// the preference store.
+
+#include <string>
+
+#include "core/storage/MainThreadRoutines.h"
+#include "engine/core/Routine.h"
+
+namespace social::network {
+
+// What the game does after a log-in succeeds.
+enum class LoginService {
+  None = 0,       // the settings, the store's free pack, the career screen
+  AppInvite = 1,  // the invitation dialog opens
+  LikePage = 2,   // the store's page-liking action runs
+};
+
+// How long a log-in may wait for the network before it counts as failed.
+inline constexpr float kLoginWaitSeconds = 30.0f;
+
+class FacebookManager {
+ public:
+  // At the run's start: a token an earlier build saved is removed.
+  static void InstallForRun();
+
+  void InitSdk();
+  bool IsSdkInitialized() const;
+  void ActivateApp();
+  bool IsLoggedIn() const;
+  std::string AccessTokenUserId() const;
+
+  std::string userId() const;
+  void set_userId(const std::string& id);
+  bool launchedOnce() const;
+  void set_launchedOnce(bool value);
+  void set_isPBFBLoginDone(bool value) { isPBFBLoginDone_ = value; }
+  bool isFBError() const { return isFBError_; }
+  bool fbBusy() const { return fbBusy_; }
+  // The token the last log-in gave, for this run only.
+  const std::string& accessToken() const { return accessToken_; }
+
+  // A log-in from the game; `service` says what follows its success.
+  void CallFBLogin(int service);
+  // Confirms the log-out popup (Logout does the same).
+  void OnClickConfirmFBLogout();
+  void OnClickCancelFBLogout();
+  // The settings' log-out and the profile's deletion: the token held for the
+  // run is dropped first, then the log-out runs as confirmed.
+  void Logout();
+  void CheckFacebookLikedPopup();
+  void set_fetchDataCalledFromFBLogout(bool value) { fetchDataCalledFromFBLogout_ = value; }
+
+ private:
+  void LoginCallback(bool succeeded, bool cancelled, const std::string& rawToken);
+  void CheckFBLoginReward();
+  void SendLoginAnalytics();
+  engine::Routine WaitForLoginAnswer(int attempt);
+  engine::Routine LogoutAfterDelay();
+
+  Tarvello::Storage::SceneObjectRoutines routines_{"FacebookManager"};
+  engine::Coroutine logoutRoutine_;
+  std::string accessToken_;
+  int serviceID_ = 0;
+  // Each log-in's number: an answer for an older one (after its wait ran out) is dropped.
+  int loginAttempt_ = 0;
+  bool fbBusy_ = false;
+  bool isFBError_ = false;
+  bool isPBFBLoginDone_ = false;
+  bool fetchDataCalledFromFBLogout_ = false;
+};
+
+}  // namespace social::network

@@ -1,0 +1,30 @@
+#pragma once
+// The friend referral's reward popup: the gems a referral paid and its
+// message, and a claim button that closes it (the gems were paid as it
+// opened). The popup queue's entry of kind FriendReferReward is on its
+// object; the back key closes it.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+namespace social::network {
+
+class FriendReferRewardView : public engine::Behaviour {
+  TRV_COMPONENT(FriendReferRewardView, "FriendReferRewardView")
+
+ public:
+  engine::Ref<engine::ui::Text> gemRewardAmountText;
+  engine::Ref<engine::ui::Text> mainRewardPopUpText;
+
+  // The scene's view, shown or not; null without one.
+  static FriendReferRewardView* Instance();
+
+  void Show(int gems, const std::string& message);
+  bool IsShown() const { return gameObject()->activeInHierarchy(); }
+  void closeRewardPopUp();
+  // True when it was shown and the back key closed it.
+  bool OnBack();
+};
+
+}  // namespace social::network

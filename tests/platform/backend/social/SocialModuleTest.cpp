@@ -1,0 +1,171 @@
+// The friend referral's cloud-script function over real HTTP: an invitee's
+// first log-in puts one "Friends" gift, made by the server, in the inviter's
+// inbox; the sender is always the session's player; an old account, a second
+// referral by the same invitee, a self-referral, an unknown inviter and an
+// inviter past its limit send nothing; the gift is claimed once.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/Database.h"
+#include "platform/backend/accounts/AccountsModule.h"
+#include "platform/backend/modules/Modules.h"
+#include "platform/backend/social/SocialModule.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using platform::backend::Backend;
+namespace accounts = platform::backend::accounts;
+namespace social = platform::backend::social;
+
+struct Login {
+  std::string player;
+  std::string ticket;
+};
+
+class SocialModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    temp_ = fs::temp_directory_path() / ("tarvello_social_" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(temp_ / "content");
+    backend_ = std::make_unique<Backend>(platform::backend::BackendSettings{.contentRoot = (temp_ / "content").string(),
+                                                                            .dataFolder = (temp_ / "data").string(),
+                                                                            .modules = platform::backend::Modules({})});
+    ASSERT_GT(backend_->Start(0), 0) << backend_->lastError();
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", backend_->port());
+  }
+  void TearDown() override {
+    backend_.reset();
+    std::error_code ec;
+    fs::remove_all(temp_, ec);
+  }
+  std::pair<int, json> Post(const std::string& path, const json& body, const std::string& ticket = {}) {
+    httplib::Headers headers;
+    if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + ticket);
+    auto res = client_->Post(path, headers, body.dump(), "application/json");
+    if (!res) return {0, json()};
+    return {res->status, json::parse(res->body, nullptr, false)};
+  }
+  Login LogIn(const std::string& device) {
+    auto [status, reply] =
+        Post(accounts::kLoginPath, {{"TitleId", "TRV"}, {"AndroidDeviceId", device}, {"CreateAccount", true}});
+    EXPECT_EQ(status, 200) << reply.dump();
+    if (status != 200) return {};
+    return {reply["data"]["PlayFabId"].get<std::string>(), reply["data"]["SessionTicket"].get<std::string>()};
+  }
+  std::pair<int, json> Refer(const Login& invitee, const json& parameter) {
+    auto [status, reply] =
+        Post(accounts::kExecuteCloudScriptPath,
+             {{"FunctionName", social::kSendOrAskGift}, {"FunctionParameter", parameter}}, invitee.ticket);
+    return {status, status == 200 ? reply["data"]["FunctionResult"] : reply};
+  }
+  static json Referral(const Login& inviter) {
+    return {{"receiver", inviter.player}, {"from", "someone else"}, {"giftType", "Referral"}, {"isSending", true}};
+  }
+  json Inbox(const Login& who) {
+    auto [status, reply] = Post(accounts::kGetUserDataPath, {{"Keys", {"Inbox"}}}, who.ticket);
+    EXPECT_EQ(status, 200) << reply.dump();
+    return json::parse(reply["data"]["Data"]["Inbox"]["Value"].get<std::string>())["Gifts"];
+  }
+  // Makes the player's account as old as `seconds`.
+  void Age(const Login& who, std::int64_t seconds) {
+    backend_->database().Run([&](platform::backend::Database::Statements& sql) {
+      sql.Execute("UPDATE accounts SET created_at = created_at - ?1 WHERE player = ?2", {seconds, who.player});
+      return true;
+    });
+  }
+
+  fs::path temp_;
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(SocialModuleTest, ANewInviteesReferralPutsOneServerMadeFriendsGiftInTheInvitersInbox) {
+  const Login inviter = LogIn("inviter");
+  const Login invitee = LogIn("invitee");
+  auto [status, result] = Refer(invitee, Referral(inviter));
+  ASSERT_EQ(status, 200) << result.dump();
+  EXPECT_TRUE(result["sent"].get<bool>()) << result.dump();
+
+  const json gifts = Inbox(inviter);
+  ASSERT_EQ(gifts.size(), 1u) << gifts.dump();
+  EXPECT_EQ(gifts[0]["giftSource"], social::kFriendsSource);
+  // The sender is the session's player, whatever the request said.
+  EXPECT_EQ(gifts[0]["from"], invitee.player);
+  EXPECT_EQ(gifts[0]["to"], inviter.player);
+  EXPECT_TRUE(Inbox(invitee).empty()) << "the invitee's own inbox got the gift";
+
+  // The inviter claims it once.
+  const std::string messageId = gifts[0]["messageId"].get<std::string>();
+  auto [first, claimed] =
+      Post(accounts::kExecuteCloudScriptPath,
+           {{"FunctionName", "ClaimInboxGift"}, {"FunctionParameter", {{"messageId", messageId}}}}, inviter.ticket);
+  ASSERT_EQ(first, 200);
+  EXPECT_TRUE(claimed["data"]["FunctionResult"]["claimed"].get<bool>());
+  auto [second, again] =
+      Post(accounts::kExecuteCloudScriptPath,
+           {{"FunctionName", "ClaimInboxGift"}, {"FunctionParameter", {{"messageId", messageId}}}}, inviter.ticket);
+  EXPECT_FALSE(again["data"]["FunctionResult"]["claimed"].get<bool>());
+}
+
+TEST_F(SocialModuleTest, AReferralTheBackEndDoesNotRecordSendsNothing) {
+  const Login inviter = LogIn("inviter");
+  const Login invitee = LogIn("invitee");
+  const Login old = LogIn("old player");
+  Age(old, social::kNewPlayerSeconds + 60);
+  ASSERT_TRUE(Refer(invitee, Referral(inviter)).second["sent"].get<bool>());
+
+  struct Case {
+    const char* what;
+    Login who;
+    json parameter;
+  };
+  const Case cases[] = {
+      {"the same invitee again", invitee, Referral(inviter)},
+      {"the same invitee naming another inviter", invitee, Referral(old)},
+      {"an account older than a new player's", old, Referral(inviter)},
+      {"a self-referral", LogIn("self"), json()},
+      {"an inviter the back end does not know", LogIn("orphan"), {{"receiver", "nobody"}, {"giftType", "Referral"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json parameter = c.parameter.is_null() ? Referral(c.who) : c.parameter;
+    auto [status, result] = Refer(c.who, parameter);
+    ASSERT_EQ(status, 200) << result.dump();
+    EXPECT_FALSE(result["sent"].get<bool>()) << result.dump();
+    EXPECT_TRUE(result["reason"].is_string());
+  }
+  EXPECT_EQ(Inbox(inviter).size(), 1u);
+  EXPECT_TRUE(Inbox(old).empty());
+}
+
+TEST_F(SocialModuleTest, AnInviterGetsAtMostItsLimitOfReferrals) {
+  const Login inviter = LogIn("inviter");
+  for (int i = 0; i < social::kMaxReferralsPerInviter; ++i)
+    ASSERT_TRUE(Refer(LogIn("friend " + std::to_string(i)), Referral(inviter)).second["sent"].get<bool>());
+  EXPECT_FALSE(Refer(LogIn("one too many"), Referral(inviter)).second["sent"].get<bool>());
+  EXPECT_EQ(Inbox(inviter).size(), static_cast<size_t>(social::kMaxReferralsPerInviter));
+}
+
+TEST_F(SocialModuleTest, BadParametersAreRefusedAndNoSessionIsTurnedAway) {
+  const Login invitee = LogIn("invitee");
+  for (const json& parameter :
+       {json::object(), json{{"receiver", 7}}, json{{"receiver", ""}}, json{{"receiver", std::string(300, 'a')}},
+        json{{"receiver", "x"}, {"giftType", "Coins"}}}) {
+    SCOPED_TRACE(parameter.dump());
+    EXPECT_EQ(Refer(invitee, parameter).first, 400);
+  }
+  EXPECT_EQ(Refer(Login{}, Referral(invitee)).first, 401);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The social network's log-in in the running program, against the local back
+// end: the plug-in starter initialises the network's SDK (its stand-in) and
+// activates the app once; the store's log-in tile opens the network's log-in dialog, whose Continue
+// logs the player in, saves the network's user id and pays the first
+// log-in's reward once, never again after a log-out; Escape on the dialog
+// cancels it and the game says so.
+// Deleting the profile logs out and keeps the reward's flag, so a log-in
+// after it pays nothing. The dialog is shot on a wide and a tall screen
+// ($TARVELLO_SCREENSHOT_DIR keeps the shots).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
+#include "app/settings/SettingScript.h"
+#include "app/socialsheet/SocialSheet.h"
+#include "app/wipe/ProgressWipe.h"
+#include "autoplay/LevelRun.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
+#include "contracts/Store.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/ScrollRect.h"
+#include "platform/social/SocialNetwork.h"
+#include "program/PlayerTaps.h"
+#include "program/ProgramWithBackend.h"
+#include "services/social/network/NetworkKeys.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/StreetShots.h"
+
+namespace {
+
+using programtest::kFrame;
+using programtest::Shown;
+namespace sdk = platform::social;
+
+class SocialNetworkWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
+ protected:
+  SocialNetworkWiringTest() : WithPlayerTaps("social-network-wiring", "SocialNetworkWiring#1") {}
+  void SetUp() override {
+    sdk::ResetForTests();
+    ServePackagedStore();
+    ProgramWithBackendTest::SetUp();
+    programtest::ReturningPastaPlayer(2, 3, 6);
+    Global::set_IsDemoLevelCompleted(true);
+  }
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    sdk::ResetForTests();
+  }
+  bool Wait(const std::function<bool()>& done, int frames = 900) { return StepUntil(done, frames, kFrame, true); }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(2);
+  }
+  // On the city map with the popup queue's arrivals closed.
+  void OnTheMap() {
+    if (programtest::Screen() != StateID::CitySelectionState)
+      MenuSystem::instance()->changeState(StateID::CitySelectionState, true);
+    ASSERT_TRUE(
+        Wait([] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 2000));
+    PopUpManager* queue = PopUpManager::Instance();
+    ASSERT_NE(queue, nullptr);
+    for (int i = 0; i < 90; ++i) {
+      for (const engine::Ref<PopUp>& e : queue->popUpList)
+        if (e && e->IsActive) e->ClosePopup();
+      Frames(1);
+    }
+  }
+  // The store's whole view over the map, with its free tiles.
+  void OpenTheStoresFreeTiles() {
+    OnTheMap();
+    contracts::Get<contracts::Store>().OnClickStoreState();
+    ASSERT_TRUE(Wait([&] { return Find("StoreMoreButton") != nullptr; }, 600)) << "the store did not open";
+    Tap("StoreMoreButton");
+  }
+  void TapTheLoginTile() {
+    // The player scrolls the store's list down to its free tiles.
+    engine::GameObject* tile = engine::GameObject::Find("FreeTile_0");
+    ASSERT_NE(tile, nullptr) << "the store has no free tiles";
+    engine::ui::ScrollRect* list = nullptr;
+    for (engine::Transform* t = tile->transform(); t && !list; t = t->parent())
+      list = t->gameObject()->GetComponent<engine::ui::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    for (int step = 10; step >= 0 && !Find("FreeTileButton_0"); --step) {
+      list->set_verticalNormalizedPosition(step / 10.0f);
+      Frames(2);
+    }
+    ASSERT_TRUE(Wait([&] { return Find("FreeTileButton_0") != nullptr; }, 60)) << "no log-in tile to tap";
+    Tap("FreeTileButton_0");
+  }
+};
+
+TEST_F(SocialNetworkWiringTest, ThePluginStarterInitialisesTheNetworkAndActivatesTheAppOnce) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Wait([] { return sdk::IsInitialized(); }, 600)) << "the plug-in starter never reached the network";
+  EXPECT_TRUE(contracts::Get<contracts::Social>().IsSdkInitialized());
+  EXPECT_EQ(sdk::Record().inits, 1);
+  EXPECT_EQ(sdk::Record().activations, 1);
+  EXPECT_FALSE(contracts::Get<contracts::Social>().IsLoggedIn());
+}
+
+TEST_F(SocialNetworkWiringTest, TheStoresLoginTileLogsInThroughTheDialogAndPaysTheFirstLoginOnce) {
+  ASSERT_TRUE(ReachTheMenus());
+  streetshots::Shots shots("social-network");
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OpenTheStoresFreeTiles();
+  const std::optional<int> coins = contracts::Get<contracts::Store>().freePackCoinValue(0);
+  ASSERT_TRUE(coins) << "the store has no first free pack to pay the log-in from";
+  const int32_t before = GameManagerWallet::Balance(contracts::Currency::Coins);
+
+  TapTheLoginTile();
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; })) << "the log-in dialog did not open";
+  ShootBothSizes(shots, "login-dialog", {"SocialSheetContinue", "SocialSheetCancel"});
+  Tap("SocialSheetContinue");
+  ASSERT_TRUE(Wait([&] { return social.IsLoggedIn(); })) << "Continue did not log the player in";
+  EXPECT_EQ(social.userId(), sdk::kDefaultUserId);
+  EXPECT_TRUE(social.launchedOnce());
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), before + *coins);
+  EXPECT_TRUE(Wait([] { return Shown("NotificationPopUp"); })) << "the first log-in's reward was not told";
+  ShootBothSizes(shots, "login-reward", {});
+  engine::Transform* tick = engine::GameObject::Find("FreeTile_0")->transform()->Find("Tick");
+  EXPECT_TRUE(tick && tick->gameObject()->activeInHierarchy()) << "the store's log-in tile does not show itself done";
+
+  // Logged out, the tile stays done and a second log-in pays nothing.
+  social.Logout();
+  ASSERT_TRUE(Wait([&] { return !social.IsLoggedIn(); })) << "the log-out did not reach the network";
+  const int32_t afterFirst = GameManagerWallet::Balance(contracts::Currency::Coins);
+  social.CallFBLogin(0);
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; }));
+  Tap("SocialSheetContinue");
+  ASSERT_TRUE(Wait([&] { return social.IsLoggedIn(); }));
+  OnTheMap();
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), afterFirst);
+}
+
+TEST_F(SocialNetworkWiringTest, EscapeOnTheDialogCancelsTheLoginAndTheGameSaysSo) {
+  ASSERT_TRUE(ReachTheMenus());
+  OpenTheStoresFreeTiles();
+  TapTheLoginTile();
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; }));
+  Back();
+  EXPECT_EQ(socialsheet::Shown(), nullptr) << "Escape left the dialog up";
+  EXPECT_FALSE(contracts::Get<contracts::Social>().IsLoggedIn());
+  EXPECT_TRUE(Wait([] { return Shown("NotificationPopUp"); })) << "the cancelled log-in was not told";
+  EXPECT_FALSE(contracts::Get<contracts::Social>().launchedOnce());
+}
+
+TEST_F(SocialNetworkWiringTest, DeletingTheProfileLogsOutAndALoginAfterItPaysNothing) {
+  ASSERT_TRUE(ReachTheMenus());
+  sdk::SetScript(sdk::NetworkScript::Succeed);
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OnTheMap();
+  social.CallFBLogin(0);
+  ASSERT_TRUE(Wait([&] { return social.IsLoggedIn() && social.launchedOnce(); }));
+
+  ASSERT_NE(SettingScript::instance(), nullptr);
+  SettingScript::instance()->Wipe(WipeForm::DeleteProfile);
+  ASSERT_TRUE(Wait([&] { return !social.IsLoggedIn(); })) << "deleting the profile kept the player logged in";
+  EXPECT_TRUE(social.launchedOnce()) << "the first log-in's flag went with the profile";
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("accessToken"));
+
+  // The new profile past the demo level, back on the map.
+  Global::set_IsDemoLevelCompleted(true);
+  ASSERT_TRUE(ReachTheMenus());
+  OnTheMap();
+  const int32_t wiped = GameManagerWallet::Balance(contracts::Currency::Coins);
+  social.CallFBLogin(0);
+  ASSERT_TRUE(Wait([&] { return social.IsLoggedIn(); }));
+  OnTheMap();
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), wiped) << "the log-in after the wipe paid again";
+}
+
+}  // namespace
