@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "StartupFlowSupport.h"
 #include "core/net/InternetStatusNotifier.h"
 #include "core/net/NetworkSignals.h"
+#include "events/merge/game/MergeEventService.h"
 #include "ui/audiomanager/AudioManager.h"
 
 namespace startup_flow {
@@ -25,6 +27,12 @@ constexpr uint8_t kMusic = 1;
 
 class RunWatchersTest : public StartupFlowTest {
  protected:
+  void SetUp() override {
+    StartupFlowTest::SetUp();
+    // The settings' switches reach the audio manager through the merge
+    // event's one object, as the program's "merge event" module puts it in.
+    engine().SetService<contracts::MergeEvent>(std::make_shared<events::merge::MergeEventService>());
+  }
   void ResetStatics() override {
     StartupFlowTest::ResetStatics();
     AudioManager::ResetForTests();
