@@ -52,6 +52,14 @@ const LeagueRow& FallbackRow() {
   return kRow;
 }
 
+// A league's name in the league list; "League<id>" for an id it has no row of.
+std::string LeagueNameOf(const LeaguesData& data, int id) {
+  if (id >= 1 && id <= static_cast<int>(data.LeagueData.size()) &&
+      !data.LeagueData[static_cast<size_t>(id - 1)].LeagueName.empty())
+    return data.LeagueData[static_cast<size_t>(id - 1)].LeagueName;
+  return "League" + std::to_string(id);
+}
+
 int StarsOf(int city, int level) {
   const int slot = city * kStarSlotsPerCity + level;
   const std::vector<int>& stars = Global::starsAchievedPerLevel;
@@ -286,6 +294,7 @@ void LeaguesService::set_LeagueLeaderboardDataLeagueId(int id) {
 // The week's result waiting to be paid stays: a demotion or a reset of the
 // week must not take a reward the player has not had (the claim clears it).
 void LeaguesService::ResetLeaderboard() {
+  if (!IsEntryQuestCompleted()) analytics_.FireLeaderboardEntryQuestEvent(EntryQuestState::complete, "fail");
   kQuestStarsKey.SetInt(0);
   kCheckedForStarQuestKey.SetFlag(false);
   kStarCountKey.SetInt(0);
@@ -331,6 +340,10 @@ bool LeaguesService::ClaimLeagueReward() {
     engine::Log::Info("[Leagues] Rank " + std::to_string(result->rank) + " of league " +
                       std::to_string(result->currentLeagueId) + " earns no reward");
   }
+  const int league = static_cast<int>(result->currentLeagueId);
+  const int nextLeague = result->nextLeagueId > 0 ? static_cast<int>(result->nextLeagueId) : league;
+  analytics_.FireLeaderboardCompleted(result->rank, static_cast<int>(result->score), LeagueNameOf(leagueData_, league),
+                                      LeagueNameOf(leagueData_, nextLeague), BracketFor(league, nextLeague));
   if (result->nextLeagueId > 0) {
     const int next = static_cast<int>(result->nextLeagueId);
     set_LeagueLeaderboardDataLeagueId(next);
@@ -995,10 +1008,14 @@ void LeaguesService::PostScoreToLeaderboard(int stars) {
     return;
   }
   const int entryQuest = CurrentLeagueData().EntryQuestAmount;
-  const StarSplit split = SplitStars(std::max(stars, 0), QuestStarsCollected(), entryQuest);
+  const int questBefore = QuestStarsCollected();
+  const StarSplit split = SplitStars(std::max(stars, 0), questBefore, entryQuest);
   kQuestStarsKey.SetInt(split.questStars);
+  if (questBefore == 0) analytics_.FireLeaderboardEntryQuestEvent(EntryQuestState::start, {});
   if (split.completedNow) {
     autoTriggerEntryQuest_ = true;
+    analytics_.FireLeaderboardEntryQuestEvent(EntryQuestState::complete, "success");
+    analytics_.FireLeaderboardProgressionStarted(CurrentLeagueData().LeagueName);
     engine::Log::Info("LB:: Leaderboard Posting All Stars Including Entry Quest  : " + std::to_string(split.posted));
   } else {
     engine::Log::Info("LB:: Leaderboard Posting " + std::to_string(split.posted) + " star(s)");

@@ -46,6 +46,7 @@
 #include "engine/json/JsonNode.h"
 #include "engine/json/JsonRecord.h"
 #include "events/leagues/LLApi.h"
+#include "events/leagues/LeagueAnalytics.h"
 #include "events/leagues/LeaguePick.h"
 #include "events/leagues/LeagueRecords.h"
 #include "events/leagues/ui/LeagueBoard.h"
@@ -89,6 +90,7 @@ class LeaguesService : public contracts::Leagues {
 
   // --- contracts::Leagues ---------------------------------------------------
   bool IsRunning() override;
+  const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &analytics_.slots(); }
   bool IsPlayerLoggedIn(std::string& message) override;
   bool IsEntryQuestCompleted() override;
   bool IsPlayingLeaderboardLevel() override;
@@ -288,6 +290,7 @@ class LeaguesService : public contracts::Leagues {
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> entryCountdown_;
 
   LLApiHandler gateway_;
+  LeagueAnalytics analytics_;
   bool loaded_ = false;
   LeaguesData leagueData_;
   LeagueRewardData rewardData_;
