@@ -371,7 +371,7 @@ TEST_F(LeaguesServiceTest, TheIconsTimeLeftCountsDownEachSecondAndItsEndEndsTheW
   EXPECT_EQ(countingAtTheEnd, std::optional<bool>(true)) << "the week's end on the icon: the places are being counted";
   EXPECT_GE(updates, 1);
   EXPECT_EQ(ended, 1);
-  EXPECT_FALSE(iconObject->activeSelf()) << "the week over, the icon goes";
+  EXPECT_EQ(icon->look(), leagues::ui::LeagueIconLook::ComingSoon) << "the week over, the next one is coming";
   Await([&] { return updates >= 2; });  // the back end asked for what comes next
   Utilities::ServerDateTimeSource::ResetForTests();
 }
