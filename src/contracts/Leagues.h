@@ -12,6 +12,7 @@
 #include <string>
 
 #include "contracts/Defaults.h"
+#include "contracts/events/EventAnalytics.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -57,6 +58,13 @@ class Leagues {
   virtual bool IsPlayingCarnivalLbLevel() {
     TARVELLO_DEFAULT_ANSWER();
     return false;
+  }
+
+  // The league reports' values (LeaderboardAnalyticsHandler), filled before
+  // each is named; null without the leagues.
+  virtual const EventAnalyticsSlots* AnalyticsReporter() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
   }
 
   // --- Stars ----------------------------------------------------------------

@@ -31,6 +31,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
 #include "events/leagues/LeagueKeys.h"
 #include "events/leagues/LeaguesService.h"
@@ -47,6 +48,7 @@
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/session/SessionHandler.h"
+#include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -172,6 +174,27 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
       league->PostScoreToLeaderboard(stars);
       ASSERT_TRUE(StepUntil([&] { return league->Pending().empty(); }, 600)) << "the post did not go";
     }
+  }
+
+  // The parts of the league icon that show, by name, and its time text.
+  static std::string IconParts() {
+    engine::GameObject* icon = Get<contracts::Leagues>().FindLeaderboardIcon();
+    if (!engine::ShownInHierarchy(icon)) return "hidden";
+    std::string parts;
+    for (const char* name : {"Active", "Locked", "Announcement/ComingSoon", "Announcement/AnnouncementTimer"}) {
+      engine::Transform* part = icon->transform()->Find(name);
+      if (part && engine::ShownInHierarchy(part->gameObject())) parts += (parts.empty() ? "" : " ") + std::string(name);
+    }
+    return parts;
+  }
+  // Sets the held status and refreshes the icon, as a status from the back
+  // end does.
+  static void IconWith(leagues::LeaguesService* league, int status, int64_t startTime) {
+    leagues::LLStatus week = league->leaderboardStatus();
+    week.status = status;
+    week.startTime = startTime;
+    league->set_leaderboardStatus(week);
+    league->EnableIcon();
   }
 
   std::shared_ptr<platform::backend::timeservice::Clock> clock_ =
@@ -596,11 +619,95 @@ TEST_F(LeaguesWiringTest, TheIconOpensTheBoardWithThePostedStarsAndTheBackKeyClo
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "and leaves the city map where it was";
 }
 
+// The league icon on the city map shows the league's phase: locked below
+// the unlock level, "coming soon" between weeks without a start ahead, the
+// time to the next week's start, the busy back end's statuses leaving it as
+// it was, and the running week's time left. Only the running week's icon
+// takes taps.
+TEST_F(LeaguesWiringTest, TheIconShowsTheLeaguesPhase) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  // A first visit's Zuze introduction over the city map closed first.
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      120, 1.0f / 30.0f);
+  engine::GameObject* iconObject = league->FindLeaderboardIcon();
+  auto* icon = iconObject->GetComponent<leagues::ui::LeagueIcon>();
+  ASSERT_NE(icon, nullptr);
+  const int64_t weekStart = league->leaderboardStatus().startTime;
+  const int level = PlayerExperience::PL();
+  using S = leagues::LeaderboardStatus;
+  constexpr int64_t kMinute = 60'000, kHour = 60 * kMinute, kDay = 24 * kHour;
+  struct Case {
+    const char* what;
+    S status;
+    int64_t startFromNow;  // 0: no start date
+    int playerLevel;
+    std::string parts;
+    std::string time;  // the shown timer's text; empty: not looked at
+  };
+  const Case cases[] = {
+      {"below the unlock level", S::Running, -kDay, 3, "Locked", ""},
+      {"stopped", S::Stopped, 0, level, "Announcement/ComingSoon", ""},
+      {"ended, its start behind", S::Ended, -kDay, level, "Announcement/ComingSoon", ""},
+      {"the next week in days", S::NextLeaderboardScheduled, 2 * kDay + 4 * kHour + 30 * kMinute, level,
+       "Announcement/AnnouncementTimer", "2d:04h"},
+      {"the back end busy with rewards", S::DistributingReward, 0, level, "Announcement/AnnouncementTimer", ""},
+      {"the next week within the hour", S::ReadyToScheduleNextLeaderboard, 59 * kMinute + 5'500, level,
+       "Announcement/AnnouncementTimer", "59m:05s"},
+      {"counting the places, no start", S::CalculatingPositions, 0, level, "Announcement/ComingSoon", ""},
+      {"the week runs again", S::Running, 0, level, "Active", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerExperience::set_PL(c.playerLevel);
+    const int64_t now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+    IconWith(league, static_cast<int>(c.status),
+             c.status == S::Running && c.startFromNow == 0 ? weekStart
+             : c.startFromNow == 0                         ? 0
+                                                           : now + c.startFromNow);
+    EXPECT_EQ(IconParts(), c.parts);
+    if (!c.time.empty()) {
+      EXPECT_EQ(icon->announcementTimer->text(), c.time);
+    }
+    const bool running = c.parts == "Active";
+    const bool opened =
+        engine::ui::UiDriver::Tap("LeaderboardIcon") && StepUntil([league] { return league->IsPopupEnabled(); }, 30);
+    EXPECT_EQ(opened, running) << "only the running week's icon opens a league screen; "
+                               << icon->GetComponent<engine::ui::Button>()->interactable() << " " << league->IsRunning()
+                               << " " << league->IsEntryQuestCompleted();
+    if (opened) Back();
+  }
+  EXPECT_EQ(icon->activeTimer->text().empty(), false) << "the week's time left";
+}
+
 // The result panel, as the popup queue shows it on the city map.
 class LeagueScreensShot : public programtest::EventViewsShot<LeaguesWiringTest> {
  protected:
   LeagueScreensShot() : EventViewsShot("leagues") {}
 };
+
+TEST_P(LeagueScreensShot, TheIconsPhases) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  const int64_t now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+  IconWith(league, static_cast<int>(leagues::LeaderboardStatus::NextLeaderboardScheduled), now + 3 * 24 * 3'600'000LL);
+  Shoot("icon-starts");
+  IconWith(league, static_cast<int>(leagues::LeaderboardStatus::Stopped), 0);
+  Shoot("icon-soon");
+  PlayerExperience::set_PL(3);
+  league->EnableIcon();
+  Shoot("icon-locked");
+}
 
 TEST_P(LeagueScreensShot, TheWeeksResultPanel) {
   programtest::ReturningPastaPlayer(18, 19, 10);

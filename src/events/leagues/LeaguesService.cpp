@@ -52,6 +52,14 @@ const LeagueRow& FallbackRow() {
   return kRow;
 }
 
+// A league's name in the league list; "League<id>" for an id it has no row of.
+std::string LeagueNameOf(const LeaguesData& data, int id) {
+  if (id >= 1 && id <= static_cast<int>(data.LeagueData.size()) &&
+      !data.LeagueData[static_cast<size_t>(id - 1)].LeagueName.empty())
+    return data.LeagueData[static_cast<size_t>(id - 1)].LeagueName;
+  return "League" + std::to_string(id);
+}
+
 int StarsOf(int city, int level) {
   const int slot = city * kStarSlotsPerCity + level;
   const std::vector<int>& stars = Global::starsAchievedPerLevel;
@@ -286,6 +294,7 @@ void LeaguesService::set_LeagueLeaderboardDataLeagueId(int id) {
 // The week's result waiting to be paid stays: a demotion or a reset of the
 // week must not take a reward the player has not had (the claim clears it).
 void LeaguesService::ResetLeaderboard() {
+  if (!IsEntryQuestCompleted()) analytics_.FireLeaderboardEntryQuestEvent(EntryQuestState::complete, "fail");
   kQuestStarsKey.SetInt(0);
   kCheckedForStarQuestKey.SetFlag(false);
   kStarCountKey.SetInt(0);
@@ -331,6 +340,10 @@ bool LeaguesService::ClaimLeagueReward() {
     engine::Log::Info("[Leagues] Rank " + std::to_string(result->rank) + " of league " +
                       std::to_string(result->currentLeagueId) + " earns no reward");
   }
+  const int league = static_cast<int>(result->currentLeagueId);
+  const int nextLeague = result->nextLeagueId > 0 ? static_cast<int>(result->nextLeagueId) : league;
+  analytics_.FireLeaderboardCompleted(result->rank, static_cast<int>(result->score), LeagueNameOf(leagueData_, league),
+                                      LeagueNameOf(leagueData_, nextLeague), BracketFor(league, nextLeague));
   if (result->nextLeagueId > 0) {
     const int next = static_cast<int>(result->nextLeagueId);
     set_LeagueLeaderboardDataLeagueId(next);
@@ -449,21 +462,48 @@ engine::GameObject* LeaguesService::FindLeaderboardIcon() {
 }
 
 void LeaguesService::EnableIcon() {
-  engine::GameObject* icon = FindLeaderboardIcon();
+  engine::GameObject* iconObject = FindLeaderboardIcon();
+  ui::LeagueIcon* icon = iconObject ? iconObject->GetComponent<ui::LeagueIcon>() : nullptr;
   if (!icon) return;
   // The icon stands on the maps only: a level, the pause menu, the result and
   // the exterior screen hide it.
   const MenuSystem* menu = MenuSystem::instance();
   const StateID state = menu ? menu->CurrentStateID() : StateID::CitySelectionState;
-  const bool onMap = state == StateID::CitySelectionState || state == StateID::LevelSelectionState;
-  const bool shown = onMap && IsRunning();
-  // While shown the time left counts down each second; the week's end on it
-  // ends the week on the device.
-  CountDown(iconCountdown_, shown ? icon->GetComponent<ui::LeagueIcon>()->activeTimer.get() : nullptr,
-            [alive = std::weak_ptr<char>(alive_), this] {
-              if (!alive.expired()) OnWeekCountdownEnded();
-            });
-  if (icon->activeSelf() != shown) icon->SetActive(shown);
+  ui::LeagueIconFacts facts;
+  facts.killSwitch = !loaded_ || IsKillSwitchActive();
+  facts.onMap = state == StateID::CitySelectionState || state == StateID::LevelSelectionState;
+  facts.internet = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+  facts.signedIn = !gateway_.PlayerId().empty();
+  facts.hasStatus = hasStatus_;
+  facts.unlocked = IsUnlocked();
+  facts.status = status_.status;
+  facts.startAhead = status_.startTime != 0 && Now() < status_.GetStartDate();
+  const ui::LeagueIconLook look = ui::IconLookFor(facts);
+  icon->ShowLook(look);
+  auto alive = std::weak_ptr<char>(alive_);
+  switch (look) {
+    case ui::LeagueIconLook::Running:
+      // The time left counts down each second; the week's end on it ends the
+      // week on the device.
+      CountDown(iconCountdown_, icon->activeTimer.get(), [alive, this] {
+        if (!alive.expired()) OnWeekCountdownEnded();
+      });
+      break;
+    case ui::LeagueIconLook::StartsIn:
+      // At the next week's start the back end tells what runs.
+      CountDown(
+          iconCountdown_, icon->announcementTimer.get(),
+          [alive, this] {
+            if (!alive.expired()) GetLeaderboardStatus();
+          },
+          status_.GetStartDate(), &ui::LeagueStartCountdown);
+      break;
+    case ui::LeagueIconLook::KeepParts:
+    case ui::LeagueIconLook::Unchanged:
+      break;
+    default:
+      CountDown(iconCountdown_, nullptr);
+  }
 }
 
 void LeaguesService::OnWeekCountdownEnded() {
@@ -477,17 +517,20 @@ void LeaguesService::OnWeekCountdownEnded() {
 }
 
 void LeaguesService::CountDown(std::shared_ptr<Utilities::Scheduler::AlarmInstance>& alarm, engine::ui::Text* text,
-                               std::function<void()> onEnd) {
+                               std::function<void()> onEnd, std::optional<engine::DateTime> until,
+                               std::string (*format)(int64_t)) {
   if (alarm) alarm->DeleteAlarm();
   alarm.reset();
   if (!text) return;
-  text->set_text(WeekTimeLeft());
+  const engine::DateTime end = until.value_or(status_.GetEndDate());
+  text->set_text(format(LLUtilities::DateTimeUtilities::GetUnixStyleTime(end) -
+                        LLUtilities::DateTimeUtilities::GetUnixStyleTime(Now())));
   engine::Ref<engine::ui::Text> target(text);
   alarm = Utilities::Scheduler::Schedule(
-      Utilities::Scheduler::AlarmNow(), status_.GetEndDate(),
-      [target](engine::TimeSpan left) {
+      Utilities::Scheduler::AlarmNow(), end,
+      [target, format](engine::TimeSpan left) {
         if (engine::ui::Text* shown = target.get())
-          shown->set_text(ui::LeagueCountdown(static_cast<int64_t>(left.TotalMilliseconds())));
+          shown->set_text(format(static_cast<int64_t>(left.TotalMilliseconds())));
       },
       {}, std::move(onEnd), 1.0f);
 }
@@ -869,6 +912,7 @@ void LeaguesService::ApplyStatus(const engine::JsonNode& result) {
   std::optional<LLStatus> status = data ? Read<LLStatus>(*data) : std::nullopt;
   if (status && IsValidLeaderboardStatus(*status, Now(), receivedRewardInSession_)) {
     status_ = *status;
+    hasStatus_ = true;
     return;
   }
   engine::Log::Warning("LLStatus response data is invalid");
@@ -995,10 +1039,14 @@ void LeaguesService::PostScoreToLeaderboard(int stars) {
     return;
   }
   const int entryQuest = CurrentLeagueData().EntryQuestAmount;
-  const StarSplit split = SplitStars(std::max(stars, 0), QuestStarsCollected(), entryQuest);
+  const int questBefore = QuestStarsCollected();
+  const StarSplit split = SplitStars(std::max(stars, 0), questBefore, entryQuest);
   kQuestStarsKey.SetInt(split.questStars);
+  if (questBefore == 0) analytics_.FireLeaderboardEntryQuestEvent(EntryQuestState::start, {});
   if (split.completedNow) {
     autoTriggerEntryQuest_ = true;
+    analytics_.FireLeaderboardEntryQuestEvent(EntryQuestState::complete, "success");
+    analytics_.FireLeaderboardProgressionStarted(CurrentLeagueData().LeagueName);
     engine::Log::Info("LB:: Leaderboard Posting All Stars Including Entry Quest  : " + std::to_string(split.posted));
   } else {
     engine::Log::Info("LB:: Leaderboard Posting " + std::to_string(split.posted) + " star(s)");

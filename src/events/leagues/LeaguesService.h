@@ -46,6 +46,7 @@
 #include "engine/json/JsonNode.h"
 #include "engine/json/JsonRecord.h"
 #include "events/leagues/LLApi.h"
+#include "events/leagues/LeagueAnalytics.h"
 #include "events/leagues/LeaguePick.h"
 #include "events/leagues/LeagueRecords.h"
 #include "events/leagues/ui/LeagueBoard.h"
@@ -89,6 +90,7 @@ class LeaguesService : public contracts::Leagues {
 
   // --- contracts::Leagues ---------------------------------------------------
   bool IsRunning() override;
+  const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &analytics_.slots(); }
   bool IsPlayerLoggedIn(std::string& message) override;
   bool IsEntryQuestCompleted() override;
   bool IsPlayingLeaderboardLevel() override;
@@ -183,7 +185,10 @@ class LeaguesService : public contracts::Leagues {
   int QuestStarsCollected() const;
   int LeaderboardStarCount() const;
   const LLStatus& leaderboardStatus() const { return status_; }
-  void set_leaderboardStatus(const LLStatus& status) { status_ = status; }
+  void set_leaderboardStatus(const LLStatus& status) {
+    status_ = status;
+    hasStatus_ = true;
+  }
   const std::optional<LLObject>& leaderboard() const { return bucket_; }
   std::string OwnPlayerId() const { return gateway_.PlayerId(); }
   PendingStars Pending() const;
@@ -252,11 +257,12 @@ class LeaguesService : public contracts::Leagues {
   ui::LeagueEntryPopup* EntryPopup();
   // The week's time left on the league countdown.
   std::string WeekTimeLeft() const;
-  // Writes the week's time left into `text` now and once a second until the
-  // week's end (then onEnd), replacing the countdown `alarm` held; no text
-  // only stops it.
+  // Writes the time left into `text` now and once a second until `until`
+  // (the week's end when none), then onEnd, replacing the countdown `alarm`
+  // held; no text only stops it.
   void CountDown(std::shared_ptr<Utilities::Scheduler::AlarmInstance>& alarm, engine::ui::Text* text,
-                 std::function<void()> onEnd = {});
+                 std::function<void()> onEnd = {}, std::optional<engine::DateTime> until = std::nullopt,
+                 std::string (*format)(int64_t) = &ui::LeagueCountdown);
   // The running week's countdown reached its end on the icon: the week is
   // over on the device until the back end's status says what comes next.
   void OnWeekCountdownEnded();
@@ -288,10 +294,13 @@ class LeaguesService : public contracts::Leagues {
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> entryCountdown_;
 
   LLApiHandler gateway_;
+  LeagueAnalytics analytics_;
   bool loaded_ = false;
   LeaguesData leagueData_;
   LeagueRewardData rewardData_;
   LLStatus status_;
+  // A status came from the back end this run.
+  bool hasStatus_ = false;
   std::optional<LLObject> bucket_;
   std::optional<PlayerInfoData> playerInfo_;
   bool overtook_ = false;

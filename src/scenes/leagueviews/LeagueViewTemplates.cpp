@@ -129,8 +129,26 @@ void BuildLeagueHudIcon(engine::Transform* column, float iconSize) {
   root->AddComponent<HUDScrollItem>()->HUDId = HUDItems::Leaderboard;
   auto* icon = root->AddComponent<leagues::ui::LeagueIcon>();
   button->onClick.AddPersistentListener(icon, &leagues::ui::LeagueIcon::OnTapIcon);
-  Badge("TimerPlate", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
-  icon->activeTimer = Label("Timer", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
+  // The plate under the trophy carries the phase: the week's time left, the
+  // time to the next week or "coming soon"; a lock below the unlock level.
+  const engine::Vector2 plate{iconSize + 20, 30};
+  const engine::Vector2 plateAt{0, -iconSize / 2 + 4};
+  engine::GameObject* active = Fill("Active", T(root))->gameObject();
+  Badge("TimerPlate", T(active), plate, plateAt);
+  icon->activeTimer = Label("Timer", T(active), plate, plateAt, Style(18));
+  icon->active = active;
+  icon->locked = Hidden(
+      Picture("Locked", T(root), "Icon_Lock", {iconSize * 0.5f, iconSize * 0.5f}, {iconSize * 0.3f, -iconSize * 0.2f})
+          ->gameObject());
+  engine::GameObject* announcement = Hidden(Fill("Announcement", T(root))->gameObject());
+  icon->announcement = announcement;
+  engine::GameObject* soon = Node("ComingSoon", T(announcement), plate, plateAt)->gameObject();
+  Badge("SoonPlate", T(soon), plate);
+  LocalisedLabel("SoonText", T(soon), "LL_ComingSoon", plate, {}, Style(16));
+  icon->comingSoon = soon;
+  engine::GameObject* startsIn = Hidden(Node("AnnouncementTimer", T(announcement), plate, plateAt)->gameObject());
+  Badge("StartPlate", T(startsIn), plate);
+  icon->announcementTimer = Label("StartTimer", T(startsIn), plate, {}, Style(18));
   root->SetActive(false);
 }
 

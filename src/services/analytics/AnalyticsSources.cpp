@@ -5,6 +5,7 @@
 #include <map>
 
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
 #include "contracts/RemoteConfig.h"
@@ -258,6 +259,7 @@ SourceMap BuildSources() {
   AddReporterSources<contracts::VoredEvent>(sources, "vored");
   AddReporterSources<contracts::Festival>(sources, "festival");
   AddReporterSources<contracts::LevelReplay>(sources, "levelReplay");
+  AddReporterSources<contracts::Leagues>(sources, "leagues");
   // A star level's reports name the star level's number in the street.
   sources.emplace("levelReplayLevel", [] { return AnalyticsValue(Global::levelNumberForLRAnalytics); });
   AddSlotSources(sources, "boosterSourced", &BoosterSourcedSlots);

@@ -12,6 +12,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "events/leagues/LeaguePick.h"
 #include "events/leagues/LeagueRecords.h"
+#include "events/leagues/ui/LeagueBoard.h"
 
 namespace {
 
@@ -330,6 +331,55 @@ TEST(LeagueClockTest, ADateTextThatDoesNotReadIsAHundredDaysAgo) {
   EXPECT_EQ(LLUtilities::ServerDateTime::ConvertDateTime(LLUtilities::ServerDateTime::ConvertDateTime(date)), date);
   EXPECT_DOUBLE_EQ(LLUtilities::ServerDateTime::ConvertMinutesToTimeSpan(90).TotalHours(), 1.5);
   LLUtilities::ServerDateTime::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// The icon without the back end's word: hidden offline and signed out,
+// "coming soon" with one of the two, left as it was with both until a
+// status comes; the kill switch and the screens without the icon hide it
+// whatever the league says.
+TEST(LeagueIconTest, WithoutAStatusTheConnectionDecidesTheLook) {
+  using Look = leagues::ui::LeagueIconLook;
+  struct Case {
+    const char* what;
+    bool killSwitch, onMap, internet, signedIn, hasStatus;
+    Look look;
+  };
+  const Case cases[] = {
+      {"offline and signed out", false, true, false, false, false, Look::Hidden},
+      {"online, not signed in", false, true, true, false, false, Look::ComingSoon},
+      {"signed in, no status, offline", false, true, false, true, false, Look::ComingSoon},
+      {"signed in and online, no status yet", false, true, true, true, false, Look::Unchanged},
+      {"signed out with a status held", false, true, true, false, true, Look::ComingSoon},
+      {"the kill switch", true, true, true, true, true, Look::Hidden},
+      {"in a level", false, false, true, true, true, Look::Hidden},
+  };
+  for (const Case& c : cases) {
+    leagues::ui::LeagueIconFacts facts;
+    facts.killSwitch = c.killSwitch;
+    facts.onMap = c.onMap;
+    facts.internet = c.internet;
+    facts.signedIn = c.signedIn;
+    facts.hasStatus = c.hasStatus;
+    facts.unlocked = true;
+    facts.status = static_cast<int>(leagues::LeaderboardStatus::Running);
+    EXPECT_EQ(leagues::ui::IconLookFor(facts), c.look) << c.what;
+  }
+}
+
+TEST(LeagueIconTest, TheCountdownToAWeeksStartWritesDaysWithOneFigure) {
+  constexpr int64_t kMinute = 60'000, kHour = 60 * kMinute, kDay = 24 * kHour;
+  const std::pair<int64_t, const char*> cases[] = {
+      {2 * kDay + 4 * kHour + 59 * kMinute, "2d:04h"},
+      {12 * kDay + 23 * kHour, "12d:23h"},
+      {5 * kHour + 3 * kMinute, "05h:03m"},
+      {59 * kMinute + 5'999, "59m:05s"},
+      {-1, "00m:00s"},
+  };
+  for (const auto& [left, text] : cases) EXPECT_EQ(leagues::ui::LeagueStartCountdown(left), text) << left;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/Wallet.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
@@ -32,6 +33,10 @@
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/RecordingOutlets.h"
+#include "services/analytics/catalogue/EventRouting.h"
+#include "services/analytics/inhouse/AnalyticValue.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/HttpEngineTest.h"
@@ -366,7 +371,7 @@ TEST_F(LeaguesServiceTest, TheIconsTimeLeftCountsDownEachSecondAndItsEndEndsTheW
   EXPECT_EQ(countingAtTheEnd, std::optional<bool>(true)) << "the week's end on the icon: the places are being counted";
   EXPECT_GE(updates, 1);
   EXPECT_EQ(ended, 1);
-  EXPECT_FALSE(iconObject->activeSelf()) << "the week over, the icon goes";
+  EXPECT_EQ(icon->look(), leagues::ui::LeagueIconLook::ComingSoon) << "the week over, the next one is coming";
   Await([&] { return updates >= 2; });  // the back end asked for what comes next
   Utilities::ServerDateTimeSource::ResetForTests();
 }
@@ -471,6 +476,112 @@ TEST_F(LeagueResultTest, AReportThatIsNotThePlayersOrCannotBePaidNowPaysNothing)
   ASSERT_TRUE(league.ClaimLeagueReward());
   EXPECT_EQ(wallet_->gems, 40) << "League3's first place";
   EXPECT_EQ(wallet_->coins, 900);
+}
+
+// The league's reports as the analytics services receive them, through the
+// shipped routing: the entry quest's start and completion, the week's begin,
+// the week's end with rank, stars and bracket, and an undone quest's failure.
+class LeagueReportsTest : public LeagueResultTest {
+ protected:
+  // The routes read the league's reporter through the contract.
+  struct Reporter : contracts::Leagues {
+    explicit Reporter(std::unique_ptr<LeaguesService>& service) : service(service) {}
+    const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return service->AnalyticsReporter(); }
+    std::unique_ptr<LeaguesService>& service;
+  };
+  void SetUp() override {
+    LeagueResultTest::SetUp();
+    analytics::RoutingTable shipped = analytics::LoadRoutingTable();
+    ASSERT_TRUE(shipped.fromData) << "the shipped routing did not read";
+    manager_->set_routing(std::move(shipped));
+    manager_->set_outlets(outlets_);
+    engine().SetService<contracts::Analytics>(manager_);
+    engine().SetService<contracts::Leagues>(std::make_shared<Reporter>(service_));
+  }
+  // The league reports sent since the last call: name and the six values.
+  std::vector<std::vector<std::string>> Sent() {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& event : outlets_->gameStateLabs) {
+      if (event.name != "Leaderboard" && event.name != "Leaderboard_entry") continue;
+      std::vector<std::string> row{event.name};
+      for (const char* key : {"custom_metric_1", "custom_metric_2", "custom_attrib_1", "custom_attrib_2",
+                              "custom_attrib_3", "custom_attrib_4"}) {
+        const auto value = event.Value(key);
+        row.push_back(!value                                              ? "<no key>"
+                      : std::holds_alternative<analytics::Absent>(*value) ? "null"
+                                                                          : analytics::ValueText(*value));
+      }
+      out.push_back(row);
+    }
+    outlets_->gameStateLabs.clear();
+    return out;
+  }
+  using Rows = std::vector<std::vector<std::string>>;
+  std::shared_ptr<analytics::AnalyticsManager> manager_ = std::make_shared<analytics::AnalyticsManager>();
+  std::shared_ptr<analyticstest::RecordingOutlets> outlets_ = std::make_shared<analyticstest::RecordingOutlets>();
+};
+
+TEST_F(LeagueReportsTest, TheEntryQuestAndTheWeeksBeginAreReportedAsTheStarsArePosted) {
+  LogIn();
+  Run();
+  Sent();
+  Post(3);
+  EXPECT_EQ(Sent(), (Rows{{"Leaderboard_entry", "0", "0", "start", "null", "null", "null"}}));
+  Post(4);
+  EXPECT_EQ(Sent(), Rows{}) << "the quest started already";
+  Post(5);
+  EXPECT_EQ(Sent(), (Rows{{"Leaderboard_entry", "0", "0", "complete", "success", "null", "null"},
+                          {"Leaderboard", "0", "0", "begin", "Bronze", "null", "null"}}));
+  Post(2);
+  EXPECT_EQ(Sent(), Rows{}) << "a post after the quest reports nothing of it";
+}
+
+TEST_F(LeagueReportsTest, TheWeeksEndReportsRankStarsAndBracketAndAnUndoneQuestFails) {
+  LogIn();
+  LeaguesService& league = Run();
+  struct Case {
+    const char* what;
+    int league;
+    int next;
+    int rank;
+    Rows sent;
+  };
+  const Case cases[] = {
+      {"promoted",
+       1,
+       2,
+       2,
+       {{"Leaderboard", "2", "14", "complete", "Bronze", "Silver", "Promotion"},
+        {"Leaderboard_entry", "0", "0", "complete", "fail", "null", "null"}}},
+      {"demoted",
+       3,
+       2,
+       19,
+       {{"Leaderboard", "19", "14", "complete", "Gold", "Silver", "Demotion"},
+        {"Leaderboard_entry", "0", "0", "complete", "fail", "null", "null"}}},
+      {"kept",
+       2,
+       2,
+       8,
+       {{"Leaderboard", "8", "14", "complete", "Silver", "Silver", "Retain"},
+        {"Leaderboard_entry", "0", "0", "complete", "fail", "null", "null"}}},
+  };
+  int64_t week = kWeek;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), c.league, c.next, c.rank, week)));
+    week += 7 * kDayMillis;
+    Sent();
+    ASSERT_TRUE(league.ClaimLeagueReward());
+    EXPECT_EQ(Sent(), c.sent);
+  }
+  // A week whose entry quest was done ends without a failure.
+  league.SetStarQuestAsCompleted();
+  ASSERT_TRUE(league.IsEntryQuestCompleted());
+  ASSERT_TRUE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), 1, 1, 4, week)));
+  Sent();
+  ASSERT_TRUE(league.ClaimLeagueReward());
+  EXPECT_EQ(Sent(), (Rows{{"Leaderboard", "4", "14", "complete", "Bronze", "Bronze", "Retain"}}));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Selectable.h"
 
 namespace leagues::ui {
 
@@ -50,6 +53,61 @@ std::string LeagueCountdown(int64_t millisecondsLeft) {
   if (hours < 1) return TwoFigures(minutes, 'm', seconds % 60, 's');
   if (days < 1) return TwoFigures(hours, 'h', minutes % 60, 'm');
   return TwoFigures(days, 'd', hours % 24, 'h');
+}
+
+std::string LeagueStartCountdown(int64_t millisecondsLeft) {
+  const int64_t seconds = std::max<int64_t>(0, millisecondsLeft / 1000);
+  const int64_t hours = seconds / 3600, days = hours / 24;
+  if (days < 1) return LeagueCountdown(millisecondsLeft);
+  char text[32];
+  std::snprintf(text, sizeof text, "%lldd:%02lldh", static_cast<long long>(days), static_cast<long long>(hours % 24));
+  return text;
+}
+
+LeagueIconLook IconLookFor(const LeagueIconFacts& facts) {
+  if (facts.killSwitch || !facts.onMap) return LeagueIconLook::Hidden;
+  if (!facts.signedIn || !facts.hasStatus) {
+    if (!facts.internet && !facts.signedIn) return LeagueIconLook::Hidden;
+    if (facts.internet != facts.signedIn) return LeagueIconLook::ComingSoon;
+    return LeagueIconLook::Unchanged;
+  }
+  if (!facts.unlocked) return LeagueIconLook::Locked;
+  switch (static_cast<LeaderboardStatus>(facts.status)) {
+    case LeaderboardStatus::Running:
+      return LeagueIconLook::Running;
+    case LeaderboardStatus::Stopped:
+      return LeagueIconLook::ComingSoon;
+    case LeaderboardStatus::DistributingReward:
+    case LeaderboardStatus::PromoteDemoteProcessRunning:
+    case LeaderboardStatus::LeaderboardScheduling:
+      return LeagueIconLook::KeepParts;
+    default:
+      return facts.startAhead ? LeagueIconLook::StartsIn : LeagueIconLook::ComingSoon;
+  }
+}
+
+void LeagueIcon::ShowLook(LeagueIconLook look) {
+  if (look == LeagueIconLook::Unchanged) return;
+  look_ = look;
+  if (look == LeagueIconLook::Hidden) {
+    if (gameObject()->activeSelf()) gameObject()->SetActive(false);
+    return;
+  }
+  if (look != LeagueIconLook::KeepParts) {
+    auto show = [](engine::GameObject* go, bool on) {
+      if (go && go->activeSelf() != on) go->SetActive(on);
+    };
+    const bool between = look == LeagueIconLook::ComingSoon || look == LeagueIconLook::StartsIn;
+    show(locked.get(), look == LeagueIconLook::Locked);
+    show(active.get(), look == LeagueIconLook::Running);
+    show(announcement.get(), between);
+    show(comingSoon.get(), look == LeagueIconLook::ComingSoon);
+    if (engine::ui::Text* timer = announcementTimer.get())
+      if (engine::Transform* parent = timer->transform()->parent())
+        show(parent->gameObject(), look == LeagueIconLook::StartsIn);
+    if (auto* button = GetComponent<engine::ui::Button>()) button->set_interactable(look == LeagueIconLook::Running);
+  }
+  if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
 }
 
 void LeagueBoardRow::Configure(const BoardRow& row) {

@@ -92,16 +92,59 @@ class LeagueBoard : public engine::Behaviour {
   void Play();
 };
 
-// The league's HUD icon: shown while the week runs, with the time left; a
-// tap opens the main screen, or the entry popup while the week's entry quest
-// is not complete.
+// The league countdown to a week's start: days are written with one figure
+// at the least ("2d:04h"), the rest as LeagueCountdown.
+std::string LeagueStartCountdown(int64_t millisecondsLeft);
+
+// The league's phases as its HUD icon shows them.
+enum class LeagueIconLook {
+  Hidden,      // the kill switch, a screen without the icon, or offline and signed out
+  Locked,      // below the unlock level
+  ComingSoon,  // between weeks with no start date ahead
+  StartsIn,    // between weeks, counting down to the next week's start
+  Running,     // the week runs, counting down to its end
+  KeepParts,   // the back end is busy with the week: the parts stay as they are
+  Unchanged,   // online and signed in but no status yet: nothing changes
+};
+struct LeagueIconFacts {
+  bool killSwitch = false;
+  // The city map or a level map is showing (not a level, the pause menu,
+  // the result or the exterior screen).
+  bool onMap = true;
+  bool internet = true;
+  bool signedIn = false;
+  bool hasStatus = false;
+  bool unlocked = false;
+  int status = 0;
+  // The status's start date is set and lies after now.
+  bool startAhead = false;
+};
+LeagueIconLook IconLookFor(const LeagueIconFacts& facts);
+
+// The league's HUD icon: locked below the unlock level, "coming soon" or the
+// time to the next week's start between weeks, the week's time left while it
+// runs. A tap on the running week's icon opens the main screen, or the entry
+// popup while the week's entry quest is not complete.
 class LeagueIcon : public engine::Behaviour {
   TRV_COMPONENT(LeagueIcon, "Corvane.TRV.LeaguesLeaderboard.UI.LeaderboarIcon")
 
  public:
+  engine::Ref<engine::GameObject> locked;
+  engine::Ref<engine::GameObject> announcement;
+  engine::Ref<engine::GameObject> active;
+  engine::Ref<engine::GameObject> comingSoon;
   engine::Ref<engine::ui::Text> activeTimer;
+  // Shown and hidden with its parent.
+  engine::Ref<engine::ui::Text> announcementTimer;
 
+  // Shows the parts of that look; only the running week's icon takes taps.
+  void ShowLook(LeagueIconLook look);
+  // The look shown last (Hidden before any).
+  LeagueIconLook look() const { return look_; }
   void OnTapIcon();
+
+ private:
+  LeagueIconLook look_ = LeagueIconLook::Hidden;
 };
 
 }  // namespace leagues::ui

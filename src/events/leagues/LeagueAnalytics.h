@@ -1,0 +1,38 @@
+#pragma once
+// The league's analytics reports (LeaderboardAnalyticsHandler): each fills
+// the two numbers and four texts the "Leaderboard_entry" and "Leaderboard"
+// routes read through the league's reporter, then names its event.
+
+#include <string>
+
+#include "contracts/events/EventAnalytics.h"
+
+namespace leagues {
+
+enum class EntryQuestState { start = 0, complete = 1 };
+enum class LeagueRewardBracket { Promotion = 0, Demotion = 1, Retain = 2 };
+
+// Promotion when the next league is higher, Demotion when lower, else Retain.
+LeagueRewardBracket BracketFor(int league, int nextLeague);
+
+class LeagueAnalytics {
+ public:
+  // The values of the last report; the routes read them while it is sent.
+  const contracts::EventAnalyticsSlots& slots() const { return slots_; }
+
+  // "Leaderboard_entry": the quest's state and its result ("" at the start,
+  // "success" when completed, "fail" when the week reset it undone).
+  void FireLeaderboardEntryQuestEvent(EntryQuestState state, const std::string& result);
+  // "Leaderboard": the week began for the player in that league.
+  void FireLeaderboardProgressionStarted(const std::string& league);
+  // "Leaderboard": the week's end with the player's rank and stars.
+  void FireLeaderboardCompleted(int rank, int stars, const std::string& league, const std::string& nextLeague,
+                                LeagueRewardBracket bracket);
+
+ private:
+  void Fill(int metric1, int metric2, std::string attrib1, std::string attrib2, std::string attrib3,
+            std::string attrib4);
+  contracts::EventAnalyticsSlots slots_;
+};
+
+}  // namespace leagues
