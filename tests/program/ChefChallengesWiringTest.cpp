@@ -59,6 +59,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefDownloads.h"
@@ -117,6 +119,10 @@ const lessonwalk::Named_* LevelStartLessonNames(InGameBoardingIDs step) {
        [] { return Named("SuperChef_VedazaPastryHUDButton"); },
        nullptr,
        {"SuperChefLevelHud/Strip"}},
+      // In the level, the likes' and the hearts' lessons wait for a tap
+      // anywhere and leave the counters they are about in sight.
+      {S::superChefLikeGainFtue1, Hint::None, "the likes' counter", nullptr, nullptr, {"inGame_Likes"}},
+      {S::superChefHeartLossFtue1, Hint::None, "the hearts' counter", nullptr, nullptr, {"inGame_LifeCount"}},
       {S::superChefTicketpress,
        Hint::Tap,
        "the 1x mode",
@@ -478,6 +484,9 @@ class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWi
   void OpenTheRun(int rotation = 1) {
     street_ = contracts::kSuperChefStreets[static_cast<size_t>(rotation)];
     programtest::ReturningPastaPlayer(6, 7, 11);
+    // A player past the lessons of the likes and the hearts, which come with
+    // the first customer of a first challenge level.
+    Global::set_SuperChefHeartLossBoardingDone(true);
     ASSERT_TRUE(ReachTheMenus());
     contracts::SuperChef& superChef = Get<contracts::SuperChef>();
     ASSERT_TRUE(StepUntil([&superChef] { return superChef.IsEventActivated(); }, 3000, 1.0f / 30.0f, true));
@@ -868,6 +877,46 @@ TEST_F(ChefScreensWiringTest, TheFirstUpsetCustomerBringsThePastrysLessonAndItsT
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(Global::SuperChefTastyPastryCount(), pastries) << "the lesson's pastry is free";
   EXPECT_TRUE(Global::isVedazaPastryEnabled);
+}
+
+// The first customer of a player's first challenge level stops the game for
+// the two lessons of the likes and the hearts, each a message that reads well
+// at both shapes and ends on the player's tap; after the second the level
+// goes on and neither comes back.
+TEST_F(ChefScreensWiringTest, TheFirstCustomerBringsTheLikesAndHeartsLessonsEachEndingOnATap) {
+  using S = InGameBoardingIDs;
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  Global::set_SuperChefVedazaPastryOnBoardingDone(true);
+  OpenTheRun();
+  Global::set_SuperChefHeartLossBoardingDone(false);
+  StartLevelIn("superChefLevelStartPopUp1XButton");
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  const struct {
+    S step;
+    const char* key;
+    const char* shot;
+  } lessons[] = {{S::superChefLikeGainFtue1, "onboardingSuperChefLikeGainFtue1", "likes-lesson"},
+                 {S::superChefHeartLossFtue1, "onboardingSuperChefHeartLossFtue1", "hearts-lesson"}};
+  for (const auto& lesson : lessons) {
+    SCOPED_TRACE(lesson.key);
+    engine::GameObject* message = tutorial.inGameOnBoardingObj(lesson.step);
+    ASSERT_TRUE(StepUntil([&] { return tutorial.currentBoardingID() == lesson.step && lessonwalk::Shown(message); },
+                          6000, 1.0f / 30.0f, false))
+        << "the lesson did not show";
+    engine::Transform* text = message->transform()->Find("Text");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetComponent<engine::ui::Text>()->text(), Localization::Get(lesson.key));
+    const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    ShootBothSizes(shots_, lesson.shot, {});
+    ASSERT_TRUE(engine::ui::UiDriver::Tap(std::string(InGameBoarding::ToString(lesson.step)) + "/Dark Screen"));
+    Frames(2);
+    EXPECT_FALSE(lessonwalk::Shown(message)) << "the tap ends the lesson";
+  }
+  EXPECT_TRUE(Global::SuperChefHeartLossBoardingDone());
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 // The store opened from the HUD while the ticket panel shows is drawn above

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "EventViewsShot.h"
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "autoplay/LevelRun.h"
@@ -36,6 +37,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "events/seasonal/SeasonalConfig.h"
 #include "events/seasonal/SeasonalEventService.h"
@@ -153,14 +155,14 @@ class SeasonalEventJourneyTest : public programtest::ProgramWithBackendTest {
   }
   // The event's button tapped for the buy-in popup; the map's own popups
   // (the queue's) may come first: the player closes them.
-  bool OpenBuyIn() {
-    SeasonalEventService* event = Event();
-    for (int press = 0; press < 4 && !engine::ShownInHierarchy(event->HalloweenParticipatePopup()); ++press) {
+  bool OpenBuyIn() { return OpenByTheButton(Event()->HalloweenParticipatePopup()); }
+  bool OpenByTheButton(engine::GameObject* popup) {
+    for (int press = 0; press < 4 && !engine::ShownInHierarchy(popup); ++press) {
       StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 120);
       engine::ui::UiDriver::Tap("HalloweenParticipateButton");
-      if (!engine::ShownInHierarchy(event->HalloweenParticipatePopup())) Escape();
+      if (!engine::ShownInHierarchy(popup)) Escape();
     }
-    return engine::ShownInHierarchy(event->HalloweenParticipatePopup());
+    return engine::ShownInHierarchy(popup);
   }
   static void SetBalance(int coins, int gems) {
     GameManagerWallet::SetOutright(GameManagerWallet::Currency::Coins, coins, "test");
@@ -390,5 +392,75 @@ TEST_P(SeasonalViewsShot, TheButtonTheBuyInAndTheEndedPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SeasonalViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
+
+// A carnival open on street 2 since two days before, when the season has
+// started: the season is held back behind it.
+class SeasonalCarnivalHoldJourneyTest : public SeasonalEventJourneyTest {
+ protected:
+  static constexpr int kCarnivalStreet = 2;
+  void SetUp() override {
+    SeasonalEventJourneyTest::SetUp();
+    const engine::DateTime now = engine::DateTime::Now();
+    Global::set_ChallengeTriggerTime(static_cast<int32_t>(now.AddDays(-2).ToUnixTimeSeconds()));
+    Global::set_ChallengeEndTime(static_cast<int32_t>(now.AddDays(1).ToUnixTimeSeconds()));
+    Global::set_cityIDForEnableChallenge(kCarnivalStreet);
+    Global::isChallengeEnabled[kCarnivalStreet] = true;
+    Global::isChallangeUnlocked[kCarnivalStreet] = true;
+    Global::SaveChallengeCityDetails();
+  }
+  static std::string ButtonTimer() {
+    engine::GameObject* go = engine::GameObject::Find("announcementButtonTimerText");
+    engine::ui::Text* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  }
+};
+
+TEST_F(SeasonalCarnivalHoldJourneyTest, TheEventsButtonSaysComingSoonAndOpensOnlyTheAnnouncement) {
+  ASSERT_TRUE(OnTheCityMapWithTheSeason()) << "the served season reached the manager";
+  SeasonalEventService* event = Event();
+  ASSERT_TRUE(event->isSeasonalEventRunning());
+  ASSERT_TRUE(event->CarnivalHoldsTheSeason()) << "the open carnival overlaps the season";
+  EXPECT_EQ(Global::cityIDForEnableChallenge(), kCarnivalStreet) << "and keeps its street";
+  StreetOneUnlocked();
+  SetBalance(20000, 40);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 300));
+  // A second of count-down steps: the button keeps its words, no time.
+  StepUntil([] { return false; }, 90);
+  EXPECT_EQ(ButtonTimer(), Localization::Get("comingSoon1"));
+
+  ASSERT_TRUE(OpenByTheButton(event->seasonalEventAnnouncementPopUp1()));
+  EXPECT_FALSE(engine::ShownInHierarchy(event->HalloweenParticipatePopup())) << "no buy-in under the carnival";
+  EXPECT_FALSE(programtest::Shown("announcementTimerText"));
+  EXPECT_TRUE(programtest::Shown("AnnouncementText"));
+  Escape();
+  EXPECT_FALSE(engine::ShownInHierarchy(event->seasonalEventAnnouncementPopUp1())) << "the back key closes it";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(event->EventParticipated());
+  EXPECT_EQ(GameManagerWallet::TC(), 20000);
+}
+
+class SeasonalCarnivalHoldShot : public programtest::EventViewsShot<SeasonalCarnivalHoldJourneyTest> {
+ protected:
+  SeasonalCarnivalHoldShot() : EventViewsShot("seasonal-carnival") {}
+};
+
+TEST_P(SeasonalCarnivalHoldShot, TheButtonAndTheAnnouncementUnderTheCarnival) {
+  ASSERT_TRUE(OnTheCityMapWithTheSeason());
+  ASSERT_TRUE(Event()->CarnivalHoldsTheSeason());
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("HalloweenParticipateButton"); }, 300));
+  // The map's own popups closed on the way in; then the button, and again its popup.
+  ASSERT_TRUE(OpenByTheButton(Event()->seasonalEventAnnouncementPopUp1()));
+  Shoot("announcement");
+  Escape();
+  // Zuze's introduction, the queue's next, closed too.
+  StepUntil([] { return programtest::Shown("ZuzePopup"); }, 60);
+  if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+  StepUntil([] { return false; }, 90);
+  ASSERT_TRUE(programtest::Shown("HalloweenParticipateButton"));
+  EXPECT_FALSE(programtest::Shown("ZuzePopup"));
+  Shoot("button");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SeasonalCarnivalHoldShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

@@ -250,6 +250,8 @@ void SeasonalEventService::StepAnnouncement() {
 }
 
 void SeasonalEventService::StepRun() {
+  // The open carnival finishes first; the views say the season comes soon.
+  if (CarnivalHoldsTheSeason()) return;
   if (Global::isSeasonalEventRewardClaimed()) {
     runCountdown_ = false;
     running_ = false;

@@ -101,6 +101,9 @@ class SeasonalEventService : public contracts::SeasonalEvent {
   bool canShowAnnouncementTimer() const { return announcementCountdown_; }
   bool runCountdownActive() const { return runCountdown_; }
   bool canEventAccouncementBeShown() const { return canShowAnnouncement_; }
+  // The carnival already open on its street holds the season back: the
+  // event's button says it is coming soon and the run's count-down waits.
+  bool CarnivalHoldsTheSeason() const { return conflicts_ && updateScenarioConflicts_; }
   bool BuyInOpen() const;
   bool MeetsRequirement() const;
   engine::DateTime StartDate() const;

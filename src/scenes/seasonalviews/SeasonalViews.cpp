@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/localisation/UiLocalize.h"
 #include "content/bundles/SpriteBundle.h"
 #include "engine/core/GameObject.h"
 #include "events/seasonal/SeasonalRules.h"
@@ -47,7 +48,9 @@ void BuildAnnouncement(SeasonalPopups* s) {
   engine::Transform* p = T(c.panel);
   Title(c.panel, "seasonalEventTitle", 180);
   Marked(Picture("AnnouncementIcon", p, kEventIcon, {120, 120}, {0, 80}));
-  LocalisedLabel("AnnouncementText", p, "seasonalEventStartsIn", {660, 50}, {0, -10}, Style(26));
+  s->announcementText = LocalisedLabel("AnnouncementText", p, "seasonalEventStartsIn", {660, 50}, {0, -10}, Style(26))
+                            ->gameObject()
+                            ->GetComponent<UiLocalize>();
   s->announcementTimerText = Label("announcementTimerText", p, {400, 50}, {0, -65}, Style(32, palette::kLink, true));
   ui::Button* ok = TextButton("btnAnnouncementOk", p, "ok", {220, 70}, {0, -170}, palette::kGreen);
   ok->onClick.AddPersistentListener(s, &SeasonalPopups::OnCloseAnnouncementTapped);

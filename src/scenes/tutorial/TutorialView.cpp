@@ -405,6 +405,9 @@ constexpr StepText kStepTexts[] = {
     {345, "onboardingSuperChefTapTap"},
     {346, "onboardingSuperChefVedazaPastryIntro"},
     {347, "onboardingSuperChefTicketpress"},
+    // In the level: likes for every happy customer, a heart for each one lost.
+    {348, "onboardingSuperChefLikeGainFtue1"},
+    {350, "onboardingSuperChefHeartLossFtue1"},
     {355, "onboardingPelbinNoBurnIntro"},
     {356, "onboardingPelbinPickALevel2Begin"},
     {359, "onboardingPelbinReminder"},
@@ -671,10 +674,16 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
       LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
     Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
     Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
-    Node("Tapping_Hand_Right", T(message), {10, 10}, HandPlace(id));
-    Node("Tapping_Hand_Right (1)", T(message), {10, 10}, {200, 60});
-    Node("Tapping_Hand_Left", T(message), {10, 10}, {-80, 0});
-    Node("Tapping_Hand_Left (1)", T(message), {10, 10}, {-200, 60});
+    // The chef challenges' likes and hearts lessons wait for a tap anywhere:
+    // no hand points.
+    const bool noHand =
+        id == InGameBoardingIDs::superChefLikeGainFtue1 || id == InGameBoardingIDs::superChefHeartLossFtue1;
+    if (!noHand) {
+      Node("Tapping_Hand_Right", T(message), {10, 10}, HandPlace(id));
+      Node("Tapping_Hand_Right (1)", T(message), {10, 10}, {200, 60});
+      Node("Tapping_Hand_Left", T(message), {10, 10}, {-80, 0});
+      Node("Tapping_Hand_Left (1)", T(message), {10, 10}, {-200, 60});
+    }
   }
   const bool overMainScreen = id == InGameBoardingIDs::caribbeanWelcomeRuvane ||
                               id == InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge ||

@@ -274,6 +274,34 @@ TEST_F(SeasonalEventServiceTest, ACarnivalOverlappingTheSeasonIsHeldBackAndItsSt
   EXPECT_FALSE(event_->isConflictsWithChallenge());
 }
 
+// A carnival already open on its street when the season comes: it keeps its
+// street and holds the season back; the run's count-down waits meanwhile (a
+// participant's own end passing does not end the run under the carnival).
+TEST_F(SeasonalEventServiceTest, ACarnivalOpenOnItsStreetHoldsTheSeasonBackAndItsRunWaits) {
+  const int street = 2;
+  Global::set_ChallengeTriggerTime(static_cast<int32_t>(kSeasonStart.AddDays(-2).ToUnixTimeSeconds()));
+  Global::set_cityIDForEnableChallenge(street);
+  Global::isChallengeEnabled[street] = true;
+  Global::isChallangeUnlocked[street] = true;
+  now_ = kSeasonStart.AddDays(1);
+  Restart();
+  ASSERT_TRUE(event_->isSeasonalEventRunning());
+  EXPECT_TRUE(event_->CarnivalHoldsTheSeason());
+  EXPECT_EQ(Global::cityIDForEnableChallenge(), street) << "the open carnival keeps its street";
+  EXPECT_TRUE(Global::isChallengeEnabled[street]);
+  ASSERT_TRUE(event_->OnClickParticipate2().taken);
+  now_ = event_->EndDate();
+  Wait(engine::TimeSpan(0, 0, 0, 1));
+  EXPECT_TRUE(event_->isSeasonalEventRunning()) << "the held run does not count down";
+  EXPECT_FALSE(kTimerEndedKey.GetFlag());
+
+  // Without the carnival the same moment ends the run.
+  event_->set_UpdateSenarioConflits(false);
+  Wait(engine::TimeSpan(0, 0, 0, 1));
+  EXPECT_FALSE(event_->isSeasonalEventRunning());
+  EXPECT_TRUE(kTimerEndedKey.GetFlag());
+}
+
 TEST_F(SeasonalEventServiceTest, ARecordThatSetsNoSeasonLeavesTheEventClosed) {
   const char* records[] = {
       R"({"enableFeature":false,"eventStartDate":"2027-05-10 14:00:00","eventFinalEndDate":"2027-05-20 14:00:00"})",

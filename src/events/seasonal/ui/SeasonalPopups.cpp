@@ -1,5 +1,6 @@
 #include "events/seasonal/ui/SeasonalPopups.h"
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/sound/SoundManager.h"
@@ -24,6 +25,9 @@ void ShowWithContainer(engine::GameObject* panel, bool shown) {
   panel->SetActive(shown);
   if (engine::GameObject* container = panel->parentObject(); !shown && container) container->SetActive(false);
 }
+
+constexpr const char* kStartsIn = "seasonalEventStartsIn";
+constexpr const char* kComingSoon = "comingSoon1";
 
 bool OnTheCityMap() {
   const MenuSystem* host = MenuSystem::instance();
@@ -91,10 +95,22 @@ void SeasonalPopups::Refresh() {
   SeasonalEventService* event = Event();
   if (!event) return;
   const bool announced = event->canShowAnnouncementTimer();
-  const std::string timer = announced ? event->AnnouncementTimerText() : event->RunTimerText();
+  const bool held = event->CarnivalHoldsTheSeason();
   if (announcementTimerText) announcementTimerText->set_text(event->AnnouncementTimerText());
+  engine::SetShown(announcementTimerText ? announcementTimerText->gameObject() : nullptr, !held);
+  if (UiLocalize* line = announcementText.get(); line && line->key != (held ? kComingSoon : kStartsIn)) {
+    line->key = held ? kComingSoon : kStartsIn;
+    line->CheckLocalization();
+  }
   if (seasonalEventTimerText) seasonalEventTimerText->set_text(event->RunTimerText());
-  if (engine::ui::Text* text = g_buttonTimer.get()) text->set_text(timer);
+  if (engine::ui::Text* text = g_buttonTimer.get()) {
+    if (held) {
+      text->set_text(Localization::GetWithArabicFix(kComingSoon));
+      if (Localization::IsArabicSelected()) AlignForArabic(*text);
+    } else {
+      text->set_text(announced ? event->AnnouncementTimerText() : event->RunTimerText());
+    }
+  }
   const bool meets = event->MeetsRequirement();
   engine::SetShown(ParticipateEnable.get(), meets);
   engine::SetShown(ParticipateDisable.get(), !meets);
@@ -126,7 +142,8 @@ void SeasonalPopups::AnnouncementDue() {
 void SeasonalPopups::OnEventButtonTapped() {
   SeasonalEventService* event = Event();
   if (!event) return;
-  if (event->canShowAnnouncementTimer()) {
+  // Held back by the carnival, the event is only announced: no buy-in yet.
+  if (event->canShowAnnouncementTimer() || event->CarnivalHoldsTheSeason()) {
     event->SetAnnouncementPopUp();
   } else if (event->BuyInOpen()) {
     event->OnClickParticipate();

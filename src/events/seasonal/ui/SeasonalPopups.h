@@ -9,6 +9,7 @@
 // or, after the buy-in, street 1's track. The button stands in the HUD's
 // events' column in the carnival's place, which the seasonal event takes.
 
+#include "app/localisation/UiLocalize.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -30,6 +31,10 @@ class SeasonalPopups : public engine::Behaviour, public SeasonalViewsPort {
   engine::Ref<engine::GameObject> participatePanel;
   engine::Ref<engine::GameObject> endPanel;
 
+  // The announcement's line ("starts in") over its count-down; while an open
+  // carnival holds the season back the line says it is coming soon and the
+  // count-down hides.
+  engine::Ref<UiLocalize> announcementText;
   engine::Ref<engine::ui::Text> announcementTimerText;
   engine::Ref<engine::ui::Text> seasonalEventTimerText;
   engine::Ref<engine::GameObject> ParticipateEnable;
