@@ -50,10 +50,28 @@ namespace {
 // Sorting orders of what a step lifts above its dark screen.
 constexpr int kPointerOrder = 201;
 constexpr int kHudIconOrder = 100;
-constexpr int kEventIconOrder = 71;
 constexpr int kEventButtonOrder = 200;
 // Where an event's icon rests again once its step is over.
 constexpr int kEventIconRestingOrder = 51;
+
+// The order an event's HUD icon is lifted to while its lesson points at it:
+// just over the HUD it stands in, so that a popup opened over the map while
+// the lesson runs (whose orders start above the HUD's) still covers it.
+int OverItsHud(const GameObject* icon) {
+  const GameObject* holder = icon ? icon->parentObject() : nullptr;
+  const auto* hud = holder ? holder->GetComponentInParent<engine::ui::Canvas>() : nullptr;
+  return hud ? hud->effectiveSortingOrder() + 1 : 1;
+}
+
+// An event's icon back in its HUD's order once its lesson is over.
+void BackInItsHud(GameObject* icon) {
+  if (!engine::IsAlive(icon)) return;
+  if (auto* canvas = icon->GetComponent<engine::ui::Canvas>()) {
+    canvas->set_overrideSorting(false);
+    canvas->set_sortingOrder(kEventIconRestingOrder);
+  }
+}
+
 // The merge module's screen value of its HUD icon.
 constexpr int kMergeHudIconScreen = 20;
 // The merge module's screens that end its step: its intro and its download popup.
@@ -667,7 +685,7 @@ void OnBoarding::ShowExtras(int id, GameObject* message) {
     case X::superChefIntro:
       if (superChefIconObject) {
         if (handTapObject) handTapObject->transform()->SetParent(superChefIconObject->transform(), false);
-        Lift(superChefIconObject.get(), kEventIconOrder, true);
+        Lift(superChefIconObject.get(), OverItsHud(superChefIconObject.get()), true);
       }
       break;
     case X::superChefNoBurn:
@@ -676,7 +694,7 @@ void OnBoarding::ShowExtras(int id, GameObject* message) {
     case X::pelbinIcon:
       if (pelbinEventIconObject) {
         pelbinEventIconObject->SetActive(true);
-        Lift(pelbinEventIconObject.get(), kEventIconOrder, false);
+        Lift(pelbinEventIconObject.get(), OverItsHud(pelbinEventIconObject.get()), false);
       }
       break;
     case X::pelbinNoBurn:
@@ -1240,11 +1258,7 @@ void OnBoarding::EndStep(int id) {
       HideMessage(id);
       DropLift(handTapObject.get(), false);
       HideTapHand();
-      if (superChefIconObject)
-        if (auto* canvas = superChefIconObject->GetComponent<engine::ui::Canvas>()) {
-          canvas->set_overrideSorting(false);
-          canvas->set_sortingOrder(kEventIconRestingOrder);
-        }
+      BackInItsHud(superChefIconObject.get());
       Global::playSuperChefGirlAnimator = false;
       break;
     case 345:
@@ -1276,9 +1290,7 @@ void OnBoarding::EndStep(int id) {
       onBoardingPlaying_ = false;
       HideMessage(id);
       DropLift(handTapObject.get(), false);
-      if (pelbinEventIconObject)
-        if (auto* canvas = pelbinEventIconObject->GetComponent<engine::ui::Canvas>())
-          canvas->set_sortingOrder(kEventIconRestingOrder);
+      BackInItsHud(pelbinEventIconObject.get());
       break;
     case 355:
       onBoardingPlaying_ = false;

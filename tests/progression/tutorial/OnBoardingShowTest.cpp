@@ -306,24 +306,52 @@ TEST_F(OnBoardingShowTest, AValueWithoutARowOnlyBecomesTheCurrentStep) {
   EXPECT_EQ(N(tutorial->currentBoardingID()), 999);
 }
 
-TEST_F(OnBoardingShowTest, AStepLiftsWhatItPointsAtAboveTheDarkScreen) {
-  GameObject* icon = GameObject::Create("SuperChefIcon");
-  tutorial->superChefIconObject = icon;
-  tutorial->DisplayInGameOnBoarding(Id::superChefIntro);
-  auto* canvas = icon->GetComponent<engine::ui::Canvas>();
-  ASSERT_NE(canvas, nullptr);
-  EXPECT_TRUE(canvas->overrideSorting());
-  EXPECT_EQ(canvas->sortingLayerName(), "CanvasLayer");
-  EXPECT_EQ(canvas->sortingOrder(), 71);
-  EXPECT_NE(icon->GetComponent<engine::ui::GraphicRaycaster>(), nullptr);
-  EXPECT_EQ(hand->transform()->parent(), icon->transform()) << "the hand points at the icon";
-  EXPECT_NE(hand->GetComponent<engine::ui::Canvas>(), nullptr) << "the hand draws above the message";
+// The event icons' lessons lift the icon over the HUD it stands in while
+// they point at it, but under every popup (a popup opened over the map
+// while the lesson runs covers it), and leave it in the HUD's order when
+// they end.
+TEST_F(OnBoardingShowTest, AnEventIconsLessonLiftsItOverItsHudButUnderThePopupsAndPutsItBack) {
+  struct Case {
+    Id step;
+    engine::Ref<GameObject> OnBoarding::*icon;
+  };
+  for (const Case& c : {Case{Id::superChefIntro, &OnBoarding::superChefIconObject},
+                        Case{Id::PelbinTapOnMyIcon, &OnBoarding::pelbinEventIconObject}}) {
+    SCOPED_TRACE(N(c.step));
+    GameObject* hud = GameObject::Create("Canvas_MenuHUD");
+    hud->AddComponent<engine::ui::Canvas>()->set_sortingOrder(10);
+    GameObject* column = GameObject::Create("LeftHUD", hud->transform());
+    GameObject* icon = GameObject::Create("EventIcon", column->transform());
+    GameObject* popups = GameObject::Create("Canvas_Popups");
+    popups->AddComponent<engine::ui::Canvas>()->set_sortingOrder(40);
+    auto* popupCanvas = popups->GetComponent<engine::ui::Canvas>();
 
-  tutorial->HideInGameOnBoarding(Id::superChefIntro);
-  EXPECT_FALSE(canvas->overrideSorting());
-  EXPECT_EQ(canvas->sortingOrder(), 51);
-  EXPECT_EQ(hand->GetComponent<engine::ui::Canvas>(), nullptr);
-  EXPECT_FALSE(tutorial->onBoardingPlaying());
+    (tutorial->*c.icon) = icon;
+    tutorial->DisplayInGameOnBoarding(c.step);
+    auto* canvas = icon->GetComponent<engine::ui::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_EQ(canvas->sortingLayerName(), "CanvasLayer");
+    EXPECT_GT(canvas->effectiveSortingOrder(), 10) << "the lifted icon is drawn under its HUD";
+    EXPECT_LT(canvas->effectiveSortingOrder(), popupCanvas->effectiveSortingOrder())
+        << "the lifted icon is drawn over a popup";
+    if (c.step == Id::superChefIntro) {
+      EXPECT_NE(icon->GetComponent<engine::ui::GraphicRaycaster>(), nullptr);
+      EXPECT_EQ(hand->transform()->parent(), icon->transform()) << "the hand points at the icon";
+      EXPECT_NE(hand->GetComponent<engine::ui::Canvas>(), nullptr) << "the hand draws above the message";
+    }
+
+    tutorial->HideInGameOnBoarding(c.step);
+    EXPECT_FALSE(canvas->overrideSorting()) << "the icon sorts on its own after its lesson";
+    EXPECT_EQ(canvas->effectiveSortingOrder(), 10);
+    EXPECT_FALSE(tutorial->onBoardingPlaying());
+    if (c.step == Id::superChefIntro) {
+      EXPECT_EQ(hand->GetComponent<engine::ui::Canvas>(), nullptr);
+    }
+    hand->transform()->SetParent(root->transform(), false);
+    engine::DestroyImmediate(hud);
+    engine::DestroyImmediate(popups);
+  }
 }
 
 TEST_F(OnBoardingShowTest, TheBurntSauceLessonRemembersThePanOutsideTheSuperChefMode) {
