@@ -424,6 +424,13 @@ class KitchenBuilderBase {
     return built.station;
   }
 
+  // The appetizer station "stewPot" (Appetizer) in the record's stewPot,
+  // hidden until the kitchen unlocks its item.
+  void HiddenStewPot(int street, PotatoWedgesManager*& cooker, std::vector<engine::GameObject*>& portions) {
+    out_.stewPot = Appetizer("stewPot", street, cooker, portions);
+    out_.stewPot->SetActive(false);
+  }
+
   // The special item's tray as the layout's "<at>Tray" station names it
   // (stations::SpecialItemTray: pieces carrying `product`, `levels` upgrade
   // levels), handed to the record's `pieces`, `refill` and tray `area`
