@@ -93,7 +93,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
     out_.hotChocolateCups = Drinks(kStreet, "chocolateCups");
     Waffles();
     Donuts();
-    out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   void ItemTemplates(CustomerHandler& handler) {

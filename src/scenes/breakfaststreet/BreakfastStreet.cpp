@@ -120,17 +120,16 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
     out_.juiceGlasses = Drinks(kStreet, "juiceGlasses");
     Pancakes();
     DanishPastry();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, First(out_.plateSprites),
-                               kDishCalloutScale, [this](int productId) {
-                                 if (productId == Products::Orangejuice) return First(out_.orangeJuiceDeliverySprite);
-                                 if (productId == Products::DanishPastry) return First(out_.danishPastryDeliverySprite);
-                                 return First(out_.pancakeDelivarySprite);
-                               });
+    DrawItemTemplates(handler, kStreet, First(out_.plateSprites), kDishCalloutScale, [this](int productId) {
+      if (productId == Products::Orangejuice) return First(out_.orangeJuiceDeliverySprite);
+      if (productId == Products::DanishPastry) return First(out_.danishPastryDeliverySprite);
+      return First(out_.pancakeDelivarySprite);
+    });
   }
 
  private:

@@ -121,7 +121,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
     out_.smoothieGlasses = Drinks(kStreet, "smoothieGlasses");
     Corn();
     Churros();
-    out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.

@@ -216,7 +216,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
   }
 
   void DustBin() {
-    out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
     // Child 2: the bin's rim, whose touch area a refill popup switches off
     // while it is up. It lies behind the bin's own, so a ray finds the bin.
     const Vector2 size = L_.WorldSize("dustBin");

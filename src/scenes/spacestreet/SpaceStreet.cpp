@@ -137,19 +137,18 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
     out_.neutronZingCups = Drinks(kStreet, "zingCups");
     SpaceKabab();
     Churros();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, out_.plate_R.sprites[0],
-                               kDishCalloutScale, [&](int productId) -> engine::SpritePtr {
-                                 if (productId == Products::Space_neutronZing)
-                                   return out_.neutronZingDeliverySprite.sprites[0];
-                                 if (productId == Products::Space_tessaractChurros)
-                                   return out_.tessaractChurrosDeliverySprite.sprites[0];
-                                 return out_.spaceKababDelivarySprite.sprites[0];
-                               });
+    DrawItemTemplates(handler, kStreet, out_.plate_R.sprites[0], kDishCalloutScale,
+                      [&](int productId) -> engine::SpritePtr {
+                        if (productId == Products::Space_neutronZing) return out_.neutronZingDeliverySprite.sprites[0];
+                        if (productId == Products::Space_tessaractChurros)
+                          return out_.tessaractChurrosDeliverySprite.sprites[0];
+                        return out_.spaceKababDelivarySprite.sprites[0];
+                      });
     // The neutron zing's glass stands on its shadow (its first child), as
     // the callout paints it.
     for (GameObject* item : out_.itemTemplates) {
