@@ -143,21 +143,19 @@ class KitchenBuilder : public street::KitchenBuilderBase<AlpineStreet> {
     Stocks();
     SchorleAndFondue();
     Cake();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, stations::kBodyOrder);
+    PlaceDustBin(stations::kBodyOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
     const Vector2 drink = L_.WorldSize("schorle");
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, plate_, kDishCalloutScale,
-                               [&](int productId) -> engine::SpritePtr {
-                                 if (productId == Products::Sho) return Pic(K::schorleSpriteName, 0, drink);
-                                 if (productId == Products::Fon)
-                                   return Pic(K::chocolateFondueDeliverySpriteName, 0, L_.WorldSize("fondue"));
-                                 if (productId == Products::BlackForest)
-                                   return Pic(K::blackForestDeliverySpriteName, 0, L_.WorldSize("blackForestPieces"));
-                                 return Pic(K::potatoDeliverySpritesName, 0, L_.WorldSize("potatoPlates"));
-                               });
+    DrawItemTemplates(handler, kStreet, plate_, kDishCalloutScale, [&](int productId) -> engine::SpritePtr {
+      if (productId == Products::Sho) return Pic(K::schorleSpriteName, 0, drink);
+      if (productId == Products::Fon) return Pic(K::chocolateFondueDeliverySpriteName, 0, L_.WorldSize("fondue"));
+      if (productId == Products::BlackForest)
+        return Pic(K::blackForestDeliverySpriteName, 0, L_.WorldSize("blackForestPieces"));
+      return Pic(K::potatoDeliverySpritesName, 0, L_.WorldSize("potatoPlates"));
+    });
   }
 
  private:

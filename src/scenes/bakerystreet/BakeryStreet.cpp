@@ -28,7 +28,6 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
-#include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
@@ -43,7 +42,6 @@ using engine::Transform;
 
 namespace {
 
-constexpr int kGlowOrder = 0;
 constexpr int kPlateOrder = 1;
 constexpr int kCakeOrder = 2;
 constexpr int kToppingOrder = 3;
@@ -95,7 +93,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
     out_.hotChocolateCups = Drinks(kStreet, "chocolateCups");
     Waffles();
     Donuts();
-    out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   void ItemTemplates(CustomerHandler& handler) {
@@ -176,30 +174,12 @@ class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
     out_.platform = Place("Platform", root_->transform(), L_.World("platform", 0, 0.5f));
     Touchable(out_.platform, L_.WorldSize("platform"), nullptr);
     out_.platform->GetComponent<engine::BoxCollider>()->set_enabled(false);
-    GameObject* plates = Place("Plates", root_->transform(), {});
     const Vector2 plate = PlateSize();
-    for (int i = 0; i < L_.Count("plates"); ++i) {
-      const bool square = i < kSquareWorktops;
-      GameObject* go = Place(Level("Plate", i + 1), plates->transform(), L_.World("plates", i));
-      go->transform()->set_localScale({kPlateScale, kPlateScale, 1});
-      Draw(go, A(square ? "SquareCakeBasePlate" : "RoundCakeBasePlate", plate), kPlateOrder - 1)
-          ->set_color(kLockedTint);
-      Touchable(go, plate, nullptr);
-      go->AddComponent<PlateDetails>()->ID = i;
-      // 0: the cake, 1: the lock, 2: the ready sparkle, 3: its particle.
-      GameObject* item = CakeItem(go->transform(), plate, square, false);
-      GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
-      Draw(lock, Art("Plate_Lock", Scaled(plate, 0.45f)), kLockOrder);
-      GameObject* sparkle = Local("ReadySparkle", go->transform());
-      Draw(sparkle, Art("Plate_ReadyGlow", Scaled(plate, 1.25f)), kGlowOrder);
-      sparkle->SetActive(false);
-      engine::ParticleSystem* particle = Effect("ReadyParticle", go->transform(), {0, 0.1f, 0}, 0.3f);
-      out_.slab.push_back(go->transform());
-      out_.plateItems.push_back(item->GetComponent<ProductManager>());
-      out_.slabLock.push_back(lock);
-      out_.plateParticleObject.push_back(sparkle);
-      out_.pastaReadyParticleObject.push_back(particle);
-    }
+    street::stations::HandReadyPlates(
+        out_, street::stations::ReadyPlates(
+                  root_->transform(), L_, kPlateScale, plate,
+                  [&](int i) { return A(i < kSquareWorktops ? "SquareCakeBasePlate" : "RoundCakeBasePlate", plate); },
+                  [&](engine::Transform* place, int i) { return CakeItem(place, plate, i < kSquareWorktops, false); }));
   }
 
   void Bases() {
@@ -267,37 +247,15 @@ class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
   void Ovens() {
     GameObject* oven = Place("BakeryOven", root_->transform(), L_.World("oven"));
     Draw(oven, Art("BakeryOven", L_.WorldSize("oven")), kStationOrder - 2);
-    const Vector2 slot = L_.WorldSize("ovenSlots");
     const Vector2 plate = PlateSize();
     const Vector2 lamp = L_.WorldSize("ovenLights");
     for (int i = 0; i < L_.Count("ovenSlots"); ++i) {
-      GameObject* go = Place(Level("Slot", i), oven->transform(), L_.World("ovenSlots", i));
-      Touchable(go, slot, nullptr);
-      // Enabled by the kitchen for the slots the bought level opens.
-      go->GetComponent<engine::BoxCollider>()->set_enabled(false);
-      auto* slotOven = go->AddComponent<PizzaOven>();
-      slotOven->ID = i;
-      slotOven->isUnlocked = true;
-      slotOven->slotCollider = go->GetComponent<engine::BoxCollider>();
       // 0: the cake in the slot, as on a worktop.
-      GameObject* item = CakeItem(go->transform(), plate, true, true);
-      item->GetComponent<engine::BoxCollider>()->set_enabled(false);
-      slotOven->item = item->transform();
-      slotOven->itemRenderer = item->GetComponent<engine::SpriteRenderer>();
-      GameObject* locked = Local("Locked", go->transform(), {0, 0, kOnStation});
-      Draw(locked, Art("Oven_Lock", Scaled(slot, 0.4f)), kLockOrder);
-      GameObject* closed = Local("CloseDoor", go->transform());
-      Draw(closed, Art("BakeryOven_DoorClosed", slot), kStationOrder);
-      GameObject* open = Local("OpenDoor", go->transform());
-      Draw(open, Art("BakeryOven_DoorOpen", slot), kStationOrder - 1);
-      open->SetActive(false);
-      slotOven->friedParticle = Effect("BakingParticle", go->transform(), {0, 0.3f * slot.y, 0}, 0.3f);
-      slotOven->burntParticle = Effect("BurntParticle", go->transform(), {0, 0.3f * slot.y, 0}, 0.3f);
-      slotOven->locked = locked;
-      slotOven->closedDoor = closed;
-      slotOven->openedDoor = open;
-      // Woken by the kitchen when a cake goes in.
-      slotOven->set_enabled(false);
+      PizzaOven* slotOven =
+          street::stations::OvenSlot(oven->transform(), L_, i, "BakeryOven",
+                                     [&](engine::Transform* at) { return CakeItem(at, plate, true, true); });
+      street::stations::OvenSlotEffects(slotOven, L_);
+      GameObject* go = slotOven->gameObject();
 
       // The busy and free lights over the slot; the kitchen shows one of them.
       GameObject* red = Place(Level("OvenLightRed", i), oven->transform(), L_.World("ovenLights", i, kOnStation));

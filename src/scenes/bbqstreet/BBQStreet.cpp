@@ -132,13 +132,13 @@ class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
     MacNCheese();
     CornDogs();
     KeyLimePie();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, out_.plateSprites[0],
-                               kDishCalloutScale, [this](int productId) { return CalloutPicture(productId); });
+    DrawItemTemplates(handler, kStreet, out_.plateSprites[0], kDishCalloutScale,
+                      [this](int productId) { return CalloutPicture(productId); });
   }
 
  private:

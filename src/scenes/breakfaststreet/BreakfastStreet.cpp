@@ -120,17 +120,16 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
     out_.juiceGlasses = Drinks(kStreet, "juiceGlasses");
     Pancakes();
     DanishPastry();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, First(out_.plateSprites),
-                               kDishCalloutScale, [this](int productId) {
-                                 if (productId == Products::Orangejuice) return First(out_.orangeJuiceDeliverySprite);
-                                 if (productId == Products::DanishPastry) return First(out_.danishPastryDeliverySprite);
-                                 return First(out_.pancakeDelivarySprite);
-                               });
+    DrawItemTemplates(handler, kStreet, First(out_.plateSprites), kDishCalloutScale, [this](int productId) {
+      if (productId == Products::Orangejuice) return First(out_.orangeJuiceDeliverySprite);
+      if (productId == Products::DanishPastry) return First(out_.danishPastryDeliverySprite);
+      return First(out_.pancakeDelivarySprite);
+    });
   }
 
  private:
@@ -170,15 +169,10 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
   void Pans() {
     const pans::PanRow row =
         pans::FryingPans(root_->transform(), L_, kMainPans, kPansPerKind, out_.fryingPanSprites, kStreet);
-    out_.fryingPanParentObj = row.parent;
-    out_.fryingPan = row.pans;
-    out_.panDetails = row.details;
-    out_.ingredientCookable = row.raw;
+    pans::HandThePans(row, out_);
     // Each raw stock's pieces by level, with the raw item a touch fries: the
     // kitchen shows the bought level's (bacon and sausages once unlocked).
-    std::vector<LevelObjects> chunks = pans::RawSourcePieces(row, L_, kMainPans, kStreet);
-    LevelObjects* lists[] = {&out_.eggChunk, &out_.baconChunk, &out_.sausageChunk};
-    for (size_t m = 0; m < chunks.size() && m < std::size(lists); ++m) *lists[m] = std::move(chunks[m]);
+    pans::HandRawSourcePieces(row, L_, kMainPans, kStreet, {&out_.eggChunk, &out_.baconChunk, &out_.sausageChunk});
   }
 
   void AutoCooker() {
@@ -193,27 +187,21 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
           &P::fryingParticleBacon, &P::baconPanTarget, &P::baconRaw},
          {&P::sausagePan, &P::sausageAutoCookerIdle, &P::sausageAutoCookerCooking, &P::friedParticleSausage,
           &P::fryingParticleSausage, &P::sausagePanTarget, &P::sausageRaw}});
-    out_.autoCookerObject = cooker.object;
-    out_.autoCooker = cooker.cooker;
+    pans::HandTheCooker(cooker, out_);
   }
 
   void HotPlate() {
     // The kitchen reads a place's digit as its place 1 to 4.
     const pans::FoodWarmerStation warmer = pans::FoodWarmer(root_->transform(), L_, First(out_.foodWarmerSprites),
                                                             "Egg_OnPlate_0", kStreet, /*firstNumber=*/1);
-    out_.foodWarmerSpriteRendrer = warmer.renderer;
-    out_.storage = warmer.storage;
+    pans::HandTheWarmer(warmer, out_);
     // What a place keeps times how long it lay there before it was touched:
     // a sausage left about five seconds counts for a mission.
     for (engine::Transform* place : warmer.storage)
       if (place->childCount() > 0) place->GetChild(0)->gameObject()->AddComponent<StorageTimer>();
   }
 
-  void Pancakes() {
-    out_.stewPot = Appetizer("stewPot", kStreet, out_.pancakePot, out_.pancakePieces);
-    // Hidden until pancakes are unlocked.
-    out_.stewPot->SetActive(false);
-  }
+  void Pancakes() { HiddenStewPot(kStreet, out_.pancakePot, out_.pancakePieces); }
 
   void DanishPastry() {
     // The tray takes the touch itself and shows the pastry as it is served.

@@ -141,7 +141,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<BubbleTeaStreet> {
     Merchandise();
     PretzelOven();
     FortuneCookies();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, stations::kBodyOrder);
+    PlaceDustBin(stations::kBodyOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order: a

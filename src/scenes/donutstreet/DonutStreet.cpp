@@ -107,13 +107,13 @@ class KitchenBuilder : public street::KitchenBuilderBase<DonutStreet> {
     Fridge();
     Smoothie();
     Cheesecake();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, stations::kBodyOrder);
+    PlaceDustBin(stations::kBodyOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, dish_, kDishCalloutScale,
-                               [this](int productId) { return CalloutPicture(productId); });
+    DrawItemTemplates(handler, kStreet, dish_, kDishCalloutScale,
+                      [this](int productId) { return CalloutPicture(productId); });
   }
 
  private:

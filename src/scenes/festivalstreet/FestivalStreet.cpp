@@ -179,7 +179,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<FestivalStreet> {
                                 "BarbieFry_Delivery_0", "JerkSauce_OnBarbieFry_0", false},
                                out_.barbiePlates, K::Caribbean_JerkSauce, false);
     Sorrel();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The truck's item templates (CustomerHandler::item), one per RVFProducts

@@ -156,17 +156,16 @@ class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
     FoodWarmer();
     Cider();
     CherryTart();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, First(out_.plateSprites),
-                               kDishCalloutScale, [this](int productId) {
-                                 if (productId == Products::Cider) return First(out_.ciderDeliverySprites);
-                                 if (productId == Products::CherryTrat) return First(out_.cherryTratDeliverySprite);
-                                 return A(CrumpetPicture(), L_.WorldSize("crumpets"));
-                               });
+    DrawItemTemplates(handler, kStreet, First(out_.plateSprites), kDishCalloutScale, [this](int productId) {
+      if (productId == Products::Cider) return First(out_.ciderDeliverySprites);
+      if (productId == Products::CherryTrat) return First(out_.cherryTratDeliverySprite);
+      return A(CrumpetPicture(), L_.WorldSize("crumpets"));
+    });
   }
 
  private:

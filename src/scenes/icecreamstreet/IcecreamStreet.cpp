@@ -173,7 +173,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<IcecreamStreet> {
     Fridge();
     Smoothies();
     CakePops();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, stations::kBodyOrder);
+    PlaceDustBin(stations::kBodyOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order: an

@@ -121,7 +121,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
     out_.smoothieGlasses = Drinks(kStreet, "smoothieGlasses");
     Corn();
     Churros();
-    out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
@@ -202,10 +202,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
   void Pans() {
     const street::pans::PanRow pans =
         street::pans::FryingPans(root_->transform(), L_, kMains, kPansPerGroup, out_.fryingPanSprites, kStreet);
-    out_.fryingPanParentObj = pans.parent;
-    out_.fryingPan = pans.pans;
-    out_.panDetails = pans.details;
-    out_.ingredientCookable = pans.raw;
+    street::pans::HandThePans(pans, out_);
     // Each level's raw main item is its main item's decoration of that
     // level, which the kitchen shows for the level bought once the item is
     // unlocked.
@@ -227,22 +224,16 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
           &P::chickenSteakRaw},
          {&P::chimichangaPan, &P::chimichangaAutoCookerIdle, &P::chimichangaAutoCookerCooking,
           &P::friedParticleChimichanga, &P::fryingParticleChimichanga, &P::chimichangaPanTarget, &P::chimichangaRaw}});
-    out_.autoCookerObject = cooker.object;
-    out_.autoCooker = cooker.cooker;
+    street::pans::HandTheCooker(cooker, out_);
   }
 
   void FoodWarmer() {
     const street::pans::FoodWarmerStation warmer =
         street::pans::FoodWarmer(root_->transform(), L_, out_.foodWarmerSprites[0], "Quesadilla_OnPlate_0", kStreet);
-    out_.foodWarmerSpriteRendrer = warmer.renderer;
-    out_.storage = warmer.storage;
+    street::pans::HandTheWarmer(warmer, out_);
   }
 
-  void Corn() {
-    out_.stewPot = Appetizer("stewPot", kStreet, out_.cornPot, out_.cornPieces);
-    // Hidden until corn is unlocked.
-    out_.stewPot->SetActive(false);
-  }
+  void Corn() { HiddenStewPot(kStreet, out_.cornPot, out_.cornPieces); }
 
   void Churros() {
     PlaceSpecialTray("churros", Products::churros, kLevels, &MaxiconStreet::churrosPieces,

@@ -169,15 +169,11 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
   void Pans() {
     const street::pans::PanRow pans =
         street::pans::FryingPans(root_->transform(), L_, kProteinPans, kPansPerGroup, out_.fryingPanSprites, kStreet);
-    out_.fryingPanParentObj = pans.parent;
-    out_.fryingPan = pans.pans;
-    out_.panDetails = pans.details;
-    out_.ingredientCookable = pans.raw;
+    street::pans::HandThePans(pans, out_);
     // Each raw stock's pieces by level, with the raw protein a touch fries:
     // the kitchen shows the bought level's.
-    std::vector<street::pans::LevelObjects> chunks = street::pans::RawSourcePieces(pans, L_, kProteinPans, kStreet);
-    std::vector<std::vector<GameObject*>>* lists[] = {&out_.tofuChunk, &out_.fishChunk, &out_.steakChunk};
-    for (size_t m = 0; m < chunks.size() && m < std::size(lists); ++m) *lists[m] = std::move(chunks[m]);
+    street::pans::HandRawSourcePieces(pans, L_, kProteinPans, kStreet,
+                                      {&out_.tofuChunk, &out_.fishChunk, &out_.steakChunk});
   }
 
   void AutoCooker() {
@@ -192,15 +188,13 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
           &P::fishPanTarget, &P::fishRaw},
          {&P::steakPan, &P::steakAutoCookerIdle, &P::steakAutoCookerCooking, &P::friedParticleSteak,
           &P::fryingParticleSteak, &P::steakPanTarget, &P::steakRaw}});
-    out_.autoCookerObject = cooker.object;
-    out_.autoCooker = cooker.cooker;
+    street::pans::HandTheCooker(cooker, out_);
   }
 
   void FoodWarmer() {
     const street::pans::FoodWarmerStation warmer =
         street::pans::FoodWarmer(root_->transform(), L_, out_.foodWarmerSprites[0], "Tofu_OnPlate_0", kStreet);
-    out_.foodWarmerSpriteRendrer = warmer.renderer;
-    out_.storage = warmer.storage;
+    street::pans::HandTheWarmer(warmer, out_);
   }
 
   void GreenTea() {
@@ -214,11 +208,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
     }
   }
 
-  void Dumplings() {
-    out_.stewPot = Appetizer("stewPot", kStreet, out_.dumplingPot, out_.dumplingPieces);
-    // Hidden until dumplings are unlocked.
-    out_.stewPot->SetActive(false);
-  }
+  void Dumplings() { HiddenStewPot(kStreet, out_.dumplingPot, out_.dumplingPieces); }
 
   void Pudding() {
     PlaceSpecialTray("pudding", Products::Pudding, kLevels, &OrientalStreet::puddingPieces,
@@ -226,7 +216,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
   }
 
   void DustBin() {
-    out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
     // Child 2: the bin's rim, whose touch area a refill popup switches off
     // while it is up. It lies behind the bin's own, so a ray finds the bin.
     const Vector2 size = L_.WorldSize("dustBin");

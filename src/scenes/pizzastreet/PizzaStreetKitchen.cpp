@@ -29,7 +29,6 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
-#include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/pizzastreet/PizzaStreetBuild.h"
@@ -248,33 +247,14 @@ GameObject* KitchenBuilder::PizzaItem(Transform* holder, Vector2 plate, bool tou
 }
 
 void KitchenBuilder::Plates() {
-  GameObject* plates = Place("Plates", root_->transform(), {});
+  // Named from 1, so the left-hand plates (slab 1 and 3) carry a "2" or a "4".
   const Vector2 plate = Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale);
-  for (int i = 0; i < L_.Count("plates"); ++i) {
-    // Named from 1, so the left-hand plates (slab 1 and 3) carry a "2" or a "4".
-    GameObject* go = Place(Level("Plate", i + 1), plates->transform(), L_.World("plates", i));
-    go->transform()->set_localScale({kPlateScale, kPlateScale, 1});
-    Draw(go, Art("PizzaPlate", plate), kPlateOrder - 1)->set_color(kLockedTint);
-    Touchable(go, plate, nullptr);
-    go->AddComponent<PlateDetails>()->ID = i;
-
-    // 0: the pizza, 1: the lock, 2: the ready sparkle, 3: its particle.
-    // The pizza takes no touch of its own: a topping let go over it, and a
-    // touch that picks it up, must find the plate beneath.
-    GameObject* item = PizzaItem(go->transform(), plate, false);
-    GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
-    Draw(lock, Art("Plate_Lock", Scaled(plate, 0.45f)), kLockOrder);
-    GameObject* sparkle = Local("ReadySparkle", go->transform());
-    Draw(sparkle, Art("Plate_ReadyGlow", Scaled(plate, 1.25f)), kGlowOrder);
-    sparkle->SetActive(false);
-    engine::ParticleSystem* particle = Effect("ReadyParticle", go->transform(), {0, 0.1f, 0}, 0.3f);
-
-    out_.slab.push_back(go->transform());
-    out_.plateItems.push_back(item->GetComponent<ProductManager>());
-    out_.slabLock.push_back(lock);
-    out_.plateParticleObject.push_back(sparkle);
-    out_.pastaReadyParticleObject.push_back(particle);
-  }
+  // The pizza takes no touch of its own: a topping let go over it, and a
+  // touch that picks it up, must find the plate beneath.
+  street::stations::HandReadyPlates(
+      out_, street::stations::ReadyPlates(
+                root_->transform(), L_, kPlateScale, plate, [&](int) { return Art("PizzaPlate", plate); },
+                [&](engine::Transform* place, int) { return PizzaItem(place, plate, false); }));
 }
 
 void KitchenBuilder::Bases() {
@@ -341,51 +321,25 @@ void KitchenBuilder::Ovens() {
   const Vector2 slot = L_.WorldSize("ovenSlots");
   const Vector2 plate = Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale);
   for (int i = 0; i < L_.Count("ovenSlots"); ++i) {
-    GameObject* go = Place(Level("Slot", i), oven->transform(), L_.World("ovenSlots", i));
-    Touchable(go, slot, nullptr);
-    // Enabled by the kitchen for the slots the bought level opens.
-    go->GetComponent<engine::BoxCollider>()->set_enabled(false);
-    auto* slotOven = go->AddComponent<PizzaOven>();
-    slotOven->ID = i;
-    // Every slot may bake: which ones the player can reach is the slot's
-    // collider, which the kitchen opens for the bought oven level.
-    slotOven->isUnlocked = true;
-    slotOven->slotCollider = go->GetComponent<engine::BoxCollider>();
-
     // 0: the pizza in the slot, as on a plate; hidden and untouchable while
     // the slot is empty, as the slot leaves it after each pizza.
-    GameObject* item = PizzaItem(go->transform(), plate, true);
-    item->GetComponent<engine::BoxCollider>()->set_enabled(false);
-    slotOven->item = item->transform();
-    slotOven->itemRenderer = item->GetComponent<engine::SpriteRenderer>();
-    slotOven->rTransform = item->transform()->GetChild(0);
-    slotOven->sTransform = item->transform()->GetChild(1);
-    slotOven->tTransform = item->transform()->GetChild(2);
-
-    GameObject* locked = Local("Locked", go->transform(), {0, 0, kOnStation});
-    Draw(locked, Art("Oven_Lock", Scaled(slot, 0.4f)), kLockOrder);
-    GameObject* closed = Local("CloseDoor", go->transform());
-    Draw(closed, Art("PizzaOven_DoorClosed", slot), kStationOrder);
-    GameObject* open = Local("OpenDoor", go->transform());
-    Draw(open, Art("PizzaOven_DoorOpen", slot), kStationOrder - 1);
-    open->SetActive(false);
+    PizzaOven* slotOven = street::stations::OvenSlot(oven->transform(), L_, i, "PizzaOven",
+                                                     [&](engine::Transform* at) { return PizzaItem(at, plate, true); });
+    GameObject* go = slotOven->gameObject();
+    slotOven->rTransform = slotOven->item->GetChild(0);
+    slotOven->sTransform = slotOven->item->GetChild(1);
+    slotOven->tTransform = slotOven->item->GetChild(2);
     GameObject* light = Local("OvenLight", go->transform(), {0.38f * slot.x, 0.4f * slot.y, kOnStation});
     Draw(light, out_.redlightSprite, kLockOrder);
     GameObject* glow = Local("OvenGlow", go->transform());
     auto* glowRenderer = Draw(glow, Art("PizzaOven_Glow", Scaled(slot, 1.1f)), kGlowOrder);
     glowRenderer->set_color({1, 1, 1, 0});
-    slotOven->friedParticle = Effect("BakingParticle", go->transform(), {0, 0.3f * slot.y, 0}, 0.3f);
-    slotOven->burntParticle = Effect("BurntParticle", go->transform(), {0, 0.3f * slot.y, 0}, 0.3f);
+    street::stations::OvenSlotEffects(slotOven, L_);
     slotOven->doorOpenParticle = Effect("DoorOpenParticle", go->transform(), {0, 0, 0}, 0.3f);
     TapHand("Tapping_Hand", go->transform(), {0.3f * slot.x, -0.3f * slot.y, kOnStation}, kHandOrder);
     TapHand("Tapping_Hand2", go->transform(), {-0.3f * slot.x, -0.3f * slot.y, kOnStation}, kHandOrder);
-    slotOven->locked = locked;
-    slotOven->closedDoor = closed;
-    slotOven->openedDoor = open;
     slotOven->ovenLight = light;
     slotOven->glowRender = glowRenderer;
-    // Woken by the kitchen when a pizza goes in.
-    slotOven->set_enabled(false);
 
     out_.pizzaOven.push_back(go->transform());
     out_.ovenSlots.push_back(slotOven);

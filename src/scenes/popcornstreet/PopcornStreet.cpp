@@ -156,13 +156,13 @@ class KitchenBuilder : public street::KitchenBuilderBase<PopcornStreet> {
     // The cup's shadow is "Shadow": the kitchen hides it with the cup.
     out_.colaCups = Drinks(kStreet, "drinkCups");
     Brownies();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, bag_, kBucketCalloutScale,
-                               [this](int productId) { return CalloutPicture(productId); });
+    DrawItemTemplates(handler, kStreet, bag_, kBucketCalloutScale,
+                      [this](int productId) { return CalloutPicture(productId); });
   }
 
  private:

@@ -144,13 +144,13 @@ class KitchenBuilder : public street::KitchenBuilderBase<RamenStreet> {
     Gyoza();
     Takoyaki();
     Mochi();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, stations::kBodyOrder);
+    PlaceDustBin(stations::kBodyOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, bowl_, kDishCalloutScale,
-                               [this](int productId) { return CalloutPicture(productId); });
+    DrawItemTemplates(handler, kStreet, bowl_, kDishCalloutScale,
+                      [this](int productId) { return CalloutPicture(productId); });
   }
 
  private:

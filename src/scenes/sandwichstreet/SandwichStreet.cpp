@@ -130,7 +130,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
     out_.colaCups = Drinks(kStreet, "colaCups");
     Soup();
     Cookies();
-    out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.

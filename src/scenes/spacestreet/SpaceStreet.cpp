@@ -137,19 +137,18 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
     out_.neutronZingCups = Drinks(kStreet, "zingCups");
     SpaceKabab();
     Churros();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, out_.plate_R.sprites[0],
-                               kDishCalloutScale, [&](int productId) -> engine::SpritePtr {
-                                 if (productId == Products::Space_neutronZing)
-                                   return out_.neutronZingDeliverySprite.sprites[0];
-                                 if (productId == Products::Space_tessaractChurros)
-                                   return out_.tessaractChurrosDeliverySprite.sprites[0];
-                                 return out_.spaceKababDelivarySprite.sprites[0];
-                               });
+    DrawItemTemplates(handler, kStreet, out_.plate_R.sprites[0], kDishCalloutScale,
+                      [&](int productId) -> engine::SpritePtr {
+                        if (productId == Products::Space_neutronZing) return out_.neutronZingDeliverySprite.sprites[0];
+                        if (productId == Products::Space_tessaractChurros)
+                          return out_.tessaractChurrosDeliverySprite.sprites[0];
+                        return out_.spaceKababDelivarySprite.sprites[0];
+                      });
     // The neutron zing's glass stands on its shadow (its first child), as
     // the callout paints it.
     for (GameObject* item : out_.itemTemplates) {
@@ -218,15 +217,11 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
   void Pans() {
     const pans::PanRow row =
         pans::FryingPans(root_->transform(), L_, kGrillPans, kPansPerGroup, out_.fryingPanSprites.sprites, kStreet);
-    out_.fryingPanParentObj = row.parent;
-    out_.fryingPan = row.pans;
-    out_.panDetails = row.details;
-    out_.ingredientCookable = row.raw;
+    pans::HandThePans(row, out_);
     // Each raw tray's pieces by level, with the tray a touch grills from:
     // the kitchen shows the bought level's.
-    std::vector<LevelObjects> chunks = pans::RawSourcePieces(row, L_, kGrillPans, kStreet);
-    LevelObjects* lists[] = {&out_.starSteakChunk, &out_.GrilledSpaceCrabChunk, &out_.astroBurritoChunk};
-    for (size_t m = 0; m < chunks.size() && m < std::size(lists); ++m) *lists[m] = std::move(chunks[m]);
+    pans::HandRawSourcePieces(row, L_, kGrillPans, kStreet,
+                              {&out_.starSteakChunk, &out_.GrilledSpaceCrabChunk, &out_.astroBurritoChunk});
   }
 
   void AutoCooker() {
@@ -243,22 +238,16 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
          {&P::astroBurritoPan, &P::astroBurritoAutoCookerIdle, &P::astroBurritoAutoCookerCooking,
           &P::friedParticleAstroBurrito, &P::fryingParticleAstroBurrito, &P::astroBurritoPanTarget,
           &P::astroBurritoRaw}});
-    out_.autoCookerObject = cooker.object;
-    out_.autoCooker = cooker.cooker;
+    pans::HandTheCooker(cooker, out_);
   }
 
   void FoodWarmer() {
     const pans::FoodWarmerStation warmer =
         pans::FoodWarmer(root_->transform(), L_, out_.foodWarmerSprites.sprites[0], "StarSteak_OnPlate_0", kStreet);
-    out_.foodWarmerSpriteRendrer = warmer.renderer;
-    out_.storage = warmer.storage;
+    pans::HandTheWarmer(warmer, out_);
   }
 
-  void SpaceKabab() {
-    out_.stewPot = Appetizer("stewPot", kStreet, out_.kababPot, out_.kababPieces);
-    // Hidden until the kabab is unlocked.
-    out_.stewPot->SetActive(false);
-  }
+  void SpaceKabab() { HiddenStewPot(kStreet, out_.kababPot, out_.kababPieces); }
 
   void Churros() {
     // The tray takes the touch itself; its collider is the kitchen's to

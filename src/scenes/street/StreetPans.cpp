@@ -5,6 +5,7 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "scenes/street/StreetParts.h"
+#include "scenes/street/StreetScene.h"
 #include "scenes/street/StreetStations.h"
 
 namespace street::pans {
@@ -209,6 +210,30 @@ std::vector<engine::SpritePtr> WarmerPictures(const StreetLayout& L, int street)
   for (int n = 1; n <= L.Count("storage"); ++n)
     out.push_back(BundleArt(street, Level("FoodWarmer_", n), L.WorldSize("foodWarmer")));
   return out;
+}
+
+void HandRawSourcePieces(const PanRow& row, const StreetLayout& L, const std::vector<PanGroup>& groups, int street,
+                         std::initializer_list<LevelObjects*> lists) {
+  std::vector<LevelObjects> chunks = RawSourcePieces(row, L, groups, street);
+  auto list = lists.begin();
+  for (size_t m = 0; m < chunks.size() && list != lists.end(); ++m, ++list) **list = std::move(chunks[m]);
+}
+
+void HandThePans(const PanRow& row, PanKitchen& out) {
+  out.fryingPanParentObj = row.parent;
+  out.fryingPan = row.pans;
+  out.panDetails = row.details;
+  out.ingredientCookable = row.raw;
+}
+
+void HandTheCooker(const AutoCookerStation& cooker, PanKitchen& out) {
+  out.autoCookerObject = cooker.object;
+  out.autoCooker = cooker.cooker;
+}
+
+void HandTheWarmer(const FoodWarmerStation& warmer, PanKitchen& out) {
+  out.foodWarmerSpriteRendrer = warmer.renderer;
+  out.storage = warmer.storage;
 }
 
 }  // namespace street::pans

@@ -11,6 +11,7 @@
 // (one per group), "autoCooker" and "autoCookerPans" (one per group),
 // "foodWarmer" and "storage" (one per slot).
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class FryingPanDetails;
 
 namespace engine {
 class BoxCollider;
+}
+
+namespace street {
+struct PanKitchen;
 }
 
 namespace street::pans {
@@ -64,6 +69,11 @@ PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vec
 using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
 std::vector<LevelObjects> RawSourcePieces(const PanRow& row, const StreetLayout& L, const std::vector<PanGroup>& groups,
                                           int street);
+
+// Hands each raw source's tray dressing by level (RawSourcePieces) to the
+// kitchen's list of that group, in group order.
+void HandRawSourcePieces(const PanRow& row, const StreetLayout& L, const std::vector<PanGroup>& groups, int street,
+                         std::initializer_list<LevelObjects*> lists);
 
 // The FryingPanDetails of a pan or grill slot `go`: ID `id`, empty and
 // unlocked, its touch area `collider`, its effects `cooking` (until the item
@@ -135,6 +145,12 @@ struct FoodWarmerStation {
 // from 1.
 FoodWarmerStation FoodWarmer(engine::Transform* root, const StreetLayout& L, engine::SpritePtr picture,
                              const std::string& itemPicture, int street, int firstNumber = 0);
+
+// Hands the stations to a frying kitchen's record (street::PanKitchen): the
+// pans with their raw sources, the auto-cooker, the food warmer.
+void HandThePans(const PanRow& row, PanKitchen& out);
+void HandTheCooker(const AutoCookerStation& cooker, PanKitchen& out);
+void HandTheWarmer(const FoodWarmerStation& warmer, PanKitchen& out);
 
 // The pans' pictures "<word>Pan_<L>" of each group and level, [group * 4 +
 // level], at the size of layout station "pans".

@@ -424,6 +424,25 @@ class KitchenBuilderBase {
     return built.station;
   }
 
+  // The dust bin (stations::DustBin) at drawing order `order`, in the
+  // record's dustbin.
+  void PlaceDustBin(int order) { out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, order); }
+
+  // The street's item templates drawn over the callout's bubble
+  // (stations::CalloutTemplates), in the record's itemTemplates.
+  void DrawItemTemplates(CustomerHandler& handler, int street, engine::SpritePtr plate, float dishScale,
+                         const std::function<engine::SpritePtr(int productId)>& picture) {
+    stations::CalloutTemplates(root_->transform(), street, handler, out_.itemTemplates, std::move(plate), dishScale,
+                               picture);
+  }
+
+  // The appetizer station "stewPot" (Appetizer) in the record's stewPot,
+  // hidden until the kitchen unlocks its item.
+  void HiddenStewPot(int street, PotatoWedgesManager*& cooker, std::vector<engine::GameObject*>& portions) {
+    out_.stewPot = Appetizer("stewPot", street, cooker, portions);
+    out_.stewPot->SetActive(false);
+  }
+
   // The special item's tray as the layout's "<at>Tray" station names it
   // (stations::SpecialItemTray: pieces carrying `product`, `levels` upgrade
   // levels), handed to the record's `pieces`, `refill` and tray `area`

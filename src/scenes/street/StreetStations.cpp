@@ -7,6 +7,7 @@
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/DustBinAnimation.h"
+#include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -486,6 +487,71 @@ std::vector<std::vector<GameObject*>> PlateStack(engine::Transform* root, const 
     out.push_back({go});
   }
   return out;
+}
+
+ReadyPlateRow ReadyPlates(engine::Transform* root, const StreetLayout& L, float scale, engine::Vector2 plate,
+                          const std::function<engine::SpritePtr(int)>& picture,
+                          const std::function<engine::GameObject*(engine::Transform*, int)>& item) {
+  ReadyPlateRow row;
+  GameObject* plates = Place("Plates", root, {});
+  for (int i = 0; i < L.Count("plates"); ++i) {
+    GameObject* go = Place(Level("Plate", i + 1), plates->transform(), L.World("plates", i));
+    go->transform()->set_localScale({scale, scale, 1});
+    Draw(go, picture(i), 0)->set_color(kLockedTint);
+    Touchable(go, plate, nullptr);
+    go->AddComponent<PlateDetails>()->ID = i;
+    // 0: the dish, 1: the lock, 2: the ready sparkle, 3: its particle.
+    GameObject* dish = item(go->transform(), i);
+    GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
+    Draw(lock, Art("Plate_Lock", Scaled(plate, 0.45f)), kLockOrder);
+    GameObject* sparkle = Local("ReadySparkle", go->transform());
+    Draw(sparkle, Art("Plate_ReadyGlow", Scaled(plate, 1.25f)), 0);
+    sparkle->SetActive(false);
+    row.particles.push_back(Effect("ReadyParticle", go->transform(), {0, 0.1f, 0}, 0.3f));
+    row.slab.push_back(go->transform());
+    row.items.push_back(dish->GetComponent<ProductManager>());
+    row.locks.push_back(lock);
+    row.sparkles.push_back(sparkle);
+  }
+  return row;
+}
+
+PizzaOven* OvenSlot(engine::Transform* oven, const StreetLayout& L, int i, const std::string& ovenWord,
+                    const std::function<engine::GameObject*(engine::Transform*)>& item) {
+  const Vector2 size = L.WorldSize("ovenSlots");
+  GameObject* go = Place(Level("Slot", i), oven, L.World("ovenSlots", i));
+  Touchable(go, size, nullptr);
+  go->GetComponent<engine::BoxCollider>()->set_enabled(false);
+  auto* slot = go->AddComponent<PizzaOven>();
+  slot->ID = i;
+  // Every slot may bake: which ones the player reaches is the slot's
+  // collider.
+  slot->isUnlocked = true;
+  slot->slotCollider = go->GetComponent<engine::BoxCollider>();
+  GameObject* dish = item(go->transform());
+  dish->GetComponent<engine::BoxCollider>()->set_enabled(false);
+  slot->item = dish->transform();
+  slot->itemRenderer = dish->GetComponent<engine::SpriteRenderer>();
+  GameObject* locked = Local("Locked", go->transform(), {0, 0, kOnStation});
+  Draw(locked, Art("Oven_Lock", Scaled(size, 0.4f)), kLockOrder);
+  GameObject* closed = Local("CloseDoor", go->transform());
+  Draw(closed, Art(ovenWord + "_DoorClosed", size), kBodyOrder + 1);
+  GameObject* open = Local("OpenDoor", go->transform());
+  Draw(open, Art(ovenWord + "_DoorOpen", size), kBodyOrder);
+  open->SetActive(false);
+  slot->locked = locked;
+  slot->closedDoor = closed;
+  slot->openedDoor = open;
+  return slot;
+}
+
+void OvenSlotEffects(PizzaOven* slot, const StreetLayout& L) {
+  engine::Transform* at = slot->gameObject()->transform();
+  const float height = L.WorldSize("ovenSlots").y;
+  slot->friedParticle = Effect("BakingParticle", at, {0, 0.3f * height, 0}, 0.3f);
+  slot->burntParticle = Effect("BurntParticle", at, {0, 0.3f * height, 0}, 0.3f);
+  // Woken by the kitchen when something goes in.
+  slot->set_enabled(false);
 }
 
 }  // namespace street::stations

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -22,6 +23,7 @@
 class BeverageManager;
 struct ColaSprites;
 class CustomerHandler;
+class PizzaOven;
 class PotatoWedgesManager;
 class ProductManager;
 class SpecialItem2;
@@ -261,6 +263,41 @@ struct DishPlateNames {
 };
 DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float plateScale, engine::SpritePtr plate,
                         const std::vector<LayerSpec>& layers, int plateOrder, const DishPlateNames& names = {});
+
+// The plates a dish is built and baked on (the pizza's, the cakes'):
+// "Plate1".. (named from 1) under "Plates" at the points of layout station
+// "plates", each at `scale`, drawn as `picture(i)` in the locked tint,
+// touchable, a PlateDetails numbered i, holding as child 0 the dish
+// `item(place, i)` makes (its ProductManager is the place's item), then its lock
+// "Lock", its ready sparkle "ReadySparkle" (hidden) and particle
+// "ReadyParticle". `plate` is a plate's size before the scale.
+struct ReadyPlateRow : DishPlateRow {
+  std::vector<engine::GameObject*> sparkles;
+  std::vector<engine::ParticleSystem*> particles;
+};
+ReadyPlateRow ReadyPlates(engine::Transform* root, const StreetLayout& L, float scale, engine::Vector2 plate,
+                          const std::function<engine::SpritePtr(int)>& picture,
+                          const std::function<engine::GameObject*(engine::Transform*, int)>& item);
+// The row handed to the record's plate places and its ready effects
+// (plateParticleObject, pastaReadyParticleObject).
+template <class Record>
+void HandReadyPlates(Record& out, const ReadyPlateRow& row) {
+  HandPlates(out, row);
+  out.plateParticleObject = row.sparkles;
+  out.pastaReadyParticleObject = row.particles;
+}
+
+// A slot of a baking oven: "Slot<i>" under `oven` at layout point "ovenSlots"
+// i, touchable (the kitchen opens its collider for the slots the bought level
+// opens), a PizzaOven numbered i that may bake, holding as child 0 the item
+// `item(slot)` makes (untouchable while the slot is empty), then "Locked" and
+// the doors "CloseDoor" and "OpenDoor" (hidden), drawn as "<oven>_DoorClosed"
+// and "<oven>_DoorOpen".
+PizzaOven* OvenSlot(engine::Transform* oven, const StreetLayout& L, int i, const std::string& ovenWord,
+                    const std::function<engine::GameObject*(engine::Transform*)>& item);
+// What follows the street's own parts in a slot: its "BakingParticle" and
+// "BurntParticle"; the slot then sleeps until something goes in.
+void OvenSlotEffects(PizzaOven* slot, const StreetLayout& L);
 
 // A cooker that cooks its dish straight onto plates of its own (the
 // barbecue's macaroni oven and corn-dog fryer): the station "<station>" (a

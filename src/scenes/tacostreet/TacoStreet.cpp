@@ -145,15 +145,15 @@ class KitchenBuilder : public street::KitchenBuilderBase<TacoStreet> {
     Rice();
     Empanada();
     Flan();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, stations::kBodyOrder);
+    PlaceDustBin(stations::kBodyOrder);
     // The taco makers cook and burn on its once-a-second ticks of game time.
     out_.playTimer = Place("GamePlayTimer", root_->transform(), {})->AddComponent<GamePlayTimer>();
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, plate_, kDishCalloutScale,
-                               [this](int productId) { return CalloutPicture(productId); });
+    DrawItemTemplates(handler, kStreet, plate_, kDishCalloutScale,
+                      [this](int productId) { return CalloutPicture(productId); });
   }
 
  private:

@@ -135,7 +135,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<TapasStreet> {
     Croquettes();
     Frescas();
     Cake();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.

@@ -159,13 +159,13 @@ class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
     // The cup's shadow is "Shadow": the kitchen hides it with the cup.
     out_.redVelvetCups = Drinks(kStreet, "drinkCups");
     Cupcakes();
-    out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    PlaceDustBin(kStationOrder);
   }
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, out_.plateSprites[0],
-                               kDishCalloutScale, [this](int productId) { return CalloutPicture(productId); });
+    DrawItemTemplates(handler, kStreet, out_.plateSprites[0], kDishCalloutScale,
+                      [this](int productId) { return CalloutPicture(productId); });
   }
 
  private:
