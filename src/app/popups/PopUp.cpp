@@ -1,5 +1,6 @@
 #include "app/popups/PopUp.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "app/menusystem/MenuSystem.h"
@@ -199,3 +200,61 @@ void PopUp::ResetForTests() {
   levelSelectionFromCityMapDisplayedPopup = false;
   cityMapFromResultOrSettingsDisplayed = false;
 }
+
+// --- Views made when first needed ---------------------------------------------------------
+
+namespace {
+
+std::vector<engine::Ref<PopUpWhenDue>>& WhenDueHolders() {
+  static std::vector<engine::Ref<PopUpWhenDue>> holders;
+  return holders;
+}
+
+}  // namespace
+
+void PopUpWhenDue::Place(std::string_view holderName, std::vector<std::pair<PopupItemList, std::string>> views) {
+  engine::GameObject* holder = engine::GameObject::Create(std::string(holderName));
+  holder->SetActive(false);
+  auto* due = holder->AddComponent<PopUpWhenDue>();
+  due->waiting_ = std::move(views);
+  std::vector<engine::Ref<PopUpWhenDue>>& holders = WhenDueHolders();
+  // Holders go with their scenes.
+  std::erase_if(holders, [](const engine::Ref<PopUpWhenDue>& h) { return !h; });
+  holders.emplace_back(due);
+}
+
+engine::GameObject* PopUpWhenDue::Make(PopupItemList kind) {
+  for (const engine::Ref<PopUpWhenDue>& ref : WhenDueHolders()) {
+    PopUpWhenDue* holder = ref.get();
+    if (!holder) continue;
+    auto& waiting = holder->waiting_;
+    auto it = std::find_if(waiting.begin(), waiting.end(), [kind](const auto& v) { return v.first == kind; });
+    if (it == waiting.end()) continue;
+    const std::string prefab = std::move(it->second);
+    waiting.erase(it);
+    engine::GameObject* view = engine::Instantiate(prefab);
+    if (!view) return nullptr;
+    view->SetActive(false);
+    PopUp* entry = PopUp::AddTo(view, kind);
+    if (PopUpManager* manager = PopUpManager::Instance()) manager->AddEntry(entry);
+    return view;
+  }
+  return nullptr;
+}
+
+void PopUpWhenDue::MakeDue() {
+  PopUpManager* manager = PopUpManager::Instance();
+  if (!manager) return;
+  std::vector<PopupItemList> due;
+  for (const engine::Ref<PopUpWhenDue>& ref : WhenDueHolders()) {
+    if (!ref) continue;
+    for (const auto& [kind, prefab] : ref->waiting_) {
+      bool available = false;
+      manager->EnablePopupForUser(available, kind);
+      if (available) due.push_back(kind);
+    }
+  }
+  for (PopupItemList kind : due) Make(kind);
+}
+
+void PopUpWhenDue::ResetForTests() { WhenDueHolders().clear(); }

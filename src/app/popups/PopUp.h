@@ -4,6 +4,9 @@
 // the popup being open; the queue reads that to wait its turn.
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/popups/PopupTypes.h"
 #include "engine/core/Component.h"
@@ -78,6 +81,32 @@ class PopUp : public engine::Behaviour {
     Subscription(const Subscription&) {}
     Subscription& operator=(const Subscription&) { return *this; }
   } listening_;
+};
+
+// Popup views a scene holds without making them: each is a prefab made, with
+// its queue entry, the first time it is needed in that scene: when the queue
+// gathers while its kind's saved flag is up, or when its feature asks for the
+// view (Make). Until then the scene pays nothing for it. The views a scene
+// would make anyway while its queue starts are made then, before the
+// features' own popups, so the queue meets them in the order it met them
+// when the scene was built with them.
+class PopUpWhenDue : public engine::Behaviour {
+  TRV_COMPONENT(PopUpWhenDue, "PopUpWhenDue")
+
+ public:
+  // Places the views on a hidden holder of the active scene: the pairs of the
+  // kind and the prefab that makes the kind's view.
+  static void Place(std::string_view holderName, std::vector<std::pair<PopupItemList, std::string>> views);
+  // The kind's view, made now with its entry (hidden) and handed to the
+  // queue; null when no holder of the active scene waits to make that kind.
+  static engine::GameObject* Make(PopupItemList kind);
+  // Makes the views whose kinds' saved flags are up (the queue's gathering).
+  static void MakeDue();
+
+  static void ResetForTests();
+
+ private:
+  std::vector<std::pair<PopupItemList, std::string>> waiting_;
 };
 
 // A screen the automatic queue waits for while it shows, though it is no

@@ -291,6 +291,8 @@ bool PopUpManager::IsKindQueued(PopupItemList kind) const {
 }
 
 void PopUpManager::GetDetailsFromObject() {
+  // A view the scene holds unmade joins once its kind is due.
+  PopUpWhenDue::MakeDue();
   contracts::Offers& starterPacks = contracts::Get<contracts::Offers>();
   for (const engine::Ref<PopUp>& ref : popUpList) {
     PopUp* e = ref.get();
@@ -432,6 +434,10 @@ void PopUpManager::Init() {
   const bool city = has("City");
   const bool festival = has("RVF");
 
+  // The views held unmade whose kinds are due now are the scene's own: made
+  // before the features load theirs, they are gathered in the order the
+  // scene built with them gave.
+  PopUpWhenDue::MakeDue();
   if (mainMenu || festival) contracts::Get<contracts::Festival>().LoadRVFAutoPopPrefabsToScene();
   if (mainMenu || city || festival) contracts::Get<contracts::Store>().LoadGooglePlayPointsAutoPopPrefabsToScene();
   if (mainMenu || city) contracts::Get<contracts::TowerEvent>().LoadTOFAutoPopupToScene();
@@ -498,6 +504,7 @@ void PopUpManager::OnApplicationQuit() { Unregister(); }
 void PopUpManager::ResetForTests() {
   _instance = nullptr;
   QueueHold::ResetForTests();
+  PopUpWhenDue::ResetForTests();
   _currentState = PopupState::Splash;
   _previousState = PopupState::Splash;
   onPopupStateChanged.Clear();

@@ -138,6 +138,9 @@ class PopUpManager : public engine::Behaviour {
   void AddNoAdsPopupToList();
   void AddKinoaPopupToList() {}
   void AddStarterPackOfferPopupsToList();
+  // Lists an entry made after the scene's set-up (a view made when first
+  // needed); gathered at the next gathering.
+  void AddEntry(PopUp* entry) { AddToList(entry); }
 
   // The turn-taking routine.
   engine::Routine ShowNextPopUp();

@@ -6,6 +6,7 @@
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
@@ -38,6 +39,13 @@ namespace {
 constexpr int kMaxLevelsPerPost = 50;
 // The entry reward shows this long before the board follows.
 constexpr float kEntryRewardShownSeconds = 2.0f;
+
+// A league screen: the one the menu scene holds unmade, with its queue entry;
+// elsewhere a bare copy of its prefab.
+engine::GameObject* MakeScreen(PopupItemList kind, std::string_view prefab) {
+  if (engine::GameObject* held = PopUpWhenDue::Make(kind)) return held;
+  return engine::Instantiate(prefab);
+}
 
 void PlaySfx(SoundState sound) {
   if (SoundManager* player = SoundManager::instance()) player->PlaySFX(sound, false);
@@ -403,12 +411,12 @@ bool LeaguesService::ApplyLeagueRewardGift(const std::string& giftJson) {
 
 ui::LeagueResultPanel* LeaguesService::ResultPanel() {
   if (ui::LeagueResultPanel* panel = resultPanel_.get()) return panel;
-  // The menu scene places one with its queue entry (leagueviews).
+  // The menu scene holds one with its queue entry (leagueviews).
   for (ui::LeagueResultPanel* placed : engine::FindObjectsOfType<ui::LeagueResultPanel>(true)) {
     resultPanel_ = placed;
     return placed;
   }
-  engine::GameObject* made = engine::Instantiate(ui::kResultPanelName);
+  engine::GameObject* made = MakeScreen(PopupItemList::LeaderboardRewardPopup, ui::kResultPanelName);
   ui::LeagueResultPanel* panel = made ? made->GetComponent<ui::LeagueResultPanel>() : nullptr;
   if (!panel) {
     engine::Log::Error("[Leagues] The result panel could not be made; the result waits");
@@ -541,7 +549,7 @@ ui::LeagueBoard* LeaguesService::Board() {
     board_ = placed;
     return placed;
   }
-  engine::GameObject* made = engine::Instantiate(ui::kBoardName);
+  engine::GameObject* made = MakeScreen(PopupItemList::LeaderboardStartPopup, ui::kBoardName);
   ui::LeagueBoard* board = made ? made->GetComponent<ui::LeagueBoard>() : nullptr;
   if (!board) {
     engine::Log::Error("[Leagues] The league's main screen could not be made");
@@ -710,7 +718,7 @@ ui::LeagueEntryPopup* LeaguesService::EntryPopup() {
     entryPopup_ = placed;
     return placed;
   }
-  engine::GameObject* made = engine::Instantiate(ui::kEntryPopupName);
+  engine::GameObject* made = MakeScreen(PopupItemList::LeaderboardEntryPopup, ui::kEntryPopupName);
   ui::LeagueEntryPopup* popup = made ? made->GetComponent<ui::LeagueEntryPopup>() : nullptr;
   if (!popup) {
     engine::Log::Error("[Leagues] The league's entry popup could not be made");

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "app/popups/PopUp.h"
 #include "app/popups/PopupTypes.h"
@@ -154,18 +153,14 @@ void BuildLeagueHudIcon(engine::Transform* column, float iconSize) {
 
 void PlaceLeagueScreens() {
   RegisterLeagueViewTemplates();
-  // Each with its popup queue entry.
-  const std::pair<std::string_view, PopupItemList> screens[] = {
-      {leagues::ui::kResultPanelName, PopupItemList::LeaderboardRewardPopup},
-      {leagues::ui::kBoardName, PopupItemList::LeaderboardStartPopup},
-      {leagues::ui::kEntryPopupName, PopupItemList::LeaderboardEntryPopup},
-  };
-  for (const auto& [name, kind] : screens) {
-    engine::GameObject* screen = engine::Instantiate(name);
-    if (!screen) continue;
-    screen->SetActive(false);
-    PopUp::AddTo(screen, kind);
-  }
+  // Each with its popup queue entry, made when the queue or the league first
+  // needs it: a week's screens cost the menu nothing while no week runs.
+  PopUpWhenDue::Place("LeagueScreens",
+                      {
+                          {PopupItemList::LeaderboardRewardPopup, std::string(leagues::ui::kResultPanelName)},
+                          {PopupItemList::LeaderboardStartPopup, std::string(leagues::ui::kBoardName)},
+                          {PopupItemList::LeaderboardEntryPopup, std::string(leagues::ui::kEntryPopupName)},
+                      });
 }
 
 void RegisterLeagueViewTemplates() {

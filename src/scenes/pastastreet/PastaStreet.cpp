@@ -17,6 +17,10 @@
 namespace pastastreet {
 
 PastaStreet BuildPastaStreet(const Options& options) {
+  // The kitchen's timed serve checks, run by name after a delay: their record
+  // is read from the street's file, so at the street's building, not at the
+  // launch.
+  RegisterKitchenServeMethods();
   engine::ConstructionScope scope;
   PastaStreet s;
   s.layout = PastaStreetLayout::Load(options.layoutResource);
@@ -46,8 +50,8 @@ PastaStreet BuildPastaStreet(const Options& options) {
 
 void RegisterPastaStreetScene() {
   RegisterCustomerCharacterPrefabs();
-  // What the street's components run by name after a delay.
-  RegisterKitchenServeMethods();
+  // What the street's components run by name after a delay (the kitchen's
+  // serve checks as the street is built).
   RegisterFryingPanMethods();
   engine::SceneManager::RegisterScene(kSceneName, [] { BuildPastaStreet(); });
 }

@@ -714,5 +714,80 @@ TEST_F(PopupTest, MissingDetailsKeepEveryKindOutOfTheQueue) {
   EXPECT_TRUE(journal.calls.empty());
 }
 
+// --- Views made when first needed ---------------------------------------------------------------
+
+TEST_F(PopupTest, AHeldViewIsMadeOnceWithItsEntryWhenItsKindIsDueOrItsFeatureAsks) {
+  int made = 0;
+  for (const char* prefab : {"HeldStart", "HeldEntry", "HeldReward"})
+    engine::RegisterPrefab(prefab, [&made, prefab] {
+      ++made;
+      return engine::GameObject::Create(prefab);
+    });
+  PopUpWhenDue::Place("Held", {{K::LeaderboardStartPopup, "HeldStart"},
+                               {K::LeaderboardEntryPopup, "HeldEntry"},
+                               {K::LeaderboardRewardPopup, "HeldReward"}});
+  for (K k : {K::LeaderboardStartPopup, K::LeaderboardEntryPopup, K::LeaderboardRewardPopup})
+    Details(k, L::ButtonClick, 1, false);
+  auto entries = [] { return engine::FindObjectsOfType<PopUp>(true); };
+
+  // No kind due: the scene's set-up and its gathering make nothing.
+  InitAndSettle();
+  EXPECT_EQ(made, 0);
+  EXPECT_TRUE(entries().empty());
+
+  // A saved flag raised before the scene starts: the set-up makes that view.
+  PopUpManager::set_IsLeaderboardRewardForUser(true);
+  tutorial->playing = true;  // keeps the turns from taking the entries
+  Init();
+  ASSERT_EQ(entries().size(), 1u);
+  PopUp* reward = entries()[0];
+  EXPECT_EQ(reward->popUpName, K::LeaderboardRewardPopup);
+  EXPECT_FALSE(reward->gameObject()->activeSelf());
+  EXPECT_EQ(manager->popUpList.size(), 1u);
+
+  // A flag raised later: the next gathering makes and queues it.
+  PopUpManager::set_IsLeaderboardStartForUser(true);
+  manager->GetDetailsFromObject();
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(Queue(), (std::vector<K>{K::LeaderboardRewardPopup, K::LeaderboardStartPopup}));
+
+  // The feature asks for a view not due yet: made hidden, with its entry
+  // listed; asked again, or due later, it is not made twice.
+  engine::GameObject* asked = PopUpWhenDue::Make(K::LeaderboardEntryPopup);
+  ASSERT_NE(asked, nullptr);
+  EXPECT_FALSE(asked->activeSelf());
+  ASSERT_NE(asked->GetComponent<PopUp>(), nullptr);
+  EXPECT_EQ(asked->GetComponent<PopUp>()->popUpName, K::LeaderboardEntryPopup);
+  EXPECT_EQ(manager->popUpList.size(), 3u);
+  EXPECT_EQ(PopUpWhenDue::Make(K::LeaderboardEntryPopup), nullptr);
+  EXPECT_EQ(PopUpWhenDue::Make(K::LeaderboardStartPopup), nullptr);
+  PopUpManager::set_IsLeaderboardEntryEnabledForUser(true);
+  manager->GetDetailsFromObject();
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(entries().size(), 3u);
+  // A kind no holder waits for.
+  EXPECT_EQ(PopUpWhenDue::Make(K::ZuzePopupIntro), nullptr);
+}
+
+TEST_F(PopupTest, AHeldViewGoesWithItsScene) {
+  engine::RegisterPrefab("HeldBoard", [] { return engine::GameObject::Create("HeldBoard"); });
+  engine::SceneManager::RegisterScene("MainMenu", [] {
+    PopUpWhenDue::Place("Held", {{K::LeaderboardStartPopup, "HeldBoard"}});
+  });
+  engine::SceneManager::RegisterScene("City7", [] {});
+  engine::SceneManager::LoadScene("MainMenu");
+  Step();
+  engine::SceneManager::LoadScene("City7");
+  Step();
+  EXPECT_EQ(PopUpWhenDue::Make(K::LeaderboardStartPopup), nullptr);
+  // Built again with the scene, the holder waits again.
+  engine::SceneManager::LoadScene("MainMenu");
+  Step();
+  engine::GameObject* board = PopUpWhenDue::Make(K::LeaderboardStartPopup);
+  ASSERT_NE(board, nullptr);
+  ASSERT_NE(board->scene(), nullptr);
+  EXPECT_EQ(board->scene()->name(), "MainMenu");
+}
+
 }  // namespace
 }  // namespace popups_test
