@@ -24,8 +24,9 @@ constexpr int kLevels = 5;
 // The pizza street's first level writes the most: the launch's first keys
 // (first launch, session, segment, remote configuration), which are
 // committed while the level number already reads 1, and its lesson's twenty
-// steps, each a key of its own. Every achievement's progress is one row.
-constexpr int kMostRowsPerLevel = 82;
+// steps, each a key of its own. Every achievement's progress is one row, and
+// so is each of the friend referral's two level counters.
+constexpr int kMostRowsPerLevel = 84;
 
 // Rows per key, by the level being played when they were committed
 // (Global::levelNumber, which the level map sets before the level's scene

@@ -5,6 +5,7 @@
 // object; the back key closes it.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
