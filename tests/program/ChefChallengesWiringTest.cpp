@@ -174,6 +174,64 @@ std::vector<std::string> LookAtTheLessonAtBothSizes(const std::function<void()>&
   return faults;
 }
 
+// An event's level start and its two lessons, the No-Burn switch then the
+// modes, with the hands that work its screens.
+struct LevelStartLessons {
+  const char* mainPopup;
+  const char* levelStart;
+  const char* noBurnButton;
+  InGameBoardingIDs noBurnStep;
+  InGameBoardingIDs modesStep;
+  bool (*noBurnLearnt)();
+  const bool* noBurnSwitchOn;               // the level start's switch, for the level to come
+  std::function<void()> openTheLevelStart;  // from the event's main popup
+  std::function<void(const char*)> tap;
+  std::function<void()> back;
+  std::function<void()> frame;
+};
+
+// Each lesson points at what it names and reads well at both shapes without
+// covering the popup's buttons, and the back key closes the level start and
+// the lesson with it, the switch still to be learnt until its button is
+// pressed at the next level start.
+void WalkTheLevelStartLessons(const LevelStartLessons& l) {
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  auto shows = [&tutorial](InGameBoardingIDs step) {
+    return tutorial.currentBoardingID() == step && lessonwalk::Shown(tutorial.inGameOnBoardingObj(step));
+  };
+  l.openTheLevelStart();
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(programtest::Shown(l.levelStart));
+  ASSERT_TRUE(shows(l.noBurnStep)) << "the first level start teaches the No-Burn switch";
+  const std::vector<std::string> noBurnFaults = LookAtTheLessonAtBothSizes(l.frame);
+  EXPECT_TRUE(noBurnFaults.empty()) << ::testing::PrintToString(noBurnFaults);
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the lesson took the back key";
+
+  l.back();
+  EXPECT_FALSE(programtest::Shown(l.levelStart));
+  EXPECT_TRUE(programtest::Shown(l.mainPopup));
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(l.noBurnStep))) << "the lesson stayed up";
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_FALSE(l.noBurnLearnt());
+
+  l.openTheLevelStart();
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(shows(l.noBurnStep)) << "shown again at the next level start";
+  l.tap(l.noBurnButton);
+  EXPECT_TRUE(l.noBurnLearnt());
+  ASSERT_TRUE(shows(l.modesStep)) << "the switch brings the modes' lesson";
+  const std::vector<std::string> modeFaults = LookAtTheLessonAtBothSizes(l.frame);
+  EXPECT_TRUE(modeFaults.empty()) << ::testing::PrintToString(modeFaults);
+  l.back();
+  EXPECT_FALSE(programtest::Shown(l.levelStart));
+  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(l.modesStep))) << "the lesson stayed up";
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_FALSE(*l.noBurnSwitchOn) << "the closed level start kept its switch on";
+  l.back();
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
+  EXPECT_FALSE(programtest::Shown(l.mainPopup));
+}
+
 class ChefChallengesWiringTest : public programtest::ProgramInProcessTest {
  protected:
   ChefChallengesWiringTest() : ProgramInProcessTest("chef-wiring", "ChefWiring#1") {}
@@ -641,54 +699,32 @@ TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEach
 // popup's buttons, and the back key closes the level start and the lesson
 // with it, the switch still to be learnt.
 TEST_F(ChefScreensWiringTest, TheLevelStartsLessonsPointAtTheirButtonsAndTheBackKeyClosesThemWithThePopup) {
-  using S = InGameBoardingIDs;
   Global::set_SuperChefGetStartedClicked(true);
   Global::set_SuperChefBoardingDone(true);
   Global::set_SuperChefNoBurnOnBoardingDone(false);
-  Global::set_SuperChefTicketPressDone(false);
   OpenTheRun();
-  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
-  auto shows = [&tutorial](S step) {
-    return tutorial.currentBoardingID() == step && lessonwalk::Shown(tutorial.inGameOnBoardingObj(step));
-  };
-  auto openTheLevelStart = [this] {
-    for (int attempt = 0; attempt < 5 && !programtest::Shown("SuperChefMainPopup"); ++attempt) {
-      UntilShown([this] { return programtest::Shown("SuperChefMainPopup") || Find("SuperChefIcon"); });
-      if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
-    }
-    ASSERT_TRUE(programtest::Shown("SuperChefMainPopup"));
-    Tap("superChefMainPlayButton");
-    ASSERT_TRUE(programtest::Shown("SuperChefLevelStartPopUp"));
-  };
-  openTheLevelStart();
-  ASSERT_TRUE(shows(S::superChefTapTap)) << "the street's first level start teaches the No-Burn switch";
-  const std::vector<std::string> noBurnFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
-  EXPECT_TRUE(noBurnFaults.empty()) << ::testing::PrintToString(noBurnFaults);
-  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the lesson took the back key";
-
-  Back();
-  EXPECT_FALSE(programtest::Shown("SuperChefLevelStartPopUp"));
-  EXPECT_TRUE(programtest::Shown("SuperChefMainPopup"));
-  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::superChefTapTap))) << "the lesson stayed up";
-  EXPECT_FALSE(tutorial.onBoardingPlaying());
-  EXPECT_FALSE(Global::SuperChefNoBurnOnBoardingDone());
-
-  // Shown again at the next level start; its switch brings the modes' lesson.
-  Global::set_SuperChefTicketPressDone(false);
-  openTheLevelStart();
-  ASSERT_TRUE(shows(S::superChefTapTap));
-  Tap("superChefLevelStartPopUpNoBurnPowerUpButton");
-  EXPECT_TRUE(Global::SuperChefNoBurnOnBoardingDone());
-  ASSERT_TRUE(shows(S::superChefTicketpress));
-  const std::vector<std::string> modeFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
-  EXPECT_TRUE(modeFaults.empty()) << ::testing::PrintToString(modeFaults);
-  Back();
-  EXPECT_FALSE(programtest::Shown("SuperChefLevelStartPopUp"));
-  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::superChefTicketpress))) << "the lesson stayed up";
-  EXPECT_FALSE(Global::isNoBurnBoosterOn) << "the closed level start kept its switch on";
-  Back();
-  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
-  EXPECT_FALSE(programtest::Shown("SuperChefMainPopup"));
+  WalkTheLevelStartLessons(
+      {.mainPopup = "SuperChefMainPopup",
+       .levelStart = "SuperChefLevelStartPopUp",
+       .noBurnButton = "superChefLevelStartPopUpNoBurnPowerUpButton",
+       .noBurnStep = InGameBoardingIDs::superChefTapTap,
+       .modesStep = InGameBoardingIDs::superChefTicketpress,
+       .noBurnLearnt = &Global::SuperChefNoBurnOnBoardingDone,
+       .noBurnSwitchOn = &Global::isNoBurnBoosterOn,
+       .openTheLevelStart =
+           [this] {
+             // The modes' lesson still to be learnt at each level start.
+             Global::set_SuperChefTicketPressDone(false);
+             for (int attempt = 0; attempt < 5 && !programtest::Shown("SuperChefMainPopup"); ++attempt) {
+               UntilShown([this] { return programtest::Shown("SuperChefMainPopup") || Find("SuperChefIcon"); });
+               if (!programtest::Shown("SuperChefMainPopup")) Tap("SuperChefIcon");
+             }
+             ASSERT_TRUE(programtest::Shown("SuperChefMainPopup"));
+             Tap("superChefMainPlayButton");
+           },
+       .tap = [this](const char* name) { Tap(name); },
+       .back = [this] { Back(); },
+       .frame = [this] { Frames(1); }});
 }
 
 TEST_F(ChefScreensWiringTest, AThreeTimesLevelClearedWithSevenLikesBooksTwentyOneAndOffersTheNextLevel) {
@@ -1146,43 +1182,21 @@ TEST_F(PelbinScreensWiringTest, TheMainAndLevelStartPopupsShowTheWeekAndTheLocke
 // covering the popup's buttons, and the back key closes the level start and
 // the lesson with it, the switch still to be learnt.
 TEST_F(PelbinScreensWiringTest, TheLevelStartsLessonsPointAtTheirButtonsAndTheBackKeyClosesThemWithThePopup) {
-  using S = InGameBoardingIDs;
   Global::set_PelbinEventNoBurnOnBoardingDone(false);
   Global::set_PelbinEventTicketPressDone(false);
   OpenTheRun();
-  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
-  auto shows = [&tutorial](S step) {
-    return tutorial.currentBoardingID() == step && lessonwalk::Shown(tutorial.inGameOnBoardingObj(step));
-  };
   OpenTheMainPopup();
-  Tap("pelbinEventMainPlayButton");
-  ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
-  ASSERT_TRUE(shows(S::pelbinNoBurnIntro)) << "the first level start teaches the No-Burn switch";
-  const std::vector<std::string> noBurnFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
-  EXPECT_TRUE(noBurnFaults.empty()) << ::testing::PrintToString(noBurnFaults);
-  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the lesson took the back key";
-
-  Back();
-  EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
-  EXPECT_TRUE(programtest::Shown("PelbinEventMainPopup"));
-  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::pelbinNoBurnIntro))) << "the lesson stayed up";
-  EXPECT_FALSE(tutorial.onBoardingPlaying());
-  EXPECT_FALSE(Global::PelbinEventNoBurnOnBoardingDone());
-
-  Tap("pelbinEventMainPlayButton");
-  ASSERT_TRUE(shows(S::pelbinNoBurnIntro)) << "shown again at the next level start";
-  Tap("pelbinEventLevelStartPopUpNoBurnPowerUpButton");
-  EXPECT_TRUE(Global::PelbinEventNoBurnOnBoardingDone());
-  ASSERT_TRUE(shows(S::pelbinPickALevel2Begin));
-  const std::vector<std::string> modeFaults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
-  EXPECT_TRUE(modeFaults.empty()) << ::testing::PrintToString(modeFaults);
-  Back();
-  EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
-  EXPECT_FALSE(lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::pelbinPickALevel2Begin))) << "the lesson stayed up";
-  EXPECT_FALSE(tutorial.onBoardingPlaying());
-  Back();
-  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::CitySelectionState);
-  EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup"));
+  WalkTheLevelStartLessons({.mainPopup = "PelbinEventMainPopup",
+                            .levelStart = "PelbinEventLevelStartPopUp",
+                            .noBurnButton = "pelbinEventLevelStartPopUpNoBurnPowerUpButton",
+                            .noBurnStep = InGameBoardingIDs::pelbinNoBurnIntro,
+                            .modesStep = InGameBoardingIDs::pelbinPickALevel2Begin,
+                            .noBurnLearnt = &Global::PelbinEventNoBurnOnBoardingDone,
+                            .noBurnSwitchOn = &Global::isNoBurnBoosterOnForPelbin,
+                            .openTheLevelStart = [this] { Tap("pelbinEventMainPlayButton"); },
+                            .tap = [this](const char* name) { Tap(name); },
+                            .back = [this] { Back(); },
+                            .frame = [this] { Frames(1); }});
 }
 
 TEST_F(PelbinScreensWiringTest, AClearedFirstLevelBooksItsLikesAndOpensTheSecondAndItsResultLeadsHome) {

@@ -19,13 +19,10 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/UpgradeCatalogue.h"
-#include "core/crypto/CipherSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonRecord.h"
-#include "engine/storage/Paths.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "program/Backends.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProfileFolder.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "services/cloudsave/records/FeatureRecords.h"
@@ -33,35 +30,16 @@
 #include "state/global/Global.h"
 #include "state/snapshot/GameData.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "support/TempFolder.h"
 
 namespace cloudsaverecordswiring {
 namespace {
 
+using programtest::HeadlessProgramRun;
 using programtest::kFrame;
 
-struct HeadlessProgramRun {
-  HeadlessProgramRun() { backends = programtest::StartHeadlessProgram(engine); }
-  ~HeadlessProgramRun() {
-    engine::PlayerPrefs::Commit();
-    engine.Quit();
-  }
-  std::unique_ptr<program::Backends> backends;
-  engine::Engine engine;
-};
-
-class CloudSaveRecordsWiringTest : public ::testing::Test {
+class CloudSaveRecordsWiringTest : public programtest::ProfileFolderTest {
  protected:
-  void SetUp() override {
-    engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
-        {"CloudRecordsPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-  }
-  void TearDown() override {
-    Global::ResetForTests();
-    engine::Paths::ResetForTests();
-  }
-  testing_support::TempFolder data_{"cloud-records"};
+  CloudSaveRecordsWiringTest() : ProfileFolderTest("cloud-records", "CloudRecordsPassword#1") {}
 };
 
 TEST_F(CloudSaveRecordsWiringTest, ARestoredCopyReachesTheStateTheGameReadsAndSurvivesARestart) {

@@ -26,6 +26,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProfileFolder.h"
 #include "program/Scenes.h"
 #include "state/global/Global.h"
 #include "support/TempFolder.h"
@@ -39,18 +40,11 @@ constexpr const char* kUrl = "https://cdn.example/Game+Config+Sheets/DynamicData
 constexpr const char* kFile = "LevelData/CityLevelData";
 constexpr const char* kSheet = R"({"levels":[{"id":1,"customers":12},{"id":2,"customers":14}]})";
 
-struct DownloadingRun {
+struct DownloadingRun : programtest::HeadlessProgramRun {
   DownloadingRun() {
-    backends = programtest::StartHeadlessProgram(engine);
     engine::SceneManager::LoadScene(program::kFirstScene);
     engine.Step(kFrame);
   }
-  ~DownloadingRun() {
-    engine::PlayerPrefs::Commit();
-    engine.Quit();
-  }
-  std::unique_ptr<program::Backends> backends;
-  engine::Engine engine;
 };
 
 class DownloadedTextJourney : public ::testing::Test {

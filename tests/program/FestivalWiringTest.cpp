@@ -66,6 +66,7 @@
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Backends.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProfileFolder.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "scenes/festivalstreet/FestivalStreetLevel.h"
@@ -90,17 +91,10 @@ using events::festival::FestivalProgress;
 using programtest::kFrame;
 namespace fui = Corvane::Tarvello::RuvaneFestival::Ui;
 
-struct HeadlessProgramRun {
+struct HeadlessProgramRun : programtest::HeadlessProgramRun {
   HeadlessProgramRun() {
-    backends = programtest::StartHeadlessProgram(engine);
     for (int i = 0; i < 10 && !GameData::instance; ++i) engine.Step(kFrame);
   }
-  ~HeadlessProgramRun() {
-    engine::PlayerPrefs::Commit();
-    engine.Quit();
-  }
-  std::unique_ptr<program::Backends> backends;
-  engine::Engine engine;
 };
 
 class FestivalWiringTest : public ::testing::Test {

@@ -109,6 +109,18 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
         },
         3000);
   }
+  // A returning pasta-street player on the city map with the week running:
+  // the leagues' one object, or null with the failure recorded.
+  leagues::LeaguesService* AReturningPastaPlayersWeek() {
+    programtest::ReturningPastaPlayer(18, 19, 10);
+    if (!OnTheCityMapWithTheWeek()) {
+      ADD_FAILURE() << "the city map's first entry did not bring the week";
+      return nullptr;
+    }
+    leagues::LeaguesService* league = League();
+    if (league == nullptr) ADD_FAILURE() << "the leagues' one object does not serve the contract";
+    return league;
+  }
   void Back() {
     engine::InputFeed::KeyDown(engine::KeyCode::Escape);
     engine_.Step(programtest::kFrame);
@@ -202,10 +214,8 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
 };
 
 TEST_F(LeaguesWiringTest, AWonLeagueLevelsStarsGoThroughTheEntryQuestToTheBoard) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek()) << "the city map's first entry did not bring the week";
-  leagues::LeaguesService* league = League();
-  ASSERT_NE(league, nullptr) << "the leagues' one object serves the contract";
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
   std::string why;
   ASSERT_TRUE(league->IsPlayerLoggedIn(why)) << why;
   EXPECT_EQ(league->CityNumber(), 0) << "the first level without a star: the pasta street's";
@@ -251,9 +261,7 @@ TEST_F(LeaguesWiringTest, AWonLeagueLevelsStarsGoThroughTheEntryQuestToTheBoard)
 // posts it took complete the week's entry quest; reopening the popup or
 // reading the inbox again pays nothing.
 TEST_F(LeaguesWiringTest, TheEntryRewardIsPaidOnceFromTheBackEndsGift) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
-  leagues::LeaguesService* league = League();
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
   const leagues::LeagueRow& bronze = league->CurrentLeagueData();
   ASSERT_GT(bronze.GemReward + bronze.CoinReward, 0);
@@ -285,9 +293,7 @@ TEST_F(LeaguesWiringTest, TheEntryRewardIsPaidOnceFromTheBackEndsGift) {
 // A quest only the device says is done (its stars never posted) earns no
 // gift, and the full bar of the entry popup pays nothing.
 TEST_F(LeaguesWiringTest, AnEntryQuestOnlyTheDeviceSawPaysNothing) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
-  leagues::LeaguesService* league = League();
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
   const int gems = GameManagerWallet::TG();
   const int coins = GameManagerWallet::TC();
@@ -304,9 +310,7 @@ TEST_F(LeaguesWiringTest, AnEntryQuestOnlyTheDeviceSawPaysNothing) {
 }
 
 TEST_F(LeaguesWiringTest, TheEntryPopupComesOnceOnTheLevelMapTheIconReopensItAndTheBackKeyClosesIt) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
-  leagues::LeaguesService* league = League();
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
   leagues::kQuestStarsKey.SetInt(9);
   const int gems = GameManagerWallet::TG();
@@ -351,9 +355,7 @@ TEST_F(LeaguesWiringTest, TheEntryPopupComesOnceOnTheLevelMapTheIconReopensItAnd
 // league level's street: on the city map its stat screen opens, on that
 // street's level map the map is told to show the league level.
 TEST_F(LeaguesWiringTest, ThePlayButtonsLeadToTheLeagueLevelsStreet) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
-  leagues::LeaguesService* league = League();
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
   ASSERT_EQ(league->CityNumber(), 0) << "the league level is the pasta street's";
   auto taps = std::make_shared<int>(0);
@@ -394,9 +396,7 @@ class LeagueLevelResult : public LeaguesWiringTest, public ::testing::WithParamI
 
 TEST_P(LeagueLevelResult, AWonLevelsResultShowsTheLeaguesStarsOnlyForTheLeagueLevel) {
   const bool leagueLevel = GetParam();
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
-  leagues::LeaguesService* league = League();
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
   leagues::kQuestStarsKey.SetInt(10);
   if (leagueLevel) league->SetSelectedLeaderboardLevel(18);  // the level map's pick of level 19
@@ -469,9 +469,7 @@ class LeagueExtraTime : public LeaguesWiringTest, public ::testing::WithParamInt
 
 TEST_P(LeagueExtraTime, ALeagueLevelShortOfItsTopTargetOffersMoreTimeForTheLeaguesGemPrice) {
   const bool gemsForIt = GetParam();
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
-  leagues::LeaguesService* league = League();
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
   leagues::kQuestStarsKey.SetInt(10);
   league->SetSelectedLeaderboardLevel(18);  // the level map's pick of level 19
@@ -528,9 +526,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, LeagueExtraTime, ::testing::Bool(), [](const ::
 });
 
 TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItPaysOnce) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
-  leagues::LeaguesService* league = League();
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
   // Twelve three-star results while offline wait on the device; the next
   // one, online, takes them all to the board, ahead of the bucket's bots.
@@ -584,9 +580,7 @@ TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItP
 }
 
 TEST_F(LeaguesWiringTest, TheIconOpensTheBoardWithThePostedStarsAndTheBackKeyClosesIt) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
-  leagues::LeaguesService* league = League();
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
   PostPastTheEntryQuest({3, 2});
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300))
@@ -710,9 +704,7 @@ TEST_P(LeagueScreensShot, TheIconsPhases) {
 }
 
 TEST_P(LeagueScreensShot, TheWeeksResultPanel) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
-  leagues::LeaguesService* league = League();
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
   leagues::PlayerToPromoteDemote result;
   result.playerId = league->OwnPlayerId();
@@ -730,9 +722,7 @@ TEST_P(LeagueScreensShot, TheWeeksResultPanel) {
 }
 
 TEST_P(LeagueScreensShot, TheMainScreen) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
-  leagues::LeaguesService* league = League();
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
   PostPastTheEntryQuest({3, 3, 3, 3, 3, 3, 3, 3});  // up among the places that pay
   Get<contracts::Leagues>().OpenMainScreenPopup();
@@ -757,10 +747,10 @@ TEST_P(LeagueScreensShot, TheEntryPopupOnTheLevelMap) {
 }
 
 TEST_P(LeagueScreensShot, TheLeagueLevelsResult) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
   leagues::kQuestStarsKey.SetInt(10);
-  League()->SetSelectedLeaderboardLevel(18);
+  league->SetSelectedLeaderboardLevel(18);
   autoplay::PlayOptions play;
   play.frameSeconds = 0.125f;
   // The league's goal popup, once, as the level starts.
@@ -783,10 +773,10 @@ TEST_P(LeagueScreensShot, TheLeagueLevelsResult) {
 }
 
 TEST_P(LeagueScreensShot, TheLeagueLevelsExtraTimeOfferAndItsQuitConfirmation) {
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
   leagues::kQuestStarsKey.SetInt(10);
-  League()->SetSelectedLeaderboardLevel(18);
+  league->SetSelectedLeaderboardLevel(18);
   autoplay::PlayOptions play;
   play.frameSeconds = 0.125f;
   play.onStarted = [] { LevelData::levelTarget[2] = 1'000'000; };

@@ -18,15 +18,14 @@
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
-#include "core/crypto/CipherSettings.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "program/Backends.h"
 #include "program/Features.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProfileFolder.h"
 #include "program/Scenes.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "state/global/Global.h"
@@ -36,39 +35,18 @@
 namespace missionjourney {
 namespace {
 
+using programtest::HeadlessProgramRun;
 using programtest::kFrame;
 
-// One run of the program on the profile folder: the registration, the
-// scenes and the headless back ends, as Run sets them up.
-struct HeadlessProgramRun {
-  HeadlessProgramRun() { backends = programtest::StartHeadlessProgram(engine); }
-  ~HeadlessProgramRun() {
-    engine::PlayerPrefs::Commit();
-    engine.Quit();
-  }
-  std::unique_ptr<program::Backends> backends;
-  engine::Engine engine;
-};
-
-class MissionJourneyTest : public ::testing::Test {
+class MissionJourneyTest : public programtest::ProfileFolderTest {
  protected:
-  void SetUp() override {
-    engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
-        {"MissionJourneyPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-  }
-  void TearDown() override {
-    Global::ResetForTests();
-    engine::Paths::ResetForTests();
-  }
+  MissionJourneyTest() : ProfileFolderTest("mission-journey", "MissionJourneyPassword#1") {}
   // The first complete and unclaimed mission of the street.
   static std::optional<contracts::MissionEntry> FirstCompleted(int street = 0) {
     for (const contracts::MissionEntry& m : contracts::Get<contracts::Missions>().missionList(street))
       if (m.isUnlocked && !m.isClaimed) return m;
     return std::nullopt;
   }
-
-  testing_support::TempFolder data_{"mission-journey"};
 };
 
 TEST_F(MissionJourneyTest, TheBotPlaysUntilTheFirstMissionCompletesAndItsClaimedRewardSurvivesARestart) {

@@ -102,6 +102,28 @@ class StarJarJourneyTest : public programtest::ProgramWithBackendTest {
         },
         3000);
   }
+  // On the city map with the served record and this run's server time in
+  // (as the session's reply brings it), the week's window opened: the
+  // program's jar, or null with the failure recorded.
+  events::starjar::StarJarService* WithTheWeeksRunOpen() {
+    if (!OnTheCityMapWithTheRecord()) {
+      ADD_FAILURE() << "the served record never reached the jar's handler";
+      return nullptr;
+    }
+    auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+    if (jar == nullptr) {
+      ADD_FAILURE() << "the program's jar is not the built one";
+      return nullptr;
+    }
+    SessionHandler::isServerTimeFetched = true;
+    Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
+    jar->CheckTriggerCondition();
+    if (!jar->IsStarCollectEventTimerStarted()) {
+      ADD_FAILURE() << "this week's window did not open a run";
+      return nullptr;
+    }
+    return jar;
+  }
 };
 
 // The theme's art bundle as the content server serves the packaged one (the
@@ -130,13 +152,8 @@ class StarJarArtJourneyTest : public StarJarJourneyTest {
 };
 
 TEST_F(StarJarArtJourneyTest, AnOpenRunBringsItsThemesArtOntoTheHudButtonAndTheEventScreen) {
-  ASSERT_TRUE(OnTheCityMapWithTheRecord());
-  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  events::starjar::StarJarService* jar = WithTheWeeksRunOpen();
   ASSERT_NE(jar, nullptr);
-  SessionHandler::isServerTimeFetched = true;
-  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
-  jar->CheckTriggerCondition();
-  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
   ASSERT_TRUE(StepUntil([jar] { return jar->eventAssetDownloaded(); }, 1200)) << "the run asked for its theme's art";
   const engine::SpritePtr art = jar->eventSpriteDict("Icon_StarJar");
   ASSERT_TRUE(art);
@@ -155,15 +172,8 @@ TEST_F(StarJarArtJourneyTest, AnOpenRunBringsItsThemesArtOntoTheHudButtonAndTheE
 
 TEST_F(StarJarJourneyTest, AServedSwitchOpensARunLevelsWonFillTheJarAndAMilestonePaysOnce) {
   contracts::ForgetDefaultsAnswered();
-  ASSERT_TRUE(OnTheCityMapWithTheRecord()) << "the served record reached the jar's handler";
-  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
-  ASSERT_NE(jar, nullptr) << "the program's jar is the built one";
-
-  // This run's server time, as the session's reply brings it.
-  SessionHandler::isServerTimeFetched = true;
-  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
-  jar->CheckTriggerCondition();
-  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted()) << "this week's window opens a run";
+  events::starjar::StarJarService* jar = WithTheWeeksRunOpen();
+  ASSERT_NE(jar, nullptr);
   ASSERT_TRUE(jar->milestones()) << "the packaged milestone rows read";
 
   autoplay::PlayOptions play;
@@ -229,13 +239,8 @@ TEST_F(StarJarJourneyTest, AServedSwitchOpensARunLevelsWonFillTheJarAndAMileston
 // paid once; the third claim ends the run, the queue shows the end popup
 // with the run's stars and gems, and its close clears the jar for the next.
 TEST_F(StarJarJourneyTest, TheMapsHudJarReplaysTheLastResultsStarsOnceThenShowsTheCount) {
-  ASSERT_TRUE(OnTheCityMapWithTheRecord());
-  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  events::starjar::StarJarService* jar = WithTheWeeksRunOpen();
   ASSERT_NE(jar, nullptr);
-  SessionHandler::isServerTimeFetched = true;
-  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
-  jar->CheckTriggerCondition();
-  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
   const int needed = (*jar->milestones())[0].starsRequired;
   ASSERT_GE(needed, 3) << "the first milestone lies past one level's stars";
   // Two stars newly won on a result, not yet seen on the map.
@@ -265,13 +270,8 @@ TEST_F(StarJarJourneyTest, TheMapsHudJarReplaysTheLastResultsStarsOnceThenShowsT
 
 TEST_F(StarJarJourneyTest, TheRunsScreensOpenThroughTheQueueAndTapsAndCloseWithTheBackKey) {
   contracts::ForgetDefaultsAnswered();
-  ASSERT_TRUE(OnTheCityMapWithTheRecord());
-  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  events::starjar::StarJarService* jar = WithTheWeeksRunOpen();
   ASSERT_NE(jar, nullptr);
-  SessionHandler::isServerTimeFetched = true;
-  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
-  jar->CheckTriggerCondition();
-  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
   using Event = contracts::StarCollectEvent;
 
   ASSERT_TRUE(ShowsWithin(&Event::starCollectScreen)) << "the queue shows the event screen of a new run";
@@ -358,13 +358,8 @@ class StarJarViewsShot : public programtest::EventViewsShot<StarJarJourneyTest> 
 };
 
 TEST_P(StarJarViewsShot, TheRunsScreensAndTheHudButton) {
-  ASSERT_TRUE(OnTheCityMapWithTheRecord());
-  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  events::starjar::StarJarService* jar = WithTheWeeksRunOpen();
   ASSERT_NE(jar, nullptr);
-  SessionHandler::isServerTimeFetched = true;
-  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
-  jar->CheckTriggerCondition();
-  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
   jar->set_EventStarsCollected((*jar->milestones())[0].starsRequired - 1);
   using Event = contracts::StarCollectEvent;
   ASSERT_TRUE(ShowsWithin(&Event::starCollectScreen));
@@ -388,13 +383,8 @@ TEST_P(StarJarViewsShot, TheRunsScreensAndTheHudButton) {
 
 // The jar on a won level's result: the stars on their way, then landed.
 TEST_P(StarJarViewsShot, TheJarOnTheResultScreen) {
-  ASSERT_TRUE(OnTheCityMapWithTheRecord());
-  auto* jar = dynamic_cast<events::starjar::StarJarService*>(&Get<contracts::StarCollectEvent>());
+  events::starjar::StarJarService* jar = WithTheWeeksRunOpen();
   ASSERT_NE(jar, nullptr);
-  SessionHandler::isServerTimeFetched = true;
-  Get<contracts::EventWindows>().CheckStarHaulAndSuperChefWindows();
-  jar->CheckTriggerCondition();
-  ASSERT_TRUE(jar->IsStarCollectEventTimerStarted());
   autoplay::PlayOptions play;
   play.frameSeconds = 0.125f;
   const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 3}, play);

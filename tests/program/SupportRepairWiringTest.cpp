@@ -10,45 +10,23 @@
 
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
-#include "core/crypto/CipherSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonRecord.h"
-#include "engine/storage/Paths.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "program/Backends.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProfileFolder.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/global/Global.h"
 #include "state/snapshot/GameData.h"
-#include "support/TempFolder.h"
 
 namespace supportrepairwiring {
 namespace {
 
+using programtest::HeadlessProgramRun;
 using programtest::kFrame;
 
-struct HeadlessProgramRun {
-  HeadlessProgramRun() { backends = programtest::StartHeadlessProgram(engine); }
-  ~HeadlessProgramRun() {
-    engine::PlayerPrefs::Commit();
-    engine.Quit();
-  }
-  std::unique_ptr<program::Backends> backends;
-  engine::Engine engine;
-};
-
-class SupportRepairWiringTest : public ::testing::Test {
+class SupportRepairWiringTest : public programtest::ProfileFolderTest {
  protected:
-  void SetUp() override {
-    engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
-        {"SupportRepairPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-  }
-  void TearDown() override {
-    Global::ResetForTests();
-    engine::Paths::ResetForTests();
-  }
-  testing_support::TempFolder data_{"support-repair"};
+  SupportRepairWiringTest() : ProfileFolderTest("support-repair", "SupportRepairPassword#1") {}
 };
 
 TEST_F(SupportRepairWiringTest, ACloudRestoreRepairsTheTutorialStepsOfTheStreetsItPutsBack) {

@@ -73,6 +73,7 @@
 #include "program/EventViewsShot.h"
 #include "program/Features.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProfileFolder.h"
 #include "program/ProgramOverRestarts.h"
 #include "program/ProgramWithBackend.h"
 #include "services/ads/manager/AdManager.h"
@@ -623,18 +624,11 @@ TEST_F(VoredJourneyTest, AnOrderPreparedWhileTheGameIsClosedIsDeliveredOnReturnA
 // One run of the program on the profile folder, as Run sets it up, without
 // a back end: the event is locked, but what a delivery left waiting is
 // still settled at the next map entry.
-struct ProgramRun {
+struct ProgramRun : programtest::HeadlessProgramRun {
   ProgramRun() {
-    backends = programtest::StartHeadlessProgram(engine);
     // The reward tables the game ships, as the session's start reads them.
     contracts::Get<contracts::Rewards>().LoadData();
   }
-  ~ProgramRun() {
-    engine::PlayerPrefs::Commit();
-    engine.Quit();
-  }
-  std::unique_ptr<program::Backends> backends;
-  engine::Engine engine;
 };
 
 class VoredKillTest : public ::testing::Test {

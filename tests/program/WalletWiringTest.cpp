@@ -24,6 +24,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "program/Backends.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProfileFolder.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/TempFolder.h"
@@ -36,17 +37,8 @@ using programtest::kFrame;
 constexpr int32_t kWalletBound = std::numeric_limits<int32_t>::max();
 constexpr Currency kWalletCurrencies[] = {Currency::Coins, Currency::Gems, Currency::Boosters};
 
-struct WalletProgramRun {
-  WalletProgramRun() {
-    backends = programtest::StartHeadlessProgram(engine);
-    engine.Step(kFrame);
-  }
-  ~WalletProgramRun() {
-    engine::PlayerPrefs::Commit();
-    engine.Quit();
-  }
-  std::unique_ptr<program::Backends> backends;
-  engine::Engine engine;
+struct WalletProgramRun : programtest::HeadlessProgramRun {
+  WalletProgramRun() { engine.Step(kFrame); }
 };
 
 class WalletWiringTest : public ::testing::Test {

@@ -35,6 +35,18 @@ void SetAll(std::initializer_list<Flag> flags) {
   for (const Flag& flag : flags) flag.set();
 }
 
+// A tutorial step play has passed once `won` levels of its street are done.
+struct StepAt {
+  int won;
+  Flag flag;
+};
+
+// Sets, in order, each step `n` completed levels have passed.
+void SetPassed(int n, std::initializer_list<StepAt> steps) {
+  for (const StepAt& step : steps)
+    if (n >= step.won) step.flag.set();
+}
+
 enum class Entry { Product, Ingredient, Appliance, Level };
 
 // One unlock: when the level reaches the entry's unlock level (or, for
@@ -235,11 +247,11 @@ void FirstStreetTiers(int n) {
             SUPPORT_FLAG(isStatEarningInfoOnBoardingDone), SUPPORT_FLAG(IsDemoLevelCompleted)});
     ServerDataHandler::set_OpenDemoLevel(false);
   }
-  if (n >= 8) Global::set_isBasilUnlockedOnBoardingDone(true);
-  if (n >= 11) Global::set_isCheeseUnlockedOnBoardingDone(true);
-  if (n >= 12) Global::set_isOlivesUnlockedOnBoardingDone(true);
-  if (n >= 18) Global::set_isGarlicBreadOnBoardingDone(true);
-  if (n >= 22) Global::set_isCheeseCakeOnBoardingDone(true);
+  SetPassed(n, {{8, SUPPORT_FLAG(isBasilUnlockedOnBoardingDone)},
+                {11, SUPPORT_FLAG(isCheeseUnlockedOnBoardingDone)},
+                {12, SUPPORT_FLAG(isOlivesUnlockedOnBoardingDone)},
+                {18, SUPPORT_FLAG(isGarlicBreadOnBoardingDone)},
+                {22, SUPPORT_FLAG(isCheeseCakeOnBoardingDone)}});
 
   if (!Global::starsAchievedPerLevel.empty() && Global::starsAchievedPerLevel[0] > 0) {
     Global::set_isWelcomingOnBoardingDone(true);
@@ -290,28 +302,28 @@ void TutorialStepsBefore(int street, int n) {
                 SUPPORT_FLAG(IsSpaceStreetLevelResultBoardingDone)});
       break;
     case 15:
-      if (n >= 1) Global::set_isRamenStreetLevel1OnBoardingDone(true);
-      if (n >= 4) Global::set_isRamenStreetLevel3OnBoardingDone(true);
-      if (n >= 12) Global::set_isRamenStreetLevel11OnBoardingDone(true);
-      if (n >= 28) Global::set_isRamenStreetLevel27OnBoardingDone(true);
+      SetPassed(n, {{1, SUPPORT_FLAG(isRamenStreetLevel1OnBoardingDone)},
+                    {4, SUPPORT_FLAG(isRamenStreetLevel3OnBoardingDone)},
+                    {12, SUPPORT_FLAG(isRamenStreetLevel11OnBoardingDone)},
+                    {28, SUPPORT_FLAG(isRamenStreetLevel27OnBoardingDone)}});
       break;
     case 18:
-      if (n >= 2) Global::set_BrazilStreetLv1OnboardingDone(true);
-      if (n >= 4) Global::set_BrazilStreetLv3OnboardingDone(true);
-      if (n >= 14) Global::set_BrazilStreetLv13OnboardingDone(true);
+      SetPassed(n, {{2, SUPPORT_FLAG(BrazilStreetLv1OnboardingDone)},
+                    {4, SUPPORT_FLAG(BrazilStreetLv3OnboardingDone)},
+                    {14, SUPPORT_FLAG(BrazilStreetLv13OnboardingDone)}});
       break;
     case 19:
-      if (n >= 1) Global::set_PopcornStreetLv1OnboardingDone(true);
-      if (n >= 5) Global::set_PopcornStreetLv5OnboardingDone(true);
-      if (n >= 15) Global::set_PopcornStreetLv15OnboardingDone(true);
-      if (n >= 18) Global::set_PopcornStreetLv18OnboardingDone(true);
+      SetPassed(n, {{1, SUPPORT_FLAG(PopcornStreetLv1OnboardingDone)},
+                    {5, SUPPORT_FLAG(PopcornStreetLv5OnboardingDone)},
+                    {15, SUPPORT_FLAG(PopcornStreetLv15OnboardingDone)},
+                    {18, SUPPORT_FLAG(PopcornStreetLv18OnboardingDone)}});
       break;
     case 20:
-      if (n >= 1) Global::set_Islevel_1_DonutOnboardingDone(true);
-      if (n >= 3) Global::set_Islevel_3_DonutOnboardingDone(true);
-      if (n >= 6) Global::set_Islevel_6_DonutOnboardingDone(true);
-      if (n >= 9) Global::set_Islevel_9_DonutOnboardingDone(true);
-      if (n >= 13) Global::set_Islevel_13_DonutOnboardingDone(true);
+      SetPassed(n, {{1, SUPPORT_FLAG(Islevel_1_DonutOnboardingDone)},
+                    {3, SUPPORT_FLAG(Islevel_3_DonutOnboardingDone)},
+                    {6, SUPPORT_FLAG(Islevel_6_DonutOnboardingDone)},
+                    {9, SUPPORT_FLAG(Islevel_9_DonutOnboardingDone)},
+                    {13, SUPPORT_FLAG(Islevel_13_DonutOnboardingDone)}});
       break;
     default:
       break;
@@ -325,35 +337,35 @@ void TutorialStepsAfter(int street, int n) {
       break;
     case 3: {
       const int latest = Global::latestLevelUnlocked.size() > 3 ? Global::latestLevelUnlocked[3] : 1;
-      if (latest >= 2) Global::set_isBakerFirstOrderOnBoardingDone(true);
-      if (latest >= 5)
-        SetAll({SUPPORT_FLAG(isBakerGlazeButterCakeOnBoardingDone), SUPPORT_FLAG(IsGlazeUnlockingOnBoardingDone)});
-      if (latest >= 8) Global::set_IsMeringueForGarnishingOnBoardingDone(true);
+      SetPassed(latest, {{2, SUPPORT_FLAG(isBakerFirstOrderOnBoardingDone)},
+                         {5, SUPPORT_FLAG(isBakerGlazeButterCakeOnBoardingDone)},
+                         {5, SUPPORT_FLAG(IsGlazeUnlockingOnBoardingDone)},
+                         {8, SUPPORT_FLAG(IsMeringueForGarnishingOnBoardingDone)}});
       break;
     }
     case 6:
-      if (n >= 1) Global::set_isMashPotatoOnBoardingDone(true);
-      if (n >= 3) Global::set_isGrilledCornOnBoardingDone(true);
-      if (n >= 11) Global::set_isMacNCheeseOnBoardingDone(true);
-      if (n > 26) Global::set_isCornDogOnBoardingDone(true);
+      SetPassed(n, {{1, SUPPORT_FLAG(isMashPotatoOnBoardingDone)},
+                    {3, SUPPORT_FLAG(isGrilledCornOnBoardingDone)},
+                    {11, SUPPORT_FLAG(isMacNCheeseOnBoardingDone)},
+                    {27, SUPPORT_FLAG(isCornDogOnBoardingDone)}});
       break;
     case 8:
-      if (n >= 1) Global::set_isLevel_1_OnboardingInWaffleStreetDone(true);
-      if (n >= 5) Global::set_isLevel_5_OnboardingInWaffleStreetDone(true);
-      if (n >= 15) Global::set_isLevel_15_OnboardingInWaffleStreetDone(true);
-      if (n >= 25) Global::set_isLevel_25_OnboardingInWaffleStreetDone(true);
+      SetPassed(n, {{1, SUPPORT_FLAG(isLevel_1_OnboardingInWaffleStreetDone)},
+                    {5, SUPPORT_FLAG(isLevel_5_OnboardingInWaffleStreetDone)},
+                    {15, SUPPORT_FLAG(isLevel_15_OnboardingInWaffleStreetDone)},
+                    {25, SUPPORT_FLAG(isLevel_25_OnboardingInWaffleStreetDone)}});
       break;
     case 16:
-      if (n >= 1)
-        SetAll({SUPPORT_FLAG(isTacoStreetLevel1ChipsOnBoardingDone), SUPPORT_FLAG(isTacoStreetLevel1TacoOnBoardingDone),
-                SUPPORT_FLAG(tacoSecondCustomerCame)});
-      if (n >= 8) Global::set_tacoLevel7OnBoardingDone(true);
-      if (n >= 15) Global::set_isTacoStreetLevel14MexicanRiceOnBoardingDone(true);
-      if (n >= 19) Global::set_tacoLevel18OnBoardingDone(true);
+      SetPassed(n, {{1, SUPPORT_FLAG(isTacoStreetLevel1ChipsOnBoardingDone)},
+                    {1, SUPPORT_FLAG(isTacoStreetLevel1TacoOnBoardingDone)},
+                    {1, SUPPORT_FLAG(tacoSecondCustomerCame)},
+                    {8, SUPPORT_FLAG(tacoLevel7OnBoardingDone)},
+                    {15, SUPPORT_FLAG(isTacoStreetLevel14MexicanRiceOnBoardingDone)},
+                    {19, SUPPORT_FLAG(tacoLevel18OnBoardingDone)}});
       break;
     case 17:
-      if (n >= 2) Global::set_TandoorStreetNaanOnboardingDone(true);
-      if (n >= 10) Global::set_TandoorStreetTandoorOnboardingDone(true);
+      SetPassed(n, {{2, SUPPORT_FLAG(TandoorStreetNaanOnboardingDone)},
+                    {10, SUPPORT_FLAG(TandoorStreetTandoorOnboardingDone)}});
       break;
     default:
       break;

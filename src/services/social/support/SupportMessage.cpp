@@ -1,6 +1,7 @@
 #include "services/social/support/SupportMessage.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/json/JsonNode.h"
 
@@ -84,6 +85,15 @@ std::string CheckAmount(std::string_view name, std::int64_t amount, std::int64_t
   return {};
 }
 
+// What stops a read record: the reader's complaint, else the first of the
+// range checks' on what it read; none when it is sound.
+std::string FirstProblem(const Reader& r, std::initializer_list<std::string> checks) {
+  if (!r.problem().empty()) return r.problem();
+  for (const std::string& why : checks)
+    if (!why.empty()) return why;
+  return {};
+}
+
 std::string ReadPush(const std::string& value, Push1& push) {
   const std::optional<engine::JsonNode> object = ObjectOf(value);
   if (!object) return {};  // read as an empty record
@@ -96,15 +106,14 @@ std::string ReadPush(const std::string& value, Push1& push) {
   r.Whole("xp", push.xp);
   r.Wholes("lrProgressLocation", push.lrProgressLocation);
   r.Wholes("lrProgressLevel", push.lrProgressLevel);
-  if (!r.problem().empty()) return r.problem();
-  for (const std::string& why :
-       {CheckAmount("gc", push.gc, kMostCurrency), CheckAmount("pc", push.pc, kMostCurrency),
-        CheckAmount("xp", push.xp, kMostExperience), CheckAmount("playerLevel", push.playerLevel, kMostPlayerLevel),
-        CheckStreets("progressLocation", push.progressLocation),
-        CheckCounts("progressLevel", push.progressLevel, kMostLevelCount),
-        CheckStreets("lrProgressLocation", push.lrProgressLocation),
-        CheckCounts("lrProgressLevel", push.lrProgressLevel, kMostLevelsPerStreet)})
-    if (!why.empty()) return why;
+  const std::string why = FirstProblem(
+      r, {CheckAmount("gc", push.gc, kMostCurrency), CheckAmount("pc", push.pc, kMostCurrency),
+          CheckAmount("xp", push.xp, kMostExperience), CheckAmount("playerLevel", push.playerLevel, kMostPlayerLevel),
+          CheckStreets("progressLocation", push.progressLocation),
+          CheckCounts("progressLevel", push.progressLevel, kMostLevelCount),
+          CheckStreets("lrProgressLocation", push.lrProgressLocation),
+          CheckCounts("lrProgressLevel", push.lrProgressLevel, kMostLevelsPerStreet)});
+  if (!why.empty()) return why;
   if (push.lrProgressLocation.size() != push.lrProgressLevel.size())
     return "lrProgressLocation and lrProgressLevel have different lengths";
   return {};
@@ -122,12 +131,9 @@ std::string ReadEnable(const std::string& value, Enable& enable, bool& unreadabl
   r.Whole("Challenge", enable.Challenge);
   r.Whole("challengeProgress", enable.challengeProgress);
   r.Whole("SeasonalEventLevelProgress", enable.SeasonalEventLevelProgress);
-  if (!r.problem().empty()) return r.problem();
-  for (const std::string& why :
-       {CheckAmount("challengeProgress", enable.challengeProgress, kMostLevelsPerStreet),
-        CheckAmount("SeasonalEventLevelProgress", enable.SeasonalEventLevelProgress, kMostLevelsPerStreet)})
-    if (!why.empty()) return why;
-  return {};
+  return FirstProblem(
+      r, {CheckAmount("challengeProgress", enable.challengeProgress, kMostLevelsPerStreet),
+          CheckAmount("SeasonalEventLevelProgress", enable.SeasonalEventLevelProgress, kMostLevelsPerStreet)});
 }
 
 std::string ReadClear(const std::string& value, const SupportLimits& limits, std::vector<int>& ids) {
