@@ -98,6 +98,12 @@ const Absent kAbsent[] = {
 
     {"MeshRenderer", Why::kOnDemand, "made by a SkeletonAnimation for its drawing; no built scene has one"},
     {"Corvane.Engine.CoroutineSystem.CoroutineScheduler", Why::kOnDemand, "made on first use by the in-house set of the downloader (AsyncDownloader::GitHub), which the asset-bundle handler fetches an event's bundle with (AssetBundleHandler.cpp); the walk's back end does not answer, so no such bundle is fetched"},
+    // The league's screens are made when their popup is due or the league asks for one (PopUpWhenDue); the walk's
+    // player has no league week running.
+    {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderBoardMainScreen", Why::kOnDemand, "the league's board, made when the league's icon or its popup asks for it; no week runs in the walk"},
+    {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderBoardUser", Why::kOnDemand, "a row of the league's board, made with the board"},
+    {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderboardPopupEntry", Why::kOnDemand, "the league's entry popup, made when its kind is due or the league asks for it; no week runs in the walk"},
+    {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderboardUIPlayerStatus", Why::kOnDemand, "the league week's result panel, made when a result is due; none is in the walk"},
     {"Corvane.Core.Automation.Scheduling.Schedular", Why::kOnDemand, "made on first use; nothing in the game schedules with it yet"},
     {"Corvane.Core.Automation.Scheduling.Timer", Why::kOnDemand, "made by Timer::Me when a code entry starts its resend countdown (OtpViews.cpp, StartResendTickerTimer), once a registration's or a login's code is sent; the walk sends none"},
     {"Utilities.SchedulerLocal", Why::kOnDemand, "made when the starter-pack offer handler starts the countdown of an offer whose window is live (StarterPackOfferHandler.cpp, StartCountdown); the walk's back end does not answer, so the handler has no offers"},
