@@ -1,12 +1,17 @@
 #include "platform/backend/Backend.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -97,6 +102,23 @@ ContentResponse JsonReply(int status, const nlohmann::json& value) {
   // Replaced, not thrown: a parser's reason may quote bytes that are not UTF-8.
   r.body = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return r;
+}
+
+void WriteCodeFile(const std::string& path, const std::string& code, const BackendCall& call, const char* module) {
+  std::error_code ignored;
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool written = fd >= 0 && ::fchmod(fd, 0600) == 0;
+  if (written) {
+    const std::string line = code + "\n";
+    written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  }
+  const int reason = errno;
+  if (fd >= 0) ::close(fd);
+  if (!written && call.log)
+    call.log("[" + std::string(module) + "] could not write the one-time code file " + path + ": " +
+             std::strerror(reason));
 }
 
 std::string RandomHex(std::size_t bytes) {

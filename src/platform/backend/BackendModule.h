@@ -103,6 +103,10 @@ std::int64_t SystemMillis();
 
 // `bytes` random bytes from OpenSSL as hex; throws when OpenSSL has none.
 std::string RandomHex(std::size_t bytes);
+// Writes a one-time code, one line, to the outbox file at `path` (made with
+// its folder if missing), readable by its owner only (mode 0600); a failure
+// is logged through the call's log under `module`.
+void WriteCodeFile(const std::string& path, const std::string& code, const BackendCall& call, const char* module);
 // The token of "Authorization: Bearer <token>" (or GitHub's older "token"
 // scheme), empty when there is none. For a module that issues tokens of its own.
 std::string BearerToken(const std::string& authorization);

@@ -241,22 +241,6 @@ std::string CodeHash(const std::string& referenceId, const std::string& code) {
   return engine::crypto::Sha256Hex(referenceId + "\n" + code);
 }
 
-void WriteCodeFile(const std::string& path, const std::string& code, const BackendCall& call) {
-  std::error_code ignored;
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  bool written = fd >= 0 && ::fchmod(fd, 0600) == 0;
-  if (written) {
-    const std::string line = code + "\n";
-    written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  }
-  const int reason = errno;
-  if (fd >= 0) ::close(fd);
-  if (!written && call.log)
-    call.log("[cvaccounts] could not write the one-time code file " + path + ": " + std::strerror(reason));
-}
-
 // A new code of that kind for the account; the account's earlier codes of the
 // kind stop working. Answers the reference id.
 std::string IssueCode(BackendCall& call, const Context& context, std::int64_t account, const char* kind) {
@@ -276,7 +260,7 @@ std::string IssueCode(BackendCall& call, const Context& context, std::int64_t ac
     if (Hook()) Hook()(referenceId, code);
   }
   if (call.settings && !call.settings->oneTimeCodeFile.empty())
-    WriteCodeFile(call.settings->oneTimeCodeFile, code, call);
+    WriteCodeFile(call.settings->oneTimeCodeFile, code, call, "cvaccounts");
   return referenceId;
 }
 

@@ -201,22 +201,6 @@ std::int64_t NewAuthCode() {
   return 100000000 + static_cast<std::int64_t>(std::stoul(hex, nullptr, 16) % 900000000u);
 }
 
-void WriteCodeFile(const std::string& path, const std::string& code, const BackendCall& call) {
-  std::error_code ignored;
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  bool written = fd >= 0 && ::fchmod(fd, 0600) == 0;
-  if (written) {
-    const std::string line = code + "\n";
-    written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  }
-  const int reason = errno;
-  if (fd >= 0) ::close(fd);
-  if (!written && call.log)
-    call.log("[partners] could not write the one-time code file " + path + ": " + std::strerror(reason));
-}
-
 // Sends (to the outbox) a new code for the number; the user's older codes
 // stop working. The reply of register and resend.
 ContentResponse SendCode(BackendCall& call, const Context& context, const std::string& user, const std::string& phone,
@@ -243,7 +227,7 @@ ContentResponse SendCode(BackendCall& call, const Context& context, const std::s
     if (Hook()) Hook()(std::to_string(authCode), code);
   }
   if (call.settings && !call.settings->oneTimeCodeFile.empty())
-    WriteCodeFile(call.settings->oneTimeCodeFile, code, call);
+    WriteCodeFile(call.settings->oneTimeCodeFile, code, call, "partners");
   const auto linked = call.sql.Execute("SELECT phone FROM wallet_users WHERE user_id = ?1", {user});
   const bool isNewUser = linked.empty() || Text(linked[0][0]).empty();
   return JsonReply(200, {{"authCode", std::to_string(authCode)}, {"isNewUser", isNewUser}});
