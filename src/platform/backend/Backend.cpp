@@ -104,6 +104,8 @@ ContentResponse JsonReply(int status, const nlohmann::json& value) {
   return r;
 }
 
+namespace {
+
 void WriteCodeFile(const std::string& path, const std::string& code, const BackendCall& call, const char* module) {
   std::error_code ignored;
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -119,6 +121,22 @@ void WriteCodeFile(const std::string& path, const std::string& code, const Backe
   if (!written && call.log)
     call.log("[" + std::string(module) + "] could not write the one-time code file " + path + ": " +
              std::strerror(reason));
+}
+
+}  // namespace
+
+void OneTimeCodeOutbox::SetHook(Hook hook) {
+  std::lock_guard lock(mutex_);
+  hook_ = std::move(hook);
+}
+
+void OneTimeCodeOutbox::Deliver(const std::string& reference, const std::string& code, const BackendCall& call) {
+  {
+    std::lock_guard lock(mutex_);
+    if (hook_) hook_(reference, code);
+  }
+  if (call.settings && !call.settings->oneTimeCodeFile.empty())
+    WriteCodeFile(call.settings->oneTimeCodeFile, code, call, module_);
 }
 
 std::string RandomHex(std::size_t bytes) {

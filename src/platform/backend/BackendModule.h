@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -103,10 +104,22 @@ std::int64_t SystemMillis();
 
 // `bytes` random bytes from OpenSSL as hex; throws when OpenSSL has none.
 std::string RandomHex(std::size_t bytes);
-// Writes a one-time code, one line, to the outbox file at `path` (made with
-// its folder if missing), readable by its owner only (mode 0600); a failure
-// is logged through the call's log under `module`.
-void WriteCodeFile(const std::string& path, const std::string& code, const BackendCall& call, const char* module);
+// Where a module's one-time codes go instead of being sent: the hook a test
+// sets, and the outbox file the back end was started with (one line, made
+// with its folder if missing, readable by its owner only: mode 0600; a
+// failure to write it is logged under the module's name).
+class OneTimeCodeOutbox {
+ public:
+  using Hook = std::function<void(const std::string& reference, const std::string& code)>;
+  explicit OneTimeCodeOutbox(const char* module) : module_(module) {}
+  void SetHook(Hook hook);
+  void Deliver(const std::string& reference, const std::string& code, const BackendCall& call);
+
+ private:
+  const char* module_;
+  std::mutex mutex_;
+  Hook hook_;
+};
 // The token of "Authorization: Bearer <token>" (or GitHub's older "token"
 // scheme), empty when there is none. For a module that issues tokens of its own.
 std::string BearerToken(const std::string& authorization);

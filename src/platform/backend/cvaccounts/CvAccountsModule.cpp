@@ -1,19 +1,13 @@
 #include "platform/backend/cvaccounts/CvAccountsModule.h"
 
-#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -42,13 +36,9 @@ constexpr const char* kReauthenticate = "Please enter your current password, or 
 // The tries left of a code a newer one replaced.
 constexpr std::int64_t kSuperseded = -1;
 
-std::mutex& HookMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-std::function<void(const std::string&, const std::string&)>& Hook() {
-  static std::function<void(const std::string&, const std::string&)> hook;
-  return hook;
+OneTimeCodeOutbox& Outbox() {
+  static OneTimeCodeOutbox outbox("cvaccounts");
+  return outbox;
 }
 
 struct Context {
@@ -255,12 +245,7 @@ std::string IssueCode(BackendCall& call, const Context& context, std::int64_t ac
       {referenceId, account, std::string(kind), CodeHash(referenceId, code), now + kCodeSeconds,
        std::int64_t{kCodeTries}, now});
   if (call.log) call.log("[cvaccounts] one-time code " + code + " for reference " + referenceId);
-  {
-    std::lock_guard lock(HookMutex());
-    if (Hook()) Hook()(referenceId, code);
-  }
-  if (call.settings && !call.settings->oneTimeCodeFile.empty())
-    WriteCodeFile(call.settings->oneTimeCodeFile, code, call, "cvaccounts");
+  Outbox().Deliver(referenceId, code, call);
   return referenceId;
 }
 
@@ -751,8 +736,7 @@ ContentResponse ErrorReply(int status, const std::string& errorType, const std::
 std::int64_t Millis(std::int64_t unixSeconds) { return unixSeconds * 1000; }
 
 void SetOneTimeCodeHook(std::function<void(const std::string& referenceId, const std::string& code)> hook) {
-  std::lock_guard lock(HookMutex());
-  Hook() = std::move(hook);
+  Outbox().SetHook(std::move(hook));
 }
 
 std::optional<std::string> AccountIdForEmail(Database::Statements& sql, const std::string& email) {

@@ -1,17 +1,11 @@
 #include "platform/backend/partners/PartnerWalletModule.h"
 
-#include <fcntl.h>
 #include <openssl/crypto.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -27,13 +21,9 @@ constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 // The authCode of a code a newer one ended.
 constexpr std::int64_t kSuperseded = -1;
 
-std::mutex& HookMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-std::function<void(const std::string&, const std::string&)>& Hook() {
-  static std::function<void(const std::string&, const std::string&)> hook;
-  return hook;
+OneTimeCodeOutbox& Outbox() {
+  static OneTimeCodeOutbox outbox("partners");
+  return outbox;
 }
 
 struct Context {
@@ -222,12 +212,7 @@ ContentResponse SendCode(BackendCall& call, const Context& context, const std::s
       " created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
       {authCode, user, phone, country, engine::crypto::Sha256Hex(salt + "\n" + code), salt, now + kCodeSeconds,
        std::int64_t{kCodeTries}, now});
-  {
-    std::lock_guard lock(HookMutex());
-    if (Hook()) Hook()(std::to_string(authCode), code);
-  }
-  if (call.settings && !call.settings->oneTimeCodeFile.empty())
-    WriteCodeFile(call.settings->oneTimeCodeFile, code, call, "partners");
+  Outbox().Deliver(std::to_string(authCode), code, call);
   const auto linked = call.sql.Execute("SELECT phone FROM wallet_users WHERE user_id = ?1", {user});
   const bool isNewUser = linked.empty() || Text(linked[0][0]).empty();
   return JsonReply(200, {{"authCode", std::to_string(authCode)}, {"isNewUser", isNewUser}});
@@ -513,8 +498,7 @@ void FillServedRecord(Database::Statements&, const std::string& baseUrl, nlohman
 }
 
 void SetOneTimeCodeHook(std::function<void(const std::string& authCode, const std::string& code)> hook) {
-  std::lock_guard lock(HookMutex());
-  Hook() = std::move(hook);
+  Outbox().SetHook(std::move(hook));
 }
 
 BackendModule Module(Settings settings) {
