@@ -73,7 +73,7 @@ TEST(BackendLogTest, EachStartWritesANewLogAndKeepsTheStartsBeforeBesideIt) {
   EXPECT_EQ(Lines(log).front(), "2026-01-01T12:00:00Z start 4") << "each line carries its UTC time";
   struct stat info {};
   ASSERT_EQ(::stat(log.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u) << "the log carries one-time codes";
+  EXPECT_EQ(info.st_mode & 0777, 0600u) << "the log is its owner's alone";
 }
 
 TEST(BackendLogTest, ALogThatGrowsPastItsBoundMovesAlongWhileServingInWholeLines) {

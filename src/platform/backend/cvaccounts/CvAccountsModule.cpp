@@ -244,7 +244,7 @@ std::string IssueCode(BackendCall& call, const Context& context, std::int64_t ac
       " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
       {referenceId, account, std::string(kind), CodeHash(referenceId, code), now + kCodeSeconds,
        std::int64_t{kCodeTries}, now});
-  if (call.log) call.log("[cvaccounts] one-time code " + code + " for reference " + referenceId);
+  if (call.log) call.log("[cvaccounts] one-time code sent for reference " + referenceId);
   Outbox().Deliver(referenceId, code, call);
   return referenceId;
 }

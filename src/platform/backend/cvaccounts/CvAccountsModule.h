@@ -116,10 +116,9 @@
 // allows five wrong tries, is used once and stops working when a newer code
 // of its kind is sent for the account; only its salted SHA-256 is kept. An
 // account is sent at most ten codes an hour (429 "TOO_MANY_REQUESTS").
-// Each new code goes to
-// - the back end's log, as "[cvaccounts] one-time code <code> for reference
-//   <referenceId>" (the one line that carries a code; no line carries an
-//   e-mail address, a password or a token),
+// Each new code is logged only as "[cvaccounts] one-time code sent for
+// reference <referenceId>" (no line carries a code, an e-mail address, a
+// password or a token) and goes to
 // - the hook set with SetOneTimeCodeHook (tests), and
 // - when the back end was started with BackendSettings::oneTimeCodeFile (the
 //   program's --otp-file), that file: the latest code alone on one line,

@@ -42,9 +42,9 @@
 // the command line, where every user of the machine could read it) and
 // TARVELLO_POCKETSFULL_HOST (the wall's https host); without the key and the
 // secret the wall's address is refused. The e-mail account service sends no
-// mail: each one-time code it makes is logged, and with --otp-file also
-// written to that file (the latest code alone, mode 0600), where a person or
-// the bot reads it. --place-order writes one paid web-shop order for the
+// mail: each one-time code it makes is written to the --otp-file (by default
+// "otp.txt" in the data folder; the latest code alone, mode 0600), where a
+// person or the bot reads it; the log never carries a code. --place-order writes one paid web-shop order for the
 // account of that e-mail address (skus "gems" and "Coins", the web shop's
 // packs; one pack per sku named, a sku may be named twice) into the data
 // folder, prints its order id and exits: the game grants it at its next
@@ -252,6 +252,7 @@ int main(int argc, char** argv) {
   }
   if (settings.contentRoot.empty()) settings.contentRoot = engine::Paths::assetsPath() + "/content";
   if (settings.dataFolder.empty()) settings.dataFolder = engine::Paths::persistentDataPath() + "-backend";
+  if (settings.oneTimeCodeFile.empty()) settings.oneTimeCodeFile = settings.dataFolder + "/otp.txt";
   moduleSettings.ads.networkSecret = Environment(platform::backend::ads::kNetworkSecretVariable);
   if (moduleSettings.ads.networkSecret.empty())
     moduleSettings.ads.networkSecret = NetworkSecretOfTheDataFolder(settings.dataFolder);

@@ -344,13 +344,12 @@ TEST_F(AccountServiceTest, TheLogAndTheDataFileHoldNoAddressPasswordOrTokenAndTh
     for (const std::string& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
   for (const std::string& reference : {signedIn.referenceId, login.referenceId}) {
     const std::string code = CodeOf(reference);
-    int withCode = 0;
+    int sent = 0;
     for (const std::string& line : log) {
-      if (line.find(code) == std::string::npos) continue;
-      ++withCode;
-      EXPECT_NE(line.find("for reference " + reference), std::string::npos) << line;
+      EXPECT_EQ(line.find(code), std::string::npos) << "a one-time code reached the log: " << line;
+      if (line.find("one-time code sent for reference " + reference) != std::string::npos) ++sent;
     }
-    EXPECT_EQ(withCode, 1) << "one line names the code, by its reference";
+    EXPECT_EQ(sent, 1) << "one line tells the code was sent, by its reference";
   }
 
   backend_.reset();
