@@ -796,16 +796,20 @@ constexpr std::array<std::string_view, 8> kDismissButtons{
 // (its button on the map, then the screen's steps) are followed first, or the
 // quests' lesson never shows.
 // The daily quests' first lessons point at the quests' icon on the maps.
-constexpr std::array<InGameBoardingIDs, 11> kMenuLessons{
+constexpr std::array<InGameBoardingIDs, 12> kMenuLessons{
     InGameBoardingIDs::tapOnTheUpgradeBtn,          InGameBoardingIDs::achievementTapOnMissionBtn,
     InGameBoardingIDs::achievementClaimBtn,         InGameBoardingIDs::missionTapHereMsg1,
     InGameBoardingIDs::missionTapHereMsg2,          InGameBoardingIDs::tapHereForExteriorUpgrade,
     InGameBoardingIDs::selectAnExteriorItem,        InGameBoardingIDs::purchaseExteriorItem,
     InGameBoardingIDs::instantExteriorItemDelivery, InGameBoardingIDs::dailyQuestEnable,
-    InGameBoardingIDs::dailyQuestClaimEnable};
+    InGameBoardingIDs::dailyQuestClaimEnable,       InGameBoardingIDs::takeATripOnCruiseRoyaleMsg};
 
 // The decor screen's button back to the level map.
 constexpr std::string_view kDecorScreenNext = "ExteriorUpgradeScreen/NextButton";
+// The venue's screens (the party bus's, the casino's), which the city map's
+// venue tour leads to: left by their back button to the city map.
+constexpr std::array<std::string_view, 2> kVenueScreenBacks{"Canvas_SlotMachineState/BackButton",
+                                                            "Canvas_Casino/BackButton"};
 
 // The tutorial's tap hand.
 constexpr const char* kTutorialHand = "Tapping_Hand";
@@ -1610,6 +1614,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         // The decor screen a lesson opened from the level map is left by its
         // next button, as a player leaves it once the lesson is over.
         dismiss = dismiss || t.path.find(kDecorScreenNext) != std::string::npos;
+        for (std::string_view back : kVenueScreenBacks) dismiss = dismiss || t.path.find(back) != std::string::npos;
         if (dismiss) candidates.push_back(&t);
       }
       if (!candidates.empty()) {

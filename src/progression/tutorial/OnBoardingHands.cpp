@@ -790,7 +790,6 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
       // The hand goes on the level start's first mode as the step's named
       // object is aimed at.
       return;
-    case ID::takeATripOnCruiseRoyaleMsg:
     case ID::tapOnInfoButtonPartyBus:
       // The screens these point at are not in the game yet.
       Note("the screen of step " + InGameBoarding::ToString(step) + " is not built: the hand is not placed");
@@ -1510,6 +1509,12 @@ GameObject* LessonDecoration() { return Found("TutorialItem/ItemImage"); }
 GameObject* LessonDecorationPrice() { return Found("TutorialItem/Price/UpgradeButton"); }
 GameObject* LessonDecorationInstallNow() { return Found("TutorialItem/InstantInstallButton"); }
 GameObject* None() { return nullptr; }
+// The city map's venue: the casino's Play while the casino is on, else the
+// party bus's.
+GameObject* VenuePlay() {
+  if (GameObject* casino = Found("CruiseRoyaleShip/CasinoPlay")) return casino;
+  return Found("CruiseRoyaleShip/PartyBusPlay");
+}
 
 // The chef challenges' level start: its No-Burn switch and its first mode.
 GameObject* SuperChefNoBurnButton() { return Found("superChefLevelStartPopUpNoBurnPowerUpButton"); }
@@ -1597,6 +1602,8 @@ constexpr NamedObject kNamedObjects[] = {
     {84, Hint::Tap, LessonDecorationInstallNow, None},
     // The level map's prompt to the kitchen screen (prompt-hud).
     {79, Hint::Tap, LevelMapKitchenButton, None},
+    // The city map's venue, the first time the player's level opens it.
+    {121, Hint::Tap, VenuePlay, None, {"CruiseRoyaleShip/PartyBusPlay", "CruiseRoyaleShip/CasinoPlay"}, kEveryStreet},
     {66, Hint::Tap, Claim, None, {}, kEveryStreet},
     // The achievements screen's missions tab, wherever the screen's layout
     // for the window puts it.

@@ -177,6 +177,8 @@ constexpr StepText kStepTexts[] = {
     {118, "onboardingTomatoSaucePizzaWaitMsg"},
     {119, "onboardingTomatoSaucePizzaPizzaReadyMsg"},
     {120, "onboardingTomatoSaucePizzaServeToTheCustomerMsg"},
+    // The city map's venue, the first time the player's level opens it.
+    {121, "takeATripOnCruiseRoyalText"},
     // The barbecue street's mashed-potato, pork-chop, mac-and-cheese and corn-dog lessons.
     {123, "onboardingCustomerOrderMashPotato"},
     {124, "onboardingTapOnMashPotato"},
