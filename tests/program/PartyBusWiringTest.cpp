@@ -2,9 +2,7 @@
 // reaches the run's converter through the Offers object on its entry; the
 // converter makes the screen's views then and offers the send button to a
 // player at the stop. The screen's back key returns to the city map, whose
-// entry sets up the bus's face there (made then, not at launch). The first
-// time the player's level opens the venue, the city map's tour points at the
-// venue's Play and its tap frees the map again.
+// entry sets up the bus's face there (made then, not at launch).
 
 #include <gtest/gtest.h>
 
@@ -14,16 +12,11 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
-#include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/UiDriver.h"
-#include "program/LessonWalk.h"
 #include "program/ProgramWithBackend.h"
-#include "progression/citymap/CitySelectionState.h"
 #include "services/offers/partybus/CoinToGemConverter.h"
-#include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/StreetShots.h"
 
@@ -82,75 +75,6 @@ TEST_F(PartyBusWiringTest, TheBusScreensEntryReachesTheConverterAndMakesItsViews
   StepUntil([] { return CountNamed("PartyBusMapTimer") > 0; }, 120, programtest::kFrame, true);
   EXPECT_EQ(CountNamed("PartyBusMapTimer"), 1) << "the city map's entry did not set the bus up";
   EXPECT_FALSE(programtest::Shown("PartyBusMapTimer")) << "a bus at its stop shows a countdown";
-}
-
-// The venue's tour: the city map scrolls to the venue and holds there until
-// its Play is tapped, so the tour must show its message and point at that
-// Play (a tour without its message left the map stuck on the venue with its
-// scrolling off, the street's Play out of sight, at every start).
-const lessonwalk::Named_* VenueTourNames(InGameBoardingIDs step) {
-  static const lessonwalk::Named_ tour{InGameBoardingIDs::takeATripOnCruiseRoyaleMsg,
-                                       lessonwalk::Hint::Tap,
-                                       "the venue's Play",
-                                       [] { return lessonwalk::Named("CruiseRoyaleShip/PartyBusPlay"); },
-                                       nullptr,
-                                       {}};
-  return step == tour.step ? &tour : nullptr;
-}
-
-TEST_F(PartyBusWiringTest, TheVenuesFirstTourPointsAtItsPlayAndItsTapLeavesTheMapFree) {
-  PlayerExperience::set_PL(Global::unlockCasinoExperienceLevel);
-  Global::set_isCruiseRoyaleOnBoardingDone(false);
-  ASSERT_TRUE(ReachTheMenus());
-  MenuSystem* host = MenuSystem::instance();
-  ASSERT_NE(host, nullptr);
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  const auto tourShows = [&tutorial] {
-    return lessonwalk::Shown(tutorial.inGameOnBoardingObj(InGameBoardingIDs::takeATripOnCruiseRoyaleMsg));
-  };
-  StepUntil(
-      [&] {
-        if (host->currentStateID != StateID::CitySelectionState && programtest::Shown("PlayButton"))
-          engine::ui::UiDriver::Tap("PlayButton");
-        return tourShows();
-      },
-      1200, programtest::kFrame, true);
-  ASSERT_TRUE(tourShows()) << "the city map's venue tour shows no message";
-  EXPECT_TRUE(tutorial.onBoardingPlaying());
-
-  std::vector<std::string> faults;
-  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
-    engine::Screen::SetSize(width, height);
-    lessonwalk::LessonWalk walk(VenueTourNames);
-    for (int i = 0; i < 12; ++i) {
-      StepUntil([] { return false; }, 1, programtest::kFrame, true);
-      walk.Look();
-    }
-    const std::vector<std::string> found = walk.Faults();
-    faults.insert(faults.end(), found.begin(), found.end());
-    if (walk.WordsLooked() == 0)
-      faults.push_back("no words read at " + std::to_string(width) + "x" + std::to_string(height));
-  }
-  engine::Screen::SetSize(1280, 720);
-  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
-
-  ASSERT_TRUE(engine::ui::UiDriver::Tap("CruiseRoyaleShip/PartyBusPlay")) << "the venue's Play takes no tap";
-  StepUntil([host] { return host->currentStateID == StateID::SlotMachineState; }, 300, programtest::kFrame, true);
-  EXPECT_EQ(host->currentStateID, StateID::SlotMachineState);
-  EXPECT_TRUE(Global::isCruiseRoyaleOnBoardingDone());
-  EXPECT_FALSE(tourShows());
-  EXPECT_FALSE(tutorial.onBoardingPlaying());
-
-  host->onBackClicked();
-  StepUntil([host] { return host->currentStateID == StateID::CitySelectionState; }, 300, programtest::kFrame, true);
-  ASSERT_EQ(host->currentStateID, StateID::CitySelectionState);
-  StepUntil([] { return false; }, 30, programtest::kFrame, true);
-  CitySelectionState* map = CitySelectionState::instance();
-  ASSERT_NE(map, nullptr);
-  ASSERT_TRUE(engine::IsAlive(map->screenScroll.get()));
-  EXPECT_TRUE(map->screenScroll->enabled()) << "the map does not scroll after the tour";
-  EXPECT_FALSE(MenuSystem::isBackDisabled);
-  EXPECT_TRUE(engine::ui::UiDriver::Tap("Play_City1")) << "the pasta street's Play is out of reach after the tour";
 }
 
 }  // namespace

@@ -796,13 +796,14 @@ constexpr std::array<std::string_view, 8> kDismissButtons{
 // (its button on the map, then the screen's steps) are followed first, or the
 // quests' lesson never shows.
 // The daily quests' first lessons point at the quests' icon on the maps.
-constexpr std::array<InGameBoardingIDs, 12> kMenuLessons{
+constexpr std::array<InGameBoardingIDs, 13> kMenuLessons{
     InGameBoardingIDs::tapOnTheUpgradeBtn,          InGameBoardingIDs::achievementTapOnMissionBtn,
     InGameBoardingIDs::achievementClaimBtn,         InGameBoardingIDs::missionTapHereMsg1,
     InGameBoardingIDs::missionTapHereMsg2,          InGameBoardingIDs::tapHereForExteriorUpgrade,
     InGameBoardingIDs::selectAnExteriorItem,        InGameBoardingIDs::purchaseExteriorItem,
     InGameBoardingIDs::instantExteriorItemDelivery, InGameBoardingIDs::dailyQuestEnable,
-    InGameBoardingIDs::dailyQuestClaimEnable,       InGameBoardingIDs::takeATripOnCruiseRoyaleMsg};
+    InGameBoardingIDs::dailyQuestClaimEnable,       InGameBoardingIDs::takeATripOnCruiseRoyaleMsg,
+    InGameBoardingIDs::tapOnSpaceStreetUnlockBtn};
 
 // The decor screen's button back to the level map.
 constexpr std::string_view kDecorScreenNext = "ExteriorUpgradeScreen/NextButton";

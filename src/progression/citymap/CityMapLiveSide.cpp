@@ -216,7 +216,12 @@ bool CitySelectionState::IsAnyPopUpActive() {
   // A feature that is not in the game shows nothing, so it never holds the map.
   if (ShownSelf(contracts::Get<contracts::DailyReward>().dailyRewardPopUp())) return false;
   if (ShownSelf(freshUserGemRewardPopup.get()) || ShownSelf(dataLossRewardPopUp.get())) return false;
-  if (MainMenuState* menu = MainMenuState::instance(); menu && ShownSelf(menu->notificationPopUp.get())) return false;
+  if (MainMenuState* menu = MainMenuState::instance()) {
+    if (ShownSelf(menu->notificationPopUp.get())) return false;
+    // The player level-up screens hold the map too: a tour the map starts
+    // under one would lay its message over the screen's Collect.
+    if (ShownSelf(menu->playerLevelUpScreen.get()) || ShownSelf(menu->newCityUnlockLevelUpScreen.get())) return false;
+  }
   if (ShownSelf(welcomeBackRewardPopUp.get())) return false;
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
   if (ShownSelf(seasonal.EventEndPopUp()) || ShownSelf(seasonal.seasonalEventAnnouncementPopUp1())) return false;

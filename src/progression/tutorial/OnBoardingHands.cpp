@@ -1509,6 +1509,8 @@ GameObject* LessonDecoration() { return Found("TutorialItem/ItemImage"); }
 GameObject* LessonDecorationPrice() { return Found("TutorialItem/Price/UpgradeButton"); }
 GameObject* LessonDecorationInstallNow() { return Found("TutorialItem/InstantInstallButton"); }
 GameObject* None() { return nullptr; }
+// The city map's space street padlock, which its tour scrolls the map to.
+GameObject* SpaceStreetLock() { return Found("Lock_City15"); }
 // The city map's venue: the casino's Play while the casino is on, else the
 // party bus's.
 GameObject* VenuePlay() {
@@ -1604,6 +1606,8 @@ constexpr NamedObject kNamedObjects[] = {
     {79, Hint::Tap, LevelMapKitchenButton, None},
     // The city map's venue, the first time the player's level opens it.
     {121, Hint::Tap, VenuePlay, None, {"CruiseRoyaleShip/PartyBusPlay", "CruiseRoyaleShip/CasinoPlay"}, kEveryStreet},
+    // The space street's tour ends on its padlock.
+    {266, Hint::Tap, SpaceStreetLock, None, {"Lock_City15"}, kEveryStreet},
     {66, Hint::Tap, Claim, None, {}, kEveryStreet},
     // The achievements screen's missions tab, wherever the screen's layout
     // for the window puts it.
