@@ -147,6 +147,21 @@ const lessonwalk::Named_* LevelStartLessonNames(InGameBoardingIDs step) {
        {"pelbinEventLevelStartPopUp2XButton", "pelbinEventLevelStartPopUp3XButton",
         "pelbinEventLevelStartPopUpNoBurnPowerUpButton", "pelbinEventLevelStartPopUpTicketButton",
         "PelbinEventLevelStartPopUpCloseButton"}},
+      // With the switch learnt, Pelbin's reminder waits for a tap anywhere
+      // and leaves the level start's buttons in sight.
+      {S::PelbinReminder,
+       Hint::None,
+       "the level start",
+       nullptr,
+       nullptr,
+       {"pelbinEventLevelStartPopUp1XButton", "pelbinEventLevelStartPopUpNoBurnPowerUpButton",
+        "PelbinEventLevelStartPopUpCloseButton"}},
+      // The first run on the city map: Pelbin's hello, welcome and cookbook
+      // wait for a tap anywhere beside his icon; then the icon itself.
+      {S::pelbinHelloChef, Hint::None, "the chef's hello", nullptr, nullptr, {"PelbinEventIcon"}},
+      {S::PelbinWelcome2TRV, Hint::None, "the chef's welcome", nullptr, nullptr, {"PelbinEventIcon"}},
+      {S::Pelbincookbook, Hint::None, "the chef's cookbook", nullptr, nullptr, {"PelbinEventIcon"}},
+      {S::PelbinTapOnMyIcon, Hint::Tap, "the chef's icon", [] { return Named("PelbinEventIcon"); }, nullptr, {}},
   };
   for (const lessonwalk::Named_& named : steps)
     if (named.step == step) return &named;
@@ -1357,11 +1372,97 @@ TEST_F(PelbinScreensWiringTest, TheRecipeBookTurnsTheOpenRecipesPagesAndShowsALo
   EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup"));
 }
 
+// The first run's lessons on the city map: Pelbin's hello, his welcome and
+// his cookbook, each read at both shapes and ended by a tap, then his icon,
+// pointed at, whose tap opens the event's explanation with the lessons behind.
+TEST_F(PelbinScreensWiringTest, TheFirstRunsLessonsLeadFromTheChefsHelloToHisIconWhichOpensTheEvent) {
+  using S = InGameBoardingIDs;
+  OpenTheRun(false, false);
+  ASSERT_TRUE(UntilShown([] { return programtest::Shown("PelbinEventIcon"); })) << "the new run has no icon on the map";
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  auto shows = [&tutorial](S step) {
+    return tutorial.currentBoardingID() == step && lessonwalk::Shown(tutorial.inGameOnBoardingObj(step));
+  };
+  for (const S step : {S::pelbinHelloChef, S::PelbinWelcome2TRV, S::Pelbincookbook}) {
+    SCOPED_TRACE(InGameBoarding::ToString(step));
+    // The queue's popups over the map come first, closed as a player would:
+    // the hello waits for them.
+    ASSERT_TRUE(UntilShown([&] {
+      if (programtest::Shown("ZuzePopup") && Find("OkButton")) Tap("OkButton");
+      return shows(step);
+    })) << "the lesson did not show";
+    const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup")) << "the event opened under the lesson";
+    ShootBothSizes(shots_, "first-run-" + InGameBoarding::ToString(step), {});
+    Tap("Dark Screen");
+    ASSERT_TRUE(StepUntil([&] { return !shows(step); }, 300, 1.0f / 30.0f, true)) << "the tap did not end it";
+  }
+  ASSERT_TRUE(StepUntil([&] { return shows(S::PelbinTapOnMyIcon); }, 150, 1.0f / 30.0f, true))
+      << "the cookbook's lesson did not lead to the icon's";
+  const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  ShootBothSizes(shots_, "first-run-icon", {"PelbinEventIcon"});
+  Tap("PelbinEventIcon");
+  EXPECT_FALSE(shows(S::PelbinTapOnMyIcon)) << "the icon's tap left its lesson up";
+  EXPECT_TRUE(Global::PelbinEventBoardingDone());
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_TRUE(programtest::Shown("PelbinEventInfoPopUp")) << "the icon's tap explains the event";
+}
+
+// With the No-Burn switch learnt, each level start brings Pelbin's reminder:
+// the level start's own Pelbin stands aside while it shows and is back once a
+// tap ends it, and a mode then starts the level.
+TEST_F(PelbinScreensWiringTest, TheLevelStartRemindsOfTheSwitchOnceItIsLearntAndATapEndsTheReminder) {
+  using S = InGameBoardingIDs;
+  Global::set_PelbinEventNoBurnOnBoardingDone(true);
+  Global::set_PelbinEventTicketPressDone(true);
+  OpenTheRun();
+  OpenTheMainPopup();
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  auto reminds = [&tutorial] {
+    return tutorial.currentBoardingID() == S::PelbinReminder &&
+           lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::PelbinReminder));
+  };
+  // The back key closes the level start and the reminder with it.
+  Tap("pelbinEventMainPlayButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  engine::GameObject* pelbin = nullptr;
+  for (engine::ui::Image* image :
+       engine::GameObject::Find("PelbinEventLevelStartPopUp")->GetComponentsInChildren<engine::ui::Image>(true))
+    if (image->gameObject()->name() == "pelbinIMGLevelSelection") pelbin = image->gameObject();
+  ASSERT_NE(pelbin, nullptr) << "the level start shows no Pelbin";
+  ASSERT_TRUE(reminds()) << "no reminder at the level start";
+  EXPECT_FALSE(pelbin->activeSelf()) << "the level start's Pelbin stayed beside his reminder";
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  EXPECT_FALSE(reminds()) << "the reminder stayed over the closed level start";
+  EXPECT_TRUE(pelbin->activeSelf()) << "Pelbin did not come back with the reminder gone";
+
+  Tap("pelbinEventMainPlayButton");
+  ASSERT_TRUE(reminds()) << "no reminder at the next level start";
+  const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  ShootBothSizes(shots_, "reminder", {});
+  Tap("Dark Screen");
+  ASSERT_TRUE(StepUntil([&] { return !reminds(); }, 300, 1.0f / 30.0f, true)) << "the tap did not end the reminder";
+  EXPECT_TRUE(pelbin->activeInHierarchy()) << "Pelbin did not come back with the reminder gone";
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  Tap("pelbinEventLevelStartPopUp1XButton");
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("pelbinEventLevelHud"); }, 20000, 1.0f / 30.0f, true))
+      << "the mode did not start the level after the reminder";
+}
+
 TEST_F(PelbinScreensWiringTest, TheFirstRunShowsTheIconWithTheChefsHello) {
   OpenTheRun(false, false);
   ASSERT_TRUE(UntilShown([] { return programtest::Shown("PelbinEventIcon"); })) << "the new run has no icon on the map";
   OnBoarding* tutorial = OnBoarding::instance();
   ASSERT_NE(tutorial, nullptr);
+  // The hello comes once the queue's popups over the map are closed.
+  ASSERT_TRUE(UntilShown([&] {
+    if (programtest::Shown("ZuzePopup") && Find("OkButton")) Tap("OkButton");
+    return tutorial->currentBoardingID() == InGameBoardingIDs::pelbinHelloChef;
+  })) << "no hello";
   EXPECT_EQ(tutorial->pelbinEventIconObject.get(), engine::GameObject::Find("PelbinEventIcon"))
       << "the lesson points at another icon";
   EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup")) << "the lesson comes before the event opens";

@@ -694,7 +694,8 @@ void OnBoarding::ShowExtras(int id, GameObject* message) {
     case X::pelbinIcon:
       if (pelbinEventIconObject) {
         pelbinEventIconObject->SetActive(true);
-        Lift(pelbinEventIconObject.get(), OverItsHud(pelbinEventIconObject.get()), false);
+        // The lesson ends on the icon's tap: lifted, it takes the touch itself.
+        Lift(pelbinEventIconObject.get(), OverItsHud(pelbinEventIconObject.get()), true);
       }
       break;
     case X::pelbinNoBurn:

@@ -728,9 +728,11 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
       return;
     }
     case ID::superChefIntro:
+    case ID::PelbinTapOnMyIcon:
     case ID::streakEventTapOnIcon:
     case ID::raceEventTapOnIcon: {
       GameObject* icon = step == ID::superChefIntro         ? superChefIconObject.get()
+                         : step == ID::PelbinTapOnMyIcon    ? pelbinEventIconObject.get()
                          : step == ID::streakEventTapOnIcon ? streakEventIcon.get()
                                                             : raceEventIcon.get();
       if (!hand || !icon) {
@@ -739,7 +741,10 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
       }
       LiftedCanvas(hand, kMenuOrder);
       hand->transform()->SetParent(icon->transform());
-      hand->transform()->set_localPosition({75.0f, -45.0f, 0});
+      // Pelbin's icon is the column's smaller round one: the finger tip rests
+      // on its middle, not beside it.
+      hand->transform()->set_localPosition(step == ID::PelbinTapOnMyIcon ? Vector3{20.0f, -80.0f, 0}
+                                                                         : Vector3{75.0f, -45.0f, 0});
       return;
     }
     case ID::superChefTapTap:

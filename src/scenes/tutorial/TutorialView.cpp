@@ -400,6 +400,9 @@ constexpr StepText kStepTexts[] = {
     {341, "onboardingDragMexicanRiceOnPlate2"},
     {342, "onboardingNowYouCanServeRiceWithTaco"},
     {343, "onboardingCustomerEmpanadaIntro"},
+    // The chef challenges' first run on the city map: the super chef's icon;
+    // Pelbin's hello, his welcome and cookbook, then his icon.
+    {344, "onboardingSuperChefIntro"},
     // The chef challenges' level start: the No-Burn booster, the mode to play
     // and Pelbin's reminder; in their levels, the Tasty Pastry.
     {345, "onboardingSuperChefTapTap"},
@@ -408,8 +411,12 @@ constexpr StepText kStepTexts[] = {
     // In the level: likes for every happy customer, a heart for each one lost.
     {348, "onboardingSuperChefLikeGainFtue1"},
     {350, "onboardingSuperChefHeartLossFtue1"},
+    {352, "onboardingPelbinHelloChef"},
+    {353, "onboardingPelbinWelcome2TRV"},
+    {354, "onboardingPelbinTapOnMyIcon"},
     {355, "onboardingPelbinNoBurnIntro"},
     {356, "onboardingPelbinPickALevel2Begin"},
+    {358, "onboardingPelbincookbook"},
     {359, "onboardingPelbinReminder"},
     // The tandoor street's naan (level 1) and tandoori chicken.
     {360, "onboardingDragNanDough"},
@@ -606,9 +613,9 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     // claim button, the level map's kitchen and decor buttons, the decor
     // lesson's decoration, its price and its install for gems, the quests
     // screen's opener, a quest's go and claim buttons, the milestone's
-    // claim, the festival phase's Play, a chef challenge's level-start
-    // buttons and its level's Tasty Pastry), so their dark screen lets that
-    // tap through.
+    // claim, the festival phase's Play, a chef challenge's icon on the city
+    // map, its level-start buttons and its level's Tasty Pastry), so their
+    // dark screen lets that tap through.
     const bool endsBeneath =
         id == InGameBoardingIDs::tapOnTheUpgradeBtn || id == InGameBoardingIDs::achievementTapOnMissionBtn ||
         id == InGameBoardingIDs::achievementClaimBtn || id == InGameBoardingIDs::missionTapHereMsg1 ||
@@ -620,7 +627,8 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
         id == InGameBoardingIDs::dailyQuestProgressRewardClaimOpen ||
         id == InGameBoardingIDs::dailyQuestProgressRewardClaim ||
         id == InGameBoardingIDs::dailyQuestGrandRewardClaimOpen || id == InGameBoardingIDs::caribbeanTapOnPlay ||
-        OverChefLevelStart(id) || id == InGameBoardingIDs::superChefVedazaPastryIntro;
+        OverChefLevelStart(id) || id == InGameBoardingIDs::superChefVedazaPastryIntro ||
+        id == InGameBoardingIDs::superChefIntro || id == InGameBoardingIDs::PelbinTapOnMyIcon;
     const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
                              !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));
@@ -672,12 +680,19 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
       Label("Text", T(message), {580, 130}, {120, -230}, style);
     else
       LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
-    Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
-    Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
-    // The chef challenges' likes and hearts lessons wait for a tap anywhere:
-    // no hand points.
-    const bool noHand =
-        id == InGameBoardingIDs::superChefLikeGainFtue1 || id == InGameBoardingIDs::superChefHeartLossFtue1;
+    // Pelbin's reminder over the level start stands without the guide, who
+    // would cover the mode buttons on a tall screen.
+    if (id != InGameBoardingIDs::PelbinReminder) {
+      Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
+      Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
+    }
+    // The chef challenges' likes and hearts lessons, Pelbin's hello, welcome
+    // and cookbook and his reminder at the level start wait for a tap
+    // anywhere: no hand points.
+    const bool noHand = id == InGameBoardingIDs::superChefLikeGainFtue1 ||
+                        id == InGameBoardingIDs::superChefHeartLossFtue1 || id == InGameBoardingIDs::pelbinHelloChef ||
+                        id == InGameBoardingIDs::PelbinWelcome2TRV || id == InGameBoardingIDs::Pelbincookbook ||
+                        id == InGameBoardingIDs::PelbinReminder;
     if (!noHand) {
       Node("Tapping_Hand_Right", T(message), {10, 10}, HandPlace(id));
       Node("Tapping_Hand_Right (1)", T(message), {10, 10}, {200, 60});
