@@ -1626,12 +1626,14 @@ constexpr NamedObject kNamedObjects[] = {
      kEveryStreet},
     // Its Play step lets the screen have the taps: its box keeps the
     // screen's other buttons (the golden key's, its info's, the fridge's) in
-    // sight too, where it lay over the middle of "Get the Golden Key".
+    // sight too, where it lay over the middle of "Get the Golden Key", and
+    // the festival's "Ends in" line under the title, which it covered on a
+    // wide window.
     {420,
      Hint::Tap,
      FestivalPhasePlay,
      None,
-     {"Panel/GetKeyButton", "Panel/KeyInfoButton", "Panel/FridgeButton"},
+     {"Panel/GetKeyButton", "Panel/KeyInfoButton", "Panel/FridgeButton", "Panel/Timer"},
      kEveryStreet},
     {261, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {262, Hint::Tap, LevelOne, None, {}, kEveryStreet},
