@@ -82,6 +82,7 @@
 #include "program/SideIconsUnderPopups.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "services/offers/persistentpack/PersistentStarterPackSystem.h"
 #include "services/session/SessionHandler.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "state/experience/PlayerExperience.h"
@@ -97,6 +98,7 @@ using contracts::Get;
 using Corvane::Tarvello::Dependepncy::DataDependencies;
 using events::chef::SuperChefClass;
 using events::chef::SuperChefDataHandler;
+using offers::persistentpack::PersistentStarterPackSystem;
 
 // What the two level starts' lessons name, found by the popups' button names
 // as a player finds them: the No-Burn switch, then the first mode; the box and
@@ -1651,8 +1653,9 @@ namespace {
 // A popup opened over the city map covers the HUD's side columns and the
 // offers' icons beside them: with every side icon shown, each is drawn under
 // the popup's dim and a tap at its middle reaches the popup, not the icon.
-// Asked of the chef challenge's introduction (the popup queue opens it) and
-// of its main popup that follows.
+// Asked of the starter pack's offer (its sale's window opened as the level
+// map opens it, its popup over the map), of the chef challenge's
+// introduction (the popup queue opens it) and of its main popup that follows.
 TEST_F(ChefScreensWiringTest, APopupOverTheCityMapCoversEverySideIconAndTakesItsTaps) {
   OpenTheRun();
   ASSERT_TRUE(UntilShown([] { return programtest::Shown("SuperChefInfoPopUp"); }))
@@ -1675,10 +1678,30 @@ TEST_F(ChefScreensWiringTest, APopupOverTheCityMapCoversEverySideIconAndTakesIts
     engine::Screen::SetSize(1280, 720);
     Frames(2);
   };
+
   expectCovered("chef-info", "SuperChefInfoPopUp/Dimmer");
   Back();
   ASSERT_TRUE(programtest::Shown("SuperChefMainPopup")) << "the introduction's close opens the event";
   expectCovered("chef-main", "SuperChefMainPopup/Dimmer");
+  Back();
+  ASSERT_FALSE(programtest::Shown("SuperChefMainPopup"));
+
+  // The starter pack's offer, its sale's window opened as the level map
+  // opens it, and its popup from the HUD's Best Deal button (its first
+  // showing on arrival was closed on the way).
+  PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance();
+  ASSERT_NE(sale, nullptr);
+  sale->CheckPersistentOfferTrigger(0);
+  ASSERT_TRUE(StepUntil([this] { return Find("PersistentPackOfferButton") != nullptr; }, 600, 1.0f / 30.0f, true))
+      << "no Best Deal button on the HUD";
+  Tap("PersistentPackOfferButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("PersistentPackPopup"); }, 60, 1.0f / 30.0f, true))
+      << "the starter pack's offer did not open";
+  for (engine::GameObject* icon : icons) icon->SetActive(true);
+  Frames(2);
+  expectCovered("starter-pack", "PersistentPackPopup");
+  Tap("PersistentPackCloseButton");
+  EXPECT_FALSE(programtest::Shown("PersistentPackPopup"));
 }
 
 // The Tasty Pastry's button stands clear of every customer at every counter
