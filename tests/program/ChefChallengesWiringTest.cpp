@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
@@ -932,10 +933,42 @@ TEST_F(ChefScreensWiringTest, TheFirstUpsetCustomerBringsThePastrysLessonAndItsT
   EXPECT_TRUE(Global::isVedazaPastryEnabled);
 }
 
+// What a lesson's icon covers of its sentence's words, as drawn: each run of
+// visible words on each line, and the message's box it must stay inside.
+std::vector<std::string> IconCoversWords(engine::Transform& text, engine::GameObject& icon) {
+  std::vector<std::string> faults;
+  auto* label = text.gameObject()->GetComponent<engine::ui::Text>();
+  const std::optional<engine::Rect> textAt = engine::ui::ScreenRectOf(text.gameObject());
+  const std::optional<engine::Rect> iconAt = engine::ui::ScreenRectOf(&icon);
+  engine::Transform* box = text.parent()->Find("Message Box");
+  const std::optional<engine::Rect> boxAt = box ? engine::ui::ScreenRectOf(box->gameObject()) : std::nullopt;
+  if (!label || !textAt || !iconAt || !boxAt) return {"the text, the icon or the box is not on the screen"};
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+    const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+    return w > 0 && h > 0 ? w * h : 0.0f;
+  };
+  if (iconAt->width < 12 || iconAt->height < 12) faults.push_back("the icon is drawn at " + readable::Str(*iconAt));
+  if (overlap(*iconAt, *boxAt) < iconAt->width * iconAt->height - 1)
+    faults.push_back("the icon " + readable::Str(*iconAt) + " stands outside the box " + readable::Str(*boxAt));
+  const engine::ui::TextLayout layout = label->ComputeLayout();
+  for (const engine::ui::TextLine& line : layout.lines)
+    for (const engine::ui::TextSegment& run : line.segments) {
+      if (run.hasColor && run.color.a <= 0) continue;  // the gap
+      if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+      const engine::Rect words{textAt->x + line.x + run.x, textAt->yMax() - line.top - line.height, run.width,
+                               line.height};
+      if (overlap(*iconAt, words) > 1)
+        faults.push_back("the icon " + readable::Str(*iconAt) + " covers '" + run.text + "' " + readable::Str(words));
+    }
+  return faults;
+}
+
 // The first customer of a player's first challenge level stops the game for
 // the two lessons of the likes and the hearts, each a message that reads well
-// at both shapes and ends on the player's tap; after the second the level
-// goes on and neither comes back.
+// at both shapes and ends on the player's tap, its thumb or heart in its
+// sentence in every language; after the second the level goes on and neither
+// comes back.
 TEST_F(ChefScreensWiringTest, TheFirstCustomerBringsTheLikesAndHeartsLessonsEachEndingOnATap) {
   using S = InGameBoardingIDs;
   Global::set_SuperChefGetStartedClicked(true);
@@ -949,8 +982,9 @@ TEST_F(ChefScreensWiringTest, TheFirstCustomerBringsTheLikesAndHeartsLessonsEach
     S step;
     const char* key;
     const char* shot;
-  } lessons[] = {{S::superChefLikeGainFtue1, "onboardingSuperChefLikeGainFtue1", "likes-lesson"},
-                 {S::superChefHeartLossFtue1, "onboardingSuperChefHeartLossFtue1", "hearts-lesson"}};
+    const char* icon;
+  } lessons[] = {{S::superChefLikeGainFtue1, "onboardingSuperChefLikeGainFtue1", "likes-lesson", "thumbIMG"},
+                 {S::superChefHeartLossFtue1, "onboardingSuperChefHeartLossFtue1", "hearts-lesson", "heartIMG"}};
   for (const auto& lesson : lessons) {
     SCOPED_TRACE(lesson.key);
     engine::GameObject* message = tutorial.inGameOnBoardingObj(lesson.step);
@@ -963,6 +997,31 @@ TEST_F(ChefScreensWiringTest, TheFirstCustomerBringsTheLikesAndHeartsLessonsEach
     const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     ShootBothSizes(shots_, lesson.shot, {});
+    // The thumb or the heart stands in its sentence's gap in each language,
+    // over none of the words and inside the message's box.
+    for (const char* language : {"English", "German", "Arabic"}) {
+      SCOPED_TRACE(language);
+      Global::set_oldLanguageSelected(language);
+      Localization::set_language(language);
+      text->GetComponent<UiLocalize>()->CheckLocalization();
+      for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetSize(width, height);
+        Frames(2);
+        engine::Transform* icon = text->Find(lesson.icon);
+        ASSERT_TRUE(icon && icon->gameObject()->activeInHierarchy()) << "no " << lesson.icon << " in the sentence";
+        const std::vector<std::string> covered = IconCoversWords(*text, *icon->gameObject());
+        EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
+        if (std::string(language) != "English")
+          shots_.Shoot(std::string(lesson.shot) + "-" + language + "-" + std::to_string(width) + "x" +
+                       std::to_string(height));
+      }
+    }
+    Global::set_oldLanguageSelected("English");
+    Localization::set_language("English");
+    text->GetComponent<UiLocalize>()->CheckLocalization();
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
     ASSERT_TRUE(engine::ui::UiDriver::Tap(std::string(InGameBoarding::ToString(lesson.step)) + "/Dark Screen"));
     Frames(2);
     EXPECT_FALSE(lessonwalk::Shown(message)) << "the tap ends the lesson";

@@ -678,8 +678,19 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     // one of its own), which a localised label would write over.
     if (id == InGameBoardingIDs::firstCustomerCameMsg)
       Label("Text", T(message), {580, 130}, {120, -230}, style);
-    else
-      LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
+    else {
+      engine::ui::Text* text = LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
+      // The chef challenges' likes and hearts lessons show the thumb or the
+      // heart in the gap their sentence leaves for it; the challenge's
+      // screens lay it there as the lesson shows.
+      const bool likes = id == InGameBoardingIDs::superChefLikeGainFtue1;
+      if (likes || id == InGameBoardingIDs::superChefHeartLossFtue1) {
+        text->set_supportRichText(true);
+        ui::Image* icon =
+            Picture(likes ? "thumbIMG" : "heartIMG", T(text), likes ? "Icon_FreeFacebookLike" : "LikeHeart", {36, 36});
+        icon->set_raycastTarget(false);
+      }
+    }
     // Pelbin's reminder over the level start stands without the guide, who
     // would cover the mode buttons on a tall screen.
     if (id != InGameBoardingIDs::PelbinReminder) {
