@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
@@ -82,6 +83,7 @@
 #include "program/SideIconsUnderPopups.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "services/offers/persistentpack/PersistentStarterPackSystem.h"
 #include "services/session/SessionHandler.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "state/experience/PlayerExperience.h"
@@ -97,6 +99,7 @@ using contracts::Get;
 using Corvane::Tarvello::Dependepncy::DataDependencies;
 using events::chef::SuperChefClass;
 using events::chef::SuperChefDataHandler;
+using offers::persistentpack::PersistentStarterPackSystem;
 
 // What the two level starts' lessons name, found by the popups' button names
 // as a player finds them: the No-Burn switch, then the first mode; the box and
@@ -147,6 +150,21 @@ const lessonwalk::Named_* LevelStartLessonNames(InGameBoardingIDs step) {
        {"pelbinEventLevelStartPopUp2XButton", "pelbinEventLevelStartPopUp3XButton",
         "pelbinEventLevelStartPopUpNoBurnPowerUpButton", "pelbinEventLevelStartPopUpTicketButton",
         "PelbinEventLevelStartPopUpCloseButton"}},
+      // With the switch learnt, Pelbin's reminder waits for a tap anywhere
+      // and leaves the level start's buttons in sight.
+      {S::PelbinReminder,
+       Hint::None,
+       "the level start",
+       nullptr,
+       nullptr,
+       {"pelbinEventLevelStartPopUp1XButton", "pelbinEventLevelStartPopUpNoBurnPowerUpButton",
+        "PelbinEventLevelStartPopUpCloseButton"}},
+      // The first run on the city map: Pelbin's hello, welcome and cookbook
+      // wait for a tap anywhere beside his icon; then the icon itself.
+      {S::pelbinHelloChef, Hint::None, "the chef's hello", nullptr, nullptr, {"PelbinEventIcon"}},
+      {S::PelbinWelcome2TRV, Hint::None, "the chef's welcome", nullptr, nullptr, {"PelbinEventIcon"}},
+      {S::Pelbincookbook, Hint::None, "the chef's cookbook", nullptr, nullptr, {"PelbinEventIcon"}},
+      {S::PelbinTapOnMyIcon, Hint::Tap, "the chef's icon", [] { return Named("PelbinEventIcon"); }, nullptr, {}},
   };
   for (const lessonwalk::Named_& named : steps)
     if (named.step == step) return &named;
@@ -915,10 +933,42 @@ TEST_F(ChefScreensWiringTest, TheFirstUpsetCustomerBringsThePastrysLessonAndItsT
   EXPECT_TRUE(Global::isVedazaPastryEnabled);
 }
 
+// What a lesson's icon covers of its sentence's words, as drawn: each run of
+// visible words on each line, and the message's box it must stay inside.
+std::vector<std::string> IconCoversWords(engine::Transform& text, engine::GameObject& icon) {
+  std::vector<std::string> faults;
+  auto* label = text.gameObject()->GetComponent<engine::ui::Text>();
+  const std::optional<engine::Rect> textAt = engine::ui::ScreenRectOf(text.gameObject());
+  const std::optional<engine::Rect> iconAt = engine::ui::ScreenRectOf(&icon);
+  engine::Transform* box = text.parent()->Find("Message Box");
+  const std::optional<engine::Rect> boxAt = box ? engine::ui::ScreenRectOf(box->gameObject()) : std::nullopt;
+  if (!label || !textAt || !iconAt || !boxAt) return {"the text, the icon or the box is not on the screen"};
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+    const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+    return w > 0 && h > 0 ? w * h : 0.0f;
+  };
+  if (iconAt->width < 12 || iconAt->height < 12) faults.push_back("the icon is drawn at " + readable::Str(*iconAt));
+  if (overlap(*iconAt, *boxAt) < iconAt->width * iconAt->height - 1)
+    faults.push_back("the icon " + readable::Str(*iconAt) + " stands outside the box " + readable::Str(*boxAt));
+  const engine::ui::TextLayout layout = label->ComputeLayout();
+  for (const engine::ui::TextLine& line : layout.lines)
+    for (const engine::ui::TextSegment& run : line.segments) {
+      if (run.hasColor && run.color.a <= 0) continue;  // the gap
+      if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+      const engine::Rect words{textAt->x + line.x + run.x, textAt->yMax() - line.top - line.height, run.width,
+                               line.height};
+      if (overlap(*iconAt, words) > 1)
+        faults.push_back("the icon " + readable::Str(*iconAt) + " covers '" + run.text + "' " + readable::Str(words));
+    }
+  return faults;
+}
+
 // The first customer of a player's first challenge level stops the game for
 // the two lessons of the likes and the hearts, each a message that reads well
-// at both shapes and ends on the player's tap; after the second the level
-// goes on and neither comes back.
+// at both shapes and ends on the player's tap, its thumb or heart in its
+// sentence in every language; after the second the level goes on and neither
+// comes back.
 TEST_F(ChefScreensWiringTest, TheFirstCustomerBringsTheLikesAndHeartsLessonsEachEndingOnATap) {
   using S = InGameBoardingIDs;
   Global::set_SuperChefGetStartedClicked(true);
@@ -932,8 +982,9 @@ TEST_F(ChefScreensWiringTest, TheFirstCustomerBringsTheLikesAndHeartsLessonsEach
     S step;
     const char* key;
     const char* shot;
-  } lessons[] = {{S::superChefLikeGainFtue1, "onboardingSuperChefLikeGainFtue1", "likes-lesson"},
-                 {S::superChefHeartLossFtue1, "onboardingSuperChefHeartLossFtue1", "hearts-lesson"}};
+    const char* icon;
+  } lessons[] = {{S::superChefLikeGainFtue1, "onboardingSuperChefLikeGainFtue1", "likes-lesson", "thumbIMG"},
+                 {S::superChefHeartLossFtue1, "onboardingSuperChefHeartLossFtue1", "hearts-lesson", "heartIMG"}};
   for (const auto& lesson : lessons) {
     SCOPED_TRACE(lesson.key);
     engine::GameObject* message = tutorial.inGameOnBoardingObj(lesson.step);
@@ -946,6 +997,31 @@ TEST_F(ChefScreensWiringTest, TheFirstCustomerBringsTheLikesAndHeartsLessonsEach
     const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     ShootBothSizes(shots_, lesson.shot, {});
+    // The thumb or the heart stands in its sentence's gap in each language,
+    // over none of the words and inside the message's box.
+    for (const char* language : {"English", "German", "Arabic"}) {
+      SCOPED_TRACE(language);
+      Global::set_oldLanguageSelected(language);
+      Localization::set_language(language);
+      text->GetComponent<UiLocalize>()->CheckLocalization();
+      for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetSize(width, height);
+        Frames(2);
+        engine::Transform* icon = text->Find(lesson.icon);
+        ASSERT_TRUE(icon && icon->gameObject()->activeInHierarchy()) << "no " << lesson.icon << " in the sentence";
+        const std::vector<std::string> covered = IconCoversWords(*text, *icon->gameObject());
+        EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
+        if (std::string(language) != "English")
+          shots_.Shoot(std::string(lesson.shot) + "-" + language + "-" + std::to_string(width) + "x" +
+                       std::to_string(height));
+      }
+    }
+    Global::set_oldLanguageSelected("English");
+    Localization::set_language("English");
+    text->GetComponent<UiLocalize>()->CheckLocalization();
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
     ASSERT_TRUE(engine::ui::UiDriver::Tap(std::string(InGameBoarding::ToString(lesson.step)) + "/Dark Screen"));
     Frames(2);
     EXPECT_FALSE(lessonwalk::Shown(message)) << "the tap ends the lesson";
@@ -1357,11 +1433,97 @@ TEST_F(PelbinScreensWiringTest, TheRecipeBookTurnsTheOpenRecipesPagesAndShowsALo
   EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup"));
 }
 
+// The first run's lessons on the city map: Pelbin's hello, his welcome and
+// his cookbook, each read at both shapes and ended by a tap, then his icon,
+// pointed at, whose tap opens the event's explanation with the lessons behind.
+TEST_F(PelbinScreensWiringTest, TheFirstRunsLessonsLeadFromTheChefsHelloToHisIconWhichOpensTheEvent) {
+  using S = InGameBoardingIDs;
+  OpenTheRun(false, false);
+  ASSERT_TRUE(UntilShown([] { return programtest::Shown("PelbinEventIcon"); })) << "the new run has no icon on the map";
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  auto shows = [&tutorial](S step) {
+    return tutorial.currentBoardingID() == step && lessonwalk::Shown(tutorial.inGameOnBoardingObj(step));
+  };
+  for (const S step : {S::pelbinHelloChef, S::PelbinWelcome2TRV, S::Pelbincookbook}) {
+    SCOPED_TRACE(InGameBoarding::ToString(step));
+    // The queue's popups over the map come first, closed as a player would:
+    // the hello waits for them.
+    ASSERT_TRUE(UntilShown([&] {
+      if (programtest::Shown("ZuzePopup") && Find("OkButton")) Tap("OkButton");
+      return shows(step);
+    })) << "the lesson did not show";
+    const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup")) << "the event opened under the lesson";
+    ShootBothSizes(shots_, "first-run-" + InGameBoarding::ToString(step), {});
+    Tap("Dark Screen");
+    ASSERT_TRUE(StepUntil([&] { return !shows(step); }, 300, 1.0f / 30.0f, true)) << "the tap did not end it";
+  }
+  ASSERT_TRUE(StepUntil([&] { return shows(S::PelbinTapOnMyIcon); }, 150, 1.0f / 30.0f, true))
+      << "the cookbook's lesson did not lead to the icon's";
+  const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  ShootBothSizes(shots_, "first-run-icon", {"PelbinEventIcon"});
+  Tap("PelbinEventIcon");
+  EXPECT_FALSE(shows(S::PelbinTapOnMyIcon)) << "the icon's tap left its lesson up";
+  EXPECT_TRUE(Global::PelbinEventBoardingDone());
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_TRUE(programtest::Shown("PelbinEventInfoPopUp")) << "the icon's tap explains the event";
+}
+
+// With the No-Burn switch learnt, each level start brings Pelbin's reminder:
+// the level start's own Pelbin stands aside while it shows and is back once a
+// tap ends it, and a mode then starts the level.
+TEST_F(PelbinScreensWiringTest, TheLevelStartRemindsOfTheSwitchOnceItIsLearntAndATapEndsTheReminder) {
+  using S = InGameBoardingIDs;
+  Global::set_PelbinEventNoBurnOnBoardingDone(true);
+  Global::set_PelbinEventTicketPressDone(true);
+  OpenTheRun();
+  OpenTheMainPopup();
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  auto reminds = [&tutorial] {
+    return tutorial.currentBoardingID() == S::PelbinReminder &&
+           lessonwalk::Shown(tutorial.inGameOnBoardingObj(S::PelbinReminder));
+  };
+  // The back key closes the level start and the reminder with it.
+  Tap("pelbinEventMainPlayButton");
+  ASSERT_TRUE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  engine::GameObject* pelbin = nullptr;
+  for (engine::ui::Image* image :
+       engine::GameObject::Find("PelbinEventLevelStartPopUp")->GetComponentsInChildren<engine::ui::Image>(true))
+    if (image->gameObject()->name() == "pelbinIMGLevelSelection") pelbin = image->gameObject();
+  ASSERT_NE(pelbin, nullptr) << "the level start shows no Pelbin";
+  ASSERT_TRUE(reminds()) << "no reminder at the level start";
+  EXPECT_FALSE(pelbin->activeSelf()) << "the level start's Pelbin stayed beside his reminder";
+  Back();
+  EXPECT_FALSE(programtest::Shown("PelbinEventLevelStartPopUp"));
+  EXPECT_FALSE(reminds()) << "the reminder stayed over the closed level start";
+  EXPECT_TRUE(pelbin->activeSelf()) << "Pelbin did not come back with the reminder gone";
+
+  Tap("pelbinEventMainPlayButton");
+  ASSERT_TRUE(reminds()) << "no reminder at the next level start";
+  const std::vector<std::string> faults = LookAtTheLessonAtBothSizes([this] { Frames(1); });
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  ShootBothSizes(shots_, "reminder", {});
+  Tap("Dark Screen");
+  ASSERT_TRUE(StepUntil([&] { return !reminds(); }, 300, 1.0f / 30.0f, true)) << "the tap did not end the reminder";
+  EXPECT_TRUE(pelbin->activeInHierarchy()) << "Pelbin did not come back with the reminder gone";
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  Tap("pelbinEventLevelStartPopUp1XButton");
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("pelbinEventLevelHud"); }, 20000, 1.0f / 30.0f, true))
+      << "the mode did not start the level after the reminder";
+}
+
 TEST_F(PelbinScreensWiringTest, TheFirstRunShowsTheIconWithTheChefsHello) {
   OpenTheRun(false, false);
   ASSERT_TRUE(UntilShown([] { return programtest::Shown("PelbinEventIcon"); })) << "the new run has no icon on the map";
   OnBoarding* tutorial = OnBoarding::instance();
   ASSERT_NE(tutorial, nullptr);
+  // The hello comes once the queue's popups over the map are closed.
+  ASSERT_TRUE(UntilShown([&] {
+    if (programtest::Shown("ZuzePopup") && Find("OkButton")) Tap("OkButton");
+    return tutorial->currentBoardingID() == InGameBoardingIDs::pelbinHelloChef;
+  })) << "no hello";
   EXPECT_EQ(tutorial->pelbinEventIconObject.get(), engine::GameObject::Find("PelbinEventIcon"))
       << "the lesson points at another icon";
   EXPECT_FALSE(programtest::Shown("PelbinEventMainPopup")) << "the lesson comes before the event opens";
@@ -1550,8 +1712,9 @@ namespace {
 // A popup opened over the city map covers the HUD's side columns and the
 // offers' icons beside them: with every side icon shown, each is drawn under
 // the popup's dim and a tap at its middle reaches the popup, not the icon.
-// Asked of the chef challenge's introduction (the popup queue opens it) and
-// of its main popup that follows.
+// Asked of the starter pack's offer (its sale's window opened as the level
+// map opens it, its popup over the map), of the chef challenge's
+// introduction (the popup queue opens it) and of its main popup that follows.
 TEST_F(ChefScreensWiringTest, APopupOverTheCityMapCoversEverySideIconAndTakesItsTaps) {
   OpenTheRun();
   ASSERT_TRUE(UntilShown([] { return programtest::Shown("SuperChefInfoPopUp"); }))
@@ -1574,10 +1737,30 @@ TEST_F(ChefScreensWiringTest, APopupOverTheCityMapCoversEverySideIconAndTakesIts
     engine::Screen::SetSize(1280, 720);
     Frames(2);
   };
+
   expectCovered("chef-info", "SuperChefInfoPopUp/Dimmer");
   Back();
   ASSERT_TRUE(programtest::Shown("SuperChefMainPopup")) << "the introduction's close opens the event";
   expectCovered("chef-main", "SuperChefMainPopup/Dimmer");
+  Back();
+  ASSERT_FALSE(programtest::Shown("SuperChefMainPopup"));
+
+  // The starter pack's offer, its sale's window opened as the level map
+  // opens it, and its popup from the HUD's Best Deal button (its first
+  // showing on arrival was closed on the way).
+  PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance();
+  ASSERT_NE(sale, nullptr);
+  sale->CheckPersistentOfferTrigger(0);
+  ASSERT_TRUE(StepUntil([this] { return Find("PersistentPackOfferButton") != nullptr; }, 600, 1.0f / 30.0f, true))
+      << "no Best Deal button on the HUD";
+  Tap("PersistentPackOfferButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("PersistentPackPopup"); }, 60, 1.0f / 30.0f, true))
+      << "the starter pack's offer did not open";
+  for (engine::GameObject* icon : icons) icon->SetActive(true);
+  Frames(2);
+  expectCovered("starter-pack", "PersistentPackPopup");
+  Tap("PersistentPackCloseButton");
+  EXPECT_FALSE(programtest::Shown("PersistentPackPopup"));
 }
 
 // The Tasty Pastry's button stands clear of every customer at every counter

@@ -536,8 +536,9 @@ TEST_F(FestivalRoadJourneyTest, TheFestivalsLessonsHoldTheBackKeyOnlyWhileTheySh
   EXPECT_FALSE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
   ShootBothSizes("festival_play_lesson");
   // The step lets the screen have the taps: its box stands clear of the
-  // phase's Play it points at and of the screen's other buttons (at
-  // 1280x720 it lay over the middle of "Get the Golden Key").
+  // phase's Play it points at, of the screen's other buttons (at 1280x720 it
+  // lay over the middle of "Get the Golden Key") and of the festival's
+  // "Ends in" line (which it then covered at 1280x720).
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     engine::Screen::SetSize(width, height);
@@ -548,7 +549,7 @@ TEST_F(FestivalRoadJourneyTest, TheFestivalsLessonsHoldTheBackKeyOnlyWhileTheySh
     ASSERT_TRUE(boxAt);
     engine::GameObject* main = Views().View(S::mainScreen)->gameObject();
     for (const char* button : {"PhaseCard_1/CardParent/UnlockedState/PlayButton", "Panel/GetKeyButton",
-                               "Panel/KeyInfoButton", "Panel/FridgeButton"}) {
+                               "Panel/KeyInfoButton", "Panel/FridgeButton", "Panel/Timer"}) {
       engine::GameObject* go = Under(main, button);
       ASSERT_TRUE(go) << button;
       if (!go->activeInHierarchy()) continue;

@@ -21,6 +21,7 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
+#include "contracts/Tutorial.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
@@ -349,6 +350,32 @@ TEST_F(LeaguesWiringTest, TheEntryPopupComesOnceOnTheLevelMapTheIconReopensItAnd
   EXPECT_TRUE(BoardRowsShown().empty()) << "the board waits for the entry quest";
   Back();
   EXPECT_EQ(EntryPopupShown(), nullptr);
+}
+
+// The level map's lessons wait for the entry popup the queue opens there:
+// the daily quests' first lesson, due on this map, came the frame after the
+// popup and stood its guide and hand over the popup's panel. It shows once
+// the player has closed the popup.
+TEST_F(LeaguesWiringTest, TheLevelMapsLessonWaitsForTheEntryPopupAndShowsOnceItCloses) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  ToTheLevelMap();
+  ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 900))
+      << "the popup queue did not show the entry popup on the level map";
+  StepUntil([] { return false; }, 90);
+  EXPECT_FALSE(tutorial.onBoardingPlaying())
+      << "lesson " << static_cast<int>(tutorial.currentBoardingID()) << " came over the entry popup";
+  Back();
+  ASSERT_EQ(EntryPopupShown(), nullptr);
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        engine::GameObject* message = tutorial.inGameOnBoardingObj(InGameBoardingIDs::dailyQuestEnable);
+        return tutorial.currentBoardingID() == InGameBoardingIDs::dailyQuestEnable && message &&
+               message->activeInHierarchy();
+      },
+      300))
+      << "the quests' lesson did not come once the popup closed";
 }
 
 // The play buttons of the main screen and the entry popup lead to the

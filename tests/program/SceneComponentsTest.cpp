@@ -128,6 +128,7 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.StreakEvent.StreakEventRewardView", Why::kOnDemand, "a reward tile of the streak's claim popups, made with them from the streak's bundle"},
     {"Corvane.Tarvello.StreakEvent.StreakEventWinTrailEffectHandler", Why::kOnDemand, "made by the streak's main screen on the level map after a win, to fly the win to the HUD icon"},
     {"Corvane.Tarvello.PelbinEvent.PelbinEventUIHandler", Why::kOnDemand, "made by PelbinScreens from its template when the bakery challenge's run is shown on the city map (its icon, the main popup) or reaches its level; the walk's remote record keeps the challenge off"},
+    {"SentenceIcon", Why::kOnDemand, "put on the thumb or the heart of a chef challenge's likes or hearts lesson when it shows in the player's first challenge level (PlaceIconInSentence); the walk plays no challenge level"},
     {"Corvane.Tarvello.RaceEvent.RaceEventAnnouncementScreen", Why::kOnDemand, "made by RaceEventUIManager from its template with the race's automatic popups once its bundle is loaded in a scene, shown by the popup queue or the HUD icon when a round is due"},
     {"Corvane.Tarvello.RaceEvent.RaceEventLostScreen", Why::kOnDemand, "made by RaceEventUIManager with the race's automatic popups once its bundle is loaded in a scene, shown when a round is lost"},
     {"Corvane.Tarvello.RaceEvent.RaceEventEndScreen", Why::kOnDemand, "made by RaceEventUIManager with the race's automatic popups once its bundle is loaded in a scene, shown when the event has ended"},

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
@@ -27,6 +28,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "platform/social/SocialNetwork.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
@@ -178,6 +180,58 @@ TEST_F(SocialNetworkWiringTest, DeletingTheProfileLogsOutAndALoginAfterItPaysNot
   ASSERT_TRUE(Wait([&] { return social.IsLoggedIn(); }));
   OnTheMap();
   EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), wiped) << "the log-in after the wipe paid again";
+}
+
+// The settings screen the city map's button opens offers the log-in: its
+// Facebook button says so and logs in through the network's dialog, then
+// says "log out" (the first log-in's reward gone from it, paid) and logs
+// out, the button saying "log in" again. It was hidden whenever the screen
+// opened, so a player logged in elsewhere could never log out.
+TEST_F(SocialNetworkWiringTest, TheSettingsFacebookButtonLogsInAndOutAndSaysWhichItDoes) {
+  ASSERT_TRUE(ReachTheMenus());
+  streetshots::Shots shots("social-network");
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OnTheMap();
+  ASSERT_TRUE(Wait([&] { return Find("MapSettingsButton") != nullptr; }, 300)) << "no settings button on the map";
+  Tap("MapSettingsButton");
+  ASSERT_TRUE(Wait([] { return Shown("SettingScreen"); }, 300)) << "the settings did not open";
+  Frames(5);
+  const auto label = [](const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return go && go->activeInHierarchy() && text ? text->text() : std::string();
+  };
+  const struct {
+    const char* shot;
+    const char* shows;  // the label on the button
+    const char* hidden;
+    const char* key;
+    bool loggedInAfter;
+  } steps[] = {{"settings-login", "FbLogIn", "FbLogOut", "loginWithFacebook", true},
+               {"settings-logout", "FbLogOut", "FbLogIn", "logout", false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.shows);
+    ASSERT_TRUE(Wait([&] { return Find("FacebookButton") != nullptr; }, 300)) << "no Facebook button to tap";
+    EXPECT_EQ(label(step.shows), Localization::Get(step.key));
+    EXPECT_EQ(label(step.hidden), "") << "both labels on the button";
+    if (!step.loggedInAfter) {
+      EXPECT_FALSE(Shown("FbRewards")) << "the paid first log-in's reward still stands over the button";
+    }
+    ShootBothSizes(shots, step.shot, {"FacebookButton"});
+    Tap("FacebookButton");
+    if (step.loggedInAfter) {
+      ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; })) << "the log-in dialog did not open";
+      Tap("SocialSheetContinue");
+    }
+    ASSERT_TRUE(Wait([&] { return social.IsLoggedIn() == step.loggedInAfter; }))
+        << "the button did not log " << (step.loggedInAfter ? "in" : "out");
+    // The first log-in's reward is told over the screen.
+    Wait([] { return Shown("NotificationPopUp"); }, 60);
+    if (Find("OkButton")) Tap("OkButton");
+    ASSERT_TRUE(Wait([] { return Shown("SettingScreen"); }, 300)) << "the settings went";
+  }
+  EXPECT_EQ(label("FbLogIn"), Localization::Get("loginWithFacebook"))
+      << "logged out, the button does not offer the log-in";
 }
 
 }  // namespace

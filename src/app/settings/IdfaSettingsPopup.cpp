@@ -19,23 +19,25 @@ void IdfaSettingsPopup::RunRefreshUi() {
 }
 
 void IdfaSettingsPopup::OnEnable() {
-  HideButtons();
+  SetButtons();
   RemoveFromRefreshUi();
   RefreshUi.push_back({this, [self = engine::Ref<IdfaSettingsPopup>(this)] {
-                         if (IdfaSettingsPopup* popup = self.get()) popup->HideButtons();
+                         if (IdfaSettingsPopup* popup = self.get()) popup->SetButtons();
                        }});
 }
 
 void IdfaSettingsPopup::OnDisable() { RemoveFromRefreshUi(); }
 
 void IdfaSettingsPopup::OnApplicationFocus(bool focused) {
-  if (focused) HideButtons();
+  if (focused) SetButtons();
 }
 
 void IdfaSettingsPopup::OnTrackingButtonTap() { IdfaManager::CalledFromShowIdfa = false; }
 
-void IdfaSettingsPopup::HideButtons() {
-  if (engine::GameObject* facebook = FBButton_parent.get()) facebook->SetActive(false);
+void IdfaSettingsPopup::SetButtons() {
+  // The social network's log-in and log-out: the settings screen keeps the
+  // button's label to the player's state.
+  if (engine::GameObject* facebook = FBButton_parent.get()) facebook->SetActive(true);
   if (engine::ui::RectTransform* tracking = idfaButtonParent.get()) tracking->gameObject()->SetActive(false);
 }
 

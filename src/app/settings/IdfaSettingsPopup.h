@@ -1,9 +1,11 @@
 #pragma once
 // The tracking-permission and Facebook buttons of the settings screen: a
-// component on the screen's object. The game offers neither on the settings
-// screen, so whenever the screen opens, and again whenever the app regains
-// focus, both containers are hidden; while the screen is open the hiding step
-// is one of RefreshUi's, which the platform's tracking answer runs.
+// component on the screen's object. The game asks no tracking permission on
+// the settings screen, and offers the social network's log-in and log-out
+// there, so whenever the screen opens, and again whenever the app regains
+// focus, the tracking container is hidden and the Facebook one shown; while
+// the screen is open that step is one of RefreshUi's, which the platform's
+// tracking answer runs.
 //
 // The tracking button's tap marks the next tracking answer as the settings
 // screen's (IdfaManager::CalledFromShowIdfa false). OnTrackingAnswer is the
@@ -50,6 +52,6 @@ class IdfaSettingsPopup : public engine::Behaviour {
   static void ResetForTests();
 
  private:
-  void HideButtons();
+  void SetButtons();
   void RemoveFromRefreshUi();
 };

@@ -15,6 +15,10 @@ namespace engine {
 class Animator;
 class GameObject;
 class Transform;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
 }  // namespace engine
 
 namespace contracts {
@@ -141,6 +145,9 @@ class ChefEvent {
   virtual void CheckForEvent() { TARVELLO_DEFAULT_ANSWER(); }
   // The event's icon on the map (superChefUIHandler.superChefIcon).
   virtual void ShowEventIcon() { TARVELLO_DEFAULT_ANSWER(); }
+  // The likes' and hearts' lessons: lays `icon` (the lesson's thumb or heart)
+  // into the gap its sentence leaves for it in the text's language.
+  virtual void SetOnboardingText(engine::ui::Text* /*text*/, engine::ui::Image* /*icon*/) { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

@@ -27,6 +27,7 @@
 #include "engine/text/TimeSpan.h"
 #include "events/chef/ChefParticles.h"
 #include "events/chef/PelbinCalendar.h"
+#include "events/chef/SentenceIcon.h"
 
 namespace engine {
 class Engine;
@@ -116,6 +117,7 @@ class SuperChefService : public contracts::SuperChef {
   // --- The run ---
   void CheckForSuperChefEvent() override;
   void CheckForEvent() override { CheckForSuperChefEvent(); }
+  void SetOnboardingText(engine::ui::Text* text, engine::ui::Image* icon) override { PlaceIconInSentence(text, icon); }
   void StartSuperChefEvent();
   bool IsSuperChefEventActive() override;
   bool IsSuperchefActivatedForplayer() const { return localCheck && serverCheck; }
@@ -249,6 +251,7 @@ class PelbinEventService : public contracts::PelbinEvent {
   // --- The run ---
   void CheckForPelbinEvent() override;
   void CheckForEvent() override { CheckForPelbinEvent(); }
+  void SetOnboardingText(engine::ui::Text* text, engine::ui::Image* icon) override { PlaceIconInSentence(text, icon); }
   void StartPelbinEvent();
   bool IsPelbinEventActivatedForplayer() override;
   void ShowEventIcon() override;

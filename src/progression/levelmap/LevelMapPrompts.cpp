@@ -145,6 +145,13 @@ void LevelSelection::OnEnterOnBoardingDecisions(int street) {
 
 void LevelSelection::CheckForOnBoarding() {
   if (Global::isPlayerLevelUp()) return;
+  // A popup of the queue over the map (the league's entry, an offer) has the
+  // screen: the lessons wait until it closes, where their hand and guide
+  // stood over the popup's panel.
+  if (PopUpManager* popups = PopUpManager::Instance(); popups && popups->isAnyPopupActive) {
+    Invoke("CheckForOnBoarding", kOnBoardingCheckDelay);
+    return;
+  }
   const int street = Global::cityID;
   if (street == 0) {
     contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();

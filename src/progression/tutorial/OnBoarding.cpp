@@ -20,8 +20,10 @@
 #include "contracts/UpgradeScreens.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
+#include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "contracts/kitchens/PizzaKitchen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -31,6 +33,7 @@
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -694,7 +697,8 @@ void OnBoarding::ShowExtras(int id, GameObject* message) {
     case X::pelbinIcon:
       if (pelbinEventIconObject) {
         pelbinEventIconObject->SetActive(true);
-        Lift(pelbinEventIconObject.get(), OverItsHud(pelbinEventIconObject.get()), false);
+        // The lesson ends on the icon's tap: lifted, it takes the touch itself.
+        Lift(pelbinEventIconObject.get(), OverItsHud(pelbinEventIconObject.get()), true);
       }
       break;
     case X::pelbinNoBurn:
@@ -726,10 +730,23 @@ void OnBoarding::ShowExtras(int id, GameObject* message) {
     // steps show their messages and flags without them.
     case X::cityMapStopsScroll:
     case X::tacoMakersOff:
-    case X::superChefPastry:
-    case X::superChefTicket:
     case X::superChefLikeText:
     case X::superChefHeartText:
+      // The thumb or the heart stands in the gap its sentence leaves for it,
+      // laid by the screens of the challenge being played.
+      if (GameObject* label = ChildNamed(message, "Text")) {
+        const char* iconName = ShowRowOf(id).extra == X::superChefLikeText ? "thumbIMG" : "heartIMG";
+        GameObject* iconObject = ChildNamed(label, iconName);
+        auto* text = label->GetComponent<engine::ui::Text>();
+        auto* icon = iconObject ? iconObject->GetComponent<engine::ui::Image>() : nullptr;
+        if (Global::isPelbinEventGameMode)
+          contracts::Get<contracts::PelbinEvent>().SetOnboardingText(text, icon);
+        else
+          contracts::Get<contracts::SuperChef>().SetOnboardingText(text, icon);
+      }
+      break;
+    case X::superChefPastry:
+    case X::superChefTicket:
     case X::streakIcon:
     case X::raceIcon:
     case X::mergeIcon:

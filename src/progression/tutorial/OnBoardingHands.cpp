@@ -728,9 +728,11 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
       return;
     }
     case ID::superChefIntro:
+    case ID::PelbinTapOnMyIcon:
     case ID::streakEventTapOnIcon:
     case ID::raceEventTapOnIcon: {
       GameObject* icon = step == ID::superChefIntro         ? superChefIconObject.get()
+                         : step == ID::PelbinTapOnMyIcon    ? pelbinEventIconObject.get()
                          : step == ID::streakEventTapOnIcon ? streakEventIcon.get()
                                                             : raceEventIcon.get();
       if (!hand || !icon) {
@@ -739,7 +741,10 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
       }
       LiftedCanvas(hand, kMenuOrder);
       hand->transform()->SetParent(icon->transform());
-      hand->transform()->set_localPosition({75.0f, -45.0f, 0});
+      // Pelbin's icon is the column's smaller round one: the finger tip rests
+      // on its middle, not beside it.
+      hand->transform()->set_localPosition(step == ID::PelbinTapOnMyIcon ? Vector3{20.0f, -80.0f, 0}
+                                                                         : Vector3{75.0f, -45.0f, 0});
       return;
     }
     case ID::superChefTapTap:
@@ -1632,12 +1637,14 @@ constexpr NamedObject kNamedObjects[] = {
      kEveryStreet},
     // Its Play step lets the screen have the taps: its box keeps the
     // screen's other buttons (the golden key's, its info's, the fridge's) in
-    // sight too, where it lay over the middle of "Get the Golden Key".
+    // sight too, where it lay over the middle of "Get the Golden Key", and
+    // the festival's "Ends in" line under the title, which it covered on a
+    // wide window.
     {420,
      Hint::Tap,
      FestivalPhasePlay,
      None,
-     {"Panel/GetKeyButton", "Panel/KeyInfoButton", "Panel/FridgeButton"},
+     {"Panel/GetKeyButton", "Panel/KeyInfoButton", "Panel/FridgeButton", "Panel/Timer"},
      kEveryStreet},
     {261, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {262, Hint::Tap, LevelOne, None, {}, kEveryStreet},

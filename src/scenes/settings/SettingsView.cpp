@@ -131,18 +131,24 @@ void BuildSocial(SettingsView& v, Transform* panel) {
   v.fbLogOut->SetActive(false);
   // The first log-in's rewards: a badge standing on the button's top edge,
   // clear of its label.
-  ui::Image* rewards = Badge("FbRewards", T(fbFace), {170, 32}, {105, 54});
-  ui::RectTransform* coins = Node("FbCoinReward", T(rewards), {80, 30}, {-42, 0});
-  Picture("Icon", T(coins), "Icon_Coin", {24, 24}, {-26, 0});
-  v.fbCoinRewardText = Label("Amount", T(coins), {54, 28}, {14, 0}, Style(22, ui::TextAnchor::MiddleLeft, true), "500");
-  v.fbCoinRewardObj = coins->gameObject();
-  ui::RectTransform* gems = Node("FbGemReward", T(rewards), {80, 30}, {42, 0});
-  Picture("Icon", T(gems), "Icon_Gem", {24, 24}, {-26, 0});
-  v.fbGemRewardText = Label("Amount", T(gems), {54, 28}, {14, 0}, Style(22, ui::TextAnchor::MiddleLeft, true), "10");
+  // Its amounts at 26 units: a small window draws the settings at about half
+  // size, and they still read at 12 pixels there.
+  ui::Image* rewards = Badge("FbRewards", T(fbFace), {200, 38}, {100, 56});
+  ui::RectTransform* coins = Node("FbCoinReward", T(rewards), {96, 36}, {-48, 0});
+  Picture("Icon", T(coins), "Icon_Coin", {28, 28}, {-30, 0});
+  v.fbCoinRewardText = Label("Amount", T(coins), {62, 34}, {16, 0}, Style(26, ui::TextAnchor::MiddleLeft, true), "500");
+  // The coins go with the badge's plate: once the first log-in has paid, no
+  // empty plate stays over the button.
+  v.fbCoinRewardObj = rewards->gameObject();
+  ui::RectTransform* gems = Node("FbGemReward", T(rewards), {96, 36}, {48, 0});
+  Picture("Icon", T(gems), "Icon_Gem", {28, 28}, {-30, 0});
+  v.fbGemRewardText = Label("Amount", T(gems), {62, 34}, {16, 0}, Style(26, ui::TextAnchor::MiddleLeft, true), "10");
   v.fbGemRewardObj = gems->gameObject();
   // The hint that a log-in keeps the progress belongs to the button: it goes
   // with the button's container when that is hidden.
-  v.fbLoginSaveDataText = LocalisedLabel("FbLoginSaveData", T(fbParent), "fbLoginSaveData", {440, 36}, {0, -58},
+  // As wide as the panel leaves it: the longer translations (the German)
+  // shrank under 12 pixels on a small window at the button's width.
+  v.fbLoginSaveDataText = LocalisedLabel("FbLoginSaveData", T(fbParent), "fbLoginSaveData", {510, 36}, {0, -58},
                                          Style(22, ui::TextAnchor::MiddleCenter));
 
   ui::Image* gpFace = Panel("GooglePlayButton", panel, {400, 72}, {230, 50}, palette::kGreen);

@@ -402,6 +402,9 @@ constexpr StepText kStepTexts[] = {
     {341, "onboardingDragMexicanRiceOnPlate2"},
     {342, "onboardingNowYouCanServeRiceWithTaco"},
     {343, "onboardingCustomerEmpanadaIntro"},
+    // The chef challenges' first run on the city map: the super chef's icon;
+    // Pelbin's hello, his welcome and cookbook, then his icon.
+    {344, "onboardingSuperChefIntro"},
     // The chef challenges' level start: the No-Burn booster, the mode to play
     // and Pelbin's reminder; in their levels, the Tasty Pastry.
     {345, "onboardingSuperChefTapTap"},
@@ -410,8 +413,12 @@ constexpr StepText kStepTexts[] = {
     // In the level: likes for every happy customer, a heart for each one lost.
     {348, "onboardingSuperChefLikeGainFtue1"},
     {350, "onboardingSuperChefHeartLossFtue1"},
+    {352, "onboardingPelbinHelloChef"},
+    {353, "onboardingPelbinWelcome2TRV"},
+    {354, "onboardingPelbinTapOnMyIcon"},
     {355, "onboardingPelbinNoBurnIntro"},
     {356, "onboardingPelbinPickALevel2Begin"},
+    {358, "onboardingPelbincookbook"},
     {359, "onboardingPelbinReminder"},
     // The tandoor street's naan (level 1) and tandoori chicken.
     {360, "onboardingDragNanDough"},
@@ -608,9 +615,9 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     // claim button, the level map's kitchen and decor buttons, the decor
     // lesson's decoration, its price and its install for gems, the quests
     // screen's opener, a quest's go and claim buttons, the milestone's
-    // claim, the festival phase's Play, a chef challenge's level-start
-    // buttons and its level's Tasty Pastry), so their dark screen lets that
-    // tap through.
+    // claim, the festival phase's Play, a chef challenge's icon on the city
+    // map, its level-start buttons and its level's Tasty Pastry), so their
+    // dark screen lets that tap through.
     const bool endsBeneath =
         id == InGameBoardingIDs::tapOnTheUpgradeBtn || id == InGameBoardingIDs::achievementTapOnMissionBtn ||
         id == InGameBoardingIDs::achievementClaimBtn || id == InGameBoardingIDs::missionTapHereMsg1 ||
@@ -622,7 +629,8 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
         id == InGameBoardingIDs::dailyQuestProgressRewardClaimOpen ||
         id == InGameBoardingIDs::dailyQuestProgressRewardClaim ||
         id == InGameBoardingIDs::dailyQuestGrandRewardClaimOpen || id == InGameBoardingIDs::caribbeanTapOnPlay ||
-        OverChefLevelStart(id) || id == InGameBoardingIDs::superChefVedazaPastryIntro;
+        OverChefLevelStart(id) || id == InGameBoardingIDs::superChefVedazaPastryIntro ||
+        id == InGameBoardingIDs::superChefIntro || id == InGameBoardingIDs::PelbinTapOnMyIcon;
     const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
                              !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));
@@ -672,14 +680,32 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     // one of its own), which a localised label would write over.
     if (id == InGameBoardingIDs::firstCustomerCameMsg)
       Label("Text", T(message), {580, 130}, {120, -230}, style);
-    else
-      LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
-    Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
-    Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
-    // The chef challenges' likes and hearts lessons wait for a tap anywhere:
-    // no hand points.
-    const bool noHand =
-        id == InGameBoardingIDs::superChefLikeGainFtue1 || id == InGameBoardingIDs::superChefHeartLossFtue1;
+    else {
+      engine::ui::Text* text = LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
+      // The chef challenges' likes and hearts lessons show the thumb or the
+      // heart in the gap their sentence leaves for it; the challenge's
+      // screens lay it there as the lesson shows.
+      const bool likes = id == InGameBoardingIDs::superChefLikeGainFtue1;
+      if (likes || id == InGameBoardingIDs::superChefHeartLossFtue1) {
+        text->set_supportRichText(true);
+        ui::Image* icon =
+            Picture(likes ? "thumbIMG" : "heartIMG", T(text), likes ? "Icon_FreeFacebookLike" : "LikeHeart", {36, 36});
+        icon->set_raycastTarget(false);
+      }
+    }
+    // Pelbin's reminder over the level start stands without the guide, who
+    // would cover the mode buttons on a tall screen.
+    if (id != InGameBoardingIDs::PelbinReminder) {
+      Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
+      Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
+    }
+    // The chef challenges' likes and hearts lessons, Pelbin's hello, welcome
+    // and cookbook and his reminder at the level start wait for a tap
+    // anywhere: no hand points.
+    const bool noHand = id == InGameBoardingIDs::superChefLikeGainFtue1 ||
+                        id == InGameBoardingIDs::superChefHeartLossFtue1 || id == InGameBoardingIDs::pelbinHelloChef ||
+                        id == InGameBoardingIDs::PelbinWelcome2TRV || id == InGameBoardingIDs::Pelbincookbook ||
+                        id == InGameBoardingIDs::PelbinReminder;
     if (!noHand) {
       Node("Tapping_Hand_Right", T(message), {10, 10}, HandPlace(id));
       Node("Tapping_Hand_Right (1)", T(message), {10, 10}, {200, 60});

@@ -1,7 +1,7 @@
-// The settings screen's tracking-permission and Facebook buttons: hidden
-// whenever the screen opens and whenever the app regains focus, the hiding
-// step in RefreshUi only while the screen is open, and where the platform's
-// tracking answer goes.
+// The settings screen's tracking-permission and Facebook buttons: the first
+// hidden and the second shown whenever the screen opens and whenever the app
+// regains focus, that step in RefreshUi only while the screen is open, and
+// where the platform's tracking answer goes.
 
 #include <gtest/gtest.h>
 
@@ -38,11 +38,12 @@ class IdfaSettingsPopupTest : public testing_support::EngineTest {
     IdfaManager::ResetForTests();
     EngineTest::TearDown();
   }
-  void ShowButtons() {
-    facebook->SetActive(true);
+  // Both the other way round from what the screen sets.
+  void UnsetButtons() {
+    facebook->SetActive(false);
     tracking->SetActive(true);
   }
-  bool AnyButtonShown() const { return facebook->activeSelf() || tracking->activeSelf(); }
+  bool ButtonsSet() const { return facebook->activeSelf() && !tracking->activeSelf(); }
 
   GameObject* screen = nullptr;
   GameObject* facebook = nullptr;
@@ -50,28 +51,28 @@ class IdfaSettingsPopupTest : public testing_support::EngineTest {
   IdfaSettingsPopup* popup = nullptr;
 };
 
-TEST_F(IdfaSettingsPopupTest, OpeningTheScreenHidesBothButtonsEveryTime) {
+TEST_F(IdfaSettingsPopupTest, OpeningTheScreenHidesTheTrackingButtonAndShowsTheFacebookOneEveryTime) {
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE("opening " + std::to_string(opening));
-    ShowButtons();
+    UnsetButtons();
     screen->SetActive(true);
-    EXPECT_FALSE(facebook->activeSelf());
+    EXPECT_TRUE(facebook->activeSelf()) << "no log-in or log-out on the settings screen";
     EXPECT_FALSE(tracking->activeSelf());
-    EXPECT_EQ(IdfaSettingsPopup::RefreshUi.size(), 1u) << "one hiding step per open screen";
+    EXPECT_EQ(IdfaSettingsPopup::RefreshUi.size(), 1u) << "one step per open screen";
     screen->SetActive(false);
     EXPECT_TRUE(IdfaSettingsPopup::RefreshUi.empty()) << "the closed screen left its step behind";
   }
 }
 
-TEST_F(IdfaSettingsPopupTest, RegainingFocusHidesThemAgainWhileLosingItChangesNothing) {
+TEST_F(IdfaSettingsPopupTest, RegainingFocusSetsThemAgainWhileLosingItChangesNothing) {
   screen->SetActive(true);
   Step();
-  ShowButtons();  // as a platform dialog or a later feature might
+  UnsetButtons();  // as a platform dialog or a later feature might
   engine().SetFocus(false);
-  EXPECT_TRUE(facebook->activeSelf());
+  EXPECT_FALSE(facebook->activeSelf());
   EXPECT_TRUE(tracking->activeSelf());
   engine().SetFocus(true);
-  EXPECT_FALSE(AnyButtonShown());
+  EXPECT_TRUE(ButtonsSet());
 }
 
 // Where the platform's tracking answer goes: to the continuation kept by
@@ -81,7 +82,7 @@ struct AnswerCase {
   bool calledFromShowIdfa;
   bool screenOpen;
   bool continuationRuns;
-  bool buttonsHidden;
+  bool buttonsSet;
 };
 
 TEST_F(IdfaSettingsPopupTest, TheTrackingAnswerGoesToTheContinuationOrToTheScreen) {
@@ -97,11 +98,11 @@ TEST_F(IdfaSettingsPopupTest, TheTrackingAnswerGoesToTheContinuationOrToTheScree
     IdfaManager::ShowIdfaPopup([&runs] { ++runs; });
     runs = 0;
     screen->SetActive(c.screenOpen);
-    ShowButtons();
+    UnsetButtons();
     IdfaManager::CalledFromShowIdfa = c.calledFromShowIdfa;
     IdfaSettingsPopup::OnTrackingAnswer();
     EXPECT_EQ(runs, c.continuationRuns ? 1 : 0);
-    EXPECT_EQ(!AnyButtonShown(), c.buttonsHidden);
+    EXPECT_EQ(ButtonsSet(), c.buttonsSet);
     screen->SetActive(false);
   }
 }

@@ -195,8 +195,9 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
   // The later streets and events bring their own messages (the barbecue,
   // waffle, ice-cream, bubble-tea, fish-and-chips, alpine, space, ramen,
   // taco, tandoor, Brazil, popcorn and donut streets', the festival
-  // truck's and the chef challenges' level-start lessons have theirs).
-  EXPECT_GT(passedOver, 30);
+  // truck's and the chef challenges' city-map and level-start lessons have
+  // theirs).
+  EXPECT_GT(passedOver, 20);
 }
 
 // The scene gives the timed lessons their waits: shown for at least the

@@ -1,6 +1,7 @@
 #include "events/chef/ui/PelbinEventUIHandler.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/pause/PauseMenuState.h"
+#include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/CityMapLive.h"
@@ -290,6 +292,37 @@ void PelbinEventUIHandler::PElbinLevelButtonEnable() {
     const bool open = k == 0 || completed > k;
     button->set_sprite(open ? GreenButton : GrayButton);
     button->set_color(engine::Color::white());
+  }
+}
+
+void PelbinEventUIHandler::StartPelbinEventOnBoarding() {
+  if (onBoardingWaits_) return;
+  if (!gameObject()->activeInHierarchy()) {
+    // No frames to wait on: the hello shows at once.
+    if (OnBoarding* tutorial = OnBoarding::instance()) {
+      tutorial->pelbinEventIconObject = pelbinEventIcon.get();
+      tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::pelbinHelloChef);
+    }
+    return;
+  }
+  onBoardingWaits_ = true;
+  StartCoroutine("PelbinOnBoarding", OnBoardingRoutine());
+}
+
+engine::Routine PelbinEventUIHandler::OnBoardingRoutine() {
+  const std::function<bool()> busy = [] {
+    PopUpManager* queue = PopUpManager::Instance();
+    OnBoarding* tutorial = OnBoarding::instance();
+    return (queue && queue->isAnyPopupActive) || (tutorial && tutorial->onBoardingPlaying());
+  };
+  co_yield nullptr;
+  while (busy()) co_yield engine::WaitForSeconds(0.5f);
+  onBoardingWaits_ = false;
+  // The event opened in the meantime (its icon tapped) has taught it already.
+  if (Global::PelbinEventBoardingDone()) co_return;
+  if (OnBoarding* tutorial = OnBoarding::instance()) {
+    tutorial->pelbinEventIconObject = pelbinEventIcon.get();
+    tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::pelbinHelloChef);
   }
 }
 

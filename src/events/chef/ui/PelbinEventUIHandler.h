@@ -201,6 +201,11 @@ class PelbinEventUIHandler : public ChefUIHandlerBase {
   void PreviousButonEnable();
   void selectRecipe(int recipeNo);
 
+  // The first run's hello pointing at the icon, once no popup shows over the
+  // map and no other lesson plays: over a popup the HUD's icon is hidden, and
+  // the lesson would name what the player cannot see.
+  void StartPelbinEventOnBoarding();
+
   // The back key's rules; true when one took the key.
   bool OnBackPelbinEvent();
 
@@ -228,6 +233,8 @@ class PelbinEventUIHandler : public ChefUIHandlerBase {
   engine::Routine FillLikesCollected(float target);
   engine::Routine StandStill();
   engine::Routine CloseBubbleLater();
+  engine::Routine OnBoardingRoutine();
+  bool onBoardingWaits_ = false;
   void ShowRecipePage();
   PelbinCookBook& CookBook();
   std::optional<PelbinCookBook> cookBook_;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/chef/ui/ChefScreensCalls.h"
 #include "events/chef/ui/PelbinEventUIHandler.h"
@@ -36,6 +37,15 @@ void AttachPelbinLevelHud(PelbinEventUIHandler& handler) {
   if (!engine::IsAlive(chefHud)) return;
   hud->transform()->SetParent(chefHud->transform(), false);
   hud->SetActive(true);
+}
+
+// Pelbin stands on the level start: his reminder there hides him while it
+// shows and brings him back as it ends, and is only given with him there.
+void LendTheTutorialPelbin(PelbinEventUIHandler& handler) {
+  OnBoarding* tutorial = OnBoarding::instance();
+  engine::ui::Image* pelbin = handler.pelbinIMGLevelSelection.get();
+  if (!tutorial || !engine::IsAlive(pelbin) || tutorial->HasPelbinObj()) return;
+  tutorial->_PelbinObj = pelbin->gameObject();
 }
 
 }  // namespace
@@ -69,6 +79,7 @@ PelbinEventUIHandler* PelbinScreens::Handler() {
     Adopt(*handler);
   }
   AttachPelbinLevelHud(*handler);
+  LendTheTutorialPelbin(*handler);
   return handler;
 }
 
@@ -79,9 +90,12 @@ void PelbinScreens::ShowIcon(bool shown) {
 }
 
 void PelbinScreens::StartOnBoarding() {
-  // The icon, and the chef's hello pointing at it; the tap on it goes on with the lesson.
+  // The icon, and the chef's hello pointing at it once the map is free; the
+  // tap on it goes on with the lesson.
   ShowIcon(true);
-  if (OnBoarding* tutorial = OnBoarding::instance()) {
+  if (PelbinEventUIHandler* handler = Handler()) {
+    handler->StartPelbinEventOnBoarding();
+  } else if (OnBoarding* tutorial = OnBoarding::instance()) {
     tutorial->pelbinEventIconObject = PelbinIconRef().get();
     tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::pelbinHelloChef);
   }
