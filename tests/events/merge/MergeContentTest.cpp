@@ -1,0 +1,294 @@
+// The merge event's remote content: the data document (accepted, kept and
+// answered from the kept copy; refused when it is not JSON or does not hold
+// together, then neither kept nor answered from disk; bounded retries), the
+// three bundles by their names, and the port's schedule pass over them: a
+// sound document starts the first event at once and raises the HUD icon, a
+// refused one keeps the event closed with nothing saved.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/downloader/AsyncDownloader.h"
+#include "core/net/ServerTime.h"
+#include "core/timing/CoroutineScheduler.h"
+#include "core/timing/CoroutineSystemScheduler.h"
+#include "engine/storage/Paths.h"
+#include "engine/system/MainThreadQueue.h"
+#include "events/merge/data/ResourcesManager.h"
+#include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/game/MergeEventKeys.h"
+#include "events/merge/game/MergeEventLiveOpsHandler.h"
+#include "events/merge/game/MergeEventPort.h"
+#include "support/HttpEngineTest.h"
+
+namespace events::merge {
+namespace content_tests {
+
+namespace mev = Corvane::Modules::MergeEvent;
+using mev::ResourcesManager;
+
+const std::string kBase = "https://cdn.example/";
+const std::string kDocumentUrl = kBase + "EventAssets/MergeEvent/Data/v1/MergeEventCoreData.json";
+const std::string kBundles = kBase + "EventAssets/MergeEvent/Android/V_1.0/";
+const engine::DateTime kContentNow(2027, 3, 1, 9, 30, 0, engine::DateTimeKind::Utc);
+
+constexpr const char* kCoreRecord = R"({"isActive":true,"dataVersion":"v1","assetBundleVersion":"V_1.0",
+  "jsonDataFolderFormat":"EventAssets/MergeEvent/Data/{0}/MergeEventCoreData.json",
+  "genericAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}",
+  "eventAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}",
+  "downloadTrigger":{"isSingleTriggerValue":true,"triggerValue":3},
+  "unlockTrigger":{"isSingleTriggerValue":true,"triggerValue":3},
+  "eventStatus":[{"id":1,"name":"Noodle Bar","isActive":true}]})";
+constexpr const char* kEnergyRecord = R"({"isActive":true,"defaultCount":4,"max":5,"regenerateTimeInSec":120})";
+
+std::string Published(const std::string& relative) {
+  std::ifstream in(engine::Paths::assetsPath() + "/content/" + relative, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+std::string AuthoredDocument() { return Published("EventAssets/MergeEvent/Data/v1/MergeEventCoreData.json"); }
+
+class MergeContentTest : public testing_support::HttpEngineTest {
+ protected:
+  MergeContentTest() : HttpEngineTest("merge-content") {}
+  static void ResetAll() {
+    AsyncDownloader::ResetForTests();
+    CoroutineScheduler::ResetForTests();
+    Corvane::Engine::CoroutineSystem::CoroutineScheduler::ResetForTests();
+    engine::MainThreadQueue::ResetForTests();
+  }
+  void ResetStatics() override { ResetAll(); }
+  void BeforeEngineStops() override {
+    port_.reset();
+    manager_.reset();
+    ResetAll();
+  }
+  void SetUp() override {
+    HttpEngineTest::SetUp();
+    MergeEventLiveOpsHandler::Register();
+    Corvane::Engine::Utilities::ServerTime::SetTimeOption(Corvane::Engine::Utilities::TimeOptions::ServerTime);
+  }
+
+  mev::MergeEventLiveOpsInfo Record() const {
+    mev::MergeEventLiveOpsInfo info = *engine::FromJson<mev::MergeEventLiveOpsInfo>(kCoreRecord, mev::kReadOptions);
+    info.SetBaseUrl(kBase);
+    return info;
+  }
+  ResourcesManager& Manager() {
+    if (!manager_) {
+      manager_ = std::make_unique<ResourcesManager>(nullptr);
+      manager_->SetLiveOpsValue(Record());
+      manager_->MergeMetaDataDownloadedEvent.Add([this](bool ok) { outcomes_.push_back(ok); });
+    }
+    return *manager_;
+  }
+  // Asks for the document and waits for its outcome.
+  bool Fetch() {
+    const size_t before = outcomes_.size();
+    Manager().StartDownloadMetaData();
+    EXPECT_TRUE(StepUntil([&] { return outcomes_.size() > before; }, 4000, 0.25f, std::chrono::microseconds(0)));
+    return outcomes_.size() > before && outcomes_.back();
+  }
+  size_t RequestsOf(const std::string& url) const {
+    size_t n = 0;
+    for (const auto& r : fake->requests()) n += r.url == url;
+    return n;
+  }
+  void PublishBundle(const std::string& name) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string folder = "EventAssets/MergeEvent/Android/V_1.0/";
+    fake->AddReply(kBundles + lower + ".json", {.status = 200, .body = Published(folder + lower + ".json")});
+    fake->AddReply(kBundles + name, {.status = 200, .body = Published(folder + name)});
+  }
+
+  MergeEventPort& Port() {
+    MergeEventPort::Host host;
+    host.online = [] { return true; };
+    host.serverTimeFetched = [] { return true; };
+    host.serverNow = [] { return kContentNow; };
+    host.playerLevel = [this] { return playerLevel_; };
+    host.hearRun = false;
+    port_ = std::make_unique<MergeEventPort>(host);
+    port_->CreateHudIconSignal.Add([this] { ++iconsShown_; });
+    port_->DestroyHudIconSignal.Add([this] { ++iconsHidden_; });
+    return *port_;
+  }
+  void SwitchOn() {
+    auto handler = MergeEventLiveOpsHandler::Current();
+    handler->SetAwsBaseURL(kBase);
+    handler->ReceiveRemoteDataFor("TRV_MergeEvent", kCoreRecord);
+    handler->ReceiveRemoteDataFor("TRV_MergeEvent_EnergySystem", kEnergyRecord);
+  }
+  void Frames(int n) { Step(n, 0.25f); }
+
+  std::unique_ptr<ResourcesManager> manager_;
+  std::unique_ptr<MergeEventPort> port_;
+  std::vector<bool> outcomes_;
+  int64_t playerLevel_ = 5;
+  int iconsShown_ = 0;
+  int iconsHidden_ = 0;
+};
+
+TEST_F(MergeContentTest, OnlyADocumentThatReadsAndHoldsTogetherIsTakenAndKept) {
+  std::string broken = AuthoredDocument();
+  const std::string board = R"("gridSize": {"rows": 7, "columns": 7})";
+  ASSERT_NE(broken.find(board), std::string::npos);
+  broken.replace(broken.find(board), board.size(), R"("gridSize": {"rows": 0, "columns": 7})");
+  struct Case {
+    const char* name;
+    std::string body;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {"the authored document", AuthoredDocument(), true},
+      {"a space before the brace", " " + AuthoredDocument(), false},
+      {"an error page", "<html>502 Bad Gateway</html>", false},
+      {"an object without events", "{}", false},
+      {"a board without rows", broken, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager_.reset();
+    outcomes_.clear();
+    engine::File::Delete(ResourcesManager::DocumentCopyPath());
+    kJsonDataUrlCachedKey.Delete();
+    fake->ClearReplies();
+    fake->AddReply(kDocumentUrl, {.status = 200, .body = c.body});
+    EXPECT_EQ(Fetch(), c.accepted);
+    EXPECT_EQ(Manager().CoreData() != nullptr, c.accepted) << "a refused text leaves no document";
+    EXPECT_EQ(kJsonDataUrlCachedKey.GetString() == kDocumentUrl, c.accepted);
+    EXPECT_EQ(engine::File::TryReadAllText(ResourcesManager::DocumentCopyPath()).has_value(), c.accepted)
+        << "only an accepted text is kept on the device";
+    EXPECT_FALSE(Manager().IsDownloadingMeta());
+  }
+  EXPECT_TRUE(log().Contains("Event data is not in Json format."));
+  EXPECT_TRUE(log().Contains("the board has no cells"));
+}
+
+TEST_F(MergeContentTest, TheKeptCopyAnswersTheSameAddressAndARefusedTextIsFetchedAgain) {
+  fake->AddReply(kDocumentUrl, {.status = 200, .body = "not a document"});
+  EXPECT_FALSE(Fetch());
+  EXPECT_FALSE(Fetch());
+  EXPECT_EQ(RequestsOf(kDocumentUrl), 2u) << "a refused text is not answered from disk";
+
+  fake->ClearReplies();
+  fake->AddReply(kDocumentUrl, {.status = 200, .body = AuthoredDocument()});
+  EXPECT_TRUE(Fetch());
+  // The next start asks for the same address: the kept copy answers.
+  manager_.reset();
+  EXPECT_TRUE(Fetch());
+  EXPECT_EQ(RequestsOf(kDocumentUrl), 3u);
+  ASSERT_NE(Manager().CoreData(), nullptr);
+  EXPECT_EQ(Manager().CoreData()->events.at(0).title, "Noodle Bar");
+
+  // A kept copy damaged on the device is dropped and fetched again.
+  HttpEngineTest::WriteFile(ResourcesManager::DocumentCopyPath(), "{\"events\": [{\"id\": 0");
+  manager_.reset();
+  EXPECT_FALSE(Fetch());
+  EXPECT_FALSE(kJsonDataUrlCachedKey.Has());
+  EXPECT_TRUE(Fetch());
+  EXPECT_EQ(RequestsOf(kDocumentUrl), 4u);
+}
+
+TEST_F(MergeContentTest, AFailingServerIsAskedABoundedNumberOfTimes) {
+  fake->AddReply(kDocumentUrl, {.status = 503, .body = "busy"});
+  EXPECT_FALSE(Fetch());
+  EXPECT_EQ(RequestsOf(kDocumentUrl), 1u + ResourcesManager::kDocumentRetries);
+  EXPECT_TRUE(log().Contains("Event Json data download fail."));
+  EXPECT_FALSE(engine::File::TryReadAllText(ResourcesManager::DocumentCopyPath()).has_value());
+}
+
+TEST_F(MergeContentTest, TheBundlesGoByTheirNamesAndNothingIsFetchedWhileTheFeatureIsOff) {
+  EXPECT_EQ(ResourcesManager::EventBundleName(7), "Merge-Event-7-Main");
+  EXPECT_EQ(ResourcesManager::StickerBundleName(7), "Merge-Event-7-Stickers");
+
+  mev::MergeEventLiveOpsInfo off = Record();
+  off.isActive = false;
+  ResourcesManager manager(nullptr);
+  manager.SetLiveOpsValue(off);
+  std::string error;
+  EXPECT_EQ(
+      manager.DownloadEventAssets(7, {}, [&](bool, const mev::BundleCatalogue*, const std::string& e) { error = e; }),
+      "");
+  EXPECT_EQ(error, "Kill Switch Activated");
+  EXPECT_EQ(manager.EventId(), 0) << "a switched-off record changes no event";
+  manager.StartDownloadMetaData();
+  EXPECT_TRUE(fake->requests().empty());
+}
+
+TEST_F(MergeContentTest, TheFirstEventStartsAtOnceWithItsBundlesAndTheIconShows) {
+  SwitchOn();
+  fake->AddReply(kDocumentUrl, {.status = 200, .body = AuthoredDocument()});
+  for (const char* name : {"Merge-Event-Generic", "Merge-Event-1-Main", "Merge-Event-1-Stickers"}) PublishBundle(name);
+  MergeEventPort& port = Port();
+  ASSERT_TRUE(port.Init());
+  ASSERT_TRUE(StepUntil([&] { return iconsShown_ > 0; }, 4000, 0.25f, std::chrono::microseconds(0)));
+
+  EXPECT_TRUE(port.IsMetaDownloaded());
+  EXPECT_EQ(port.EventId(), 1);
+  ASSERT_NE(port.CurrentEventMeta(), nullptr);
+  EXPECT_EQ(port.CurrentEventMeta()->title, "Noodle Bar");
+  const auto* current = port.EventData().GetCurrentEventProgression();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->status, mev::Progression::Modals::EventStatus::Running);
+  EXPECT_NEAR(current->eventStartedOn, kContentNow.ToUnixTimeSeconds(), 60) << "started on the server's clock";
+  EXPECT_EQ(current->eventEndsOn, current->eventStartedOn + 4320 * 60);
+  EXPECT_EQ(current->energy.balance, 4u) << "the event's starting energy";
+  ASSERT_NE(port.EnergySystem(), nullptr);
+  EXPECT_EQ(iconsShown_, 1);
+  EXPECT_NE(kProgressionKey.GetString().find("\"eventId\":1"), std::string::npos) << "kept on the device";
+
+  // Later passes of the same run only check the end again.
+  port.HandlePreDownload();
+  Frames(20);
+  EXPECT_EQ(iconsShown_, 1);
+  EXPECT_EQ(RequestsOf(kDocumentUrl), 1u) << "the accepted document is not fetched again this run";
+
+  // A new event's own bundles come when the player opens it: then its main
+  // bundle and the stickers of every played event, one completion at the end.
+  EXPECT_FALSE(port.IsAssetReady());
+  std::vector<std::pair<bool, std::string>> ends;
+  port.AssetDownloadCompleteEvent.Add([&](bool ok, std::string error) { ends.emplace_back(ok, error); });
+  float lastProgress = 0;
+  port.AssetDownloadProgressEvent.Add([&](float p) { lastProgress = p; });
+  EXPECT_EQ(port.LoadAssets(1), "MergeEvent/AssetsBundles/Merge-Event-1-Main");
+  ASSERT_TRUE(StepUntil([&] { return !ends.empty(); }, 4000, 0.25f, std::chrono::microseconds(0)));
+  Frames(8);
+  EXPECT_EQ(ends, (std::vector<std::pair<bool, std::string>>{{true, ""}}));
+  EXPECT_TRUE(port.IsAssetReady());
+  EXPECT_FLOAT_EQ(lastProgress, 1.0f);
+  EXPECT_EQ(RequestsOf(kBundles + "Merge-Event-1-Stickers"), 1u);
+}
+
+TEST_F(MergeContentTest, ARefusedDocumentOrAPlayerBelowTheTriggersKeepsTheEventClosed) {
+  struct Case {
+    const char* name;
+    std::string document;
+    int64_t playerLevel;
+  };
+  for (const Case& c : {Case{"garbage", "garbage", 5}, Case{"below the triggers", AuthoredDocument(), 2}}) {
+    SCOPED_TRACE(c.name);
+    kProgressionKey.Delete();
+    fake->ClearReplies();
+    SwitchOn();
+    fake->AddReply(kDocumentUrl, {.status = 200, .body = c.document});
+    PublishBundle("Merge-Event-Generic");
+    playerLevel_ = c.playerLevel;
+    MergeEventPort& port = Port();
+    ASSERT_TRUE(port.Init());
+    Frames(60);
+    EXPECT_EQ(port.EventId(), 0);
+    EXPECT_EQ(port.EventData().GetCurrentEventProgression(), nullptr);
+    EXPECT_EQ(iconsShown_, 0);
+    EXPECT_FALSE(kProgressionKey.Has()) << "nothing saved changes";
+  }
+  EXPECT_TRUE(log().Contains("[Merge-Event] - Meta Data Download Failed"));
+}
+
+}  // namespace content_tests
+}  // namespace events::merge
