@@ -258,6 +258,7 @@ TEST_F(MergeEventOfflineTest, OfflineTheModuleStaysIdleAndNothingIsSaved) {
   ASSERT_NE(merge, nullptr);
   ASSERT_NE(merge->Port(), nullptr);
   EXPECT_FALSE(merge->Port()->IsInitialized());
+  EXPECT_FALSE(Shown("MergeEventIcon")) << "offline the button stays away";
   EXPECT_FALSE(events::merge::kProgressionKey.Has());
 }
 
