@@ -3,7 +3,8 @@
 // the event's document and bundles: the HUD button shows on the city map
 // once the content came, a tap fetches the event's bundles and opens
 // "MergeGame", whose back button and back key both return to the city map;
-// the event's energy stays what it was across the trips and a new start.
+// a refill there is paid once from the game's wallet; the event's energy is
+// kept on the device across the trips.
 // Shots of the city map with the button and of "MergeGame" at 1280x720 and
 // 600x800 ($TARVELLO_SCREENSHOT_DIR keeps them).
 
@@ -35,6 +36,7 @@
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "services/session/SessionHandler.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace mergeeventjourney {
 namespace {
@@ -145,16 +147,28 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
   struct Way {
     const char* name;
     bool backKey;
+    // A refill bought in the event's scene on the way (the energy up to the
+    // maximum, 500 coins from the game's wallet).
+    bool refill;
+    uint32_t energyAfter;
   };
-  for (const Way way : {Way{"the back button", false}, Way{"the back key", true}}) {
+  for (const Way way : {Way{"the back button", false, false, 4}, Way{"the back key", true, true, 5}}) {
     SCOPED_TRACE(way.name);
     ASSERT_TRUE(UntilShown("MergeEventIcon"));
     Tap("MergeEventIcon");
     ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true))
         << "the tap opens the event's scene; in " << engine::SceneManager::GetActiveScene().name();
     ASSERT_TRUE(UntilShown("MergeBackButton", 300));
+    if (way.refill) {
+      GameManagerWallet::SetOutright(contracts::Currency::Coins, 600, "the journey's coins");
+      Tap("MergeEnergyRefillButton");
+      EXPECT_EQ(Energy(), 5u);
+      EXPECT_EQ(GameManagerWallet::TC(), 100) << "the refill's price, once";
+      Tap("MergeEnergyRefillButton");
+      EXPECT_EQ(GameManagerWallet::TC(), 100) << "a full wallet of energy buys nothing";
+    }
     if (!way.backKey) {
-      ShootBothSizes(shots_, "merge-game", {"MergeBackButton"});
+      ShootBothSizes(shots_, "merge-game", {"MergeBackButton", "MergeEnergyRefillButton"});
       Tap("MergeBackButton");
     } else {
       engine::InputFeed::KeyDown(engine::KeyCode::Escape);
@@ -162,9 +176,9 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
       engine::InputFeed::KeyUp(engine::KeyCode::Escape);
     }
     ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
-    EXPECT_EQ(Energy(), 4u) << "no trip changes the energy";
+    EXPECT_EQ(Energy(), way.energyAfter) << "the trip back changes no energy";
   }
-  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("energyBalance":4)"), std::string::npos)
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("energyBalance":5)"), std::string::npos)
       << "the energy is kept on the device for the next start";
 }
 

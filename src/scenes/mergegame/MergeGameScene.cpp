@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -56,6 +57,11 @@ void BuildMergeGameScene() {
   screen->timeLeftText = Label("MergeEventTimeLeft", T(bar), {700, 44}, {0, 10}, Style(30, palette::kLink));
   Picture("EnergyIcon", T(bar), "Icon_MergeEnergy", {56, 56}, {-170, -58});
   screen->energyText = Label("MergeEventEnergy", T(bar), {140, 56}, {-80, -58}, Style(34, palette::kText, true), "");
+  ui::Button* refill =
+      TextButton("MergeEnergyRefillButton", T(bar), "mergeEventRefill", {170, 60}, {-330, -58}, palette::kGreen, 28);
+  refill->onClick.AddPersistentListener(screen, &MergeGameScreen::OnRefillTapped);
+  screen->messageText = Label("MergeEventMessage", T(bar), {900, 44}, {0, -130}, Style(30, palette::kLink), "");
+  screen->messageText->gameObject()->SetActive(false);
   Picture("TokenIcon", T(bar), "Icon_MergeToken", {56, 56}, {80, -58});
   screen->tokenText = Label("MergeEventTokens", T(bar), {140, 56}, {170, -58}, Style(34, palette::kText, true), "");
 
@@ -91,7 +97,35 @@ void MergeGameScreen::Update() {
     if (!mev::MergeEventStateHandler::Instance().OnBackButtonPress()) Leave();
     return;
   }
+  if (messageLeft_ > 0) {
+    messageLeft_ -= engine::Time::deltaTime();
+    if (messageLeft_ <= 0 && messageText) messageText->gameObject()->SetActive(false);
+  }
   Refresh();
+}
+
+void MergeGameScreen::OnRefillTapped() {
+  MergeEventPort* port = RunningPort();
+  if (!port) return;
+  switch (port->PurchaseEnergyRefill()) {
+    case MergeEventPort::RefillResult::Bought:
+      ShowMessage(Localization::Get("mergeEventRefilled"));
+      break;
+    case MergeEventPort::RefillResult::NotEnough:
+      ShowMessage(Localization::Get("mergeEventRefillTooExpensive"));
+      break;
+    case MergeEventPort::RefillResult::NothingToBuy:
+      ShowMessage(Localization::Get("mergeEventEnergyFull"));
+      break;
+  }
+  Refresh();
+}
+
+void MergeGameScreen::ShowMessage(const std::string& text) {
+  if (!messageText) return;
+  messageText->set_text(text);
+  messageText->gameObject()->SetActive(true);
+  messageLeft_ = 2.0f;
 }
 
 void MergeGameScreen::Leave() { mev::MergeEventStateHandler::Instance().CloseEvent(); }
@@ -106,6 +140,8 @@ void MergeGameScreen::Refresh() {
   const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
   if (left != shownSecond_ && timeLeftText) {
     shownSecond_ = left;
+    // The energy comes back on the server clock: once a second is enough.
+    if (auto* wallet = port->EnergySystem()) wallet->Tick();
     timeLeftText->set_text(Localization::Get("mergeEventEndsIn") + " " +
                            events::merge::MergeEventHudIconView::CountdownText(left));
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The merge event's scene "MergeGame" and its frame's screen: the event's
-// title, the time left, the energy wallet and the tokens collected, refreshed
-// when a figure changes; the back button and the back key (Escape) leave for
+// title, the time left, the energy wallet (with its refill at the energy
+// settings' price, paid from the game's wallet) and the tokens collected,
+// refreshed when a figure changes; the back button and the back key (Escape) leave for
 // the map the player came from, after the top screen of the event (if one is
 // open) has taken the key. The event's own screens and its level open in the
 // host "MergeScreenHost" through the module's screen switcher: at the start
@@ -33,6 +34,8 @@ class MergeGameScreen : public engine::Behaviour {
   engine::Ref<engine::ui::Text> timeLeftText;
   engine::Ref<engine::ui::Text> energyText;
   engine::Ref<engine::ui::Text> tokenText;
+  // A short answer to a tap (a refill bought, too little to pay it).
+  engine::Ref<engine::ui::Text> messageText;
   engine::Transform* screenHost = nullptr;
 
   void Start() override;
@@ -40,9 +43,13 @@ class MergeGameScreen : public engine::Behaviour {
   void OnDestroy() override;
   // The back button and the back key with no event screen taking it.
   void Leave();
+  // One energy refill at the energy settings' price.
+  void OnRefillTapped();
 
  private:
   void Refresh();
+  void ShowMessage(const std::string& text);
+  float messageLeft_ = 0;
   int64_t shownSecond_ = -1;
   std::string shownEnergy_;
   int64_t shownTokens_ = -1;

@@ -3,7 +3,8 @@
 // together, then neither kept nor answered from disk; bounded retries), the
 // three bundles by their names, and the port's schedule pass over them: a
 // sound document starts the first event at once and raises the HUD icon, a
-// refused one keeps the event closed with nothing saved.
+// refused one keeps the event closed with nothing saved. Energy refills paid
+// from the game's wallet, the module's rewards paid into the game, once.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "content/downloader/AsyncDownloader.h"
+#include "contracts/Rewards.h"
 #include "core/net/ServerTime.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "core/timing/CoroutineSystemScheduler.h"
@@ -24,6 +26,7 @@
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/game/MergeEventPort.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/HttpEngineTest.h"
 
 namespace events::merge {
@@ -288,6 +291,161 @@ TEST_F(MergeContentTest, ARefusedDocumentOrAPlayerBelowTheTriggersKeepsTheEventC
     EXPECT_FALSE(kProgressionKey.Has()) << "nothing saved changes";
   }
   EXPECT_TRUE(log().Contains("[Merge-Event] - Meta Data Download Failed"));
+}
+
+// The game's rewards over the game's wallet: it takes only what the wallet
+// covers and records what it was asked to pay.
+class RecordingRewards : public contracts::Rewards {
+ public:
+  bool HasLowCurrency(const std::vector<contracts::RewardsData>& prices) override {
+    for (const auto& p : prices)
+      if (p.rewardValue > Held(p.rewardType)) return true;
+    return false;
+  }
+  contracts::RewardAmounts DeductCurrencies(const std::vector<contracts::RewardsData>& prices, const std::string&,
+                                            int) override {
+    ++deductions;
+    contracts::RewardAmounts taken;
+    for (const auto& p : prices) {
+      if (p.rewardValue > Held(p.rewardType)) continue;
+      const bool coins = p.rewardType == contracts::RewardDataType::Coins;
+      GameManagerWallet::SetOutright(coins ? contracts::Currency::Coins : contracts::Currency::Gems,
+                                     static_cast<int32_t>(Held(p.rewardType) - p.rewardValue), "test");
+      (coins ? taken.coins : taken.gems) += p.rewardValue;
+    }
+    return taken;
+  }
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool,
+                                       int) override {
+    for (const auto& r : rewards) paid.emplace_back(r.rewardType, r.rewardValue);
+    return {};
+  }
+  std::vector<contracts::RewardsData> GetRewardData(const std::string& id) override {
+    if (id == "merge_combo") {
+      contracts::RewardsData coins, gems;
+      coins.rewardValue = 300;
+      gems.rewardType = contracts::RewardDataType::Gems;
+      gems.rewardValue = 6;
+      return {coins, gems};
+    }
+    if (id == "merge_cash") {
+      contracts::RewardsData cash;
+      cash.rewardType = contracts::RewardDataType::KCash;
+      cash.rewardValue = 40;
+      return {cash};
+    }
+    return {};
+  }
+  static int64_t Held(contracts::RewardDataType type) {
+    return type == contracts::RewardDataType::Coins ? GameManagerWallet::TC() : GameManagerWallet::TG();
+  }
+  int deductions = 0;
+  std::vector<std::pair<contracts::RewardDataType, int>> paid;
+};
+
+class MergeWalletTest : public MergeContentTest {
+ protected:
+  void SetUp() override {
+    MergeContentTest::SetUp();
+    engine().SetService<contracts::Rewards>(rewards_);
+  }
+  // The first event running, its energy wallet made.
+  MergeEventPort& Running(const char* energyRecord) {
+    auto handler = MergeEventLiveOpsHandler::Current();
+    handler->SetAwsBaseURL(kBase);
+    handler->ReceiveRemoteDataFor("TRV_MergeEvent", kCoreRecord);
+    handler->ReceiveRemoteDataFor("TRV_MergeEvent_EnergySystem", energyRecord);
+    fake->AddReply(kDocumentUrl, {.status = 200, .body = AuthoredDocument()});
+    PublishBundle("Merge-Event-Generic");
+    iconsShown_ = 0;
+    MergeEventPort& port = Port();
+    EXPECT_TRUE(port.Init());
+    EXPECT_TRUE(StepUntil([&] { return iconsShown_ > 0; }, 4000, 0.25f, std::chrono::microseconds(0)));
+    return port;
+  }
+  std::shared_ptr<RecordingRewards> rewards_ = std::make_shared<RecordingRewards>();
+};
+
+TEST_F(MergeWalletTest, ARefillIsPaidFromTheGamesWalletOnlyWhenItCoversThePrice) {
+  using R = MergeEventPort::RefillResult;
+  struct Case {
+    const char* name;
+    const char* energy;  // the energy settings; the event starts with defaultCount
+    int coins, gems;
+    R result;
+    uint32_t energyAfter;
+    int coinsAfter, gemsAfter;
+  };
+  const std::vector<Case> cases = {
+      {"coins cover it", R"({"isActive":true,"defaultCount":1,"max":5,"refillCost":500,"refillCount":3})", 600, 0,
+       R::Bought, 4, 100, 0},
+      {"one coin short", R"({"isActive":true,"defaultCount":1,"max":5,"refillCost":500,"refillCount":3})", 499, 50,
+       R::NotEnough, 1, 499, 50},
+      {"paid in gems",
+       R"({"isActive":true,"defaultCount":1,"max":5,"refillCost":10,"refillCostType":1,"refillCount":3})", 0, 12,
+       R::Bought, 4, 0, 2},
+      {"a bought refill passes the maximum",
+       R"({"isActive":true,"defaultCount":4,"max":5,"refillCost":100,"refillCount":10})", 100, 0, R::Bought, 14, 0, 0},
+      {"no count named: up to the maximum", R"({"isActive":true,"defaultCount":2,"max":5,"refillCost":100})", 150, 0,
+       R::Bought, 5, 50, 0},
+      {"no count named and full", R"({"isActive":true,"defaultCount":5,"max":5,"refillCost":100})", 150, 0,
+       R::NothingToBuy, 5, 150, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    port_.reset();
+    kProgressionKey.Delete();
+    fake->ClearReplies();
+    GameManagerWallet::SetOutright(contracts::Currency::Coins, c.coins, "test");
+    GameManagerWallet::SetOutright(contracts::Currency::Gems, c.gems, "test");
+    MergeEventPort& port = Running(c.energy);
+    ASSERT_NE(port.EnergySystem(), nullptr);
+    EXPECT_EQ(port.PurchaseEnergyRefill(), c.result);
+    EXPECT_EQ(port.EnergySystem()->Balance(), c.energyAfter);
+    EXPECT_EQ(GameManagerWallet::TC(), c.coinsAfter);
+    EXPECT_EQ(GameManagerWallet::TG(), c.gemsAfter);
+    EXPECT_NE(kProgressionKey.GetString().find("\"energyBalance\":" + std::to_string(c.energyAfter)), std::string::npos)
+        << "the energy is kept on the device";
+  }
+}
+
+TEST_F(MergeWalletTest, TheModulesRewardsReachTheGameByTypeAndAMilestoneIsPaidOnce) {
+  MergeEventPort& port = Running(kEnergyRecord);
+  using T = contracts::RewardDataType;
+  struct Case {
+    int moduleType;
+    int64_t count;
+    std::vector<std::pair<T, int>> paid;
+  };
+  for (const Case& c : std::vector<Case>{{0, 100, {{T::Coins, 100}}},
+                                         {1, 5, {{T::Gems, 5}}},
+                                         {4, 1, {{T::NoBurn, 1}}},
+                                         {5, 2, {{T::JukeBox, 2}}},
+                                         {2, 10, {}},
+                                         {3, 1, {}},
+                                         {0, 0, {}}}) {
+    SCOPED_TRACE(::testing::Message() << "type " << c.moduleType << " count " << c.count);
+    rewards_->paid.clear();
+    EXPECT_EQ(port.HandleReward(c.moduleType, c.count), !c.paid.empty());
+    EXPECT_EQ(rewards_->paid, c.paid);
+  }
+  mev::MilestoneReward group;
+  group.rewardGroupId = "merge_combo";
+  EXPECT_EQ(port.GetRewardInfo(group), (std::pair<int, int64_t>{0, 300}));
+  group.rewardGroupId = "merge_cash";
+  EXPECT_EQ(port.GetRewardInfo(group), (std::pair<int, int64_t>{-1, 40})) << "a game type the module has not";
+  group.rewardGroupId = "no_such_group";
+  EXPECT_EQ(port.GetRewardInfo(group), (std::pair<int, int64_t>{-1, 0}));
+
+  // The authored first milestone (200 coins) once its tokens are in.
+  rewards_->paid.clear();
+  EXPECT_FALSE(port.ClaimMilestone(1)) << "still locked";
+  port.EventData().UnlockMilestone(1);
+  EXPECT_TRUE(port.ClaimMilestone(1));
+  EXPECT_FALSE(port.ClaimMilestone(1)) << "a second claim pays nothing";
+  EXPECT_EQ(rewards_->paid, (std::vector<std::pair<T, int>>{{T::Coins, 200}}));
+  EXPECT_NE(kProgressionKey.GetString().find(R"({"id":1,"status":2})"), std::string::npos)
+      << "the claim is kept on the device";
 }
 
 }  // namespace content_tests

@@ -2,6 +2,7 @@
 
 #include "content/assets/AssetBundleHandler.h"
 #include "contracts/Contract.h"
+#include "contracts/Rewards.h"
 #include "contracts/Session.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/net/NetworkUtility.h"
@@ -14,6 +15,7 @@
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "state/experience/PlayerExperience.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace events::merge {
 
@@ -238,6 +240,147 @@ void MergeEventPort::UpdateDataFromCloud(const std::string& json) {
 
 void MergeEventPort::ResetPreferenceSignal() {
   if (kProgressionKey.Has()) kProgressionKey.Delete();
+}
+
+}  // namespace events::merge
+
+namespace events::merge {
+
+namespace {
+
+std::optional<contracts::RewardDataType> GameTypeOf(int moduleType) {
+  switch (moduleType) {
+    case 0:
+      return contracts::RewardDataType::Coins;
+    case 1:
+      return contracts::RewardDataType::Gems;
+    case 4:
+      return contracts::RewardDataType::NoBurn;
+    case 5:
+      return contracts::RewardDataType::JukeBox;
+    default:
+      return std::nullopt;
+  }
+}
+
+int ModuleTypeOf(contracts::RewardDataType gameType) {
+  switch (gameType) {
+    case contracts::RewardDataType::Coins:
+      return 0;
+    case contracts::RewardDataType::Gems:
+      return 1;
+    case contracts::RewardDataType::NoBurn:
+      return 4;
+    case contracts::RewardDataType::JukeBox:
+      return 5;
+    default:
+      return -1;
+  }
+}
+
+contracts::RewardsData MergeReward(contracts::RewardDataType type, int value, const char* what) {
+  contracts::RewardsData data;
+  data.rewardType = type;
+  data.rewardValue = value;
+  data.analyticsSource = "merge_event";
+  data.analyticsItem = what;
+  return data;
+}
+
+}  // namespace
+
+int64_t MergeEventPort::GetCurrencyWalletBalance(int currencyType) const {
+  if (currencyType == 1) return GameManagerWallet::TG();
+  if (currencyType == 0) return GameManagerWallet::TC();
+  engine::Log::Warning("Currency Type " + std::to_string(currencyType) +
+                       ", is not implemented for the energy purchase.");
+  return 0;
+}
+
+bool MergeEventPort::DeductCurrencyWalletBalance(int currencyType, int value) {
+  if (currencyType != 0 && currencyType != 1) {
+    engine::Log::Warning("Currency Type " + std::to_string(currencyType) +
+                         ", is not implemented for the energy purchase.");
+    return false;
+  }
+  if (value < 1) return false;
+  const contracts::RewardDataType type =
+      currencyType == 1 ? contracts::RewardDataType::Gems : contracts::RewardDataType::Coins;
+  const std::vector<contracts::RewardsData> price{MergeReward(type, value, "energy_refill")};
+  contracts::Rewards& rewards = contracts::Get<contracts::Rewards>();
+  if (rewards.HasLowCurrency(price)) return false;
+  const contracts::RewardAmounts taken = rewards.DeductCurrencies(price, "merge_event_energy_refill");
+  const int64_t took = currencyType == 1 ? taken.gems : taken.coins;
+  if (took != value) {
+    engine::Log::Error("[Merge-Event] - Currency Type: " + std::to_string(currencyType) +
+                       " unable to deduct from Wallet");
+    return false;
+  }
+  return true;
+}
+
+MergeEventPort::RefillResult MergeEventPort::PurchaseEnergyRefill() {
+  Corvane::Modules::EnergySystem::Handlers::EnergyHandler* wallet = energySystem_.get();
+  if (!wallet) return RefillResult::NothingToBuy;
+  uint32_t units = energy_.refillCount;
+  if (units == 0) units = wallet->Balance() < energy_.max ? energy_.max - wallet->Balance() : 0;
+  if (units == 0) return RefillResult::NothingToBuy;
+  if (GetCurrencyWalletBalance(static_cast<int>(energy_.refillCostType)) < energy_.refillCost) {
+    engine::Log::Info("[Merge-Event] - Insufficient wallet balance for currency Type: " +
+                      std::to_string(energy_.refillCostType) + ".");
+    return RefillResult::NotEnough;
+  }
+  if (!DeductCurrencyWalletBalance(static_cast<int>(energy_.refillCostType), static_cast<int>(energy_.refillCost)))
+    return RefillResult::NotEnough;
+  wallet->Add(units, true);
+  SaveProgression(false);
+  return RefillResult::Bought;
+}
+
+std::pair<int, int64_t> MergeEventPort::GetRewardInfo(const mev::MilestoneReward& reward) const {
+  if (reward.rewardGroupId.empty()) return {reward.type, reward.counts};
+  const std::vector<contracts::RewardsData> group =
+      contracts::Get<contracts::Rewards>().GetRewardData(reward.rewardGroupId);
+  if (group.empty()) return {-1, 0};
+  return {ModuleTypeOf(group.front().rewardType), group.front().rewardValue};
+}
+
+bool MergeEventPort::HandleReward(int rewardType, int64_t count) {
+  const std::optional<contracts::RewardDataType> type = GameTypeOf(rewardType);
+  if (count < 1 || !type) return false;
+  contracts::Get<contracts::Rewards>().GiveRewards(
+      std::vector<contracts::RewardsData>{MergeReward(*type, static_cast<int>(count), "merge_milestone")}, false,
+      engine::Vector3{}, false, 1);
+  return true;
+}
+
+bool MergeEventPort::HandleReward(const std::string& rewardGroupId) {
+  if (rewardGroupId.empty()) return false;
+  std::vector<contracts::RewardsData> group = contracts::Get<contracts::Rewards>().GetRewardData(rewardGroupId);
+  if (group.empty()) return false;
+  contracts::Get<contracts::Rewards>().GiveRewards(group, false, engine::Vector3{}, false, 1);
+  return true;
+}
+
+bool MergeEventPort::HandleReward(const mev::MilestoneReward& reward) {
+  return reward.rewardGroupId.empty() ? HandleReward(reward.type, reward.counts) : HandleReward(reward.rewardGroupId);
+}
+
+bool MergeEventPort::ClaimMilestone(int rewardId) {
+  mev::Progression::Modals::MergeEvent* current = eventData_.GetCurrentEventProgression();
+  const mev::EventMeta* meta = CurrentEventMeta();
+  if (!current || !meta) return false;
+  const auto pending = current->GetPendingMilestones();
+  const bool unclaimed = std::any_of(pending.begin(), pending.end(), [rewardId](const auto& r) {
+    return r.id == rewardId && r.status == mev::Progression::Modals::RewardStatus::Unclaimed;
+  });
+  const auto reward = std::find_if(meta->rewards.milestones.begin(), meta->rewards.milestones.end(),
+                                   [rewardId](const mev::MilestoneReward& m) { return m.id == rewardId; });
+  if (!unclaimed || reward == meta->rewards.milestones.end()) return false;
+  current->CollectMilestone(rewardId);
+  SaveProgression(true);
+  HandleReward(*reward);
+  return true;
 }
 
 }  // namespace events::merge

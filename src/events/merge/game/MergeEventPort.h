@@ -107,6 +107,32 @@ class MergeEventPort {
   // An event's end came: the end flow waits in the game's popup queue.
   engine::Event<> EndFlowRequested;
 
+  // --- The host's wallet for the module's prices (0 coins, 1 gems) ---
+  // Another currency logs a warning: balance 0, nothing taken.
+  int64_t GetCurrencyWalletBalance(int currencyType) const;
+  // Takes the price through the rewards' DeductCurrencies; refused (false,
+  // nothing taken) when the balance does not cover it or the value is below 1.
+  bool DeductCurrencyWalletBalance(int currencyType, int value);
+  enum class RefillResult { Bought, NotEnough, NothingToBuy };
+  // One energy refill at the energy settings' price: refillCount units (the
+  // units up to the maximum when the settings name none), over the maximum
+  // when bought; nothing is taken when the wallet is short or the wallet of
+  // energy is full with nothing named to buy.
+  RefillResult PurchaseEnergyRefill();
+
+  // --- Rewards into the game (module types 0 coins, 1 gems, 4 No-Burn, 5 Jukebox) ---
+  // The game's reward of a milestone as (module type, count); a group's
+  // first entry, (-1, 0) for a group the game does not know.
+  std::pair<int, int64_t> GetRewardInfo(const Corvane::Modules::MergeEvent::MilestoneReward& reward) const;
+  // Pays through the rewards' GiveRewards; false (nothing paid) for a count
+  // below 1, a module type without a game reward, or an unknown group.
+  bool HandleReward(int rewardType, int64_t count);
+  bool HandleReward(const std::string& rewardGroupId);
+  bool HandleReward(const Corvane::Modules::MergeEvent::MilestoneReward& reward);
+  // An unlocked milestone of the running event, paid once: its record turns
+  // Claimed and is kept before the payment; false when it is not Unclaimed.
+  bool ClaimMilestone(int rewardId);
+
   // Writes the progression on the device; `canUpdateToCloud` marks the save
   // points whose change the cloud copy takes at the level's end or on leaving.
   void SaveProgression(bool canUpdateToCloud);
