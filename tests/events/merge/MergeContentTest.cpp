@@ -26,6 +26,7 @@
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/game/MergeEventPort.h"
+#include "events/merge/game/MergeEventService.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/HttpEngineTest.h"
 
@@ -110,16 +111,19 @@ class MergeContentTest : public testing_support::HttpEngineTest {
   }
 
   MergeEventPort& Port() {
+    port_ = std::make_unique<MergeEventPort>(Host());
+    port_->CreateHudIconSignal.Add([this] { ++iconsShown_; });
+    port_->DestroyHudIconSignal.Add([this] { ++iconsHidden_; });
+    return *port_;
+  }
+  MergeEventPort::Host Host() {
     MergeEventPort::Host host;
     host.online = [] { return true; };
     host.serverTimeFetched = [] { return true; };
     host.serverNow = [] { return kContentNow; };
     host.playerLevel = [this] { return playerLevel_; };
     host.hearRun = false;
-    port_ = std::make_unique<MergeEventPort>(host);
-    port_->CreateHudIconSignal.Add([this] { ++iconsShown_; });
-    port_->DestroyHudIconSignal.Add([this] { ++iconsHidden_; });
-    return *port_;
+    return host;
   }
   void SwitchOn() {
     auto handler = MergeEventLiveOpsHandler::Current();
@@ -291,6 +295,31 @@ TEST_F(MergeContentTest, ARefusedDocumentOrAPlayerBelowTheTriggersKeepsTheEventC
     EXPECT_FALSE(kProgressionKey.Has()) << "nothing saved changes";
   }
   EXPECT_TRUE(log().Contains("[Merge-Event] - Meta Data Download Failed"));
+}
+
+TEST_F(MergeContentTest, TheTutorialStepAskedForIsTheOneAfterTheLastDoneOnItsScreen) {
+  MergeEventService service;
+  EXPECT_EQ(service.GetRootFtueStep(20), nullptr) << "nothing before the module started";
+  SwitchOn();
+  fake->AddReply(kDocumentUrl, {.status = 200, .body = AuthoredDocument()});
+  PublishBundle("Merge-Event-Generic");
+  service.StartPort(Host());
+  ASSERT_TRUE(StepUntil([&] { return service.Port()->EventId() == 1; }, 4000, 0.25f, std::chrono::microseconds(0)));
+  struct Case {
+    int completed, screen;
+    const char* key;  // none: no step
+  };
+  for (const Case& c : {Case{0, 20, "mergeFtueHudIcon"}, Case{0, 0, nullptr}, Case{1, 20, nullptr},
+                        Case{1, 0, "mergeFtueIntro"}, Case{2, 0, nullptr}}) {
+    SCOPED_TRACE(::testing::Message() << "done " << c.completed << ", screen " << c.screen);
+    service.Port()->EventData().completedFtueId = c.completed;
+    EXPECT_EQ(service.completedFtueId(), c.completed);
+    const std::shared_ptr<contracts::RootFtueStep> step = service.GetRootFtueStep(c.screen);
+    ASSERT_EQ(step != nullptr, c.key != nullptr);
+    if (step) {
+      EXPECT_EQ(step->dialogLocKey, c.key);
+    }
+  }
 }
 
 // The game's rewards over the game's wallet: it takes only what the wallet
