@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/PopUpManager.h"
 #include "content/downloader/AsyncDownloader.h"
 #include "contracts/Rewards.h"
 #include "core/net/ServerTime.h"
@@ -320,6 +321,35 @@ TEST_F(MergeContentTest, TheTutorialStepAskedForIsTheOneAfterTheLastDoneOnItsScr
       EXPECT_EQ(step->dialogLocKey, c.key);
     }
   }
+}
+
+TEST_F(MergeContentTest, AnEndedEventWaitsInThePopupQueueAndItsEndFlowFetchesTheBundlesFirst) {
+  MergeEventService service;
+  SwitchOn();
+  fake->AddReply(kDocumentUrl, {.status = 200, .body = AuthoredDocument()});
+  for (const char* name : {"Merge-Event-Generic", "Merge-Event-1-Main", "Merge-Event-1-Stickers"}) PublishBundle(name);
+  PopUpManager::set_IsMergeEventExpireFlowEnabledForUser(false);
+  service.StartPort(Host());
+  ASSERT_TRUE(StepUntil([&] { return service.Port()->EventId() == 1; }, 4000, 0.25f, std::chrono::microseconds(0)));
+  EXPECT_FALSE(PopUpManager::IsMergeEventExpireFlowEnabledForUser()) << "a running event has no end flow";
+
+  // The event's time is up: the next pass queues its end flow.
+  service.Port()->EventData().GetCurrentEventProgression()->eventStartedOn -= 4321 * 60;
+  service.Port()->HandlePreDownload();
+  ASSERT_TRUE(StepUntil([] { return PopUpManager::IsMergeEventExpireFlowEnabledForUser(); }, 4000, 0.25f,
+                        std::chrono::microseconds(0)));
+  EXPECT_EQ(service.Port()->EventData().GetCurrentEventProgression()->status,
+            mev::Progression::Modals::EventStatus::Running)
+      << "the record stays running until an end screen closes it";
+
+  // The queue clears its flag and asks: without the event's bundles they come first, then it asks again.
+  PopUpManager::set_IsMergeEventExpireFlowEnabledForUser(false);
+  service.ShowPopup();
+  EXPECT_FALSE(service.TakePendingEndFlow());
+  ASSERT_TRUE(StepUntil([] { return PopUpManager::IsMergeEventExpireFlowEnabledForUser(); }, 4000, 0.25f,
+                        std::chrono::microseconds(0)));
+  EXPECT_TRUE(service.Port()->IsAssetReady());
+  PopUpManager::set_IsMergeEventExpireFlowEnabledForUser(false);
 }
 
 // The game's rewards over the game's wallet: it takes only what the wallet

@@ -74,15 +74,21 @@ void MergeEventService::ShowPopup() {
     return;
   }
   engine::Log::Info("Merge event => Event Asset is not ready so trying to download again.");
-  auto done = std::make_shared<engine::Event<bool, std::string>::Handler>();
-  *done = [this, done](bool success, std::string) {
-    if (port_) port_->AssetDownloadCompleteEvent.Remove(*done);
-    if (!success) return;
-    PopUpManager::set_IsMergeEventExpireFlowEnabledForUser(true);
-    if (PopUpManager* popups = PopUpManager::Instance()) popups->ReadDetailsForcefully();
-  };
-  port_->AssetDownloadCompleteEvent.Add(*done);
+  port_->AssetDownloadCompleteEvent.Remove(
+      engine::Delegate<bool, std::string>::Bind(this, &MergeEventService::OnEndFlowBundles));
+  port_->AssetDownloadCompleteEvent.Add(
+      engine::Delegate<bool, std::string>::Bind(this, &MergeEventService::OnEndFlowBundles));
   port_->LoadAssets(port_->EventId());
+}
+
+void MergeEventService::OnEndFlowBundles(bool success, std::string) {
+  if (port_)
+    port_->AssetDownloadCompleteEvent.Remove(
+        engine::Delegate<bool, std::string>::Bind(this, &MergeEventService::OnEndFlowBundles));
+  if (!success) return;
+  // Offered again now that the bundles are here.
+  PopUpManager::set_IsMergeEventExpireFlowEnabledForUser(true);
+  if (PopUpManager* popups = PopUpManager::Instance()) popups->ReadDetailsForcefully();
 }
 
 bool MergeEventService::TakePendingEndFlow() {

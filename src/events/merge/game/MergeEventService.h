@@ -54,6 +54,7 @@ class MergeEventService : public contracts::MergeEvent {
 
  private:
   void OnEndFlowRequested();
+  void OnEndFlowBundles(bool success, std::string error);
   std::unique_ptr<MergeEventPort> port_;
   bool pendingEndFlow_ = false;
   std::shared_ptr<contracts::RootFtueStep> shownStep_;
