@@ -273,6 +273,27 @@ TEST_F(MergeContentTest, TheFirstEventStartsAtOnceWithItsBundlesAndTheIconShows)
   EXPECT_EQ(RequestsOf(kBundles + "Merge-Event-1-Stickers"), 1u);
 }
 
+TEST_F(MergeContentTest, ARestartKeepsTheEventsEnergyAndGivesNoSecondStartingEnergy) {
+  SwitchOn();
+  fake->AddReply(kDocumentUrl, {.status = 200, .body = AuthoredDocument()});
+  PublishBundle("Merge-Event-Generic");
+  ASSERT_TRUE(Port().Init());
+  ASSERT_TRUE(StepUntil([&] { return iconsShown_ > 0; }, 4000, 0.25f, std::chrono::microseconds(0)));
+  ASSERT_NE(port_->EnergySystem(), nullptr);
+  ASSERT_TRUE(port_->EnergySystem()->Reduce(3));
+  EXPECT_EQ(port_->EnergySystem()->Balance(), 1u);
+
+  // The game starts again: the same event, its energy as it was left.
+  port_.reset();
+  iconsShown_ = 0;
+  ASSERT_TRUE(Port().Init());
+  ASSERT_TRUE(StepUntil([&] { return iconsShown_ > 0; }, 4000, 0.25f, std::chrono::microseconds(0)));
+  EXPECT_EQ(port_->EventId(), 1);
+  ASSERT_NE(port_->EnergySystem(), nullptr);
+  EXPECT_EQ(port_->EnergySystem()->Balance(), 1u) << "kept, and the starting energy is given once per event";
+  EXPECT_EQ(port_->EventData().events.size(), 1u) << "no second event was started";
+}
+
 TEST_F(MergeContentTest, ARefusedDocumentOrAPlayerBelowTheTriggersKeepsTheEventClosed) {
   struct Case {
     const char* name;
