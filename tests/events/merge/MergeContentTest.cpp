@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "app/popups/PopUpManager.h"
+#include "content/assets/AssetHandlerTypes.h"
 #include "content/downloader/AsyncDownloader.h"
 #include "contracts/Rewards.h"
 #include "core/net/ServerTime.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "core/timing/CoroutineSystemScheduler.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/MainThreadQueue.h"
 #include "events/merge/data/ResourcesManager.h"
@@ -176,6 +178,36 @@ TEST_F(MergeContentTest, OnlyADocumentThatReadsAndHoldsTogetherIsTakenAndKept) {
   }
   EXPECT_TRUE(log().Contains("Event data is not in Json format."));
   EXPECT_TRUE(log().Contains("the board has no cells"));
+}
+
+// What the content server publishes for the merge event holds together: the
+// authored document reads and validates, and every event it names has its
+// main and sticker bundles, each with a manifest naming an asset the bundle
+// holds under the hash the bundle has; so does the generic bundle.
+TEST(MergePublishedContent, EveryBundleTheDocumentNeedsIsPublishedWithTheAssetItsManifestNames) {
+  std::optional<mev::EventCoreData> data = mev::ReadEventCoreData(AuthoredDocument());
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(mev::ValidateEventCoreData(*data), std::vector<std::string>{});
+  ASSERT_FALSE(data->events.empty());
+  std::vector<std::string> bundles{std::string(ResourcesManager::kGenericBundle)};
+  for (const mev::EventMeta& event : data->events) {
+    bundles.push_back(ResourcesManager::EventBundleName(event.id));
+    bundles.push_back(ResourcesManager::StickerBundleName(event.id));
+  }
+  const std::string folder = "EventAssets/MergeEvent/Android/V_1.0/";
+  for (const std::string& name : bundles) {
+    SCOPED_TRACE(name);
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::optional<Vessik::Engine::AssetHandler::CustomManifest> manifest =
+        engine::FromJson<Vessik::Engine::AssetHandler::CustomManifest>(Published(folder + lower + ".json"));
+    ASSERT_TRUE(manifest.has_value()) << "no manifest";
+    const std::string bytes = Published(folder + name);
+    engine::BundleLoadResult opened = engine::AssetBundle::Open(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(opened.bundle) << "no bundle: " << opened.message;
+    EXPECT_EQ(opened.bundle->hash().ToString(), manifest->hash);
+    EXPECT_TRUE(opened.bundle->Contains(manifest->assetName)) << manifest->assetName;
+  }
 }
 
 TEST_F(MergeContentTest, TheKeptCopyAnswersTheSameAddressAndARefusedTextIsFetchedAgain) {
