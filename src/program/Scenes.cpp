@@ -13,6 +13,7 @@
 #include "scenes/festivalviews/FestivalViewTemplates.h"
 #include "scenes/leagueviews/LeagueViewTemplates.h"
 #include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
+#include "scenes/mergegame/MergeGameScene.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
@@ -41,6 +42,8 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene(
       "Boot", [] { engine::GameObject::Create("GameEntryPoint")->AddComponent<Corvane::Games::ZQ::GameEntryPoint>(); });
   demo::RegisterDemoScene();
+  // The merge event's own scene, entered from its HUD icon.
+  mergegame::RegisterMergeGameScene();
 
   // What every street scene's level uses: the customer characters and their
   // special orders.

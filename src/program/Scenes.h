@@ -9,6 +9,7 @@
 //   MainMenu        the main menu under the screen host
 //   Demo            the show-case kitchen corner (--scene Demo)
 //   City1           the pasta street, entered from its level map
+//   MergeGame       the merge event's scene, entered from its HUD icon
 //   Boot            an empty stage where only the in-house entry point wakes
 //   AppQuit         the scene whose arrival ends the game
 

@@ -142,6 +142,20 @@ std::string Edited(const char* key, const std::vector<std::pair<std::string, std
   return record;
 }
 
+// The core record as a test serves it: on, event 1 ("Noodle Bar") active, the
+// data document and the bundles where the content server publishes them,
+// from player level 3.
+const std::vector<std::pair<std::string, std::string>> kSwitchedOn = {
+    {R"({"isActive":false)", R"({"isActive":true)"},
+    {R"("assetBundleVersion":null)", R"("assetBundleVersion":"V_1.0")"},
+    {R"("jsonDataFolderFormat":"")",
+     R"("jsonDataFolderFormat":"EventAssets/MergeEvent/Data/{0}/MergeEventCoreData.json")"},
+    {R"("genericAssetBundleFolderFormat":"")", R"("genericAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
+    {R"("eventAssetBundleFolderFormat":"")", R"("eventAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
+    {R"("downloadTrigger":null)", R"("downloadTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
+    {R"("unlockTrigger":null)", R"("unlockTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
+    {R"("eventStatus":[])", R"("eventStatus":[{"id":1,"name":"Noodle Bar","isActive":true}])"}};
+
 class MergeEventServedRecordsTest : public programtest::ProgramWithBackendTest {
  protected:
   MergeEventServedRecordsTest() : ProgramWithBackendTest("merge-event-served", "MergeEventServed#1") {
@@ -151,10 +165,7 @@ class MergeEventServedRecordsTest : public programtest::ProgramWithBackendTest {
   }
   void BeforeTheProgramStarts() override {
     namespace rc = platform::backend::remoteconfig;
-    rc::SetValue(server_->database(), "TRV_MergeEvent",
-                 Edited("TRV_MergeEvent",
-                        {{R"({"isActive":false)", R"({"isActive":true)"},
-                         {R"("eventStatus":[])", R"("eventStatus":[{"id":1,"name":"Noodle Bar","isActive":true}])"}}));
+    rc::SetValue(server_->database(), "TRV_MergeEvent", Edited("TRV_MergeEvent", kSwitchedOn));
     rc::SetValue(server_->database(), "TRV_MergeEvent_EnergySystem",
                  Edited("TRV_MergeEvent_EnergySystem", {{R"("max":5)", R"("max":7)"}}));
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
@@ -200,6 +211,37 @@ TEST_F(MergeEventServedRecordsTest, TheServedRecordsReachTheMergeEventsHandlerAn
       << "the server time reaches the merge event's port";
   EXPECT_TRUE(merge->Port()->CoreLiveOpsInfo().isActive) << "it took the served record";
   EXPECT_EQ(Corvane::Engine::Utilities::ServerTime::Now().Year(), LLUtilities::ServerDateTime::Now().Year());
+
+  // The data document and the generic bundle come from the content server,
+  // and the first event starts at once on the server's clock.
+  ASSERT_TRUE(StepUntil([merge] { return merge->Port()->EventId() == 1; }, 3000, 1.0f / 30.0f, true))
+      << "the served value switches the first event on";
+  ASSERT_NE(merge->Port()->CurrentEventMeta(), nullptr);
+  EXPECT_EQ(merge->Port()->CurrentEventMeta()->title, "Noodle Bar");
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("eventId":1)"), std::string::npos)
+      << "the started event is kept on the device";
+}
+
+// The content server publishes a document that is not one.
+class MergeEventGarbageDocumentTest : public MergeEventServedRecordsTest {
+ protected:
+  MergeEventGarbageDocumentTest() {
+    std::ofstream(data_.path() + "/EventAssets/MergeEvent/Data/v1/MergeEventCoreData.json", std::ios::trunc)
+        << "<html>gateway error</html>";
+  }
+};
+
+TEST_F(MergeEventGarbageDocumentTest, AGarbageDocumentKeepsTheEventClosedAndNothingSavedChanges) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  auto* merge = dynamic_cast<events::merge::MergeEventService*>(engine_.FindService<contracts::MergeEvent>());
+  ASSERT_NE(merge, nullptr);
+  ASSERT_TRUE(StepUntil([merge] { return merge->Port() && merge->Port()->IsInitialized(); }, 3000, 1.0f / 30.0f, true));
+  engine_.StepSeconds(10.0f, 1.0f / 30.0f);
+  EXPECT_EQ(merge->Port()->EventId(), 0) << "the event stays closed";
+  EXPECT_FALSE(merge->Port()->IsMetaDownloaded());
+  EXPECT_FALSE(events::merge::kProgressionKey.Has()) << "nothing saved changes";
+  EXPECT_FALSE(events::merge::kJsonDataUrlCachedKey.Has()) << "the refused text is not kept";
 }
 
 class MergeEventOfflineTest : public programtest::ProgramInProcessTest {
@@ -216,6 +258,7 @@ TEST_F(MergeEventOfflineTest, OfflineTheModuleStaysIdleAndNothingIsSaved) {
   ASSERT_NE(merge, nullptr);
   ASSERT_NE(merge->Port(), nullptr);
   EXPECT_FALSE(merge->Port()->IsInitialized());
+  EXPECT_FALSE(Shown("MergeEventIcon")) << "offline the button stays away";
   EXPECT_FALSE(events::merge::kProgressionKey.Has());
 }
 

@@ -17,6 +17,7 @@
 #include "scenes/festivalhud/FestivalHudView.h"
 #include "scenes/leagueviews/LeagueViewTemplates.h"
 #include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
+#include "scenes/mergegame/MergeGameScene.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/seasonalviews/SeasonalViews.h"
 #include "scenes/starjarviews/StarJarViews.h"
@@ -193,6 +194,8 @@ SideHudView BuildSideHud(Transform* hud) {
   streakviews::BuildStreakHudIcon(left.content, hud, kIconSize);
   // --- The race's icon (HUD id 7) and its handler ---
   raceviews::BuildRaceHudIcon(left.content, hud, kIconSize);
+  // --- The merge event's icon (HUD id 8) and its handler ---
+  mergegame::BuildMergeHudIcon(left.content, hud, kIconSize);
   // --- The delivery event's icon (HUD id 9) and its handler ---
   voredviews::BuildVoredHudIcon(left.content, hud, kIconSize);
   // --- The reward tower's icon (HUD id 5) and its handler ---

@@ -13,9 +13,12 @@ inline constexpr SavedKey kUnreadableProgressionKey{"__MergeEventDataUnreadable"
 inline constexpr SavedKey kCoreLiveOpsCopyKey{"MergeEventLiveOpsInfo", SavedKeyScope::DeviceOnly};
 inline constexpr SavedKey kEnergyLiveOpsCopyKey{"MergeEventEnergySystemLiveOpsInfo", SavedKeyScope::DeviceOnly};
 inline constexpr SavedKey kExtensionLiveOpsCopyKey{"MergeEventExtensionLiveOpsInfo", SavedKeyScope::DeviceOnly};
+// The address of the data document last accepted (its copy lies on this device).
+inline constexpr SavedKey kJsonDataUrlCachedKey{"__MergeJsonDataUrlCached", SavedKeyScope::DeviceOnly};
 
-inline constexpr SavedKey kMergeEventKeyList[] = {kProgressionKey, kUnreadableProgressionKey, kCoreLiveOpsCopyKey,
-                                                  kEnergyLiveOpsCopyKey, kExtensionLiveOpsCopyKey};
+inline constexpr SavedKey kMergeEventKeyList[] = {kProgressionKey,          kUnreadableProgressionKey,
+                                                  kCoreLiveOpsCopyKey,      kEnergyLiveOpsCopyKey,
+                                                  kExtensionLiveOpsCopyKey, kJsonDataUrlCachedKey};
 inline constexpr SavedKeyTable kMergeEventKeys{"MergeEvent", kMergeEventKeyList};
 
 }  // namespace events::merge

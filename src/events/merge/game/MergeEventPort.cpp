@@ -1,36 +1,53 @@
 #include "events/merge/game/MergeEventPort.h"
 
+#include "content/assets/AssetBundleHandler.h"
 #include "contracts/Contract.h"
+#include "contracts/Rewards.h"
 #include "contracts/Session.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/net/NetworkUtility.h"
 #include "core/net/ServerTime.h"
 #include "engine/core/Log.h"
 #include "events/hooks/EventRunHooks.h"
+#include "events/merge/data/ResourcesManager.h"
+#include "events/merge/energy/EnergyHandler.h"
 #include "events/merge/flow/ProgressionStore.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace events::merge {
+
+namespace mev = Corvane::Modules::MergeEvent;
 
 MergeEventPort::Host MergeEventPort::Game() {
   Host host;
   host.online = [] { return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection(); };
   host.serverTimeFetched = [] { return contracts::Get<contracts::Session>().isServerTimeFetched(); };
   host.serverNow = [] { return LLUtilities::ServerDateTime::Now(); };
+  host.playerLevel = [] { return static_cast<int64_t>(PlayerExperience::PL()); };
   return host;
 }
 
 MergeEventPort::MergeEventPort(Host host) : host_(std::move(host)) {
+  if (!host_.assetHandler) host_.assetHandler = std::make_shared<Vessik::Engine::AssetHandler::AssetBundleHandler>();
+  resources_ = std::make_unique<mev::ResourcesManager>(host_.assetHandler);
+  resources_->MergeMetaDataDownloadedEvent.Add([this](bool status) { OnMetaDataDownloaded(status); });
   if (!host_.hearRun) return;
   hooks_ = std::make_unique<events::EventRunHooks>(events::EventRunHooks::Handlers{
-      .screenChanged = {},
+      .screenChanged = [this](StateID) { HandlePreDownload(); },
       .progressWiped = [this] { ResetPreferenceSignal(); },
       .serverTimeFetched = [this] { Init(); },
   });
 }
 
 MergeEventPort::~MergeEventPort() = default;
+
+namespace {
+// This game has no world-and-restaurant ladder: such a trigger is always met.
+const mev::TriggerOptions kEveryWorld{mev::Condition::Complete, 2147483647, 2147483647, 2147483647};
+}  // namespace
 
 bool MergeEventPort::Init() {
   if (initialized_) return true;
@@ -46,6 +63,169 @@ bool MergeEventPort::Init() {
   eventData_ = ProgressionStore::Load();
   initialized_ = true;
   engine::Log::Info("[Merge-Event] - started on the server's time, event " + std::to_string(eventData_.eventId));
+  resources_->SetLiveOpsValue(core_);
+  HandlePreDownload();
+  return true;
+}
+
+int64_t MergeEventPort::ClockNow() {
+  return Corvane::Engine::Utilities::ServerTime::OptionBasedTime().ToUniversalTime().ToUnixTimeSeconds();
+}
+
+mev::EventSchedule MergeEventPort::Schedule() {
+  const mev::EventCoreData* data = resources_->CoreData();
+  return mev::EventSchedule({core_, extension_, energy_, data ? data->events : noEvents_, eventData_}, &ClockNow,
+                            [this](bool cloud) { SaveProgression(cloud); });
+}
+
+const mev::EventMeta* MergeEventPort::CurrentEventMeta() const {
+  const mev::EventCoreData* data = resources_->CoreData();
+  return data && eventId_ ? data->EventById(eventId_) : nullptr;
+}
+
+bool MergeEventPort::IsUnlocked() const {
+  return mev::IsTriggerMet(core_.unlockTrigger, host_.playerLevel ? host_.playerLevel() : 0, kEveryWorld);
+}
+
+bool MergeEventPort::IsGenericDownload() const {
+  return mev::IsTriggerMet(core_.downloadTrigger, host_.playerLevel ? host_.playerLevel() : 0, kEveryWorld);
+}
+
+void MergeEventPort::HandlePreDownload() {
+  if (!initialized_) return;
+  const bool online = host_.online();
+  if (!online) {
+    wasOnline_ = false;
+    return;
+  }
+  wasOnline_ = true;
+  if (!IsGenericDownload() && !IsUnlocked()) return;
+  if (!isMetaDownloaded_) {
+    resources_->StartDownloadMetaData();
+    return;
+  }
+  resources_->DownloadGenericAssets({}, [this](bool ok, const mev::BundleCatalogue*, const std::string& error) {
+    if (!ok) {
+      engine::Log::Error("Generic Assets Downloaded failed. ERROR: " + error);
+      return;
+    }
+    CheckCurrentInfo();
+  });
+}
+
+void MergeEventPort::OnMetaDataDownloaded(bool status) {
+  isMetaDownloaded_ = status;
+  if (!status) {
+    engine::Log::Error("[Merge-Event] - Meta Data Download Failed");
+    // A document refused while an event runs keeps it closed until one reads.
+    if (eventId_ != 0) {
+      eventId_ = 0;
+      previousCheckEventId_ = -1;
+      DestroyHudIconSignal.Invoke();
+    }
+    return;
+  }
+  HandlePreDownload();
+}
+
+void MergeEventPort::CheckCurrentInfo() {
+  if (!IsUnlocked()) return;
+  mev::EventSchedule schedule = Schedule();
+  const mev::ActiveEvent active = schedule.GetActiveEventId();
+  eventId_ = active.id;
+  if (!core_.isActive) {
+    schedule.ForceClosedEvent();
+    return;
+  }
+  if (schedule.CheckCurrentEventExpiry()) {
+    DestroyHudIconSignal.Invoke();
+    EndFlowRequested.Invoke();
+    return;
+  }
+  if (previousCheckEventId_ == active.id) return;
+  previousCheckEventId_ = active.id;
+  if (active.id != 0) {
+    if (active.changed && active.meta)
+      schedule.AddNewEventInGameProgression(*active.meta);
+    else
+      LoadAssets(active.id);
+    schedule.GiveOneTimePerEventData();
+    InitializeEnergySystem();
+    schedule.PrepareForEventEndTime();
+    engine::Log::Info("[Merge-Event] - Hud Icon creation start");
+    CreateHudIconSignal.Invoke();
+  } else {
+    if (active.changed) schedule.ForceClosedEvent();
+    energySystem_.reset();
+    DestroyHudIconSignal.Invoke();
+  }
+}
+
+void MergeEventPort::InitializeEnergySystem() {
+  mev::Progression::Modals::MergeEvent* current = eventData_.GetCurrentEventProgression();
+  if (!energy_.isActive || !current) {
+    energySystem_.reset();
+    return;
+  }
+  energySystem_ = std::make_unique<Corvane::Modules::EnergySystem::Handlers::EnergyHandler>(
+      current->energy, energy_, &ClockNow, [this](bool cloud) { SaveProgression(cloud); });
+  energySystem_->UpdateBalanceAfterSceneReLaunch();
+}
+
+// ---------------------------------------------------------------- bundles
+
+std::string MergeEventPort::LoadAssets(uint8_t eventId) {
+  totalDownload_ = static_cast<int>(eventData_.playedEvents.size()) + 1;
+  completeDownload_ = 0;
+  return resources_->DownloadEventAssets(
+      eventId, [this](float p) { OnEventDownloadProgress(p); },
+      [this, eventId](bool ok, const mev::BundleCatalogue*, const std::string& error) {
+        ++completeDownload_;
+        if (!ok) {
+          AssetDownloadCompleteEvent.Invoke(false, error);
+          engine::Log::Error("Merge-Event assets download failed for event " + std::to_string(eventId) +
+                             ". ERROR: " + error);
+          return;
+        }
+        eventIdsToDownloadStickers_ = eventData_.playedEvents;
+        if (totalDownload_ == completeDownload_) AssetDownloadCompleteEvent.Invoke(true, std::string());
+        DownloadNextSticker();
+      });
+}
+
+void MergeEventPort::OnEventDownloadProgress(float p) {
+  if (totalDownload_ <= 0) return;
+  const float ratio = (static_cast<float>(completeDownload_) + p) / static_cast<float>(totalDownload_);
+  AssetDownloadProgressEvent.Invoke(ratio);
+}
+
+void MergeEventPort::DownloadNextSticker() {
+  if (eventIdsToDownloadStickers_.empty()) return;
+  const uint8_t id = eventIdsToDownloadStickers_.front();
+  eventIdsToDownloadStickers_.erase(eventIdsToDownloadStickers_.begin());
+  resources_->DownloadEventStickerAssets(
+      id, [this](float p) { OnEventDownloadProgress(p); },
+      [this](uint8_t eventId, bool ok, const std::string& error) {
+        ++completeDownload_;
+        if (!ok) {
+          eventIdsToDownloadStickers_.clear();
+          AssetDownloadCompleteEvent.Invoke(false, error);
+          engine::Log::Error("Merge-Event sticker assets download failed for event " + std::to_string(eventId) +
+                             ", ERROR: " + error);
+          return;
+        }
+        if (totalDownload_ != completeDownload_)
+          DownloadNextSticker();
+        else
+          AssetDownloadCompleteEvent.Invoke(true, std::string());
+      });
+}
+
+bool MergeEventPort::IsAssetReady() const {
+  const mev::BundleCatalogue* own = resources_->GetEventSpecificAssets();
+  if (!resources_->GetGenericAssets() || !own || own->id != eventId_ || eventId_ == 0) return false;
+  for (uint8_t played : eventData_.playedEvents)
+    if (!resources_->GetStickerAssets(played)) return false;
   return true;
 }
 
@@ -60,6 +240,147 @@ void MergeEventPort::UpdateDataFromCloud(const std::string& json) {
 
 void MergeEventPort::ResetPreferenceSignal() {
   if (kProgressionKey.Has()) kProgressionKey.Delete();
+}
+
+}  // namespace events::merge
+
+namespace events::merge {
+
+namespace {
+
+std::optional<contracts::RewardDataType> GameTypeOf(int moduleType) {
+  switch (moduleType) {
+    case 0:
+      return contracts::RewardDataType::Coins;
+    case 1:
+      return contracts::RewardDataType::Gems;
+    case 4:
+      return contracts::RewardDataType::NoBurn;
+    case 5:
+      return contracts::RewardDataType::JukeBox;
+    default:
+      return std::nullopt;
+  }
+}
+
+int ModuleTypeOf(contracts::RewardDataType gameType) {
+  switch (gameType) {
+    case contracts::RewardDataType::Coins:
+      return 0;
+    case contracts::RewardDataType::Gems:
+      return 1;
+    case contracts::RewardDataType::NoBurn:
+      return 4;
+    case contracts::RewardDataType::JukeBox:
+      return 5;
+    default:
+      return -1;
+  }
+}
+
+contracts::RewardsData MergeReward(contracts::RewardDataType type, int value, const char* what) {
+  contracts::RewardsData data;
+  data.rewardType = type;
+  data.rewardValue = value;
+  data.analyticsSource = "merge_event";
+  data.analyticsItem = what;
+  return data;
+}
+
+}  // namespace
+
+int64_t MergeEventPort::GetCurrencyWalletBalance(int currencyType) const {
+  if (currencyType == 1) return GameManagerWallet::TG();
+  if (currencyType == 0) return GameManagerWallet::TC();
+  engine::Log::Warning("Currency Type " + std::to_string(currencyType) +
+                       ", is not implemented for the energy purchase.");
+  return 0;
+}
+
+bool MergeEventPort::DeductCurrencyWalletBalance(int currencyType, int value) {
+  if (currencyType != 0 && currencyType != 1) {
+    engine::Log::Warning("Currency Type " + std::to_string(currencyType) +
+                         ", is not implemented for the energy purchase.");
+    return false;
+  }
+  if (value < 1) return false;
+  const contracts::RewardDataType type =
+      currencyType == 1 ? contracts::RewardDataType::Gems : contracts::RewardDataType::Coins;
+  const std::vector<contracts::RewardsData> price{MergeReward(type, value, "energy_refill")};
+  contracts::Rewards& rewards = contracts::Get<contracts::Rewards>();
+  if (rewards.HasLowCurrency(price)) return false;
+  const contracts::RewardAmounts taken = rewards.DeductCurrencies(price, "merge_event_energy_refill");
+  const int64_t took = currencyType == 1 ? taken.gems : taken.coins;
+  if (took != value) {
+    engine::Log::Error("[Merge-Event] - Currency Type: " + std::to_string(currencyType) +
+                       " unable to deduct from Wallet");
+    return false;
+  }
+  return true;
+}
+
+MergeEventPort::RefillResult MergeEventPort::PurchaseEnergyRefill() {
+  Corvane::Modules::EnergySystem::Handlers::EnergyHandler* wallet = energySystem_.get();
+  if (!wallet) return RefillResult::NothingToBuy;
+  uint32_t units = energy_.refillCount;
+  if (units == 0) units = wallet->Balance() < energy_.max ? energy_.max - wallet->Balance() : 0;
+  if (units == 0) return RefillResult::NothingToBuy;
+  if (GetCurrencyWalletBalance(static_cast<int>(energy_.refillCostType)) < energy_.refillCost) {
+    engine::Log::Info("[Merge-Event] - Insufficient wallet balance for currency Type: " +
+                      std::to_string(energy_.refillCostType) + ".");
+    return RefillResult::NotEnough;
+  }
+  if (!DeductCurrencyWalletBalance(static_cast<int>(energy_.refillCostType), static_cast<int>(energy_.refillCost)))
+    return RefillResult::NotEnough;
+  wallet->Add(units, true);
+  SaveProgression(false);
+  return RefillResult::Bought;
+}
+
+std::pair<int, int64_t> MergeEventPort::GetRewardInfo(const mev::MilestoneReward& reward) const {
+  if (reward.rewardGroupId.empty()) return {reward.type, reward.counts};
+  const std::vector<contracts::RewardsData> group =
+      contracts::Get<contracts::Rewards>().GetRewardData(reward.rewardGroupId);
+  if (group.empty()) return {-1, 0};
+  return {ModuleTypeOf(group.front().rewardType), group.front().rewardValue};
+}
+
+bool MergeEventPort::HandleReward(int rewardType, int64_t count) {
+  const std::optional<contracts::RewardDataType> type = GameTypeOf(rewardType);
+  if (count < 1 || !type) return false;
+  contracts::Get<contracts::Rewards>().GiveRewards(
+      std::vector<contracts::RewardsData>{MergeReward(*type, static_cast<int>(count), "merge_milestone")}, false,
+      engine::Vector3{}, false, 1);
+  return true;
+}
+
+bool MergeEventPort::HandleReward(const std::string& rewardGroupId) {
+  if (rewardGroupId.empty()) return false;
+  std::vector<contracts::RewardsData> group = contracts::Get<contracts::Rewards>().GetRewardData(rewardGroupId);
+  if (group.empty()) return false;
+  contracts::Get<contracts::Rewards>().GiveRewards(group, false, engine::Vector3{}, false, 1);
+  return true;
+}
+
+bool MergeEventPort::HandleReward(const mev::MilestoneReward& reward) {
+  return reward.rewardGroupId.empty() ? HandleReward(reward.type, reward.counts) : HandleReward(reward.rewardGroupId);
+}
+
+bool MergeEventPort::ClaimMilestone(int rewardId) {
+  mev::Progression::Modals::MergeEvent* current = eventData_.GetCurrentEventProgression();
+  const mev::EventMeta* meta = CurrentEventMeta();
+  if (!current || !meta) return false;
+  const auto pending = current->GetPendingMilestones();
+  const bool unclaimed = std::any_of(pending.begin(), pending.end(), [rewardId](const auto& r) {
+    return r.id == rewardId && r.status == mev::Progression::Modals::RewardStatus::Unclaimed;
+  });
+  const auto reward = std::find_if(meta->rewards.milestones.begin(), meta->rewards.milestones.end(),
+                                   [rewardId](const mev::MilestoneReward& m) { return m.id == rewardId; });
+  if (!unclaimed || reward == meta->rewards.milestones.end()) return false;
+  current->CollectMilestone(rewardId);
+  SaveProgression(true);
+  HandleReward(*reward);
+  return true;
 }
 
 }  // namespace events::merge

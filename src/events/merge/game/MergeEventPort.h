@@ -9,17 +9,41 @@
 //
 // The player's data wipe deletes the kept progression (the record in memory
 // stays as it is until the next start).
+//
+// Once started, a schedule pass runs at once, on every screen change of the
+// game and when the device is back online: when the player reaches the
+// download trigger or the unlock trigger, the data document is fetched (once
+// accepted it is not fetched again this run), then the generic bundle, then
+// the schedule decides the active event (a new one starts, a dropped one is
+// force-closed, an ended one leads to the end flow) and the HUD icon is told
+// to show or to go. A document or bundle that fails keeps the event closed
+// and is asked for again on the next pass.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/text/DateTime.h"
+#include "events/merge/data/EventCoreData.h"
 #include "events/merge/data/LiveOpsRecords.h"
 #include "events/merge/energy/LiveOpsSettings.h"
 #include "events/merge/flow/MergeEventProgression.h"
+#include "events/merge/port/EventSchedule.h"
 
 namespace events {
 class EventRunHooks;
+}
+namespace Vessik::Engine::AssetHandler {
+class IAssetHandler;
+}
+namespace Corvane::Modules::MergeEvent {
+class ResourcesManager;
+}
+namespace Corvane::Modules::EnergySystem::Handlers {
+class EnergyHandler;
 }
 
 namespace events::merge {
@@ -31,8 +55,12 @@ class MergeEventPort {
     std::function<bool()> serverTimeFetched;
     // The server's time (the leagues' clock, set by the session).
     std::function<engine::DateTime()> serverNow;
-    // The game's run hooks (the first server time, the wipe); off in tests
-    // that drive the port themselves.
+    // The player's level, which the download and unlock triggers compare.
+    std::function<int64_t()> playerLevel;
+    // The asset handler the bundles come through (one for the run when unset).
+    std::shared_ptr<Vessik::Engine::AssetHandler::IAssetHandler> assetHandler;
+    // The game's run hooks (the first server time, screen changes, the wipe);
+    // off in tests that drive the port themselves.
     bool hearRun = true;
   };
   static Host Game();
@@ -48,6 +76,62 @@ class MergeEventPort {
   const Corvane::Modules::MergeEvent::MergeEventLiveOpsInfo& CoreLiveOpsInfo() const { return core_; }
   const Corvane::Modules::EnergySystem::LiveOps::LiveOpsSettings& EnergySystemLiveOpsInfo() const { return energy_; }
   const Corvane::Modules::MergeEvent::ExtensionDealLiveOpsInfo& ExtensionDealLiveOpsInfo() const { return extension_; }
+
+  // The schedule pass (see the top of the file); nothing before the start.
+  void HandlePreDownload();
+  bool IsUnlocked() const;
+  bool IsGenericDownload() const;
+  bool IsMetaDownloaded() const { return isMetaDownloaded_; }
+  // The active event's id; 0 while none runs.
+  uint8_t EventId() const { return eventId_; }
+  const Corvane::Modules::MergeEvent::EventMeta* CurrentEventMeta() const;
+  Corvane::Modules::MergeEvent::ResourcesManager& Resources() { return *resources_; }
+  // The active event's energy wallet; none without an active event or with
+  // the energy settings off.
+  Corvane::Modules::EnergySystem::Handlers::EnergyHandler* EnergySystem() { return energySystem_.get(); }
+  // The schedule over the port's records and the kept document.
+  Corvane::Modules::MergeEvent::EventSchedule Schedule();
+  // Whole seconds since 1970 of the module's clock.
+  static int64_t ClockNow();
+
+  // The event's own bundle and the played events' sticker bundles; the local
+  // path of the main bundle. Progress and the end come through the two events.
+  std::string LoadAssets(uint8_t eventId);
+  // The generic and the active event's bundles and every played event's stickers are here.
+  bool IsAssetReady() const;
+  engine::Event<float> AssetDownloadProgressEvent;
+  engine::Event<bool, std::string> AssetDownloadCompleteEvent;
+  // The HUD icon's two signals: an event is active (show it), none is (hide it).
+  engine::Event<> CreateHudIconSignal;
+  engine::Event<> DestroyHudIconSignal;
+  // An event's end came: the end flow waits in the game's popup queue.
+  engine::Event<> EndFlowRequested;
+
+  // --- The host's wallet for the module's prices (0 coins, 1 gems) ---
+  // Another currency logs a warning: balance 0, nothing taken.
+  int64_t GetCurrencyWalletBalance(int currencyType) const;
+  // Takes the price through the rewards' DeductCurrencies; refused (false,
+  // nothing taken) when the balance does not cover it or the value is below 1.
+  bool DeductCurrencyWalletBalance(int currencyType, int value);
+  enum class RefillResult { Bought, NotEnough, NothingToBuy };
+  // One energy refill at the energy settings' price: refillCount units (the
+  // units up to the maximum when the settings name none), over the maximum
+  // when bought; nothing is taken when the wallet is short or the wallet of
+  // energy is full with nothing named to buy.
+  RefillResult PurchaseEnergyRefill();
+
+  // --- Rewards into the game (module types 0 coins, 1 gems, 4 No-Burn, 5 Jukebox) ---
+  // The game's reward of a milestone as (module type, count); a group's
+  // first entry, (-1, 0) for a group the game does not know.
+  std::pair<int, int64_t> GetRewardInfo(const Corvane::Modules::MergeEvent::MilestoneReward& reward) const;
+  // Pays through the rewards' GiveRewards; false (nothing paid) for a count
+  // below 1, a module type without a game reward, or an unknown group.
+  bool HandleReward(int rewardType, int64_t count);
+  bool HandleReward(const std::string& rewardGroupId);
+  bool HandleReward(const Corvane::Modules::MergeEvent::MilestoneReward& reward);
+  // An unlocked milestone of the running event, paid once: its record turns
+  // Claimed and is kept before the payment; false when it is not Unclaimed.
+  bool ClaimMilestone(int rewardId);
 
   // Writes the progression on the device; `canUpdateToCloud` marks the save
   // points whose change the cloud copy takes at the level's end or on leaving.
@@ -65,7 +149,23 @@ class MergeEventPort {
   Corvane::Modules::EnergySystem::LiveOps::LiveOpsSettings energy_;
   Corvane::Modules::MergeEvent::ExtensionDealLiveOpsInfo extension_;
   Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression eventData_;
+  std::unique_ptr<Corvane::Modules::MergeEvent::ResourcesManager> resources_;
+  std::unique_ptr<Corvane::Modules::EnergySystem::Handlers::EnergyHandler> energySystem_;
+  std::vector<Corvane::Modules::MergeEvent::EventMeta> noEvents_;
+  bool isMetaDownloaded_ = false;
+  bool wasOnline_ = false;
+  uint8_t eventId_ = 0;
+  int previousCheckEventId_ = -1;
+  int totalDownload_ = 0;
+  int completeDownload_ = 0;
+  std::vector<uint8_t> eventIdsToDownloadStickers_;
   std::unique_ptr<events::EventRunHooks> hooks_;
+
+  void OnMetaDataDownloaded(bool status);
+  void CheckCurrentInfo();
+  void InitializeEnergySystem();
+  void OnEventDownloadProgress(float p);
+  void DownloadNextSticker();
 };
 
 }  // namespace events::merge

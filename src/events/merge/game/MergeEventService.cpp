@@ -2,9 +2,15 @@
 
 #include <cstdint>
 
+#include "app/localisation/Localization.h"
+#include "app/popups/PopUpManager.h"
+#include "engine/core/Log.h"
+#include "events/merge/data/ResourcesManager.h"
 #include "events/merge/flow/ProgressionStore.h"
+#include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
+#include "events/merge/port/MergeEventStateHandler.h"
 #include "ui/audiomanager/AudioManager.h"
 
 namespace events::merge {
@@ -39,13 +45,94 @@ void MergeEventService::set_isFtueRunning(bool running) {
   if (port_ && port_->IsInitialized()) port_->EventData().isFtueRunning = running;
 }
 
+namespace {
+MergeEventService* gCurrent = nullptr;
+namespace mev = Corvane::Modules::MergeEvent;
+}  // namespace
+
+MergeEventService* MergeEventService::Current() { return gCurrent; }
+
 void MergeEventService::StartPort(MergeEventPort::Host host) {
   port_ = std::make_unique<MergeEventPort>(std::move(host));
+  port_->EndFlowRequested.Add([this] { OnEndFlowRequested(); });
   port_->Init();  // at once when the server's time is known already; else on its arrival
+}
+
+bool MergeEventService::OnBack() { return mev::MergeEventStateHandler::Instance().OnBackButtonPress(); }
+
+void MergeEventService::OnEndFlowRequested() {
+  if (PopUpManager::IsMergeEventExpireFlowEnabledForUser()) return;
+  PopUpManager::set_IsMergeEventExpireFlowEnabledForUser(true);
+  if (PopUpManager* popups = PopUpManager::Instance()) popups->ReadDetailsForcefully();
+}
+
+void MergeEventService::ShowPopup() {
+  if (!port_ || !port_->IsInitialized() || port_->EventId() == 0) return;
+  if (port_->IsAssetReady()) {
+    pendingEndFlow_ = true;
+    mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
+    return;
+  }
+  engine::Log::Info("Merge event => Event Asset is not ready so trying to download again.");
+  port_->AssetDownloadCompleteEvent.Remove(
+      engine::Delegate<bool, std::string>::Bind(this, &MergeEventService::OnEndFlowBundles));
+  port_->AssetDownloadCompleteEvent.Add(
+      engine::Delegate<bool, std::string>::Bind(this, &MergeEventService::OnEndFlowBundles));
+  port_->LoadAssets(port_->EventId());
+}
+
+void MergeEventService::OnEndFlowBundles(bool success, std::string) {
+  if (port_)
+    port_->AssetDownloadCompleteEvent.Remove(
+        engine::Delegate<bool, std::string>::Bind(this, &MergeEventService::OnEndFlowBundles));
+  if (!success) return;
+  // Offered again now that the bundles are here.
+  PopUpManager::set_IsMergeEventExpireFlowEnabledForUser(true);
+  if (PopUpManager* popups = PopUpManager::Instance()) popups->ReadDetailsForcefully();
+}
+
+bool MergeEventService::TakePendingEndFlow() {
+  const bool pending = pendingEndFlow_;
+  pendingEndFlow_ = false;
+  return pending;
+}
+
+std::shared_ptr<contracts::RootFtueStep> MergeEventService::GetRootFtueStep(int screen) {
+  if (!port_ || !port_->IsInitialized()) return nullptr;
+  const mev::EventCoreData* data = port_->Resources().CoreData();
+  if (!data) return nullptr;
+  for (const mev::RootFtueStep& step : data->rootFtueSteps) {
+    if (step.screen != screen || step.id != port_->EventData().completedFtueId + 1) continue;
+    auto shown = std::make_shared<contracts::RootFtueStep>();
+    shown->dialogLocKey = step.dialogLocKey;
+    shown->showHand = step.showHand;
+    shown->showCharacter = step.showCharacter;
+    return shown;
+  }
+  return nullptr;
+}
+
+void MergeEventService::ShowFtue(const contracts::RootFtueStep& step, engine::GameObject* hudIcon) {
+  shownStep_ = std::make_shared<contracts::RootFtueStep>(step);
+  if (port_ && port_->IsInitialized()) port_->EventData().isFtueRunning = true;
+  MergeEventHudIconView* view = hudIcon ? hudIcon->GetComponent<MergeEventHudIconView>() : nullptr;
+  if (view) view->ShowTooltip(Localization::Get(step.dialogLocKey), /*until hidden*/ -1);
+}
+
+void MergeEventService::HideFtue() {
+  shownStep_.reset();
+  engine::GameObject* icon = mergeEventIcon();
+  if (MergeEventHudIconView* view = icon ? icon->GetComponent<MergeEventHudIconView>() : nullptr) view->HideTooltip();
+}
+
+engine::GameObject* MergeEventService::mergeEventIcon() {
+  MergeEventHudIconHandler* handler = MergeEventHudIconHandler::Instance();
+  return handler && handler->mergeEventIcon ? handler->mergeEventIcon.get() : nullptr;
 }
 
 void InstallMergeEventForRun(engine::Engine&, MergeEventService* own) {
   MergeEventLiveOpsHandler::Register();
+  gCurrent = own;
   if (own) own->StartPort();
 }
 

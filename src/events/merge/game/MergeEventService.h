@@ -32,15 +32,32 @@ class MergeEventService : public contracts::MergeEvent {
   // started).
   int completedFtueId() override;
   void set_isFtueRunning(bool running) override;
-  // No screen of the module is open over the game's maps: the back key is the map's.
-  bool OnBack() override { return false; }
+  // The back key goes to the module's top screen first; with none open it is the game's.
+  bool OnBack() override;
+  // The popup queue's end flow: the event's scene opens on its end screen
+  // once the event's bundles are here (fetched first, then queued again).
+  void ShowPopup() override;
+  // The module's tutorial step for a screen: the step after the last one done.
+  std::shared_ptr<contracts::RootFtueStep> GetRootFtueStep(int screen) override;
+  // The step's text in the HUD button's bubble until HideFtue.
+  void ShowFtue(const contracts::RootFtueStep& step, engine::GameObject* hudIcon) override;
+  void HideFtue() override;
+  engine::GameObject* mergeEventIcon() override;
+
+  // The end flow waits to be shown when the event's scene opens.
+  bool TakePendingEndFlow();
+  static MergeEventService* Current();
 
   // The game's side of the module's port, made for the run by the install.
   MergeEventPort* Port() { return port_.get(); }
   void StartPort(MergeEventPort::Host host = MergeEventPort::Game());
 
  private:
+  void OnEndFlowRequested();
+  void OnEndFlowBundles(bool success, std::string error);
   std::unique_ptr<MergeEventPort> port_;
+  bool pendingEndFlow_ = false;
+  std::shared_ptr<contracts::RootFtueStep> shownStep_;
 };
 
 // The merge event's run: its remote records' handler in the registry and the

@@ -1,0 +1,213 @@
+#include "events/merge/game/MergeEventHudIcon.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/localisation/Localization.h"
+#include "app/menusystem/MenuSystem.h"
+#include "core/net/NetworkUtility.h"
+#include "core/signals/SignalManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "events/merge/data/ResourcesManager.h"
+#include "events/merge/game/MergeEventService.h"
+#include "events/merge/port/MergeEventStateHandler.h"
+#include "ui/sidehud/SideHudSignals.h"
+
+namespace events::merge {
+
+namespace mev = Corvane::Modules::MergeEvent;
+using Vessik::Core::SignalSystem::SignalManager;
+
+namespace {
+
+MergeEventPort* RunningPort() {
+  MergeEventService* service = MergeEventService::Current();
+  MergeEventPort* port = service ? service->Port() : nullptr;
+  return port && port->IsInitialized() ? port : nullptr;
+}
+
+bool Online() { return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection(); }
+
+MergeEventHudIconHandler* gHandler = nullptr;
+
+}  // namespace
+
+// ---------------------------------------------------------------- the button
+
+std::string MergeEventHudIconView::CountdownText(int64_t secondsLeft) {
+  if (secondsLeft < 0) secondsLeft = 0;
+  const int64_t days = secondsLeft / 86400, hours = secondsLeft / 3600 % 24, minutes = secondsLeft / 60 % 60,
+                seconds = secondsLeft % 60;
+  char text[32];
+  if (days > 0)
+    std::snprintf(text, sizeof text, "%lldd %02lldh", static_cast<long long>(days), static_cast<long long>(hours));
+  else if (hours > 0)
+    std::snprintf(text, sizeof text, "%02lldh %02lldm", static_cast<long long>(hours), static_cast<long long>(minutes));
+  else
+    std::snprintf(text, sizeof text, "%02lldm %02llds", static_cast<long long>(minutes),
+                  static_cast<long long>(seconds));
+  return text;
+}
+
+void MergeEventHudIconView::OnEnable() {
+  shownSeconds_ = -1;
+  endHandled_ = false;
+  ShowTimeLeft();
+  SignalManager::Me().Fire(UpdateHudSignal{});
+}
+
+void MergeEventHudIconView::OnDisable() {
+  if (MergeEventPort* port = RunningPort(); port && waitingForBundles_)
+    port->AssetDownloadCompleteEvent.Remove(
+        engine::Delegate<bool, std::string>::Bind(this, &MergeEventHudIconView::OnAssetDownloadComplete));
+  waitingForBundles_ = false;
+  if (downloading) downloading->SetActive(false);
+  SignalManager::Me().Fire(UpdateHudSignal{});
+}
+
+void MergeEventHudIconView::Update() {
+  if (tooltipLeft_ > 0) {
+    tooltipLeft_ -= engine::Time::deltaTime();
+    if (tooltipLeft_ <= 0 && tooltip) tooltip->SetActive(false);
+  }
+  ShowTimeLeft();
+}
+
+void MergeEventHudIconView::ShowTimeLeft() {
+  MergeEventPort* port = RunningPort();
+  const auto* current = port ? port->EventData().GetCurrentEventProgression() : nullptr;
+  if (!current) return;
+  const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
+  if (left == shownSeconds_) return;  // the text changes once a second
+  shownSeconds_ = left;
+  if (timerText) timerText->set_text(CountdownText(left));
+  if (left <= 0 && !endHandled_) {
+    endHandled_ = true;
+    // The countdown's end: the event's end flow, and the button goes.
+    if (MergeEventHudIconHandler* handler = MergeEventHudIconHandler::Instance())
+      if (MenuSystem* host = MenuSystem::instance()) handler->CheckAndEnableIcon(host->currentStateID);
+  }
+}
+
+void MergeEventHudIconView::ShowTooltip(const std::string& text, float seconds) {
+  if (tooltipText) tooltipText->set_text(text);
+  if (tooltip) tooltip->SetActive(true);
+  tooltipLeft_ = seconds;
+}
+
+void MergeEventHudIconView::HideTooltip() {
+  tooltipLeft_ = 0;
+  if (tooltip) tooltip->SetActive(false);
+}
+
+void MergeEventHudIconView::OnHudIconClicked() {
+  MergeEventPort* port = RunningPort();
+  if (!Online() || !port) {
+    ShowTooltip(Localization::Get(kKeyNoInternet));
+    return;
+  }
+  if (!port->IsUnlocked()) {
+    const auto& trigger = port->CoreLiveOpsInfo().unlockTrigger;
+    std::string text = Localization::Get(kKeyUnlocksAt);
+    const size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(trigger ? trigger->triggerValue : 0));
+    ShowTooltip(text);
+    return;
+  }
+  if (port->EventData().isFtueRunning) {
+    port->EventData().completedFtueId = 1;
+    port->SaveProgression(false);
+  }
+  if (port->IsAssetReady()) {
+    mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
+    return;
+  }
+  if (waitingForBundles_) return;  // the bundles are on their way
+  waitingForBundles_ = true;
+  port->AssetDownloadCompleteEvent.Add(
+      engine::Delegate<bool, std::string>::Bind(this, &MergeEventHudIconView::OnAssetDownloadComplete));
+  if (downloading) downloading->SetActive(true);
+  port->LoadAssets(port->EventId());
+}
+
+void MergeEventHudIconView::OnAssetDownloadComplete(bool success, std::string error) {
+  MergeEventPort* port = RunningPort();
+  if (port)
+    port->AssetDownloadCompleteEvent.Remove(
+        engine::Delegate<bool, std::string>::Bind(this, &MergeEventHudIconView::OnAssetDownloadComplete));
+  waitingForBundles_ = false;
+  if (downloading) downloading->SetActive(false);
+  if (!success || !port) {
+    // The next tap asks again.
+    engine::Log::Warning("[Merge-Event] - the event's bundles did not come: " + error);
+    ShowTooltip(Localization::Get(kKeyNoInternet));
+    return;
+  }
+  if (port->IsAssetReady()) mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
+}
+
+// ---------------------------------------------------------------- the handler
+
+MergeEventHudIconHandler* MergeEventHudIconHandler::Instance() { return gHandler; }
+
+void MergeEventHudIconHandler::OnEnable() {
+  gHandler = this;
+  MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &MergeEventHudIconHandler::OnStateChanged));
+  if (MergeEventService* service = MergeEventService::Current(); service && service->Port()) {
+    service->Port()->CreateHudIconSignal.Add(
+        engine::Delegate<>::Bind(this, &MergeEventHudIconHandler::OnCreateHudIcon));
+    service->Port()->DestroyHudIconSignal.Add(
+        engine::Delegate<>::Bind(this, &MergeEventHudIconHandler::OnDestroyHudIcon));
+    listeningToPort_ = true;
+  }
+  if (MenuSystem* host = MenuSystem::instance()) CheckAndEnableIcon(host->currentStateID);
+}
+
+void MergeEventHudIconHandler::OnDisable() {
+  if (gHandler == this) gHandler = nullptr;
+  MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &MergeEventHudIconHandler::OnStateChanged));
+  if (MergeEventService* service = MergeEventService::Current(); service && service->Port() && listeningToPort_) {
+    service->Port()->CreateHudIconSignal.Remove(
+        engine::Delegate<>::Bind(this, &MergeEventHudIconHandler::OnCreateHudIcon));
+    service->Port()->DestroyHudIconSignal.Remove(
+        engine::Delegate<>::Bind(this, &MergeEventHudIconHandler::OnDestroyHudIcon));
+  }
+  listeningToPort_ = false;
+}
+
+void MergeEventHudIconHandler::OnStateChanged(StateID state) { CheckAndEnableIcon(state); }
+
+void MergeEventHudIconHandler::OnCreateHudIcon() {
+  if (MenuSystem* host = MenuSystem::instance()) CheckAndEnableIcon(host->currentStateID);
+}
+
+void MergeEventHudIconHandler::OnDestroyHudIcon() { Show(false); }
+
+void MergeEventHudIconHandler::Show(bool shown) {
+  if (!mergeEventIcon || mergeEventIcon->activeSelf() == shown) return;
+  mergeEventIcon->SetActive(shown);
+}
+
+void MergeEventHudIconHandler::CheckAndEnableIcon(StateID state) {
+  MergeEventPort* port = RunningPort();
+  if (!port || !port->IsGenericDownload() || !port->IsUnlocked() || !port->IsMetaDownloaded() ||
+      !port->Resources().GetGenericAssets()) {
+    Show(false);
+    return;
+  }
+  if (port->EventId() == 0) {
+    Show(false);
+    return;
+  }
+  if (port->Schedule().CheckCurrentEventExpiry()) {
+    Show(false);
+    port->EndFlowRequested.Invoke();
+    engine::Log::Info("[Merge-Event] - Event is expired");
+    return;
+  }
+  Show(std::find(allowedStates.begin(), allowedStates.end(), state) != allowedStates.end());
+}
+
+}  // namespace events::merge

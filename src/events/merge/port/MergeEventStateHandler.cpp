@@ -1,0 +1,149 @@
+#include "events/merge/port/MergeEventStateHandler.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "state/global/Global.h"
+
+namespace Corvane::Modules::MergeEvent {
+
+namespace {
+
+std::map<EventScreen, MergeEventStateHandler::Builder>& Builders() {
+  static std::map<EventScreen, MergeEventStateHandler::Builder> builders;
+  return builders;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+bool UIView::IsLoaderActive() const { return loading && loading->activeInHierarchy(); }
+
+bool UIView::HandleBackButton() {
+  if (!IsLoaderActive()) OnCloseButtonClick();
+  return true;
+}
+
+void UIView::OnCloseButtonClick() { MergeEventStateHandler::Instance().GoBackOnScreen(); }
+
+MergeEventStateHandler& MergeEventStateHandler::Instance() {
+  static MergeEventStateHandler handler;
+  return handler;
+}
+
+void MergeEventStateHandler::SetScreenBuilder(EventScreen screen, Builder builder) {
+  Builders()[screen] = std::move(builder);
+}
+
+bool MergeEventStateHandler::HasScreenBuilder(EventScreen screen) { return Builders().count(screen) > 0; }
+
+UIView* MergeEventStateHandler::CurrentScreen() const {
+  return currentScreens_.empty() ? nullptr : currentScreens_.front().get();
+}
+
+std::vector<UIView*> MergeEventStateHandler::Screens() const {
+  std::vector<UIView*> views;
+  for (const engine::Ref<UIView>& v : currentScreens_)
+    if (v) views.push_back(v.get());
+  return views;
+}
+
+void MergeEventStateHandler::ScreenChange(EventScreen screen, ScreenOption option) {
+  if (option == ScreenOption::Show) {
+    GoBackOnScreen();
+    ShowScreen(screen);
+  } else if (option == ScreenOption::ShowAsDialog) {
+    ShowScreen(screen);
+  }
+}
+
+void MergeEventStateHandler::ShowScreen(EventScreen screen) {
+  const auto builder = Builders().find(screen);
+  if (builder == Builders().end() || !builder->second || !canvas_) return;
+  engine::GameObject* made = builder->second(canvas_);
+  if (!made) return;
+  UIView* view = made->GetComponent<UIView>();
+  if (!view) view = made->AddComponent<UIView>();
+  view->screen = screen;
+  made->SetActive(true);
+  if (UIView* previous = CurrentScreen()) previous->OnDeactivate();
+  currentScreens_.insert(currentScreens_.begin(), engine::Ref<UIView>(view));
+  view->OnActivate();
+}
+
+bool MergeEventStateHandler::GoBackOnScreen() {
+  // Views destroyed with their scene leave empty entries: they are dropped.
+  currentScreens_.erase(
+      std::remove_if(currentScreens_.begin(), currentScreens_.end(), [](const engine::Ref<UIView>& v) { return !v; }),
+      currentScreens_.end());
+  if (currentScreens_.empty()) return false;
+  UIView* top = currentScreens_.front().get();
+  currentScreens_.erase(currentScreens_.begin());
+  top->OnDeactivate();
+  top->gameObject()->SetActive(false);
+  engine::Destroy(top->gameObject());
+  if (UIView* now = CurrentScreen()) now->OnActivate();
+  return true;
+}
+
+void MergeEventStateHandler::ResetAllScreens() {
+  for (const engine::Ref<UIView>& v : currentScreens_) {
+    if (!v) continue;
+    v->OnDeactivate();
+    engine::Destroy(v->gameObject());
+  }
+  currentScreens_.clear();
+}
+
+bool MergeEventStateHandler::OnBackButtonPress() {
+  UIView* current = CurrentScreen();
+  return current && current->HandleBackButton();
+}
+
+void MergeEventStateHandler::SetBackScreenForEvent(std::string_view sceneName) {
+  if (sceneName == kSceneName) return;
+  sceneNameToOpenWhenEventClose_ = std::string(sceneName);
+}
+
+void MergeEventStateHandler::SetArrivalScreen(std::string_view nextScene) {
+  if (Lower(nextScene).find("city") != std::string::npos) {
+    Global::loadCitySelectionState = false;
+    Global::loadInteriorUpgradeScreen = false;
+    Global::loadExteriorUpgradeScreen = false;
+    Global::loadLevelSelectionScreen = true;
+  } else if (nextScene.find("MainMenu") != std::string_view::npos) {
+    Global::loadCitySelectionState = true;
+    Global::loadInteriorUpgradeScreen = false;
+    Global::loadExteriorUpgradeScreen = false;
+    Global::loadLevelSelectionScreen = false;
+  }
+}
+
+void MergeEventStateHandler::LoadGamePlayScene() {
+  ResetAllScreens();
+  SetBackScreenForEvent(engine::SceneManager::GetActiveScene().name());
+  engine::Log::Info("[Merge-Event] - into the event from " + sceneNameToOpenWhenEventClose_);
+  engine::SceneManager::LoadScene(std::string(kSceneName));
+}
+
+void MergeEventStateHandler::CloseEvent() {
+  ResetAllScreens();
+  canvas_ = nullptr;
+  // Without a remembered scene (the event's scene opened directly) the city
+  // map is the way out.
+  const std::string next =
+      sceneNameToOpenWhenEventClose_.empty() ? std::string("MainMenu") : std::move(sceneNameToOpenWhenEventClose_);
+  sceneNameToOpenWhenEventClose_.clear();
+  SetArrivalScreen(next);
+  engine::SceneManager::LoadScene(next);
+}
+
+}  // namespace Corvane::Modules::MergeEvent

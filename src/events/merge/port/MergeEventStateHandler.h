@@ -1,0 +1,120 @@
+#pragma once
+// The merge event's one screen switcher. A screen never shows itself: it asks
+// for a change (ScreenChange), and the switcher makes the screen's view from
+// the builder registered for it, stacks it under the scene's canvas, and
+// gives the top view the back key. Show replaces the top view; ShowAsDialog
+// opens over it (the one under it stays). GoBackOnScreen closes the top view
+// and the one now on top is active again.
+//
+// It also moves the player between the game and the event's own scene
+// "MergeGame": entering remembers the scene the player came from (never
+// "MergeGame" itself); leaving loads that scene again on the screen the
+// player left: the level map from a street scene, the city map from
+// "MainMenu". Either clears the stack.
+//
+// The screens' owners register their builders once (SetScreenBuilder); a
+// screen without one is ignored. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace Corvane::Modules::MergeEvent {
+
+enum class EventScreen {
+  Intro = 0,
+  EventHub = 1,
+  HowToPlay = 2,
+  EventInfo = 3,
+  Scrapbook = 4,
+  GamePaly = 5,
+  Pause = 6,
+  LevelWin = 7,
+  LevelLose = 8,
+  QuitConfirmation = 9,
+  RestartConfirmation = 10,
+  EventComplete = 11,
+  PendingRewards = 12,
+  EventExpire = 13,
+  EnergyPurchase = 14,
+  EventExtension = 15,
+  EventExtensionCancellationConfirmation = 16,
+  Store = 17,
+  DownloadPopup = 18,
+  Settings = 19,
+  HudIcon = 20,
+  GamePlayInfo = 21,
+  InternetPopup = 22,
+  ReviveBooster = 23
+};
+
+enum class ScreenOption { Show = 0, ShowAsDialog = 1 };
+
+// The base of every merge event view: active while it is the top of the
+// stack; its back key closes it unless its loader shows, and is always taken.
+class UIView : public engine::Behaviour {
+  TRV_COMPONENT(UIView, "Corvane.Modules.MergeEvent.View.UIView")
+
+ public:
+  EventScreen screen = EventScreen::EventHub;
+  // Shown while the view waits for something; the back key then does nothing.
+  engine::Ref<engine::GameObject> loading;
+  bool isActivated = false;
+
+  bool IsLoaderActive() const;
+  virtual void OnActivate() { isActivated = true; }
+  virtual void OnDeactivate() { isActivated = false; }
+  // Closes the view (GoBackOnScreen) unless its loader shows; true in either case.
+  virtual bool HandleBackButton();
+  virtual void OnCloseButtonClick();
+};
+
+class MergeEventStateHandler {
+ public:
+  static constexpr std::string_view kSceneName = "MergeGame";
+  using Builder = std::function<engine::GameObject*(engine::Transform* canvas)>;
+
+  // The run's switcher.
+  static MergeEventStateHandler& Instance();
+  static void SetScreenBuilder(EventScreen screen, Builder builder);
+  static bool HasScreenBuilder(EventScreen screen);
+
+  void ScreenChange(EventScreen screen, ScreenOption option);
+  // Closes the top view; false when none was open.
+  bool GoBackOnScreen();
+  void ResetAllScreens();
+  // The top view's back key; false when no view is open (the game handles it).
+  bool OnBackButtonPress();
+
+  // Into "MergeGame" from the active scene.
+  void LoadGamePlayScene();
+  // Back to the scene the player came from (the city map when none is remembered).
+  void CloseEvent();
+  void SetBackScreenForEvent(std::string_view sceneName);
+  const std::string& SceneToReturnTo() const { return sceneNameToOpenWhenEventClose_; }
+
+  // The canvas new views go under (the scene's; none outside "MergeGame").
+  void SetCanvas(engine::Transform* canvas) { canvas_ = canvas; }
+  UIView* CurrentScreen() const;
+  // The views, top first.
+  std::vector<UIView*> Screens() const;
+
+  // Sets the arrival flags so that the main menu scene opens on the screen
+  // the player left for the event.
+  static void SetArrivalScreen(std::string_view nextScene);
+
+ private:
+  void ShowScreen(EventScreen screen);
+
+  std::string sceneNameToOpenWhenEventClose_;
+  engine::Transform* canvas_ = nullptr;
+  std::vector<engine::Ref<UIView>> currentScreens_;
+};
+
+}  // namespace Corvane::Modules::MergeEvent

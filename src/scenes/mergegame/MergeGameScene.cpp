@@ -1,0 +1,190 @@
+#include "scenes/mergegame/MergeGameScene.h"
+
+#include "app/localisation/Localization.h"
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "events/merge/data/ResourcesManager.h"
+#include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/game/MergeEventHudIcon.h"
+#include "events/merge/game/MergeEventService.h"
+#include "events/merge/port/MergeEventStateHandler.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "ui/sidehud/HUDItems.h"
+#include "ui/sidehud/HUDScrollItem.h"
+
+namespace mergegame {
+
+using namespace viewkit;
+namespace mev = Corvane::Modules::MergeEvent;
+namespace ui = engine::ui;
+using events::merge::MergeEventPort;
+using events::merge::MergeEventService;
+
+namespace {
+
+MergeEventPort* RunningPort() {
+  MergeEventService* service = MergeEventService::Current();
+  MergeEventPort* port = service ? service->Port() : nullptr;
+  return port && port->IsInitialized() ? port : nullptr;
+}
+
+void BuildMergeGameScene() {
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  camera->set_tag("MainCamera");
+  camera->transform()->set_position({0, 0, -10});
+  camera->AddComponent<engine::Camera>()->backgroundColor = {0.16f, 0.12f, 0.22f, 1};
+  engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+  ui::Canvas* canvas = RootCanvas("MergeEventCanvas", 0);
+  engine::Transform* root = T(canvas);
+  ui::RectTransform* background = Fill("Background", root);
+  background->gameObject()->AddComponent<ui::Image>()->set_color({0.16f, 0.12f, 0.22f, 1.0f});
+  auto* screen = canvas->gameObject()->AddComponent<MergeGameScreen>();
+
+  // The frame's top bar: the way back at the left, the event's title and
+  // time left in the middle; under it the energy and the tokens. Sizes read
+  // on a phone's narrow screen, where the canvas keeps 1280 units across.
+  ui::RectTransform* bar = Node("TopBar", root, {1280, 200}, {0, 0}, {0.5f, 1.0f});
+  Panel("TopBarPlate", T(bar), {1280, 200}, {0, 0}, palette::kPanel);
+  ui::Button* back = PictureButton("MergeBackButton", T(bar), "Icon_CityMap", {100, 100}, {70, 40}, {0.0f, 0.5f});
+  back->onClick.AddPersistentListener(screen, &MergeGameScreen::Leave);
+  screen->titleText = Label("MergeEventTitle", T(bar), {700, 64}, {0, 62}, Style(44, palette::kText, true));
+  screen->timeLeftText = Label("MergeEventTimeLeft", T(bar), {700, 44}, {0, 10}, Style(30, palette::kLink));
+  Picture("EnergyIcon", T(bar), "Icon_MergeEnergy", {56, 56}, {-170, -58});
+  screen->energyText = Label("MergeEventEnergy", T(bar), {140, 56}, {-80, -58}, Style(34, palette::kText, true), "");
+  ui::Button* refill =
+      TextButton("MergeEnergyRefillButton", T(bar), "mergeEventRefill", {170, 60}, {-330, -58}, palette::kGreen, 28);
+  refill->onClick.AddPersistentListener(screen, &MergeGameScreen::OnRefillTapped);
+  screen->messageText = Label("MergeEventMessage", T(bar), {900, 44}, {0, -130}, Style(30, palette::kLink), "");
+  screen->messageText->gameObject()->SetActive(false);
+  Picture("TokenIcon", T(bar), "Icon_MergeToken", {56, 56}, {80, -58});
+  screen->tokenText = Label("MergeEventTokens", T(bar), {140, 56}, {170, -58}, Style(34, palette::kText, true), "");
+
+  // Where the event's screens and its level are shown, under the bar.
+  ui::RectTransform* host = Node("MergeScreenHost", root, {1280, 520}, {0, 0}, {0.5f, 0.0f});
+  host->set_anchorMin({0, 0});
+  host->set_anchorMax({1, 1});
+  host->set_offsetMin({0, 0});
+  host->set_offsetMax({0, -200});
+  screen->screenHost = T(host);
+}
+
+}  // namespace
+
+void MergeGameScreen::Start() {
+  mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
+  switcher.SetCanvas(screenHost);
+  MergeEventService* service = MergeEventService::Current();
+  MergeEventPort* port = RunningPort();
+  if (service && port && service->TakePendingEndFlow()) {
+    const mev::EndScreen end = port->Schedule().EndFlowScreen();
+    switcher.ScreenChange(static_cast<mev::EventScreen>(static_cast<int>(end)), mev::ScreenOption::Show);
+  } else {
+    switcher.ScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
+  }
+  Refresh();
+}
+
+void MergeGameScreen::OnDestroy() { mev::MergeEventStateHandler::Instance().SetCanvas(nullptr); }
+
+void MergeGameScreen::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !MenuSystem::isBackDisabled) {
+    if (!mev::MergeEventStateHandler::Instance().OnBackButtonPress()) Leave();
+    return;
+  }
+  if (messageLeft_ > 0) {
+    messageLeft_ -= engine::Time::deltaTime();
+    if (messageLeft_ <= 0 && messageText) messageText->gameObject()->SetActive(false);
+  }
+  Refresh();
+}
+
+void MergeGameScreen::OnRefillTapped() {
+  MergeEventPort* port = RunningPort();
+  if (!port) return;
+  switch (port->PurchaseEnergyRefill()) {
+    case MergeEventPort::RefillResult::Bought:
+      ShowMessage(Localization::Get("mergeEventRefilled"));
+      break;
+    case MergeEventPort::RefillResult::NotEnough:
+      ShowMessage(Localization::Get("mergeEventRefillTooExpensive"));
+      break;
+    case MergeEventPort::RefillResult::NothingToBuy:
+      ShowMessage(Localization::Get("mergeEventEnergyFull"));
+      break;
+  }
+  Refresh();
+}
+
+void MergeGameScreen::ShowMessage(const std::string& text) {
+  if (!messageText) return;
+  messageText->set_text(text);
+  messageText->gameObject()->SetActive(true);
+  messageLeft_ = 2.0f;
+}
+
+void MergeGameScreen::Leave() { mev::MergeEventStateHandler::Instance().CloseEvent(); }
+
+void MergeGameScreen::Refresh() {
+  MergeEventPort* port = RunningPort();
+  if (!port) return;
+  const auto* current = port->EventData().GetCurrentEventProgression();
+  const mev::EventMeta* meta = port->CurrentEventMeta();
+  if (titleText && meta && titleText->text() != meta->title) titleText->set_text(meta->title);
+  if (!current) return;
+  const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
+  if (left != shownSecond_ && timeLeftText) {
+    shownSecond_ = left;
+    // The energy comes back on the server clock: once a second is enough.
+    if (auto* wallet = port->EnergySystem()) wallet->Tick();
+    timeLeftText->set_text(Localization::Get("mergeEventEndsIn") + " " +
+                           events::merge::MergeEventHudIconView::CountdownText(left));
+  }
+  std::string energy;
+  if (auto* wallet = port->EnergySystem())
+    energy = std::to_string(wallet->Balance()) + "/" + std::to_string(port->EnergySystemLiveOpsInfo().max);
+  if (energy != shownEnergy_ && energyText) {
+    shownEnergy_ = energy;
+    energyText->set_text(energy);
+  }
+  if (current->token != shownTokens_ && tokenText) {
+    shownTokens_ = current->token;
+    tokenText->set_text(std::to_string(current->token));
+  }
+}
+
+void RegisterMergeGameScene() { engine::SceneManager::RegisterScene(kSceneName, BuildMergeGameScene); }
+
+void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize) {
+  ui::Button* button =
+      PictureButton("MergeEventIcon", column, "Icon_MergeEvent", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  engine::GameObject* root = button->gameObject();
+  root->AddComponent<HUDScrollItem>()->HUDId = HUDItems::MergeEvent;
+  auto* view = root->AddComponent<events::merge::MergeEventHudIconView>();
+  button->onClick.AddPersistentListener(view, &events::merge::MergeEventHudIconView::OnHudIconClicked);
+  Badge("TimerPlate", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
+  view->timerText = Label("MergeIconTimer", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
+  // The bubble beside the icon, towards the screen's middle.
+  ui::Image* bubble = Panel("MergeIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, palette::kPanelLight);
+  view->tooltipText = Label("MergeIconTooltipText", T(bubble), {340, 80}, {0, 0}, Style(20));
+  view->tooltip = bubble->gameObject();
+  bubble->gameObject()->SetActive(false);
+  ui::Image* loading = Panel("MergeIconDownloading", T(root), {iconSize, iconSize}, {0, 0}, palette::kDim);
+  LocalisedLabel("MergeIconDownloadingText", T(loading), "loading", {iconSize, 30}, {0, 0}, Style(16));
+  view->downloading = loading->gameObject();
+  loading->gameObject()->SetActive(false);
+  root->SetActive(false);
+
+  auto* handler =
+      engine::GameObject::Create("MergeEventHudIconHandler")->AddComponent<events::merge::MergeEventHudIconHandler>();
+  handler->transform()->SetParent(hud, false);
+  handler->mergeEventIcon = root;
+  handler->allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
+}
+
+}  // namespace mergegame

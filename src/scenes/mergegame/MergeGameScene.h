@@ -1,0 +1,61 @@
+#pragma once
+// The merge event's scene "MergeGame" and its frame's screen: the event's
+// title, the time left, the energy wallet (with its refill at the energy
+// settings' price, paid from the game's wallet) and the tokens collected,
+// refreshed when a figure changes; the back button and the back key (Escape) leave for
+// the map the player came from, after the top screen of the event (if one is
+// open) has taken the key. The event's own screens and its level open in the
+// host "MergeScreenHost" through the module's screen switcher: at the start
+// the end flow's screen when the popup queue asked for it, else the hub.
+//
+// The event's button in the events' column of the menu HUD (slot 8) and its
+// handler, which shows it on the city map and the level maps.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace mergegame {
+
+inline constexpr const char* kSceneName = "MergeGame";
+
+class MergeGameScreen : public engine::Behaviour {
+  TRV_COMPONENT(MergeGameScreen, "Corvane.Tarvello.MergeEvent.MergeGameScreen")
+
+ public:
+  engine::Ref<engine::ui::Text> titleText;
+  engine::Ref<engine::ui::Text> timeLeftText;
+  engine::Ref<engine::ui::Text> energyText;
+  engine::Ref<engine::ui::Text> tokenText;
+  // A short answer to a tap (a refill bought, too little to pay it).
+  engine::Ref<engine::ui::Text> messageText;
+  engine::Transform* screenHost = nullptr;
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  // The back button and the back key with no event screen taking it.
+  void Leave();
+  // One energy refill at the energy settings' price.
+  void OnRefillTapped();
+
+ private:
+  void Refresh();
+  void ShowMessage(const std::string& text);
+  float messageLeft_ = 0;
+  int64_t shownSecond_ = -1;
+  std::string shownEnergy_;
+  int64_t shownTokens_ = -1;
+};
+
+void RegisterMergeGameScene();
+void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize);
+
+}  // namespace mergegame

@@ -1,0 +1,186 @@
+// The merge event as a player meets it in the running program, against the
+// local back end serving a switched-on core record and the content server
+// the event's document and bundles: the HUD button shows on the city map
+// once the content came, a tap fetches the event's bundles and opens
+// "MergeGame", whose back button and back key both return to the city map;
+// a refill there is paid once from the game's wallet; the event's energy is
+// kept on the device across the trips.
+// Shots of the city map with the button and of "MergeGame" at 1280x720 and
+// 600x800 ($TARVELLO_SCREENSHOT_DIR keeps them).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "content/paths/AwsConstants.h"
+#include "contracts/events/MergeEvent.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/net/ServerTime.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/json/JsonNode.h"
+#include "engine/storage/Paths.h"
+#include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/game/MergeEventKeys.h"
+#include "events/merge/game/MergeEventService.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/PlayerTaps.h"
+#include "program/ProgramInProcess.h"
+#include "program/ProgramWithBackend.h"
+#include "services/session/SessionHandler.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace mergeeventjourney {
+namespace {
+
+std::string Authored(const char* key) {
+  std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+  engine::JsonNode values;
+  if (!engine::JsonNode::TryParse(std::string(std::istreambuf_iterator<char>(in), {}), values)) return {};
+  const engine::JsonNode* authored = values.Find(key);
+  return authored ? authored->text() : std::string();
+}
+
+std::string Edited(const char* key, const std::vector<std::pair<std::string, std::string>>& edits) {
+  std::string record = Authored(key);
+  for (const auto& [from, to] : edits) {
+    const size_t at = record.find(from);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << from << " in " << record;
+      continue;
+    }
+    record.replace(at, from.size(), to);
+  }
+  return record;
+}
+
+class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
+ protected:
+  MergeEventJourneyTest() : WithPlayerTaps("merge-event-journey", "MergeEventJourney#1") {
+    std::filesystem::copy(engine::Paths::assetsPath() + "/content", data_.path(),
+                          std::filesystem::copy_options::recursive);
+  }
+  void BeforeTheProgramStarts() override {
+    namespace rc = platform::backend::remoteconfig;
+    rc::SetValue(
+        server_->database(), "TRV_MergeEvent",
+        Edited("TRV_MergeEvent",
+               {{R"({"isActive":false)", R"({"isActive":true)"},
+                {R"("assetBundleVersion":null)", R"("assetBundleVersion":"V_1.0")"},
+                {R"("jsonDataFolderFormat":"")",
+                 R"("jsonDataFolderFormat":"EventAssets/MergeEvent/Data/{0}/MergeEventCoreData.json")"},
+                {R"("genericAssetBundleFolderFormat":"")",
+                 R"("genericAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
+                {R"("eventAssetBundleFolderFormat":"")",
+                 R"("eventAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
+                {R"("downloadTrigger":null)", R"("downloadTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
+                {R"("unlockTrigger":null)", R"("unlockTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
+                {R"("eventStatus":[])", R"("eventStatus":[{"id":1,"name":"Noodle Bar","isActive":true}])"}}));
+    rc::SetValue(server_->database(), "TRV_MergeEvent_EnergySystem",
+                 Edited("TRV_MergeEvent_EnergySystem", {{R"({"isActive":false)", R"({"isActive":true)"},
+                                                        {R"("defaultCount":0)", R"("defaultCount":4)"}}));
+    ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+    Corvane::Engine::Utilities::ServerTime::ResetForTests();
+    SessionHandler::ResetForTests();
+    ::DependencyResolver::ResetForTests();
+  }
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+  }
+
+  static bool OnTheCityMap() {
+    return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled &&
+           engine::SceneManager::GetActiveScene().name() == "MainMenu";
+  }
+  static bool InTheEvent() { return engine::SceneManager::GetActiveScene().name() == "MergeGame"; }
+  // Until the button can be tapped, the city map's automatic popups (the
+  // new chef's greeting, the announcement) closed as a player does.
+  bool UntilShown(const char* name, int frames = 3000) {
+    for (int i = 0; i < frames; ++i) {
+      if (Find(name)) return true;
+      if (programtest::Shown("ZuzePopup") && Find("OkButton")) Tap("OkButton");
+      if (Find("AnnouncementCloseButton")) Tap("AnnouncementCloseButton");
+      Frames(1);
+    }
+    if (Find(name)) return true;
+    std::string names;
+    for (const auto& t : autoplay::VisibleTappables()) names += (t.object ? t.object->name() : "?") + " ";
+    ADD_FAILURE() << name << " is not to be tapped; these are: " << names << "; shown " << programtest::Shown(name);
+    return false;
+  }
+  events::merge::MergeEventService* Merge() {
+    return dynamic_cast<events::merge::MergeEventService*>(engine_.FindService<contracts::MergeEvent>());
+  }
+  uint32_t Energy() {
+    auto* merge = Merge();
+    auto* wallet = merge && merge->Port() ? merge->Port()->EnergySystem() : nullptr;
+    return wallet ? wallet->Balance() : 0;
+  }
+
+  streetshots::Shots shots_{"merge-event-shots"};
+};
+
+TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCityMap) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon")) << "the button shows once the content came";
+  EXPECT_EQ(Energy(), 4u) << "the event's starting energy";
+  Frames(40);  // the map's own popups come in their time
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ShootBothSizes(shots_, "merge-citymap", {"MergeEventIcon"});
+
+  struct Way {
+    const char* name;
+    bool backKey;
+    // A refill bought in the event's scene on the way (the energy up to the
+    // maximum, 500 coins from the game's wallet).
+    bool refill;
+    uint32_t energyAfter;
+  };
+  for (const Way way : {Way{"the back button", false, false, 4}, Way{"the back key", true, true, 5}}) {
+    SCOPED_TRACE(way.name);
+    ASSERT_TRUE(UntilShown("MergeEventIcon"));
+    Tap("MergeEventIcon");
+    ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true))
+        << "the tap opens the event's scene; in " << engine::SceneManager::GetActiveScene().name();
+    ASSERT_TRUE(UntilShown("MergeBackButton", 300));
+    if (way.refill) {
+      GameManagerWallet::SetOutright(contracts::Currency::Coins, 600, "the journey's coins");
+      Tap("MergeEnergyRefillButton");
+      EXPECT_EQ(Energy(), 5u);
+      EXPECT_EQ(GameManagerWallet::TC(), 100) << "the refill's price, once";
+      Tap("MergeEnergyRefillButton");
+      EXPECT_EQ(GameManagerWallet::TC(), 100) << "a full wallet of energy buys nothing";
+    }
+    if (!way.backKey) {
+      ShootBothSizes(shots_, "merge-game", {"MergeBackButton", "MergeEnergyRefillButton"});
+      Tap("MergeBackButton");
+    } else {
+      engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+      Frames(1);
+      engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    }
+    ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+    EXPECT_EQ(Energy(), way.energyAfter) << "the trip back changes no energy";
+  }
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("energyBalance":5)"), std::string::npos)
+      << "the energy is kept on the device for the next start";
+}
+
+}  // namespace
+}  // namespace mergeeventjourney
