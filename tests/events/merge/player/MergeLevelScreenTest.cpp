@@ -1,0 +1,187 @@
+// A merge level on its screen, played by the scripted player through the
+// engine's pointer events: won (the tokens reach the event, the result's
+// Continue leaves the screen), lost on purpose (the back key leaves the
+// result), paused (the clock stands still until the back key resumes), and
+// gone with its screen (nothing of the level runs on). Pictures of a level in
+// play at 1280 x 720 and 600 x 800.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../board/BoardTestSupport.h"
+#include "MergeScriptedPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiDriver.h"
+#include "support/TempFolder.h"
+#include "support/ViewTestSupport.h"
+
+namespace mergeplayer {
+namespace {
+
+namespace Merge = Corvane::Modules::MergeEvent;
+using Merge::testing_board::Hub;
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+class MergeLevelScreenTest : public viewtest::ViewTest {
+ protected:
+  void SetUp() override {
+    viewtest::ViewTest::SetUp();
+    Hub::ResetForTests();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    progression_.AddNewEvent(7, {}, {});
+    Hub::Me().SubscribeSignal<Merge::Kitchen::Signals::LevelFinishSignal>(
+        engine::Delegate<const Merge::Kitchen::Signals::LevelFinishSignal&>([this](auto&) { ++won_; }));
+    Hub::Me().SubscribeSignal<Merge::Kitchen::Signals::LevelFailSignal>(
+        engine::Delegate<const Merge::Kitchen::Signals::LevelFailSignal&>([this](auto&) { ++lost_; }));
+    Hub::Me().SubscribeSignal<Merge::Customers::Signals::CustomerEnterSignal>(
+        engine::Delegate<const Merge::Customers::Signals::CustomerEnterSignal&>([this](auto&) { ++entered_; }));
+  }
+  void TearDown() override {
+    if (screen_) engine::Destroy(screen_->gameObject());
+    Step(2);
+    levels_.reset();
+    viewtest::ViewTest::TearDown();
+    Hub::ResetForTests();
+  }
+
+  mergeviews::MergeLevelScreen& Open() {
+    levels_ = std::make_unique<Merge::LevelManager>(event_, progression_, std::vector<Merge::LevelFtueInfo>{},
+                                                    [this](bool) { ++saves_; });
+    mergeviews::MergeLevelSetup setup;
+    setup.play.levels = levels_.get();
+    setup.play.score = &score_;
+    setup.play.grid.catalogue = Merge::testing_board::SmallCatalogue();
+    setup.onLeave = [this] { ++left_; };
+    screen_ = engine::Ref<mergeviews::MergeLevelScreen>(mergeviews::OpenMergeLevel(std::move(setup)));
+    Step(2);
+    return *screen_;
+  }
+
+  // Frames until `done`, the player acting every quarter second.
+  bool PlayUntil(const std::function<bool()>& done, float seconds, bool serve) {
+    MergeScriptedPlayer player(*screen_);
+    float sinceMove = 0;
+    for (float t = 0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      if ((sinceMove += kFrame) >= 0.25f && screen_ && !screen_->ResultShown()) {
+        sinceMove = 0;
+        player.Act(serve);
+      }
+      Step(1, kFrame);
+    }
+    return done();
+  }
+
+  Merge::EventMeta event_ = Merge::testing_board::SmallEvent();
+  Merge::Progression::Modals::MergeEventProgression progression_;
+  std::unique_ptr<Merge::LevelManager> levels_;
+  Merge::LevelScoreData score_;
+  engine::Ref<mergeviews::MergeLevelScreen> screen_;
+  int won_ = 0, lost_ = 0, entered_ = 0, left_ = 0, saves_ = 0;
+};
+
+TEST_F(MergeLevelScreenTest, TheScriptedPlayerWinsALevelAndContinueLeavesTheScreen) {
+  // Orders of soup at level 2: two merges of basket dishes each.
+  event_.levels.levels[0].askProbability[0].level = 2;
+  event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
+  Open();
+  ASSERT_TRUE(PlayUntil([&] { return won_ > 0; }, 120, true)) << "lost " << lost_;
+  EXPECT_EQ(lost_, 0);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->token, 10);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->nextLevel, 2);
+  EXPECT_EQ(saves_, 1);
+  Step(2);
+  ASSERT_TRUE(screen_->ResultShown());
+  EXPECT_TRUE(engine::ui::UiDriver::Tap("ContinueButton"));
+  Step(2);
+  EXPECT_EQ(left_, 1);
+  EXPECT_FALSE(screen_) << "the screen goes with the level";
+}
+
+TEST_F(MergeLevelScreenTest, TheScriptedPlayerLosesOnPurposeAndTheBackKeyLeaves) {
+  Open();
+  ASSERT_TRUE(PlayUntil([&] { return lost_ > 0; }, 120, false));
+  EXPECT_EQ(won_, 0);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->token, 0) << "a lost level pays nothing";
+  EXPECT_EQ(saves_, 0);
+  Step(2);
+  ASSERT_TRUE(screen_->ResultShown());
+  EXPECT_TRUE(screen_->OnBack());
+  Step(2);
+  EXPECT_EQ(left_, 1);
+}
+
+TEST_F(MergeLevelScreenTest, PauseHoldsTheLevelUntilTheBackKeyResumes) {
+  Open();
+  PlayUntil([&] { return entered_ > 0; }, 10, false);
+  ASSERT_GT(entered_, 0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PauseButton"));
+  Step(1);
+  ASSERT_TRUE(screen_->Paused());
+  const auto& customer = *screen_->Play()->Customers().Customers().front();
+  const float patience = customer.PatientTimer();
+  Step(300, kFrame);
+  EXPECT_FLOAT_EQ(customer.PatientTimer(), patience);
+  EXPECT_EQ(entered_, 1) << "no one comes while paused";
+  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_FALSE(screen_->Paused());
+  Step(30, kFrame);
+  EXPECT_LT(customer.PatientTimer(), patience);
+}
+
+TEST_F(MergeLevelScreenTest, NothingOfTheLevelRunsOnOnceItsScreenIsGone) {
+  Open();
+  PlayUntil([&] { return entered_ > 0; }, 10, true);
+  const int seen = entered_;
+  engine::Destroy(screen_->gameObject());
+  Step(600, kFrame);
+  EXPECT_EQ(entered_, seen);
+  EXPECT_EQ(lost_ + won_, 0);
+}
+
+class MergeLevelShot : public MergeLevelScreenTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(MergeLevelShot, ALevelInPlay) {
+  const auto [width, height] = GetParam();
+  engine::Screen::SetSize(width, height);
+  event_.levels.levels[0].askProbability[0].level = 2;
+  event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
+  event_.levels.levels[0].customerCount = {6, 6};
+  event_.levels.levels[0].maxDishCount = 6;
+  Open();
+  PlayUntil([&] { return entered_ >= 2; }, 20, false);
+  MergeScriptedPlayer player(*screen_);
+  for (int i = 0; i < 8; ++i) {
+    player.Act(false);
+    Step(3, kFrame);
+  }
+  Step(3, kFrame);
+  engine::ui::UiModule::UpdateLayout();
+  testing_support::TempFolder temp("merge-level-shot");
+  const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+  const std::string folder = keep && *keep ? keep : temp.path();
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/merge-level_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+  ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+  engine::Image shot;
+  ASSERT_TRUE(engine::Image::LoadPng(path, shot));
+  EXPECT_EQ(shot.width(), width);
+  EXPECT_EQ(shot.height(), height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MergeLevelShot, ::testing::Values(std::pair{1280, 720}, std::pair{600, 800}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         });
+
+}  // namespace
+}  // namespace mergeplayer
