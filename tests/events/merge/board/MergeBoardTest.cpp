@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
+#include "events/merge/board/PortLinks.h"
 
 namespace Corvane::Modules::MergeEvent::testing_board {
 namespace {
@@ -193,6 +194,35 @@ TEST_F(BoardTest, ADraggedDishHoldsItsPerishDelay) {
   Grid().EndDrag(*dish, DropTarget::Nothing());
   Run(2.25f);
   EXPECT_TRUE(dish->CountdownShown());
+}
+
+}  // namespace
+}  // namespace Corvane::Modules::MergeEvent::testing_board
+
+namespace Corvane::Modules::MergeEvent::testing_board {
+namespace {
+
+TEST_F(BoardTest, TheEventsWalletPaysTheBasketAndGetsItsUnitBackFromAFullBoard) {
+  EnergySystem::Modals::EnergyData wallet;
+  wallet.balance = 5;
+  EnergySystem::LiveOps::LiveOpsSettings settings;
+  settings.isActive = true;
+  settings.max = 5;
+  settings.consumption = 1;
+  EnergySystem::Handlers::EnergyHandler handler(
+      wallet, settings, [] { return int64_t{1'800'000'000}; }, [](bool) {});
+  Play([&](MergeGamePlay::Setup& s) { s.energy = EnergyOf(&handler, settings, [this] { ++storeOpened_; }); });
+  Grid().Click(*Grid().Generator(), 1.0f);
+  EXPECT_EQ(wallet.balance, 4u);
+  ASSERT_EQ(Grid().Dishes().size(), 1u);
+  for (const Cell& cell : Grid().Cells())
+    if (!cell.IsOccupied()) Put(cell.RowIndex, cell.ColumnIndex, "cake", 0);
+  Grid().Click(*Grid().Generator(), 2.0f);
+  EXPECT_EQ(wallet.balance, 4u) << "the full board's tap gave its unit back";
+  wallet.balance = 0;
+  Grid().Click(*Grid().Generator(), 3.0f);
+  EXPECT_EQ(storeOpened_, 1);
+  EXPECT_EQ(wallet.balance, 0u) << "never below 0";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "BoardTestSupport.h"
+#include "events/merge/board/PortLinks.h"
 
 namespace Corvane::Modules::MergeEvent::testing_board {
 namespace {
@@ -220,6 +221,56 @@ TEST_F(BoardTest, ARevivedLevelForgetsItsLossAndNeedsOneMoreResultPerAddedCustom
   }
   EXPECT_EQ(entered_.size(), 3u);
   EXPECT_EQ(finished_.size(), 1u) << "the loss before the revive no longer counts";
+}
+
+}  // namespace
+}  // namespace Corvane::Modules::MergeEvent::testing_board
+
+namespace Corvane::Modules::MergeEvent::testing_board {
+namespace {
+
+TEST_F(BoardTest, TheExtensionDealMultipliesAWonLevelsTokensOnceTheEventWasExtended) {
+  struct Case {
+    const char* what;
+    bool dealActive;
+    int64_t extendedOn;
+    int multiplier;
+    int64_t earned;
+  };
+  const Case cases[] = {
+      {"extended, times 3", true, 100, 3, 15},
+      {"a multiplier of 0 changes nothing", true, 100, 0, 5},
+      {"not extended", true, 0, 3, 5},
+      {"the deal off", false, 100, 3, 5},
+  };
+  event_.levels.levels[0].customerCount = {1, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    finished_.clear();
+    progression_.GetCurrentEventProgression()->nextLevel = 1;
+    progression_.GetCurrentEventProgression()->eventExtendedOn = c.extendedOn;
+    MergeEventLiveOpsInfo core;
+    ExtensionDealLiveOpsInfo deal;
+    deal.isActive = c.dealActive;
+    deal.tokenMultiplier = c.multiplier;
+    Play([&](MergeGamePlay::Setup& s) { s.kitchen = KitchenSettingsOf(core, deal, true); });
+    WaitForCustomers(1);
+    Put(2, 0, "soup", 1);
+    Drag(2, 0, DropTarget::AtCounter(0));
+    Run(1);
+    ASSERT_EQ(finished_.size(), 1u);
+    EXPECT_EQ(finished_[0].EarnedToken, c.earned);
+    EXPECT_EQ(score_.tokenEarned, c.earned);
+  }
+}
+
+TEST_F(BoardTest, WithTheReviveSwitchedOffALossFailsTheLevel) {
+  event_.levels.levels[0].customerCount = {1, 1};
+  MergeEventLiveOpsInfo core;  // the kill switch is on by default
+  Play([&](MergeGamePlay::Setup& s) { s.kitchen = KitchenSettingsOf(core, {}, true); });
+  Run(25);
+  EXPECT_TRUE(reviveAsked_.empty());
+  EXPECT_EQ(failed_.size(), 1u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDriver.h"
+#include "scenes/mergeviews/MergeEventManager.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
 
@@ -68,13 +70,15 @@ class MergeLevelScreenTest : public viewtest::ViewTest {
 
   // Frames until `done`, the player acting every quarter second.
   bool PlayUntil(const std::function<bool()>& done, float seconds, bool serve) {
+    if (!screen_) return done();
     MergeScriptedPlayer player(*screen_);
     float sinceMove = 0;
     for (float t = 0; t < seconds; t += kFrame) {
       if (done()) return true;
       if ((sinceMove += kFrame) >= 0.25f && screen_ && !screen_->ResultShown()) {
         sinceMove = 0;
-        player.Act(serve);
+        player = MergeScriptedPlayer(*screen_);
+        ++moves_[player.Act(serve)];
       }
       Step(1, kFrame);
     }
@@ -87,6 +91,7 @@ class MergeLevelScreenTest : public viewtest::ViewTest {
   Merge::LevelScoreData score_;
   engine::Ref<mergeviews::MergeLevelScreen> screen_;
   int won_ = 0, lost_ = 0, entered_ = 0, left_ = 0, saves_ = 0;
+  std::map<MergeScriptedPlayer::Move, int> moves_;
 };
 
 TEST_F(MergeLevelScreenTest, TheScriptedPlayerWinsALevelAndContinueLeavesTheScreen) {
@@ -96,6 +101,9 @@ TEST_F(MergeLevelScreenTest, TheScriptedPlayerWinsALevelAndContinueLeavesTheScre
   Open();
   ASSERT_TRUE(PlayUntil([&] { return won_ > 0; }, 120, true)) << "lost " << lost_;
   EXPECT_EQ(lost_, 0);
+  EXPECT_GE(moves_[MergeScriptedPlayer::Move::Merge], 2) << "merged by dragging";
+  EXPECT_EQ(moves_[MergeScriptedPlayer::Move::Serve], 2) << "served by double taps";
+  EXPECT_EQ(score_.customerServed, 2);
   EXPECT_EQ(progression_.GetCurrentEventProgression()->token, 10);
   EXPECT_EQ(progression_.GetCurrentEventProgression()->nextLevel, 2);
   EXPECT_EQ(saves_, 1);
@@ -118,6 +126,34 @@ TEST_F(MergeLevelScreenTest, TheScriptedPlayerLosesOnPurposeAndTheBackKeyLeaves)
   EXPECT_TRUE(screen_->OnBack());
   Step(2);
   EXPECT_EQ(left_, 1);
+}
+
+TEST_F(MergeLevelScreenTest, ADishDraggedOntoACustomerIsServedAndOntoAnEmptyCounterComesBack) {
+  event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
+  event_.maxCustomerAtTime = 1;
+  Open();
+  PlayUntil([&] { return entered_ > 0; }, 10, false);
+  auto& grid = screen_->Play()->Grid();
+  grid.GenerateDishOnPlace(*grid.GetCell(2, 3), {"soup", 1});
+  grid.GenerateDishOnPlace(*grid.GetCell(2, 2), {"soup", 1});
+  Step(1);
+  MergeScriptedPlayer player(*screen_);
+  auto centreOf = [](engine::GameObject* go) {
+    return engine::ui::RectTransformUtility::ScreenBounds(go->GetComponent<engine::ui::RectTransform>(), nullptr)
+        .center();
+  };
+  // The second counter has no one: the dish goes back to its cell.
+  const auto* second = grid.GetCell(2, 2)->item;
+  ASSERT_TRUE(engine::ui::UiDriver::Drag(*player.Centre(second), centreOf(screen_->CounterObject(1)), 6));
+  Step(1);
+  EXPECT_EQ(grid.GetCell(2, 2)->item, second);
+  const auto& customer = *screen_->Play()->Customers().Customers().front();
+  ASSERT_EQ(customer.SlotId, 0);
+  ASSERT_TRUE(
+      engine::ui::UiDriver::Drag(*player.Centre(grid.GetCell(2, 3)->item), centreOf(screen_->CounterObject(0)), 6));
+  Step(1);
+  EXPECT_EQ(grid.GetCell(2, 3)->item, nullptr) << "served";
+  EXPECT_TRUE(customer.IsLeaving());
 }
 
 TEST_F(MergeLevelScreenTest, PauseHoldsTheLevelUntilTheBackKeyResumes) {
@@ -182,6 +218,82 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MergeLevelShot, ::testing::Values(std::pair{1280
                          [](const auto& p) {
                            return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });
+
+}  // namespace
+}  // namespace mergeplayer
+
+namespace mergeplayer {
+namespace {
+
+class MergeEventManagerTest : public MergeLevelScreenTest {
+ protected:
+  mergeviews::MergeEventManager& Manager(bool offerRevive = false) {
+    levels_ = std::make_unique<Merge::LevelManager>(event_, progression_, std::vector<Merge::LevelFtueInfo>{},
+                                                    [this](bool) { ++saves_; });
+    auto* manager = engine::GameObject::Create("MergeEvent")->AddComponent<mergeviews::MergeEventManager>();
+    mergeviews::MergeEventManager::Host host;
+    host.makeSetup = [this, offerRevive] {
+      mergeviews::MergeLevelSetup setup;
+      setup.play.levels = levels_.get();
+      setup.play.score = &score_;
+      setup.play.grid.catalogue = Merge::testing_board::SmallCatalogue();
+      setup.play.kitchen.reviveActive = offerRevive;
+      return setup;
+    };
+    host.showHub = [this] { ++left_; };
+    manager->SetHost(std::move(host));
+    manager_ = engine::Ref<mergeviews::MergeEventManager>(manager);
+    return *manager;
+  }
+  void TearDown() override {
+    if (manager_) engine::Destroy(manager_->gameObject());
+    MergeLevelScreenTest::TearDown();
+  }
+  engine::Ref<mergeviews::MergeEventManager> manager_;
+};
+
+TEST_F(MergeEventManagerTest, PlayOpensTheLevelInTheNextFrameAndRestartCountsAnotherAttempt) {
+  auto& manager = Manager();
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  EXPECT_EQ(manager.Screen(), nullptr);
+  Step(2);
+  ASSERT_NE(manager.Screen(), nullptr);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->levelAttemptCount, 1);
+  Hub::Me().Fire(Merge::Kitchen::Signals::RestartSignal{});
+  Step(2);
+  ASSERT_NE(manager.Screen(), nullptr);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->levelAttemptCount, 2);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->nextLevel, 1);
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{0});
+  Step(2);
+  EXPECT_EQ(manager.Screen(), nullptr) << "level 0 closes the board and opens none";
+}
+
+TEST_F(MergeEventManagerTest, QuitFromThePauseGoesBackToTheHub) {
+  auto& manager = Manager();
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  Step(2);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PauseButton"));
+  Step(1);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
+  Step(2);
+  EXPECT_EQ(left_, 1);
+  EXPECT_EQ(manager.Screen(), nullptr);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->token, 0);
+}
+
+TEST_F(MergeEventManagerTest, ARevivedLossWithNoOfferToShowIsDeclinedNotFrozen) {
+  event_.levels.levels[0].customerCount = {1, 1};
+  auto& manager = Manager(true);
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  Step(2);
+  ASSERT_NE(manager.Screen(), nullptr);
+  screen_ = engine::Ref<mergeviews::MergeLevelScreen>(manager.Screen());
+  PlayUntil([&] { return left_ > 0; }, 60, false);
+  EXPECT_EQ(left_, 1) << "back at the hub";
+  EXPECT_EQ(progression_.levelLostCount, 1);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->token, 0);
+}
 
 }  // namespace
 }  // namespace mergeplayer
