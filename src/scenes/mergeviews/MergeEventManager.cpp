@@ -65,6 +65,10 @@ void MergeEventManager::OnRevive(const DontDestroyGamePlaySignal& s) {
     host_->showRevive();
     return;
   }
+  if (screen_ && screen_->CanOfferRevive()) {
+    screen_->ShowRevive();
+    return;
+  }
   // No offer to show: the revive counts as declined, never a frozen board.
   if (screen_ && screen_->Play()) {
     ++screen_->Play()->Levels().EventProgression().levelLostCount;

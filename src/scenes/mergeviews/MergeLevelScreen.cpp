@@ -158,6 +158,14 @@ struct MergeLevelScreen::Parts {
   viewkit::Popup result;
   engine::ui::Text* resultTitle = nullptr;
   engine::ui::Text* resultTokens = nullptr;
+  viewkit::Popup revive;
+  engine::ui::Text* reviveServed = nullptr;
+  engine::ui::Text* primaryCost = nullptr;
+  engine::ui::Button* primary = nullptr;
+  GameObject* secondary = nullptr;
+  engine::ui::Text* secondaryCost = nullptr;
+  engine::ui::Text* secondaryStruck = nullptr;
+  engine::ui::Text* secondaryEnergy = nullptr;
   engine::Ref<GameObject> hits;
   int hitsWidth = 0, hitsHeight = 0;
 };
@@ -282,7 +290,76 @@ void MergeLevelScreen::Build() {
                                    viewkit::palette::kGreen, 32);
   next->onClick.AddListener([] { Merge::Hub().Fire(Merge::Kitchen::Signals::QuitSignal{false}); });
 
+  // The revive offer.
+  p.revive = viewkit::MakePopup("MergeRevive", T(p.root), {820, 480});
+  viewkit::LocalisedLabel("Title", T(p.revive.panel), "MergeEvent_ReviveTitle", {700, 70}, {0, 180},
+                          viewkit::Style(40, viewkit::palette::kText, true));
+  viewkit::LocalisedLabel("CustomersCaption", T(p.revive.panel), "MergeEvent_Customers", {240, 56}, {-90, 110},
+                          viewkit::Style(30, viewkit::palette::kText, true));
+  p.reviveServed = viewkit::Label("Served", T(p.revive.panel), {160, 56}, {90, 110},
+                                  viewkit::Style(34, viewkit::palette::kLink, true));
+  auto* primary = viewkit::TextButton("ReviveButton", T(p.revive.panel), "MergeEvent_Revive", {340, 90}, {-190, -20},
+                                      viewkit::palette::kGreen, 30);
+  p.primaryCost = viewkit::AmountLabel(
+      "Cost", T(p.revive.panel), {200, 50}, {-190, -100}, viewkit::Style(32, viewkit::palette::kText, true),
+      setup_.reviveInfo.primaryOfferInfo.costType == Merge::CostType::Coins ? "Icon_Coin" : "Icon_Gem");
+  primary->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->TakeRevive(false);
+  });
+  p.primary = primary;
+  p.secondary = viewkit::Node("SecondOffer", T(p.revive.panel), {360, 300}, {190, -60})->gameObject();
+  auto* second = viewkit::TextButton("ReviveWithEnergyButton", T(p.secondary), "MergeEvent_ReviveWithEnergy", {340, 90},
+                                     {0, 40}, viewkit::palette::kOrange, 30);
+  second->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->TakeRevive(true);
+  });
+  p.secondaryEnergy =
+      viewkit::Label("Energy", T(p.secondary), {340, 44}, {0, 110}, viewkit::Style(30, viewkit::palette::kGem, true));
+  p.secondaryStruck = viewkit::Label("Struck", T(p.secondary), {120, 44}, {-90, -40},
+                                     viewkit::Style(28, viewkit::palette::kGrey, false));
+  p.secondaryCost = viewkit::AmountLabel(
+      "Cost", T(p.secondary), {160, 50}, {60, -40}, viewkit::Style(32, viewkit::palette::kText, true),
+      setup_.reviveInfo.secondaryOfferInfo.costType == Merge::CostType::Coins ? "Icon_Coin" : "Icon_Gem");
+  viewkit::CloseCross(p.revive.panel)->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self && self->revive_) self->revive_->Decline();
+  });
+
   p.hits = GameObject::Create("MergeBoardHits");
+}
+
+void MergeLevelScreen::ShowRevive() {
+  if (!play_ || !setup_.reviveWallet || ReviveShown()) return;
+  revive_ = std::make_shared<Merge::ReviveOffer>(setup_.reviveInfo, play_->Levels().EventProgression(), play_->Score(),
+                                                 *setup_.reviveWallet);
+  Parts& p = *parts_;
+  const auto& info = setup_.reviveInfo;
+  p.reviveServed->set_text(std::to_string(play_->Score().customerServed) + "/" +
+                           std::to_string(play_->Score().totalCustomer));
+  p.primaryCost->set_text(std::to_string(info.primaryOfferInfo.costValue));
+  const bool both = revive_->SecondaryShown();
+  p.secondary->SetActive(both);
+  // Alone, the first offer stands in the middle.
+  viewkit::PlaceRect(p.primary, {340, 90}, {both ? -190.0f : 0.0f, -20});
+  viewkit::PlaceRect(p.primaryCost, p.primaryCost->rectTransform()->sizeDelta(), {both ? -190.0f : 0.0f, -100});
+  p.secondaryCost->set_text(std::to_string(info.secondaryOfferInfo.costValueToShow));
+  p.secondaryStruck->set_text(std::to_string(info.secondaryOfferInfo.costValueToStrikeOut));
+  p.secondaryEnergy->set_text("+" + std::to_string(info.secondaryOfferInfo.energyToGive));
+  play_->Timer().StopTimer();
+  p.revive.root->SetActive(true);
+}
+
+bool MergeLevelScreen::ReviveShown() const { return parts_ && parts_->revive.root->activeSelf(); }
+
+void MergeLevelScreen::TakeRevive(bool withEnergy) {
+  if (!revive_ || !ReviveShown()) return;
+  const auto paid = withEnergy ? revive_->TakeSecondary() : revive_->TakePrimary();
+  if (paid == Merge::ReviveOffer::Result::Continued) CloseRevive();
+}
+
+void MergeLevelScreen::CloseRevive() {
+  parts_->revive.root->SetActive(false);
+  revive_.reset();
+  if (play_) play_->Timer().StartTimer();
 }
 
 void MergeLevelScreen::Update() {
@@ -446,7 +523,7 @@ void MergeLevelScreen::OnTip(const Merge::Kitchen::Signals::TextToolTipSignal& s
 }
 
 void MergeLevelScreen::Pause() {
-  if (!play_ || paused_ || ResultShown()) return;
+  if (!play_ || paused_ || ResultShown() || ReviveShown()) return;
   paused_ = true;
   play_->Timer().StopTimer();
   parts_->pause.root->SetActive(true);
@@ -463,7 +540,9 @@ void MergeLevelScreen::Resume() {
 bool MergeLevelScreen::ResultShown() const { return parts_ && parts_->result.root->activeSelf(); }
 
 bool MergeLevelScreen::OnBack() {
-  if (ResultShown())
+  if (ReviveShown() && revive_)
+    revive_->Decline();
+  else if (ResultShown())
     Merge::Hub().Fire(Merge::Kitchen::Signals::QuitSignal{false});
   else if (paused_)
     Resume();

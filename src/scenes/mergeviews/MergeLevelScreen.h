@@ -15,9 +15,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "events/merge/board/MergeGamePlay.h"
+#include "events/merge/board/ReviveOffer.h"
 
 namespace mergeviews {
 
@@ -25,6 +27,10 @@ struct MergeLevelSetup {
   Corvane::Modules::MergeEvent::MergeGamePlay::Setup play;
   // The scene's way back to the hub, after a quit.
   std::function<void()> onLeave;
+  // The revive offer's wallet and terms; none: no revive is offered (the
+  // level's kitchen settings then offer none either).
+  std::optional<Corvane::Modules::MergeEvent::ReviveOffer::Wallet> reviveWallet;
+  Corvane::Modules::MergeEvent::ReviveBoosterInfo reviveInfo;
   int sortingOrder = 20;
 };
 
@@ -48,6 +54,10 @@ class MergeLevelScreen : public engine::Behaviour {
   Corvane::Modules::MergeEvent::MergeGamePlay* Play() { return play_.get(); }
   bool Paused() const { return paused_; }
   bool ResultShown() const;
+  // The revive offer over the frozen level (the clock stopped until it closes).
+  bool CanOfferRevive() const { return setup_.reviveWallet.has_value(); }
+  void ShowRevive();
+  bool ReviveShown() const;
   // The item view of a board item (for the pointer).
   engine::GameObject* ItemObject(const Corvane::Modules::MergeEvent::CellItem* item) const;
   engine::GameObject* CounterObject(int counter) const;
@@ -63,6 +73,8 @@ class MergeLevelScreen : public engine::Behaviour {
   void SyncCustomers();
   void SyncHud();
   void ShowResult(bool won, int64_t tokens);
+  void TakeRevive(bool withEnergy);
+  void CloseRevive();
   void OnFinish(const Corvane::Modules::MergeEvent::Kitchen::Signals::LevelFinishSignal& s);
   void OnFail(const Corvane::Modules::MergeEvent::Kitchen::Signals::LevelFailSignal& s);
   void OnQuit(const Corvane::Modules::MergeEvent::Kitchen::Signals::QuitSignal& s);
@@ -76,6 +88,7 @@ class MergeLevelScreen : public engine::Behaviour {
   bool paused_ = false;
   bool leaving_ = false;
   float tipLeft_ = 0;
+  std::shared_ptr<Corvane::Modules::MergeEvent::ReviveOffer> revive_;
 };
 
 }  // namespace mergeviews

@@ -297,3 +297,58 @@ TEST_F(MergeEventManagerTest, ARevivedLossWithNoOfferToShowIsDeclinedNotFrozen) 
 
 }  // namespace
 }  // namespace mergeplayer
+
+namespace mergeplayer {
+namespace {
+
+TEST_F(MergeEventManagerTest, ALostLevelIsRevivedForCoinsAndThenWon) {
+  event_.levels.levels[0].customerCount = {1, 1};
+  int64_t coins = 500;
+  auto& manager = Manager(true);
+  Merge::ReviveOffer::Wallet wallet;
+  wallet.balance = [&](Merge::CostType t) { return t == Merge::CostType::Coins ? coins : 0; };
+  wallet.deduct = [&](Merge::CostType, int n) {
+    coins -= n;
+    return true;
+  };
+  mergeviews::MergeEventManager::Host host;
+  host.makeSetup = [this, wallet] {
+    mergeviews::MergeLevelSetup setup;
+    setup.play.levels = levels_.get();
+    setup.play.score = &score_;
+    setup.play.grid.catalogue = Merge::testing_board::SmallCatalogue();
+    setup.play.kitchen.reviveActive = true;
+    setup.reviveWallet = wallet;
+    setup.reviveInfo.primaryOfferInfo = {Merge::CostType::Coins, 300};
+    return setup;
+  };
+  host.showHub = [this] { ++left_; };
+  manager.SetHost(std::move(host));
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  Step(2);
+  screen_ = engine::Ref<mergeviews::MergeLevelScreen>(manager.Screen());
+  ASSERT_TRUE(PlayUntil([&] { return screen_->ReviveShown(); }, 60, false));
+  EXPECT_FALSE(screen_->Play()->Timer().IsRunning()) << "the board waits, frozen";
+  const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+  if (keep && *keep)
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+      engine::Screen::SetSize(w, h);
+      Step(2);
+      engine::ui::UiModule::UpdateLayout();
+      engine::Screenshot::Capture(std::string(keep) + "/merge-revive_" + std::to_string(w) + "x" + std::to_string(h) +
+                                  ".png");
+    }
+  engine::Screen::SetSize(1280, 720);
+  Step(2);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("ReviveButton"));
+  Step(1);
+  EXPECT_EQ(coins, 200);
+  EXPECT_FALSE(screen_->ReviveShown());
+  EXPECT_TRUE(screen_->Play()->Timer().IsRunning());
+  ASSERT_TRUE(PlayUntil([&] { return won_ > 0; }, 60, true)) << "the added customer is served";
+  EXPECT_EQ(lost_, 0);
+  EXPECT_EQ(entered_, 2);
+}
+
+}  // namespace
+}  // namespace mergeplayer
