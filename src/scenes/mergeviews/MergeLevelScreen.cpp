@@ -158,6 +158,8 @@ struct MergeLevelScreen::Parts {
   viewkit::Popup result;
   engine::ui::Text* resultTitle = nullptr;
   engine::ui::Text* resultTokens = nullptr;
+  engine::ui::Button* continueButton = nullptr;
+  engine::ui::Button* restartButton = nullptr;
   viewkit::Popup revive;
   engine::ui::Text* reviveServed = nullptr;
   engine::ui::Text* primaryCost = nullptr;
@@ -286,8 +288,13 @@ void MergeLevelScreen::Build() {
                           viewkit::Style(32, viewkit::palette::kText, true));
   p.resultTokens = viewkit::Label("Tokens", T(p.result.panel), {160, 60}, {140, 20},
                                   viewkit::Style(40, viewkit::palette::kLink, true));
-  auto* next = viewkit::TextButton("ContinueButton", T(p.result.panel), "MergeEvent_Continue", {380, 80}, {0, -120},
+  auto* next = viewkit::TextButton("ContinueButton", T(p.result.panel), "MergeEvent_Continue", {250, 80}, {-140, -120},
                                    viewkit::palette::kGreen, 32);
+  p.continueButton = next;
+  auto* restart = viewkit::TextButton("RestartButton", T(p.result.panel), "MergeEvent_Restart", {250, 80}, {140, -120},
+                                      viewkit::palette::kOrange, 32);
+  restart->onClick.AddListener([] { Merge::Hub().Fire(Merge::Kitchen::Signals::RestartSignal{}); });
+  p.restartButton = restart;
   next->onClick.AddListener([] { Merge::Hub().Fire(Merge::Kitchen::Signals::QuitSignal{false}); });
 
   // The revive offer.
@@ -556,7 +563,12 @@ void MergeLevelScreen::ShowResult(bool won, int64_t tokens) {
   paused_ = false;
   parts_->resultTitle->set_text(Localization::Get(won ? "MergeEvent_LevelWon" : "MergeEvent_LevelLost"));
   parts_->resultTokens->set_text(std::to_string(tokens));
+  // A lost level can be tried again; a won one only goes on.
+  parts_->restartButton->gameObject()->SetActive(!won);
+  viewkit::PlaceRect(parts_->continueButton, {250, 80}, {won ? 0.0f : -140.0f, -120});
   parts_->result.root->SetActive(true);
+  // The hub shows no token gain after a lost level.
+  if (!won && play_) play_->Score().Reset();
 }
 
 void MergeLevelScreen::OnFinish(const Merge::Kitchen::Signals::LevelFinishSignal& s) {

@@ -269,6 +269,24 @@ TEST_F(MergeEventManagerTest, PlayOpensTheLevelInTheNextFrameAndRestartCountsAno
   EXPECT_EQ(manager.Screen(), nullptr) << "level 0 closes the board and opens none";
 }
 
+TEST_F(MergeEventManagerTest, ALostLevelsRestartPlaysItAgain) {
+  event_.levels.levels[0].customerCount = {1, 1};
+  auto& manager = Manager();
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  Step(2);
+  screen_ = engine::Ref<mergeviews::MergeLevelScreen>(manager.Screen());
+  ASSERT_TRUE(PlayUntil([&] { return lost_ > 0; }, 60, false));
+  Step(2);
+  EXPECT_EQ(score_.tokenEarned, 0);
+  EXPECT_EQ(score_.levelNo, 0) << "the hub shows no gain after a loss";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RestartButton"));
+  Step(2);
+  ASSERT_NE(manager.Screen(), nullptr);
+  EXPECT_NE(manager.Screen(), screen_.get());
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->levelAttemptCount, 2);
+  EXPECT_EQ(left_, 0);
+}
+
 TEST_F(MergeEventManagerTest, QuitFromThePauseGoesBackToTheHub) {
   auto& manager = Manager();
   Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
