@@ -9,8 +9,13 @@
 
 #include "events/merge/board/GridManager.h"
 #include "events/merge/board/KitchenManager.h"
+#include "events/merge/board/PendingRewards.h"
 #include "events/merge/data/LiveOpsRecords.h"
 #include "events/merge/energy/EnergyHandler.h"
+
+namespace contracts {
+class Rewards;
+}
 
 namespace Corvane::Modules::MergeEvent {
 
@@ -21,5 +26,11 @@ GridManager::Energy EnergyOf(EnergySystem::Handlers::EnergyHandler* handler,
 // `reviveOffered`: a screen offers the revive; without one a loss fails the level.
 KitchenManager::Settings KitchenSettingsOf(const MergeEventLiveOpsInfo& core, const ExtensionDealLiveOpsInfo& extension,
                                            bool reviveOffered);
+
+// The pending rewards paid through the game's reward model: a milestone
+// naming a reward group pays that group; else its kind, the module's number
+// (0 coins, 1 gems, 4 the No-Burn and 5 the Jukebox booster), `counts` of
+// it. A kind the game does not know is logged and pays nothing.
+PendingRewardGrant GameRewardGrant(contracts::Rewards& rewards, std::function<void(bool)> save);
 
 }  // namespace Corvane::Modules::MergeEvent
