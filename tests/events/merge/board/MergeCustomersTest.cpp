@@ -275,3 +275,40 @@ TEST_F(BoardTest, WithTheReviveSwitchedOffALossFailsTheLevel) {
 
 }  // namespace
 }  // namespace Corvane::Modules::MergeEvent::testing_board
+
+namespace Corvane::Modules::MergeEvent::testing_board {
+namespace {
+
+TEST_F(BoardTest, CustomerTypesTheirLooksAndTheIndecisiveLateOrder) {
+  event_.customerProbability = {{CustomerTypes::Indecisive, 1}};
+  event_.levels.levels[0].customerWaitTime.push_back({CustomerTypes::Indecisive, {30, 30}, 1.0f, 0});
+  Play([](MergeGamePlay::Setup& s) {
+    s.customers.customers = {{CustomerTypes::Regular, true, "Chef", 0}, {CustomerTypes::Indecisive, true, "Ponder", 9}};
+  });
+  WaitForCustomers(1);
+  const auto& customer = *play_->Customers().Customers().front();
+  EXPECT_EQ(customer.CustomerType, CustomerTypes::Indecisive);
+  EXPECT_EQ(customer.look, "Ponder");
+  EXPECT_EQ(customer.Token, 9) << "the entry's own tokens";
+  EXPECT_FLOAT_EQ(customer.FullPatience(), 30) << "its type's wait time";
+  EXPECT_TRUE(customer.PendingOrder().empty()) << "it makes up its mind first";
+  Run(1.75f);
+  EXPECT_TRUE(customer.PendingOrder().empty());
+  Run(3.5f);
+  EXPECT_EQ(customer.PendingOrder().size(), 1u) << "within 2 to 5 seconds";
+}
+
+TEST_F(BoardTest, ATypeNotAllowedComesAsARegular) {
+  event_.customerProbability = {{CustomerTypes::Royal, 1}};
+  Play([](MergeGamePlay::Setup& s) {
+    s.customers.customers = {{CustomerTypes::Regular, true, "Chef", 0}, {CustomerTypes::Royal, false, "Crown", 50}};
+  });
+  WaitForCustomers(1);
+  const auto& customer = *play_->Customers().Customers().front();
+  EXPECT_EQ(customer.CustomerType, CustomerTypes::Regular);
+  EXPECT_EQ(customer.look, "Chef");
+  EXPECT_EQ(customer.Token, 5) << "the level's tokens per customer";
+}
+
+}  // namespace
+}  // namespace Corvane::Modules::MergeEvent::testing_board
