@@ -77,7 +77,8 @@ void CustomerManager::PrepareDataForLevel() {
   customers_.clear();
   for (auto& slot : slots_) slot.IsAvailable = true;
   const LevelFtueInfo* ftue = levels_->levelFtueInfo();
-  if (ftue && levels_->EventProgression().completedGPFtueStepId < ftue->ftueSteps.size()) {
+  if (settings_.runLevelTutorial && ftue &&
+      levels_->EventProgression().completedGPFtueStepId < ftue->ftueSteps.size()) {
     levels_->EventProgression().isFtueRunning = true;
     SetFtueRunning(true);
     lastCustomerSpawnedBefore_ = 200;

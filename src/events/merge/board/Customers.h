@@ -99,6 +99,10 @@ class CustomerManager {
     bool tokenFlyBy = false;
     std::string happyExitSoundId = "HappyCustomer";
     std::string angryExitSoundId = "AngryCustomer";
+    // Whether a level's tutorial script drives the level. Off until the
+    // board's tutorial steps are shown: a script started with nothing to
+    // finish it would hold patience and the basket for good.
+    bool runLevelTutorial = false;
   };
 
   CustomerManager(LevelManager& levels, std::vector<FoodCounter> slots, Settings settings,

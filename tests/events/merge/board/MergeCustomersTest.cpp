@@ -53,6 +53,8 @@ TEST_F(BoardTest, ADishDroppedOnACustomerIsServedAndTheLevelIsWon) {
   EXPECT_EQ(accepted_.size(), 2u);
   EXPECT_TRUE(Grid().Dishes().empty()) << "served dishes leave the board";
   EXPECT_TRUE(Grid().ServedDishes().empty());
+  Grid().Click(*Grid().Generator(), 5.0f);
+  EXPECT_TRUE(Grid().Dishes().empty()) << "after the last customer the basket makes nothing";
   Run(1);
   ASSERT_EQ(finished_.size(), 1u);
   EXPECT_EQ(finished_[0].LevelNo, 1);
@@ -308,6 +310,43 @@ TEST_F(BoardTest, ATypeNotAllowedComesAsARegular) {
   EXPECT_EQ(customer.CustomerType, CustomerTypes::Regular);
   EXPECT_EQ(customer.look, "Chef");
   EXPECT_EQ(customer.Token, 5) << "the level's tokens per customer";
+}
+
+}  // namespace
+}  // namespace Corvane::Modules::MergeEvent::testing_board
+
+namespace Corvane::Modules::MergeEvent::testing_board {
+namespace {
+
+TEST_F(BoardTest, ALevelsTutorialScriptWaitsForTheBoardsSteps) {
+  LevelFtueInfo script;
+  script.levelNo = 1;
+  script.isActive = true;
+  script.maxCustomerAtTime = 1;
+  script.ftueSteps.resize(2);
+  script.Customers = {{CustomerTypes::Regular, {{"cake", 0}}}};
+  for (bool run : {false, true}) {
+    SCOPED_TRACE(run ? "run" : "held");
+    progression_.isFtueRunning = false;
+    play_.reset();
+    levels_ = std::make_unique<LevelManager>(event_, progression_, std::vector<LevelFtueInfo>{script},
+                                             [this](bool cloud) { saves_.push_back(cloud); });
+    MergeGamePlay::Setup setup;
+    setup.levels = levels_.get();
+    setup.score = &score_;
+    setup.grid.catalogue = SmallCatalogue();
+    setup.customers.runLevelTutorial = run;
+    play_ = std::make_unique<MergeGamePlay>(std::move(setup));
+    play_->StartGame();
+    play_->Frame(kFrame);
+    play_->Frame(kFrame);
+    EXPECT_EQ(progression_.isFtueRunning, run);
+    if (!run) WaitForCustomers(1);
+    ASSERT_FALSE(play_->Customers().Customers().empty());
+    const Dish cake{"cake", 0};
+    const auto& order = play_->Customers().Customers().front()->PendingOrder();
+    EXPECT_EQ(order == std::vector<Dish>{cake}, run) << "the script's customer and order only when it runs";
+  }
 }
 
 }  // namespace
