@@ -153,6 +153,9 @@ struct MergeLevelScreen::Parts {
   std::vector<CounterParts> counters;
   engine::ui::Text* tokens = nullptr;
   engine::ui::Text* served = nullptr;
+  GameObject* energyGroup = nullptr;
+  engine::ui::Text* energy = nullptr;
+  int64_t shownEnergy = -1;
   engine::ui::Text* tip = nullptr;
   viewkit::Popup pause;
   viewkit::Popup result;
@@ -212,9 +215,18 @@ void MergeLevelScreen::Build() {
   viewkit::LocalisedLabel("TokensCaption", T(hud), "MergeEvent_Tokens", {220, 60}, {-480, 0},
                           viewkit::Style(30, viewkit::palette::kText, true));
   p.tokens = viewkit::Label("Tokens", T(hud), {140, 60}, {-300, 0}, viewkit::Style(36, viewkit::palette::kLink, true));
-  viewkit::LocalisedLabel("CustomersCaption", T(hud), "MergeEvent_Customers", {240, 60}, {-60, 0},
+  viewkit::LocalisedLabel("CustomersCaption", T(hud), "MergeEvent_Customers", {240, 60}, {-130, 0},
                           viewkit::Style(30, viewkit::palette::kText, true));
-  p.served = viewkit::Label("Served", T(hud), {140, 60}, {120, 0}, viewkit::Style(36, viewkit::palette::kLink, true));
+  p.served = viewkit::Label("Served", T(hud), {140, 60}, {40, 0}, viewkit::Style(36, viewkit::palette::kLink, true));
+  // The energy wallet, shown only while the energy system is on.
+  auto* energyGroup = viewkit::Node("EnergyGroup", T(hud), {260, 70}, {250, 0});
+  viewkit::LocalisedLabel("EnergyCaption", T(energyGroup), "MergeEvent_Energy", {150, 60}, {-50, 0},
+                          viewkit::Style(30, viewkit::palette::kText, true));
+  p.energy =
+      viewkit::Label("Energy", T(energyGroup), {100, 60}, {80, 0}, viewkit::Style(36, viewkit::palette::kGem, true));
+  p.energyGroup = energyGroup->gameObject();
+  const auto& energy = setup_.play.energy;
+  p.energyGroup->SetActive(energy.isActive && energy.isActive());
   auto* pause = viewkit::TextButton("PauseButton", T(hud), "MergeEvent_Pause", {200, 70}, {500, 0},
                                     viewkit::palette::kOrange, 30);
   pause->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
@@ -385,6 +397,13 @@ void MergeLevelScreen::Update() {
   SyncHits();
   SyncCustomers();
   if (hudDirty_) SyncHud();
+  if (parts_->energyGroup->activeSelf() && setup_.play.energy.balance) {
+    const int64_t balance = setup_.play.energy.balance();
+    if (balance != parts_->shownEnergy) {
+      parts_->shownEnergy = balance;
+      parts_->energy->set_text(std::to_string(balance));
+    }
+  }
 }
 
 void MergeLevelScreen::Sync() {

@@ -75,6 +75,8 @@ class GridManager {
     std::function<void(uint32_t)> giveBack;
     // Opens the energy store (a dialog over the level).
     std::function<void()> openStore;
+    // The wallet's balance, for the HUD.
+    std::function<uint32_t()> balance;
   };
   struct Flight {
     DishItem* dish = nullptr;

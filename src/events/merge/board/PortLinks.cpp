@@ -19,6 +19,7 @@ GridManager::Energy EnergyOf(EnergySystem::Handlers::EnergyHandler* handler,
   energy.giveBack = [handler](uint32_t n) {
     if (handler) handler->Add(n, true);
   };
+  energy.balance = [handler] { return handler ? handler->Balance() : 0u; };
   energy.openStore = std::move(openStore);
   return energy;
 }

@@ -108,7 +108,8 @@ class BoardTest : public ::testing::Test {
                       return true;
                     },
                     [this](uint32_t cost) { energy_ += cost; },
-                    [this] { ++storeOpened_; }};
+                    [this] { ++storeOpened_; },
+                    [this] { return energy_; }};
     if (change) change(setup);
     play_ = std::make_unique<MergeGamePlay>(std::move(setup));
     play_->StartGame();

@@ -20,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 #include "support/TempFolder.h"
@@ -55,7 +56,7 @@ class MergeLevelScreenTest : public viewtest::ViewTest {
     Hub::ResetForTests();
   }
 
-  mergeviews::MergeLevelScreen& Open() {
+  mergeviews::MergeLevelScreen& Open(std::function<void(mergeviews::MergeLevelSetup&)> change = {}) {
     levels_ = std::make_unique<Merge::LevelManager>(event_, progression_, std::vector<Merge::LevelFtueInfo>{},
                                                     [this](bool) { ++saves_; });
     mergeviews::MergeLevelSetup setup;
@@ -63,6 +64,7 @@ class MergeLevelScreenTest : public viewtest::ViewTest {
     setup.play.score = &score_;
     setup.play.grid.catalogue = Merge::testing_board::SmallCatalogue();
     setup.onLeave = [this] { ++left_; };
+    if (change) change(setup);
     screen_ = engine::Ref<mergeviews::MergeLevelScreen>(mergeviews::OpenMergeLevel(std::move(setup)));
     Step(2);
     return *screen_;
@@ -156,6 +158,33 @@ TEST_F(MergeLevelScreenTest, ADishDraggedOntoACustomerIsServedAndOntoAnEmptyCoun
   EXPECT_TRUE(customer.IsLeaving());
 }
 
+TEST_F(MergeLevelScreenTest, TheHudShowsTheEnergyOnlyWhileTheEnergySystemIsOn) {
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    uint32_t energy = 7;
+    if (screen_) engine::Destroy(screen_->gameObject());
+    Step(1);
+    Open([&](mergeviews::MergeLevelSetup& s) {
+      s.play.energy.isActive = [on] { return on; };
+      s.play.energy.balance = [&energy] { return energy; };
+      s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
+      s.play.energy.consume = [&energy](uint32_t n) {
+        energy -= n;
+        return true;
+      };
+      s.play.energy.consumption = [] { return 1u; };
+    });
+    EXPECT_EQ(engine::ui::UiDriver::Find<engine::ui::Text>("Energy") != nullptr, on);
+    if (!on) continue;
+    EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "7");
+    MergeScriptedPlayer player(*screen_);
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(*player.Centre(screen_->Play()->Grid().Generator())));
+    Step(1);
+    EXPECT_EQ(energy, 6u);
+    EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "6");
+  }
+}
+
 TEST_F(MergeLevelScreenTest, PauseHoldsTheLevelUntilTheBackKeyResumes) {
   Open();
   PlayUntil([&] { return entered_ > 0; }, 10, false);
@@ -193,7 +222,12 @@ TEST_P(MergeLevelShot, ALevelInPlay) {
   event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
   event_.levels.levels[0].customerCount = {6, 6};
   event_.levels.levels[0].maxDishCount = 6;
-  Open();
+  Open([](mergeviews::MergeLevelSetup& s) {
+    s.play.energy.isActive = [] { return true; };
+    s.play.energy.balance = [] { return 12u; };
+    s.play.energy.canConsume = [](uint32_t) { return true; };
+    s.play.energy.consume = [](uint32_t) { return true; };
+  });
   PlayUntil([&] { return entered_ >= 2; }, 20, false);
   MergeScriptedPlayer player(*screen_);
   for (int i = 0; i < 8; ++i) {
