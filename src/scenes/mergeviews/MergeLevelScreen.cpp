@@ -158,6 +158,9 @@ struct MergeLevelScreen::Parts {
   int64_t shownEnergy = -1;
   engine::ui::Text* tip = nullptr;
   viewkit::Popup pause;
+  viewkit::Popup confirm;
+  engine::ui::Text* confirmText = nullptr;
+  bool confirmQuit = false;
   viewkit::Popup result;
   engine::ui::Text* resultTitle = nullptr;
   engine::ui::Text* resultTokens = nullptr;
@@ -279,18 +282,38 @@ void MergeLevelScreen::Build() {
   p.tip->rectTransform()->set_anchorMax({0.5f, 0});
   p.tip->gameObject()->SetActive(false);
 
-  // The pause dialog.
-  p.pause = viewkit::MakePopup("MergePause", T(p.root), {560, 380});
-  viewkit::LocalisedLabel("Title", T(p.pause.panel), "paused", {500, 70}, {0, 120},
+  // The pause dialog, and its confirmations before a quit or a restart.
+  p.pause = viewkit::MakePopup("MergePause", T(p.root), {560, 460});
+  viewkit::LocalisedLabel("Title", T(p.pause.panel), "paused", {500, 70}, {0, 160},
                           viewkit::Style(40, viewkit::palette::kText, true));
   auto* resume =
-      viewkit::TextButton("ResumeButton", T(p.pause.panel), "resume", {380, 80}, {0, 10}, viewkit::palette::kGreen, 32);
+      viewkit::TextButton("ResumeButton", T(p.pause.panel), "resume", {380, 80}, {0, 55}, viewkit::palette::kGreen, 32);
   resume->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
     if (self) self->Resume();
   });
+  auto* again = viewkit::TextButton("PauseRestartButton", T(p.pause.panel), "MergeEvent_Restart", {380, 80}, {0, -45},
+                                    viewkit::palette::kOrange, 32);
+  again->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->AskToConfirm(false);
+  });
   auto* quit =
-      viewkit::TextButton("QuitButton", T(p.pause.panel), "quit", {380, 80}, {0, -110}, viewkit::palette::kRed, 32);
-  quit->onClick.AddListener([] { Merge::Hub().Fire(Merge::Kitchen::Signals::QuitSignal{true}); });
+      viewkit::TextButton("QuitButton", T(p.pause.panel), "quit", {380, 80}, {0, -145}, viewkit::palette::kRed, 32);
+  quit->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->AskToConfirm(true);
+  });
+  p.confirm = viewkit::MakePopup("MergeConfirm", T(p.root), {640, 380});
+  p.confirmText = viewkit::Label("Description", T(p.confirm.panel), {580, 150}, {0, 70},
+                                 viewkit::Style(34, viewkit::palette::kText, true));
+  auto* stay = viewkit::TextButton("KeepPlayingButton", T(p.confirm.panel), "MergeEvent_KeepPlaying", {270, 80},
+                                   {-150, -110}, viewkit::palette::kGreen, 30);
+  stay->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->parts_->confirm.root->SetActive(false);
+  });
+  auto* leave = viewkit::TextButton("ConfirmButton", T(p.confirm.panel), "MergeEvent_Confirm", {270, 80}, {150, -110},
+                                    viewkit::palette::kRed, 30);
+  leave->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->Confirmed();
+  });
 
   // The result.
   p.result = viewkit::MakePopup("MergeResult", T(p.root), {600, 420});
@@ -542,7 +565,7 @@ void MergeLevelScreen::SyncHud() {
 
 void MergeLevelScreen::OnTip(const Merge::Kitchen::Signals::TextToolTipSignal& s) {
   if (!parts_ || s.Key != "MergeEvent_BoardFull") return;
-  const std::string text = Localization::Get(s.Key);
+  const std::string text = Localization::GetWithArabicFix(s.Key);
   parts_->tip->set_text(text.empty() || text == s.Key ? s.Text : text);
   parts_->tip->gameObject()->SetActive(true);
   tipLeft_ = 2.0f;
@@ -565,8 +588,29 @@ void MergeLevelScreen::Resume() {
 
 bool MergeLevelScreen::ResultShown() const { return parts_ && parts_->result.root->activeSelf(); }
 
+void MergeLevelScreen::AskToConfirm(bool quit) {
+  Parts& p = *parts_;
+  p.confirmQuit = quit;
+  const int levelNo = play_ && play_->Levels().CurrentLevel() ? play_->Levels().CurrentLevel()->levelNo : 0;
+  p.confirmText->set_text(Localization::ReplaceLocalizeWithArabicFix(
+      quit ? "MergeEvent_ConfirmQuit" : "MergeEvent_ConfirmRestart", "{0}", std::to_string(levelNo)));
+  p.confirm.root->SetActive(true);
+}
+
+void MergeLevelScreen::Confirmed() {
+  Parts& p = *parts_;
+  p.confirm.root->SetActive(false);
+  if (play_) play_->Score().Reset();
+  if (p.confirmQuit)
+    Merge::Hub().Fire(Merge::Kitchen::Signals::QuitSignal{true});
+  else
+    Merge::Hub().Fire(Merge::Kitchen::Signals::RestartSignal{});
+}
+
 bool MergeLevelScreen::OnBack() {
-  if (ReviveShown() && revive_)
+  if (parts_ && parts_->confirm.root->activeSelf())
+    parts_->confirm.root->SetActive(false);
+  else if (ReviveShown() && revive_)
     revive_->Decline();
   else if (ResultShown())
     Merge::Hub().Fire(Merge::Kitchen::Signals::QuitSignal{false});
@@ -580,7 +624,7 @@ bool MergeLevelScreen::OnBack() {
 void MergeLevelScreen::ShowResult(bool won, int64_t tokens) {
   parts_->pause.root->SetActive(false);
   paused_ = false;
-  parts_->resultTitle->set_text(Localization::Get(won ? "MergeEvent_LevelWon" : "MergeEvent_LevelLost"));
+  parts_->resultTitle->set_text(Localization::GetWithArabicFix(won ? "MergeEvent_LevelWon" : "MergeEvent_LevelLost"));
   parts_->resultTokens->set_text(std::to_string(tokens));
   // A lost level can be tried again; a won one only goes on.
   parts_->restartButton->gameObject()->SetActive(!won);

@@ -74,6 +74,8 @@ class MergeLevelScreen : public engine::Behaviour {
   void SyncHud();
   void ShowResult(bool won, int64_t tokens);
   void TakeRevive(bool withEnergy);
+  void AskToConfirm(bool quit);
+  void Confirmed();
   void CloseRevive();
   void OnFinish(const Corvane::Modules::MergeEvent::Kitchen::Signals::LevelFinishSignal& s);
   void OnFail(const Corvane::Modules::MergeEvent::Kitchen::Signals::LevelFailSignal& s);

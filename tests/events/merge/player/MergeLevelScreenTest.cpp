@@ -303,6 +303,23 @@ TEST_F(MergeEventManagerTest, PlayOpensTheLevelInTheNextFrameAndRestartCountsAno
   EXPECT_EQ(manager.Screen(), nullptr) << "level 0 closes the board and opens none";
 }
 
+TEST_F(MergeEventManagerTest, RestartFromThePauseAfterItsConfirmation) {
+  auto& manager = Manager();
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  Step(2);
+  auto* first = manager.Screen();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PauseButton"));
+  Step(1);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PauseRestartButton"));
+  Step(1);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("ConfirmButton"));
+  Step(2);
+  ASSERT_NE(manager.Screen(), nullptr);
+  EXPECT_NE(manager.Screen(), first);
+  EXPECT_FALSE(manager.Screen()->Paused()) << "the new play runs";
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->levelAttemptCount, 2);
+}
+
 TEST_F(MergeEventManagerTest, ALostLevelsRestartPlaysItAgain) {
   event_.levels.levels[0].customerCount = {1, 1};
   auto& manager = Manager();
@@ -328,6 +345,21 @@ TEST_F(MergeEventManagerTest, QuitFromThePauseGoesBackToTheHub) {
   ASSERT_TRUE(engine::ui::UiDriver::Tap("PauseButton"));
   Step(1);
   ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
+  Step(1);
+  EXPECT_EQ(engine::ui::UiDriver::TextOf("MergeConfirm/Panel/Description"),
+            "Leave level 1? Its customers will go home.");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KeepPlayingButton"));
+  Step(1);
+  EXPECT_EQ(left_, 0) << "keep playing stays in the pause";
+  EXPECT_TRUE(manager.Screen()->Paused());
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
+  Step(1);
+  EXPECT_TRUE(manager.OnBack()) << "the back key closes the confirmation";
+  Step(1);
+  EXPECT_EQ(left_, 0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
+  Step(1);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("ConfirmButton"));
   Step(2);
   EXPECT_EQ(left_, 1);
   EXPECT_EQ(manager.Screen(), nullptr);
