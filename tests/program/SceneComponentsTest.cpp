@@ -331,6 +331,12 @@ const Absent kAbsent[] = {
     {"HeadingBanner", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
     {"CanvasCameraAssigner", Why::kNoScreenYet, "binds a canvas that renders through a camera; every built canvas is an overlay"},
     {"IdfaPopup", Why::kNoScreenYet, "the advertising-tracking pre-prompt belongs to iOS: here ShowIdfaPopup goes on at once and the popup queue never admits its kind"},
+    {"Corvane.Modules.MergeEvent.MergeEventManager", Why::kNotYetCreated, "the merge event's level coordinator, which the scene \"MergeGame\" adds to open its levels (MergeEventManager.h)"},
+    {"Corvane.Modules.MergeEvent.View.GamePlayHandler", Why::kNotYetCreated, "a merge level's screen, opened by the level coordinator of the scene \"MergeGame\" on the hub's Play"},
+    {"Corvane.Modules.MergeEvent.CellItem", Why::kNotYetCreated, "the basket and the dishes on a merge level's screen, made with it in the scene \"MergeGame\""},
+    {"Corvane.Modules.MergeEvent.Cell", Why::kNotYetCreated, "a cell's drop target on a merge level's screen, made with it in the scene \"MergeGame\""},
+    {"Corvane.Modules.MergeEvent.Foods.FoodCounter", Why::kNotYetCreated, "a counter's drop target on a merge level's screen, made with it in the scene \"MergeGame\""},
+    {"Corvane.Modules.MergeEvent.View.PendingRewardView", Why::kNotYetCreated, "the merge event's pending rewards screen, opened by the event's end flow in the scene \"MergeGame\""},
 };
 // clang-format on
 

@@ -1,0 +1,662 @@
+#include "scenes/mergeviews/MergeLevelScreen.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/localisation/Localization.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "scenes/viewkit/ViewKit.h"
+
+namespace mergeviews {
+namespace {
+
+namespace Merge = Corvane::Modules::MergeEvent;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using viewkit::T;
+
+constexpr float kCell = 110.0f;
+constexpr float kItem = 96.0f;
+constexpr Color kBoardBg{0.45f, 0.30f, 0.20f, 1.0f};
+constexpr Color kTiles[] = {{0.93f, 0.84f, 0.66f, 1.0f}, {0.85f, 0.72f, 0.52f, 1.0f}};
+constexpr Color kScreenBg{0.98f, 0.78f, 0.55f, 1.0f};
+constexpr Color kCounterBg{0.55f, 0.36f, 0.24f, 1.0f};
+constexpr const char* kBasketObject = "MergeBasketItem";
+constexpr const char* kBasketSprite = "MergeBasket";
+
+// A steady colour per dish kind.
+Color DishColour(const std::string& id) {
+  static constexpr Color kKinds[] = {{0.90f, 0.36f, 0.30f, 1.0f}, {0.35f, 0.62f, 0.90f, 1.0f},
+                                     {0.45f, 0.75f, 0.35f, 1.0f}, {0.85f, 0.55f, 0.85f, 1.0f},
+                                     {0.95f, 0.75f, 0.25f, 1.0f}, {0.40f, 0.80f, 0.78f, 1.0f}};
+  size_t h = 0;
+  for (char c : id) h = h * 31 + static_cast<unsigned char>(c);
+  return kKinds[h % std::size(kKinds)];
+}
+
+std::string DishText(const Merge::Dish& dish) { return dish.id + " " + std::to_string(dish.level + 1); }
+
+}  // namespace
+
+// What the cells and counters are for a drop: objects on the "Grid" and
+// "CustomerOrder" layers laid over their rects on the screen.
+class MergeCellHit : public engine::Behaviour {
+  TRV_COMPONENT(MergeCellHit, "Corvane.Modules.MergeEvent.Cell")
+ public:
+  int row = 0, column = 0;
+};
+class MergeCounterHit : public engine::Behaviour {
+  TRV_COMPONENT(MergeCounterHit, "Corvane.Modules.MergeEvent.Foods.FoodCounter")
+ public:
+  int counter = 0;
+};
+
+// A board item's pointer input, handed to the board.
+class MergeItemView : public engine::Behaviour,
+                      public engine::ui::IPointerDownHandler,
+                      public engine::ui::IPointerUpHandler,
+                      public engine::ui::IPointerClickHandler,
+                      public engine::ui::IBeginDragHandler,
+                      public engine::ui::IDragHandler,
+                      public engine::ui::IEndDragHandler {
+  TRV_COMPONENT(MergeItemView, "Corvane.Modules.MergeEvent.CellItem")
+ public:
+  MergeLevelScreen* screen = nullptr;
+  Merge::CellItem* item = nullptr;
+  int drawnLevel = -1;
+  bool dragging = false;
+
+  Merge::GridManager* Grid() {
+    return screen && screen->Play() && !screen->Paused() ? &screen->Play()->Grid() : nullptr;
+  }
+  void OnPointerDown(engine::ui::PointerEventData&) override {
+    if (auto* grid = Grid()) grid->PointerDown(*item);
+  }
+  void OnPointerUp(engine::ui::PointerEventData&) override {
+    if (auto* grid = Grid()) grid->PointerUp(*item);
+  }
+  void OnPointerClick(engine::ui::PointerEventData&) override {
+    if (auto* grid = Grid()) grid->Click(*item, engine::Time::realtimeSinceStartup());
+  }
+  void OnBeginDrag(engine::ui::PointerEventData& data) override {
+    auto* grid = Grid();
+    if (!grid || !grid->BeginDrag(*item)) return;
+    dragging = true;
+    screen->Sync();
+    Follow(data.position);
+  }
+  void OnDrag(engine::ui::PointerEventData& data) override {
+    if (dragging) Follow(data.position);
+  }
+  void OnEndDrag(engine::ui::PointerEventData& data) override {
+    if (!dragging) return;
+    dragging = false;
+    auto* grid = Grid();
+    if (!grid) return;
+    Merge::DropTarget target;
+    const int mask = engine::LayerMask::GetMask({"Grid", "CustomerOrder"});
+    if (auto hit = engine::Physics2D::Raycast(data.position, Vector2{0, 0}, 100.0f, mask)) {
+      GameObject* go = hit.collider()->gameObject();
+      if (auto* cell = go->GetComponent<MergeCellHit>())
+        target = Merge::DropTarget::AtCell(cell->row, cell->column);
+      else if (auto* counter = go->GetComponent<MergeCounterHit>())
+        target = Merge::DropTarget::AtCounter(counter->counter);
+    }
+    Merge::CellItem* held = item;
+    grid->EndDrag(*held, target);
+    screen->drawnRevision_ = ~uint64_t{0};
+    screen->Sync();
+  }
+
+ private:
+  void Follow(Vector2 screenPoint) {
+    auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>();
+    engine::Transform* up = transform()->parent();
+    auto* parent = up ? up->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
+    Vector2 local;
+    if (rect && parent &&
+        engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, screenPoint, nullptr, local))
+      rect->set_anchoredPosition(local);
+  }
+};
+
+struct MergeLevelScreen::Parts {
+  engine::ui::RectTransform* root = nullptr;
+  engine::ui::RectTransform* board = nullptr;
+  engine::ui::RectTransform* dragLayer = nullptr;
+  std::vector<engine::ui::RectTransform*> cells;
+  std::map<const Merge::CellItem*, engine::Ref<GameObject>> items;
+  struct CounterParts {
+    engine::ui::RectTransform* rect = nullptr;
+    engine::ui::Image* customer = nullptr;
+    engine::ui::Text* look = nullptr;
+    engine::ui::RectTransform* order = nullptr;
+    engine::ui::Image* barFill = nullptr;
+    GameObject* bar = nullptr;
+    int drawnCustomer = -1;
+    size_t drawnOrder = ~size_t{0};
+  };
+  std::vector<CounterParts> counters;
+  engine::ui::Text* tokens = nullptr;
+  engine::ui::Text* served = nullptr;
+  GameObject* energyGroup = nullptr;
+  engine::ui::Text* energy = nullptr;
+  int64_t shownEnergy = -1;
+  engine::ui::Text* tip = nullptr;
+  viewkit::Popup pause;
+  viewkit::Popup confirm;
+  engine::ui::Text* confirmText = nullptr;
+  bool confirmQuit = false;
+  viewkit::Popup result;
+  engine::ui::Text* resultTitle = nullptr;
+  engine::ui::Text* resultTokens = nullptr;
+  engine::ui::Button* continueButton = nullptr;
+  engine::ui::Button* restartButton = nullptr;
+  viewkit::Popup revive;
+  engine::ui::Text* reviveServed = nullptr;
+  engine::ui::Text* primaryCost = nullptr;
+  engine::ui::Button* primary = nullptr;
+  GameObject* secondary = nullptr;
+  engine::ui::Text* secondaryCost = nullptr;
+  engine::ui::Text* secondaryStruck = nullptr;
+  engine::ui::Text* secondaryEnergy = nullptr;
+  engine::Ref<GameObject> hits;
+  int hitsWidth = 0, hitsHeight = 0;
+};
+
+MergeLevelScreen* OpenMergeLevel(MergeLevelSetup setup) {
+  engine::ui::Canvas* canvas = viewkit::RootCanvas("MergeGamePlay", setup.sortingOrder);
+  auto* screen = canvas->gameObject()->AddComponent<MergeLevelScreen>();
+  screen->setup_ = std::move(setup);
+  screen->play_ = std::make_shared<Merge::MergeGamePlay>(screen->setup_.play);
+  screen->play_->Kitchen().hudChanged = [screen] { screen->hudDirty_ = true; };
+  auto& hub = Merge::Hub();
+  hub.SubscribeSignal(screen, &MergeLevelScreen::OnFinish);
+  hub.SubscribeSignal(screen, &MergeLevelScreen::OnFail);
+  hub.SubscribeSignal(screen, &MergeLevelScreen::OnQuit);
+  hub.SubscribeSignal(screen, &MergeLevelScreen::OnTip);
+  screen->Build();
+  return screen;
+}
+
+MergeLevelScreen::~MergeLevelScreen() = default;
+
+void MergeLevelScreen::OnDestroy() {
+  auto& hub = Merge::Hub();
+  hub.UnsubscribeSignal(this, &MergeLevelScreen::OnFinish);
+  hub.UnsubscribeSignal(this, &MergeLevelScreen::OnFail);
+  hub.UnsubscribeSignal(this, &MergeLevelScreen::OnQuit);
+  hub.UnsubscribeSignal(this, &MergeLevelScreen::OnTip);
+  if (parts_ && parts_->hits) engine::Destroy(parts_->hits.get());
+  play_.reset();
+}
+
+void MergeLevelScreen::Build() {
+  parts_ = std::make_shared<Parts>();
+  Parts& p = *parts_;
+  p.root = viewkit::Fill("Screen", T(gameObject()));
+  auto* background = viewkit::Fill("Background", T(p.root))->gameObject()->AddComponent<engine::ui::Image>();
+  background->set_color(kScreenBg);
+  background->set_raycastTarget(false);
+
+  // The HUD.
+  auto* hud = viewkit::Panel("Hud", T(p.root), {1240, 90}, {0, -10}, viewkit::palette::kPanel, {0.5f, 1});
+  viewkit::LocalisedLabel("TokensCaption", T(hud), "MergeEvent_Tokens", {220, 60}, {-480, 0},
+                          viewkit::Style(30, viewkit::palette::kText, true));
+  p.tokens = viewkit::Label("Tokens", T(hud), {140, 60}, {-300, 0}, viewkit::Style(36, viewkit::palette::kLink, true));
+  viewkit::LocalisedLabel("CustomersCaption", T(hud), "MergeEvent_Customers", {240, 60}, {-130, 0},
+                          viewkit::Style(30, viewkit::palette::kText, true));
+  p.served = viewkit::Label("Served", T(hud), {140, 60}, {40, 0}, viewkit::Style(36, viewkit::palette::kLink, true));
+  // The energy wallet, shown only while the energy system is on.
+  auto* energyGroup = viewkit::Node("EnergyGroup", T(hud), {260, 70}, {250, 0});
+  viewkit::LocalisedLabel("EnergyCaption", T(energyGroup), "MergeEvent_Energy", {150, 60}, {-50, 0},
+                          viewkit::Style(30, viewkit::palette::kText, true));
+  p.energy =
+      viewkit::Label("Energy", T(energyGroup), {100, 60}, {80, 0}, viewkit::Style(36, viewkit::palette::kGem, true));
+  p.energyGroup = energyGroup->gameObject();
+  const auto& energy = setup_.play.energy;
+  p.energyGroup->SetActive(energy.isActive && energy.isActive());
+  auto* pause = viewkit::TextButton("PauseButton", T(hud), "MergeEvent_Pause", {200, 70}, {500, 0},
+                                    viewkit::palette::kOrange, 30);
+  pause->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->Pause();
+  });
+
+  // The counters.
+  const auto& slots = play_->Customers().Slots();
+  const float counterGap = 300;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    Parts::CounterParts c;
+    const float x = (static_cast<float>(i) - (static_cast<float>(slots.size()) - 1) / 2) * counterGap;
+    auto* counter = viewkit::Panel("Counter" + std::to_string(slots[i].counterIndex), T(p.root), {270, 200}, {x, -120},
+                                   kCounterBg, {0.5f, 1});
+    c.rect = counter->rectTransform();
+    counter->set_raycastTarget(false);
+    c.customer = viewkit::Panel("Customer", T(counter), {254, 184}, {0, 0}, viewkit::palette::kBlue);
+    c.customer->set_raycastTarget(false);
+    c.look =
+        viewkit::Label("Look", T(c.customer), {240, 36}, {0, 70}, viewkit::Style(28, viewkit::palette::kText, true));
+    c.order = viewkit::Node("Order", T(c.customer), {240, 90}, {0, 0});
+    auto* track = viewkit::Panel("Patience", T(c.customer), {220, 22}, {0, -72}, viewkit::palette::kTrack);
+    track->set_raycastTarget(false);
+    c.bar = track->gameObject();
+    c.barFill = viewkit::Panel("Fill", T(track), {220, 22}, {0, 0}, viewkit::palette::kGreen, {0, 0.5f});
+    c.barFill->set_raycastTarget(false);
+    c.customer->gameObject()->SetActive(false);
+    p.counters.push_back(c);
+  }
+
+  // The board: row 0 at the bottom.
+  Merge::GridManager& grid = play_->Grid();
+  const Vector2 boardSize{grid.Columns() * kCell + 20, grid.Rows() * kCell + 20};
+  auto* board = viewkit::Panel("Board", T(p.root), boardSize, {0, 20}, kBoardBg, {0.5f, 0});
+  board->set_raycastTarget(false);
+  p.board = board->rectTransform();
+  for (const Merge::Cell& cell : grid.Cells()) {
+    const Vector2 at{(cell.ColumnIndex - (grid.Columns() - 1) / 2.0f) * kCell,
+                     (cell.RowIndex - (grid.Rows() - 1) / 2.0f) * kCell};
+    auto* tile = viewkit::Panel(cell.name, T(p.board), {kCell - 6, kCell - 6}, at,
+                                kTiles[static_cast<size_t>(cell.colorIndex) % std::size(kTiles)]);
+    tile->set_raycastTarget(false);
+    p.cells.push_back(tile->rectTransform());
+  }
+  p.dragLayer = viewkit::Fill("DragLayer", T(p.root));
+
+  p.tip = viewkit::Label("Tip", T(p.root), {900, 60}, {0, 20 + boardSize.y + 30},
+                         viewkit::Style(30, viewkit::palette::kText, true));
+  p.tip->rectTransform()->set_anchorMin({0.5f, 0});
+  p.tip->rectTransform()->set_anchorMax({0.5f, 0});
+  p.tip->gameObject()->SetActive(false);
+
+  // The pause dialog, and its confirmations before a quit or a restart.
+  p.pause = viewkit::MakePopup("MergePause", T(p.root), {560, 460});
+  viewkit::LocalisedLabel("Title", T(p.pause.panel), "paused", {500, 70}, {0, 160},
+                          viewkit::Style(40, viewkit::palette::kText, true));
+  auto* resume =
+      viewkit::TextButton("ResumeButton", T(p.pause.panel), "resume", {380, 80}, {0, 55}, viewkit::palette::kGreen, 32);
+  resume->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->Resume();
+  });
+  auto* again = viewkit::TextButton("PauseRestartButton", T(p.pause.panel), "MergeEvent_Restart", {380, 80}, {0, -45},
+                                    viewkit::palette::kOrange, 32);
+  again->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->AskToConfirm(false);
+  });
+  auto* quit =
+      viewkit::TextButton("QuitButton", T(p.pause.panel), "quit", {380, 80}, {0, -145}, viewkit::palette::kRed, 32);
+  quit->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->AskToConfirm(true);
+  });
+  p.confirm = viewkit::MakePopup("MergeConfirm", T(p.root), {640, 380});
+  p.confirmText = viewkit::Label("Description", T(p.confirm.panel), {580, 150}, {0, 70},
+                                 viewkit::Style(34, viewkit::palette::kText, true));
+  auto* stay = viewkit::TextButton("KeepPlayingButton", T(p.confirm.panel), "MergeEvent_KeepPlaying", {270, 80},
+                                   {-150, -110}, viewkit::palette::kGreen, 30);
+  stay->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->parts_->confirm.root->SetActive(false);
+  });
+  auto* leave = viewkit::TextButton("ConfirmButton", T(p.confirm.panel), "MergeEvent_Confirm", {270, 80}, {150, -110},
+                                    viewkit::palette::kRed, 30);
+  leave->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->Confirmed();
+  });
+
+  // The result.
+  p.result = viewkit::MakePopup("MergeResult", T(p.root), {600, 420});
+  p.resultTitle = viewkit::Label("Title", T(p.result.panel), {560, 80}, {0, 130},
+                                 viewkit::Style(42, viewkit::palette::kText, true));
+  viewkit::LocalisedLabel("TokensCaption", T(p.result.panel), "MergeEvent_Tokens", {300, 60}, {-80, 20},
+                          viewkit::Style(32, viewkit::palette::kText, true));
+  p.resultTokens = viewkit::Label("Tokens", T(p.result.panel), {160, 60}, {140, 20},
+                                  viewkit::Style(40, viewkit::palette::kLink, true));
+  auto* next = viewkit::TextButton("ContinueButton", T(p.result.panel), "MergeEvent_Continue", {250, 80}, {-140, -120},
+                                   viewkit::palette::kGreen, 32);
+  p.continueButton = next;
+  auto* restart = viewkit::TextButton("RestartButton", T(p.result.panel), "MergeEvent_Restart", {250, 80}, {140, -120},
+                                      viewkit::palette::kOrange, 32);
+  restart->onClick.AddListener([] { Merge::Hub().Fire(Merge::Kitchen::Signals::RestartSignal{}); });
+  p.restartButton = restart;
+  next->onClick.AddListener([] { Merge::Hub().Fire(Merge::Kitchen::Signals::QuitSignal{false}); });
+
+  // The revive offer.
+  p.revive = viewkit::MakePopup("MergeRevive", T(p.root), {820, 480});
+  viewkit::LocalisedLabel("Title", T(p.revive.panel), "MergeEvent_ReviveTitle", {700, 70}, {0, 180},
+                          viewkit::Style(40, viewkit::palette::kText, true));
+  viewkit::LocalisedLabel("CustomersCaption", T(p.revive.panel), "MergeEvent_Customers", {240, 56}, {-90, 110},
+                          viewkit::Style(30, viewkit::palette::kText, true));
+  p.reviveServed = viewkit::Label("Served", T(p.revive.panel), {160, 56}, {90, 110},
+                                  viewkit::Style(34, viewkit::palette::kLink, true));
+  auto* primary = viewkit::TextButton("ReviveButton", T(p.revive.panel), "MergeEvent_Revive", {340, 90}, {-190, -20},
+                                      viewkit::palette::kGreen, 30);
+  p.primaryCost = viewkit::AmountLabel(
+      "Cost", T(p.revive.panel), {200, 50}, {-190, -100}, viewkit::Style(32, viewkit::palette::kText, true),
+      setup_.reviveInfo.primaryOfferInfo.costType == Merge::CostType::Coins ? "Icon_Coin" : "Icon_Gem");
+  primary->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->TakeRevive(false);
+  });
+  p.primary = primary;
+  p.secondary = viewkit::Node("SecondOffer", T(p.revive.panel), {360, 300}, {190, -60})->gameObject();
+  auto* second = viewkit::TextButton("ReviveWithEnergyButton", T(p.secondary), "MergeEvent_ReviveWithEnergy", {340, 90},
+                                     {0, 40}, viewkit::palette::kOrange, 30);
+  second->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->TakeRevive(true);
+  });
+  p.secondaryEnergy =
+      viewkit::Label("Energy", T(p.secondary), {340, 44}, {0, 110}, viewkit::Style(30, viewkit::palette::kGem, true));
+  p.secondaryStruck = viewkit::Label("Struck", T(p.secondary), {120, 44}, {-90, -40},
+                                     viewkit::Style(28, viewkit::palette::kGrey, false));
+  p.secondaryCost = viewkit::AmountLabel(
+      "Cost", T(p.secondary), {160, 50}, {60, -40}, viewkit::Style(32, viewkit::palette::kText, true),
+      setup_.reviveInfo.secondaryOfferInfo.costType == Merge::CostType::Coins ? "Icon_Coin" : "Icon_Gem");
+  viewkit::CloseCross(p.revive.panel)->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self && self->revive_) self->revive_->Decline();
+  });
+
+  p.hits = GameObject::Create("MergeBoardHits");
+}
+
+void MergeLevelScreen::ShowRevive() {
+  if (!play_ || !setup_.reviveWallet || ReviveShown()) return;
+  revive_ = std::make_shared<Merge::ReviveOffer>(setup_.reviveInfo, play_->Levels().EventProgression(), play_->Score(),
+                                                 *setup_.reviveWallet);
+  Parts& p = *parts_;
+  const auto& info = setup_.reviveInfo;
+  p.reviveServed->set_text(std::to_string(play_->Score().customerServed) + "/" +
+                           std::to_string(play_->Score().totalCustomer));
+  p.primaryCost->set_text(std::to_string(info.primaryOfferInfo.costValue));
+  const bool both = revive_->SecondaryShown();
+  p.secondary->SetActive(both);
+  // Alone, the first offer stands in the middle.
+  viewkit::PlaceRect(p.primary, {340, 90}, {both ? -190.0f : 0.0f, -20});
+  viewkit::PlaceRect(p.primaryCost, p.primaryCost->rectTransform()->sizeDelta(), {both ? -190.0f : 0.0f, -100});
+  p.secondaryCost->set_text(std::to_string(info.secondaryOfferInfo.costValueToShow));
+  p.secondaryStruck->set_text(std::to_string(info.secondaryOfferInfo.costValueToStrikeOut));
+  p.secondaryEnergy->set_text("+" + std::to_string(info.secondaryOfferInfo.energyToGive));
+  play_->Timer().StopTimer();
+  p.revive.root->SetActive(true);
+}
+
+bool MergeLevelScreen::ReviveShown() const { return parts_ && parts_->revive.root->activeSelf(); }
+
+void MergeLevelScreen::TakeRevive(bool withEnergy) {
+  if (!revive_ || !ReviveShown()) return;
+  const auto paid = withEnergy ? revive_->TakeSecondary() : revive_->TakePrimary();
+  if (paid == Merge::ReviveOffer::Result::Continued) CloseRevive();
+}
+
+void MergeLevelScreen::CloseRevive() {
+  parts_->revive.root->SetActive(false);
+  revive_.reset();
+  if (play_) play_->Timer().StartTimer();
+}
+
+void MergeLevelScreen::Update() {
+  if (!play_ || leaving_) return;
+  if (!play_->Started()) {
+    play_->StartGame();
+  } else {
+    play_->Frame(engine::Time::deltaTime());
+  }
+  if (!play_) return;
+  if (tipLeft_ > 0) {
+    tipLeft_ -= engine::Time::deltaTime();
+    if (tipLeft_ <= 0) parts_->tip->gameObject()->SetActive(false);
+  }
+  Sync();
+  SyncHits();
+  SyncCustomers();
+  if (hudDirty_) SyncHud();
+  if (parts_->energyGroup->activeSelf() && setup_.play.energy.balance) {
+    const int64_t balance = setup_.play.energy.balance();
+    if (balance != parts_->shownEnergy) {
+      parts_->shownEnergy = balance;
+      parts_->energy->set_text(std::to_string(balance));
+    }
+  }
+}
+
+void MergeLevelScreen::Sync() {
+  if (!play_) return;
+  Merge::GridManager& grid = play_->Grid();
+  Parts& p = *parts_;
+  if (grid.Revision() == drawnRevision_ && grid.Flights().empty()) return;
+  const bool changed = grid.Revision() != drawnRevision_;
+  drawnRevision_ = grid.Revision();
+
+  std::vector<const Merge::CellItem*> live;
+  if (grid.Generator()) live.push_back(grid.Generator());
+  for (const auto& dish : grid.Dishes()) live.push_back(dish.get());
+  for (auto it = p.items.begin(); it != p.items.end();) {
+    if (std::find(live.begin(), live.end(), it->first) == live.end() || !it->second) {
+      if (it->second) engine::Destroy(it->second.get());
+      it = p.items.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const Merge::CellItem* item : live) {
+    GameObject* go = p.items.count(item) ? p.items[item].get() : nullptr;
+    auto* dish = dynamic_cast<const Merge::DishItem*>(item);
+    if (!go || (dish && go->GetComponent<MergeItemView>()->drawnLevel != dish->DishUpgradeLevel())) {
+      if (go) engine::Destroy(go);
+      engine::ui::Image* face = nullptr;
+      if (dish) {
+        face = viewkit::Panel("Dish", T(p.board), {kItem, kItem}, {}, DishColour(dish->DishId()));
+        viewkit::Label("Name", T(face), {kItem - 6, 80}, {}, viewkit::Style(28, viewkit::palette::kText, true),
+                       DishText(dish->Current()));
+      } else {
+        face = viewkit::Picture(kBasketObject, T(p.board), kBasketSprite, {kItem, kItem});
+      }
+      go = face->gameObject();
+      auto* view = go->AddComponent<MergeItemView>();
+      view->screen = this;
+      view->item = const_cast<Merge::CellItem*>(item);
+      view->drawnLevel = dish ? dish->DishUpgradeLevel() : -1;
+      p.items[item] = engine::Ref<GameObject>(go);
+    }
+    auto* view = go->GetComponent<MergeItemView>();
+    auto* rect = go->GetComponent<engine::ui::RectTransform>();
+    if (view->dragging) {
+      if (changed) go->transform()->SetParent(T(p.dragLayer), true);
+      continue;
+    }
+    const size_t index = static_cast<size_t>(item->RowIdx * grid.Columns() + item->ColumnIdx);
+    if (index >= p.cells.size()) continue;
+    if (go->transform()->parent() != T(p.cells[index])) go->transform()->SetParent(T(p.cells[index]), false);
+    rect->set_anchoredPosition({0, 0});
+    if (dish) {
+      // A dish flying to its customer moves from its cell toward the counter.
+      for (const auto& flight : grid.Flights())
+        if (flight.dish == dish && static_cast<size_t>(flight.counter) < p.counters.size()) {
+          const float done = 1 - flight.left / Merge::GridManager::kFlightSeconds;
+          const engine::Vector3 from = go->transform()->position();
+          const engine::Vector3 to = T(p.counters[static_cast<size_t>(flight.counter)].rect)->position();
+          go->transform()->set_position(from + (to - from) * std::clamp(done, 0.0f, 1.0f));
+        }
+    }
+  }
+}
+
+void MergeLevelScreen::SyncHits() {
+  Parts& p = *parts_;
+  if (!p.hits) return;
+  if (p.hitsWidth == engine::Screen::width() && p.hitsHeight == engine::Screen::height() &&
+      p.hits->transform()->childCount() > 0)
+    return;
+  engine::ui::UiModule::UpdateLayout();
+  p.hitsWidth = engine::Screen::width();
+  p.hitsHeight = engine::Screen::height();
+  for (int i = p.hits->transform()->childCount() - 1; i >= 0; --i)
+    engine::Destroy(p.hits->transform()->GetChild(i)->gameObject());
+  auto place = [&](engine::ui::RectTransform* rect, const char* layer) {
+    const engine::Rect bounds = engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr);
+    GameObject* hit = GameObject::Create(rect->gameObject()->name(), p.hits->transform());
+    hit->set_layer(engine::LayerMask::NameToLayer(layer));
+    hit->transform()->set_position({bounds.center().x, bounds.center().y, 0});
+    hit->AddComponent<engine::BoxCollider2D>()->set_size(bounds.size());
+    return hit;
+  };
+  const auto& cells = play_->Grid().Cells();
+  for (size_t i = 0; i < p.cells.size() && i < cells.size(); ++i) {
+    auto* hit = place(p.cells[i], "Grid")->AddComponent<MergeCellHit>();
+    hit->row = cells[i].RowIndex;
+    hit->column = cells[i].ColumnIndex;
+  }
+  const auto& slots = play_->Customers().Slots();
+  for (size_t i = 0; i < p.counters.size(); ++i)
+    place(p.counters[i].rect, "CustomerOrder")->AddComponent<MergeCounterHit>()->counter = slots[i].counterIndex;
+}
+
+void MergeLevelScreen::SyncCustomers() {
+  Parts& p = *parts_;
+  const auto& slots = play_->Customers().Slots();
+  for (size_t i = 0; i < p.counters.size(); ++i) {
+    auto& c = p.counters[i];
+    const Merge::CustomerBehaviour* customer = nullptr;
+    for (const auto& each : play_->Customers().Customers())
+      if (each->SlotId == slots[i].counterIndex) customer = each.get();
+    c.customer->gameObject()->SetActive(customer != nullptr);
+    if (!customer) {
+      c.drawnCustomer = -1;
+      continue;
+    }
+    if (c.drawnCustomer != customer->CustomerId || c.drawnOrder != customer->PendingOrder().size()) {
+      c.drawnCustomer = customer->CustomerId;
+      c.drawnOrder = customer->PendingOrder().size();
+      c.look->set_text(customer->look.empty() ? "" : customer->look);
+      for (int k = T(c.order)->childCount() - 1; k >= 0; --k) engine::Destroy(T(c.order)->GetChild(k)->gameObject());
+      const auto& order = customer->PendingOrder();
+      for (size_t k = 0; k < order.size(); ++k) {
+        const float x = (static_cast<float>(k) - (static_cast<float>(order.size()) - 1) / 2) * 118;
+        auto* chip = viewkit::Panel("OrderDish", T(c.order), {110, 80}, {x, 0}, DishColour(order[k].id));
+        chip->set_raycastTarget(false);
+        viewkit::Label("Name", T(chip), {106, 76}, {}, viewkit::Style(28, viewkit::palette::kText, true),
+                       DishText(order[k]));
+      }
+    }
+    const float bar = std::clamp(customer->PatientBar(), 0.0f, 1.0f);
+    c.barFill->rectTransform()->set_sizeDelta({220 * bar, 22});
+    c.barFill->set_color(bar > 0.5f   ? viewkit::palette::kGreen
+                         : bar > 0.2f ? viewkit::palette::kOrange
+                                      : viewkit::palette::kRed);
+  }
+}
+
+void MergeLevelScreen::SyncHud() {
+  hudDirty_ = false;
+  auto& kitchen = play_->Kitchen();
+  parts_->tokens->set_text(std::to_string(kitchen.TokenForUi()));
+  parts_->served->set_text(std::to_string(kitchen.Served()) + "/" + std::to_string(kitchen.MaxCustomerToServe()));
+}
+
+void MergeLevelScreen::OnTip(const Merge::Kitchen::Signals::TextToolTipSignal& s) {
+  if (!parts_ || s.Key != "MergeEvent_BoardFull") return;
+  const std::string text = Localization::GetWithArabicFix(s.Key);
+  parts_->tip->set_text(text.empty() || text == s.Key ? s.Text : text);
+  parts_->tip->gameObject()->SetActive(true);
+  tipLeft_ = 2.0f;
+}
+
+void MergeLevelScreen::Pause() {
+  if (!play_ || paused_ || ResultShown() || ReviveShown()) return;
+  paused_ = true;
+  play_->Timer().StopTimer();
+  parts_->pause.root->SetActive(true);
+}
+
+void MergeLevelScreen::Resume() {
+  if (!play_ || !paused_) return;
+  paused_ = false;
+  parts_->pause.root->SetActive(false);
+  play_->Timer().StartTimer();
+  Merge::Hub().Fire(Merge::Kitchen::Signals::LevelResumeSignal{});
+}
+
+bool MergeLevelScreen::ResultShown() const { return parts_ && parts_->result.root->activeSelf(); }
+
+void MergeLevelScreen::AskToConfirm(bool quit) {
+  Parts& p = *parts_;
+  p.confirmQuit = quit;
+  const int levelNo = play_ && play_->Levels().CurrentLevel() ? play_->Levels().CurrentLevel()->levelNo : 0;
+  p.confirmText->set_text(Localization::ReplaceLocalizeWithArabicFix(
+      quit ? "MergeEvent_ConfirmQuit" : "MergeEvent_ConfirmRestart", "{0}", std::to_string(levelNo)));
+  p.confirm.root->SetActive(true);
+}
+
+void MergeLevelScreen::Confirmed() {
+  Parts& p = *parts_;
+  p.confirm.root->SetActive(false);
+  if (play_) play_->Score().Reset();
+  if (p.confirmQuit)
+    Merge::Hub().Fire(Merge::Kitchen::Signals::QuitSignal{true});
+  else
+    Merge::Hub().Fire(Merge::Kitchen::Signals::RestartSignal{});
+}
+
+bool MergeLevelScreen::OnBack() {
+  if (parts_ && parts_->confirm.root->activeSelf())
+    parts_->confirm.root->SetActive(false);
+  else if (ReviveShown() && revive_)
+    revive_->Decline();
+  else if (ResultShown())
+    Merge::Hub().Fire(Merge::Kitchen::Signals::QuitSignal{false});
+  else if (paused_)
+    Resume();
+  else
+    Pause();
+  return true;
+}
+
+void MergeLevelScreen::ShowResult(bool won, int64_t tokens) {
+  parts_->pause.root->SetActive(false);
+  paused_ = false;
+  parts_->resultTitle->set_text(Localization::GetWithArabicFix(won ? "MergeEvent_LevelWon" : "MergeEvent_LevelLost"));
+  parts_->resultTokens->set_text(std::to_string(tokens));
+  // A lost level can be tried again; a won one only goes on.
+  parts_->restartButton->gameObject()->SetActive(!won);
+  viewkit::PlaceRect(parts_->continueButton, {250, 80}, {won ? 0.0f : -140.0f, -120});
+  parts_->result.root->SetActive(true);
+  // The hub shows no token gain after a lost level.
+  if (!won && play_) play_->Score().Reset();
+}
+
+void MergeLevelScreen::OnFinish(const Merge::Kitchen::Signals::LevelFinishSignal& s) {
+  ShowResult(true, s.EarnedToken);
+}
+void MergeLevelScreen::OnFail(const Merge::Kitchen::Signals::LevelFailSignal& s) { ShowResult(false, s.EarnedToken); }
+
+void MergeLevelScreen::OnQuit(const Merge::Kitchen::Signals::QuitSignal&) {
+  if (leaving_) return;
+  leaving_ = true;
+  if (play_) play_->Timer().StopTimer();
+  auto leave = setup_.onLeave;
+  engine::Destroy(gameObject());
+  if (leave) leave();
+}
+
+GameObject* MergeLevelScreen::ItemObject(const Merge::CellItem* item) const {
+  if (!parts_) return nullptr;
+  auto it = parts_->items.find(item);
+  return it == parts_->items.end() ? nullptr : it->second.get();
+}
+
+GameObject* MergeLevelScreen::CounterObject(int counter) const {
+  if (!parts_ || counter < 0 || static_cast<size_t>(counter) >= parts_->counters.size()) return nullptr;
+  return parts_->counters[static_cast<size_t>(counter)].rect->gameObject();
+}
+
+}  // namespace mergeviews

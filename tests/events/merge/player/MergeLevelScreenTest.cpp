@@ -1,0 +1,438 @@
+// A merge level on its screen, played by the scripted player through the
+// engine's pointer events: won (the tokens reach the event, the result's
+// Continue leaves the screen), lost on purpose (the back key leaves the
+// result), paused (the clock stands still until the back key resumes), and
+// gone with its screen (nothing of the level runs on). Pictures of a level in
+// play at 1280 x 720 and 600 x 800.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "../board/BoardTestSupport.h"
+#include "MergeScriptedPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "scenes/mergeviews/MergeEventManager.h"
+#include "support/TempFolder.h"
+#include "support/ViewTestSupport.h"
+
+namespace mergeplayer {
+namespace {
+
+namespace Merge = Corvane::Modules::MergeEvent;
+using Merge::testing_board::Hub;
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+class MergeLevelScreenTest : public viewtest::ViewTest {
+ protected:
+  void SetUp() override {
+    viewtest::ViewTest::SetUp();
+    Hub::ResetForTests();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    progression_.AddNewEvent(7, {}, {});
+    Hub::Me().SubscribeSignal<Merge::Kitchen::Signals::LevelFinishSignal>(
+        engine::Delegate<const Merge::Kitchen::Signals::LevelFinishSignal&>([this](auto&) { ++won_; }));
+    Hub::Me().SubscribeSignal<Merge::Kitchen::Signals::LevelFailSignal>(
+        engine::Delegate<const Merge::Kitchen::Signals::LevelFailSignal&>([this](auto&) { ++lost_; }));
+    Hub::Me().SubscribeSignal<Merge::Customers::Signals::CustomerEnterSignal>(
+        engine::Delegate<const Merge::Customers::Signals::CustomerEnterSignal&>([this](auto&) { ++entered_; }));
+  }
+  void TearDown() override {
+    if (screen_) engine::Destroy(screen_->gameObject());
+    Step(2);
+    levels_.reset();
+    viewtest::ViewTest::TearDown();
+    Hub::ResetForTests();
+  }
+
+  mergeviews::MergeLevelScreen& Open(std::function<void(mergeviews::MergeLevelSetup&)> change = {}) {
+    levels_ = std::make_unique<Merge::LevelManager>(event_, progression_, std::vector<Merge::LevelFtueInfo>{},
+                                                    [this](bool) { ++saves_; });
+    mergeviews::MergeLevelSetup setup;
+    setup.play.levels = levels_.get();
+    setup.play.score = &score_;
+    setup.play.grid.catalogue = Merge::testing_board::SmallCatalogue();
+    setup.onLeave = [this] { ++left_; };
+    if (change) change(setup);
+    screen_ = engine::Ref<mergeviews::MergeLevelScreen>(mergeviews::OpenMergeLevel(std::move(setup)));
+    Step(2);
+    return *screen_;
+  }
+
+  // Frames until `done`, the player acting every quarter second.
+  bool PlayUntil(const std::function<bool()>& done, float seconds, bool serve) {
+    if (!screen_) return done();
+    MergeScriptedPlayer player(*screen_);
+    float sinceMove = 0;
+    for (float t = 0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      if ((sinceMove += kFrame) >= 0.25f && screen_ && !screen_->ResultShown()) {
+        sinceMove = 0;
+        player = MergeScriptedPlayer(*screen_);
+        ++moves_[player.Act(serve)];
+      }
+      Step(1, kFrame);
+    }
+    return done();
+  }
+
+  Merge::EventMeta event_ = Merge::testing_board::SmallEvent();
+  Merge::Progression::Modals::MergeEventProgression progression_;
+  std::unique_ptr<Merge::LevelManager> levels_;
+  Merge::LevelScoreData score_;
+  engine::Ref<mergeviews::MergeLevelScreen> screen_;
+  int won_ = 0, lost_ = 0, entered_ = 0, left_ = 0, saves_ = 0;
+  std::map<MergeScriptedPlayer::Move, int> moves_;
+};
+
+TEST_F(MergeLevelScreenTest, TheScriptedPlayerWinsALevelAndContinueLeavesTheScreen) {
+  // Orders of soup at level 2: two merges of basket dishes each.
+  event_.levels.levels[0].askProbability[0].level = 2;
+  event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
+  Open();
+  ASSERT_TRUE(PlayUntil([&] { return won_ > 0; }, 120, true)) << "lost " << lost_;
+  EXPECT_EQ(lost_, 0);
+  EXPECT_GE(moves_[MergeScriptedPlayer::Move::Merge], 2) << "merged by dragging";
+  EXPECT_EQ(moves_[MergeScriptedPlayer::Move::Serve], 2) << "served by double taps";
+  EXPECT_EQ(score_.customerServed, 2);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->token, 10);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->nextLevel, 2);
+  EXPECT_EQ(saves_, 1);
+  Step(2);
+  ASSERT_TRUE(screen_->ResultShown());
+  EXPECT_TRUE(engine::ui::UiDriver::Tap("ContinueButton"));
+  Step(2);
+  EXPECT_EQ(left_, 1);
+  EXPECT_FALSE(screen_) << "the screen goes with the level";
+}
+
+TEST_F(MergeLevelScreenTest, TheScriptedPlayerLosesOnPurposeAndTheBackKeyLeaves) {
+  Open();
+  ASSERT_TRUE(PlayUntil([&] { return lost_ > 0; }, 120, false));
+  EXPECT_EQ(won_, 0);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->token, 0) << "a lost level pays nothing";
+  EXPECT_EQ(saves_, 0);
+  Step(2);
+  ASSERT_TRUE(screen_->ResultShown());
+  EXPECT_TRUE(screen_->OnBack());
+  Step(2);
+  EXPECT_EQ(left_, 1);
+}
+
+TEST_F(MergeLevelScreenTest, ADishDraggedOntoACustomerIsServedAndOntoAnEmptyCounterComesBack) {
+  event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
+  event_.maxCustomerAtTime = 1;
+  Open();
+  PlayUntil([&] { return entered_ > 0; }, 10, false);
+  auto& grid = screen_->Play()->Grid();
+  grid.GenerateDishOnPlace(*grid.GetCell(2, 3), {"soup", 1});
+  grid.GenerateDishOnPlace(*grid.GetCell(2, 2), {"soup", 1});
+  Step(1);
+  MergeScriptedPlayer player(*screen_);
+  auto centreOf = [](engine::GameObject* go) {
+    return engine::ui::RectTransformUtility::ScreenBounds(go->GetComponent<engine::ui::RectTransform>(), nullptr)
+        .center();
+  };
+  // The second counter has no one: the dish goes back to its cell.
+  const auto* second = grid.GetCell(2, 2)->item;
+  ASSERT_TRUE(engine::ui::UiDriver::Drag(*player.Centre(second), centreOf(screen_->CounterObject(1)), 6));
+  Step(1);
+  EXPECT_EQ(grid.GetCell(2, 2)->item, second);
+  const auto& customer = *screen_->Play()->Customers().Customers().front();
+  ASSERT_EQ(customer.SlotId, 0);
+  ASSERT_TRUE(
+      engine::ui::UiDriver::Drag(*player.Centre(grid.GetCell(2, 3)->item), centreOf(screen_->CounterObject(0)), 6));
+  Step(1);
+  EXPECT_EQ(grid.GetCell(2, 3)->item, nullptr) << "served";
+  EXPECT_TRUE(customer.IsLeaving());
+}
+
+TEST_F(MergeLevelScreenTest, TheHudShowsTheEnergyOnlyWhileTheEnergySystemIsOn) {
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    uint32_t energy = 7;
+    if (screen_) engine::Destroy(screen_->gameObject());
+    Step(1);
+    Open([&](mergeviews::MergeLevelSetup& s) {
+      s.play.energy.isActive = [on] { return on; };
+      s.play.energy.balance = [&energy] { return energy; };
+      s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
+      s.play.energy.consume = [&energy](uint32_t n) {
+        energy -= n;
+        return true;
+      };
+      s.play.energy.consumption = [] { return 1u; };
+    });
+    EXPECT_EQ(engine::ui::UiDriver::Find<engine::ui::Text>("Energy") != nullptr, on);
+    if (!on) continue;
+    EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "7");
+    MergeScriptedPlayer player(*screen_);
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(*player.Centre(screen_->Play()->Grid().Generator())));
+    Step(1);
+    EXPECT_EQ(energy, 6u);
+    EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "6");
+  }
+}
+
+TEST_F(MergeLevelScreenTest, PauseHoldsTheLevelUntilTheBackKeyResumes) {
+  Open();
+  PlayUntil([&] { return entered_ > 0; }, 10, false);
+  ASSERT_GT(entered_, 0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PauseButton"));
+  Step(1);
+  ASSERT_TRUE(screen_->Paused());
+  const auto& customer = *screen_->Play()->Customers().Customers().front();
+  const float patience = customer.PatientTimer();
+  Step(300, kFrame);
+  EXPECT_FLOAT_EQ(customer.PatientTimer(), patience);
+  EXPECT_EQ(entered_, 1) << "no one comes while paused";
+  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_FALSE(screen_->Paused());
+  Step(30, kFrame);
+  EXPECT_LT(customer.PatientTimer(), patience);
+}
+
+TEST_F(MergeLevelScreenTest, NothingOfTheLevelRunsOnOnceItsScreenIsGone) {
+  Open();
+  PlayUntil([&] { return entered_ > 0; }, 10, true);
+  const int seen = entered_;
+  engine::Destroy(screen_->gameObject());
+  Step(600, kFrame);
+  EXPECT_EQ(entered_, seen);
+  EXPECT_EQ(lost_ + won_, 0);
+}
+
+class MergeLevelShot : public MergeLevelScreenTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(MergeLevelShot, ALevelInPlay) {
+  const auto [width, height] = GetParam();
+  engine::Screen::SetSize(width, height);
+  event_.levels.levels[0].askProbability[0].level = 2;
+  event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
+  event_.levels.levels[0].customerCount = {6, 6};
+  event_.levels.levels[0].maxDishCount = 6;
+  Open([](mergeviews::MergeLevelSetup& s) {
+    s.play.energy.isActive = [] { return true; };
+    s.play.energy.balance = [] { return 12u; };
+    s.play.energy.canConsume = [](uint32_t) { return true; };
+    s.play.energy.consume = [](uint32_t) { return true; };
+  });
+  PlayUntil([&] { return entered_ >= 2; }, 20, false);
+  MergeScriptedPlayer player(*screen_);
+  for (int i = 0; i < 8; ++i) {
+    player.Act(false);
+    Step(3, kFrame);
+  }
+  Step(3, kFrame);
+  engine::ui::UiModule::UpdateLayout();
+  testing_support::TempFolder temp("merge-level-shot");
+  const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+  const std::string folder = keep && *keep ? keep : temp.path();
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/merge-level_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+  ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+  engine::Image shot;
+  ASSERT_TRUE(engine::Image::LoadPng(path, shot));
+  EXPECT_EQ(shot.width(), width);
+  EXPECT_EQ(shot.height(), height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MergeLevelShot, ::testing::Values(std::pair{1280, 720}, std::pair{600, 800}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         });
+
+}  // namespace
+}  // namespace mergeplayer
+
+namespace mergeplayer {
+namespace {
+
+class MergeEventManagerTest : public MergeLevelScreenTest {
+ protected:
+  mergeviews::MergeEventManager& Manager(bool offerRevive = false) {
+    levels_ = std::make_unique<Merge::LevelManager>(event_, progression_, std::vector<Merge::LevelFtueInfo>{},
+                                                    [this](bool) { ++saves_; });
+    auto* manager = engine::GameObject::Create("MergeEvent")->AddComponent<mergeviews::MergeEventManager>();
+    mergeviews::MergeEventManager::Host host;
+    host.makeSetup = [this, offerRevive] {
+      mergeviews::MergeLevelSetup setup;
+      setup.play.levels = levels_.get();
+      setup.play.score = &score_;
+      setup.play.grid.catalogue = Merge::testing_board::SmallCatalogue();
+      setup.play.kitchen.reviveActive = offerRevive;
+      return setup;
+    };
+    host.showHub = [this] { ++left_; };
+    manager->SetHost(std::move(host));
+    manager_ = engine::Ref<mergeviews::MergeEventManager>(manager);
+    return *manager;
+  }
+  void TearDown() override {
+    if (manager_) engine::Destroy(manager_->gameObject());
+    MergeLevelScreenTest::TearDown();
+  }
+  engine::Ref<mergeviews::MergeEventManager> manager_;
+};
+
+TEST_F(MergeEventManagerTest, PlayOpensTheLevelInTheNextFrameAndRestartCountsAnotherAttempt) {
+  auto& manager = Manager();
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  EXPECT_EQ(manager.Screen(), nullptr);
+  Step(2);
+  ASSERT_NE(manager.Screen(), nullptr);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->levelAttemptCount, 1);
+  Hub::Me().Fire(Merge::Kitchen::Signals::RestartSignal{});
+  Step(2);
+  ASSERT_NE(manager.Screen(), nullptr);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->levelAttemptCount, 2);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->nextLevel, 1);
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{0});
+  Step(2);
+  EXPECT_EQ(manager.Screen(), nullptr) << "level 0 closes the board and opens none";
+}
+
+TEST_F(MergeEventManagerTest, RestartFromThePauseAfterItsConfirmation) {
+  auto& manager = Manager();
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  Step(2);
+  auto* first = manager.Screen();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PauseButton"));
+  Step(1);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PauseRestartButton"));
+  Step(1);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("ConfirmButton"));
+  Step(2);
+  ASSERT_NE(manager.Screen(), nullptr);
+  EXPECT_NE(manager.Screen(), first);
+  EXPECT_FALSE(manager.Screen()->Paused()) << "the new play runs";
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->levelAttemptCount, 2);
+}
+
+TEST_F(MergeEventManagerTest, ALostLevelsRestartPlaysItAgain) {
+  event_.levels.levels[0].customerCount = {1, 1};
+  auto& manager = Manager();
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  Step(2);
+  screen_ = engine::Ref<mergeviews::MergeLevelScreen>(manager.Screen());
+  ASSERT_TRUE(PlayUntil([&] { return lost_ > 0; }, 60, false));
+  Step(2);
+  EXPECT_EQ(score_.tokenEarned, 0);
+  EXPECT_EQ(score_.levelNo, 0) << "the hub shows no gain after a loss";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RestartButton"));
+  Step(2);
+  ASSERT_NE(manager.Screen(), nullptr);
+  EXPECT_NE(manager.Screen(), screen_.get());
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->levelAttemptCount, 2);
+  EXPECT_EQ(left_, 0);
+}
+
+TEST_F(MergeEventManagerTest, QuitFromThePauseGoesBackToTheHub) {
+  auto& manager = Manager();
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  Step(2);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PauseButton"));
+  Step(1);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
+  Step(1);
+  EXPECT_EQ(engine::ui::UiDriver::TextOf("MergeConfirm/Panel/Description"),
+            "Leave level 1? Its customers will go home.");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KeepPlayingButton"));
+  Step(1);
+  EXPECT_EQ(left_, 0) << "keep playing stays in the pause";
+  EXPECT_TRUE(manager.Screen()->Paused());
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
+  Step(1);
+  EXPECT_TRUE(manager.OnBack()) << "the back key closes the confirmation";
+  Step(1);
+  EXPECT_EQ(left_, 0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
+  Step(1);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("ConfirmButton"));
+  Step(2);
+  EXPECT_EQ(left_, 1);
+  EXPECT_EQ(manager.Screen(), nullptr);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->token, 0);
+}
+
+TEST_F(MergeEventManagerTest, ARevivedLossWithNoOfferToShowIsDeclinedNotFrozen) {
+  event_.levels.levels[0].customerCount = {1, 1};
+  auto& manager = Manager(true);
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  Step(2);
+  ASSERT_NE(manager.Screen(), nullptr);
+  screen_ = engine::Ref<mergeviews::MergeLevelScreen>(manager.Screen());
+  PlayUntil([&] { return left_ > 0; }, 60, false);
+  EXPECT_EQ(left_, 1) << "back at the hub";
+  EXPECT_EQ(progression_.levelLostCount, 1);
+  EXPECT_EQ(progression_.GetCurrentEventProgression()->token, 0);
+}
+
+}  // namespace
+}  // namespace mergeplayer
+
+namespace mergeplayer {
+namespace {
+
+TEST_F(MergeEventManagerTest, ALostLevelIsRevivedForCoinsAndThenWon) {
+  event_.levels.levels[0].customerCount = {1, 1};
+  int64_t coins = 500;
+  auto& manager = Manager(true);
+  Merge::ReviveOffer::Wallet wallet;
+  wallet.balance = [&](Merge::CostType t) { return t == Merge::CostType::Coins ? coins : 0; };
+  wallet.deduct = [&](Merge::CostType, int n) {
+    coins -= n;
+    return true;
+  };
+  mergeviews::MergeEventManager::Host host;
+  host.makeSetup = [this, wallet] {
+    mergeviews::MergeLevelSetup setup;
+    setup.play.levels = levels_.get();
+    setup.play.score = &score_;
+    setup.play.grid.catalogue = Merge::testing_board::SmallCatalogue();
+    setup.play.kitchen.reviveActive = true;
+    setup.reviveWallet = wallet;
+    setup.reviveInfo.primaryOfferInfo = {Merge::CostType::Coins, 300};
+    return setup;
+  };
+  host.showHub = [this] { ++left_; };
+  manager.SetHost(std::move(host));
+  Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+  Step(2);
+  screen_ = engine::Ref<mergeviews::MergeLevelScreen>(manager.Screen());
+  ASSERT_TRUE(PlayUntil([&] { return screen_->ReviveShown(); }, 60, false));
+  EXPECT_FALSE(screen_->Play()->Timer().IsRunning()) << "the board waits, frozen";
+  const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+  if (keep && *keep)
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+      engine::Screen::SetSize(w, h);
+      Step(2);
+      engine::ui::UiModule::UpdateLayout();
+      engine::Screenshot::Capture(std::string(keep) + "/merge-revive_" + std::to_string(w) + "x" + std::to_string(h) +
+                                  ".png");
+    }
+  engine::Screen::SetSize(1280, 720);
+  Step(2);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("ReviveButton"));
+  Step(1);
+  EXPECT_EQ(coins, 200);
+  EXPECT_FALSE(screen_->ReviveShown());
+  EXPECT_TRUE(screen_->Play()->Timer().IsRunning());
+  ASSERT_TRUE(PlayUntil([&] { return won_ > 0; }, 60, true)) << "the added customer is served";
+  EXPECT_EQ(lost_, 0);
+  EXPECT_EQ(entered_, 2);
+}
+
+}  // namespace
+}  // namespace mergeplayer
