@@ -12,6 +12,7 @@
 #include "services/social/rating/RateUsConfig.h"
 #include "services/social/rating/RateUsPopups.h"
 #include "services/social/rating/ResultRateUs.h"
+#include "services/social/referral/KeysHolder.h"
 #include "services/social/support/StreetRepair.h"
 #include "state/global/Global.h"
 
@@ -29,6 +30,8 @@ void SocialService::InstallForRun() {
   community::DiscordPopupFirebaseDataHandler::Register();
   network::FacebookManager::InstallForRun();
   socialsheet::InstallForRun();
+  // The run's key table starts empty.
+  referral::KeysHolder::ResetForRun();
 }
 
 // --- Rate-us --------------------------------------------------------------------------------
