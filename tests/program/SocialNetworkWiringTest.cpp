@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
@@ -47,6 +50,13 @@ class SocialNetworkWiringTest : public programtest::WithPlayerTaps<programtest::
   void SetUp() override {
     sdk::ResetForTests();
     ServePackagedStore();
+    // The network's people: the player's user and two friends who do not play yet.
+    std::filesystem::create_directories(data_.path() + "/Social");
+    std::ofstream(data_.path() + "/Social/Network.json") << R"({"users":[
+        {"id":"100000000000001","first_name":"Ana","last_name":"Lima","gender":"female"},
+        {"id":"200000000000002","first_name":"Ben","last_name":"Okafor"},
+        {"id":"200000000000003","first_name":"Cleo","last_name":"Sato"}],
+      "friends":[["100000000000001","200000000000002"],["100000000000001","200000000000003"]]})";
     ProgramWithBackendTest::SetUp();
     programtest::ReturningPastaPlayer(2, 3, 6);
     Global::set_IsDemoLevelCompleted(true);
@@ -83,20 +93,32 @@ class SocialNetworkWiringTest : public programtest::WithPlayerTaps<programtest::
     ASSERT_TRUE(Wait([&] { return Find("StoreMoreButton") != nullptr; }, 600)) << "the store did not open";
     Tap("StoreMoreButton");
   }
-  void TapTheLoginTile() {
+  void TapTheLoginTile() { TapTheFreeTile(0); }
+  void TapTheFreeTile(int index) {
+    const std::string name = "FreeTileButton_" + std::to_string(index);
     // The player scrolls the store's list down to its free tiles.
-    engine::GameObject* tile = engine::GameObject::Find("FreeTile_0");
+    engine::GameObject* tile = engine::GameObject::Find("FreeTile_" + std::to_string(index));
     ASSERT_NE(tile, nullptr) << "the store has no free tiles";
     engine::ui::ScrollRect* list = nullptr;
     for (engine::Transform* t = tile->transform(); t && !list; t = t->parent())
       list = t->gameObject()->GetComponent<engine::ui::ScrollRect>();
     ASSERT_NE(list, nullptr);
-    for (int step = 10; step >= 0 && !Find("FreeTileButton_0"); --step) {
+    for (int step = 10; step >= 0 && !Find(name); --step) {
       list->set_verticalNormalizedPosition(step / 10.0f);
       Frames(2);
     }
-    ASSERT_TRUE(Wait([&] { return Find("FreeTileButton_0") != nullptr; }, 60)) << "no log-in tile to tap";
-    Tap("FreeTileButton_0");
+    ASSERT_TRUE(Wait([&] { return Find(name) != nullptr; }, 60)) << "no tile " << index << " to tap";
+    Tap(name);
+  }
+  // The recipients the back end recorded for the player's invitations.
+  std::vector<std::string> Invited() {
+    std::vector<std::string> ids;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      for (const auto& row : sql.Execute("SELECT recipient FROM app_requests ORDER BY recipient"))
+        ids.push_back(std::get<std::string>(row[0]));
+      return true;
+    });
+    return ids;
   }
 };
 
@@ -141,6 +163,42 @@ TEST_F(SocialNetworkWiringTest, TheStoresLoginTileLogsInThroughTheDialogAndPaysT
   ASSERT_TRUE(Wait([&] { return social.IsLoggedIn(); }));
   OnTheMap();
   EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), afterFirst);
+}
+
+TEST_F(SocialNetworkWiringTest, TheStoresInviteLogsInFirstThenSendsTheNetworksInvitationToFriendsWhoDoNotPlay) {
+  ASSERT_TRUE(ReachTheMenus());
+  streetshots::Shots shots("social-network");
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OpenTheStoresFreeTiles();
+  TapTheFreeTile(1);
+  ASSERT_TRUE(Wait([&] { return Find("StoreInviteSend") != nullptr; })) << "the invite popup did not open";
+  Tap("StoreInviteSend");
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; })) << "no log-in before the invitation";
+  Tap("SocialSheetContinue");
+  ASSERT_TRUE(Wait([&] { return social.IsLoggedIn(); }));
+  ASSERT_TRUE(Wait([] { return Global::userFBGender() == "female"; }, 600))
+      << "the log-in did not read the player's network profile";
+
+  // The invitation's dialog follows the log-in; Escape drops it and nothing is sent.
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; }))
+      << "the invitation did not follow the log-in";
+  ShootBothSizes(shots, "invite-dialog", {"SocialSheetContinue", "SocialSheetCancel"});
+  Back();
+  EXPECT_EQ(socialsheet::Shown(), nullptr) << "Escape left the invitation up";
+  Frames(30);
+  EXPECT_TRUE(Invited().empty());
+
+  // Sent from the invite tile again, logged in: the back end's recipients are kept.
+  if (!Find("StoreInviteSend")) TapTheFreeTile(1);
+  ASSERT_TRUE(Wait([&] { return Find("StoreInviteSend") != nullptr; })) << "the invite popup did not open again";
+  Tap("StoreInviteSend");
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; }));
+  Tap("SocialSheetContinue");
+  ASSERT_TRUE(Wait([] { return !social::network::kInvitationIDs.GetString().empty(); }, 600))
+      << "the invitation's recipients were not kept";
+  EXPECT_EQ(social::network::kInvitationIDs.GetString(), "200000000000002|200000000000003|");
+  EXPECT_EQ(Invited(), (std::vector<std::string>{"200000000000002", "200000000000003"}));
+  EXPECT_EQ(Global::noOfInvitesUsed(), 1);
 }
 
 TEST_F(SocialNetworkWiringTest, EscapeOnTheDialogCancelsTheLoginAndTheGameSaysSo) {

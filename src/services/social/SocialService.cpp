@@ -220,6 +220,10 @@ void SocialService::OnClickConfirmFBLogout() { facebook_.OnClickConfirmFBLogout(
 void SocialService::OnClickCancelFBLogout() { facebook_.OnClickCancelFBLogout(); }
 void SocialService::set_fetchDataCalledFromFBLogout(bool value) { facebook_.set_fetchDataCalledFromFBLogout(value); }
 void SocialService::CheckFacebookLikedPopup() { facebook_.CheckFacebookLikedPopup(); }
+void SocialService::SendAppInvite(bool loginIfNot) { facebook_.SendAppInvite(loginIfNot); }
+void SocialService::set_friendsNeeded(int value) { network::FacebookManager::friendsNeeded = value; }
+void SocialService::set_coinRewardedForInvite(int value) { network::FacebookManager::coinRewardedForInvite = value; }
+void SocialService::set_gemRewardedForInvite(int value) { network::FacebookManager::gemRewardedForInvite = value; }
 
 // --- Friend referral ---
 void SocialService::set_playedLevel(int value) { referral_.set_playedLevel(value); }

@@ -102,6 +102,10 @@ class SocialService : public contracts::Social {
   void OnClickCancelFBLogout() override;
   void set_fetchDataCalledFromFBLogout(bool value) override;
   void CheckFacebookLikedPopup() override;
+  void SendAppInvite(bool loginIfNot) override;
+  void set_friendsNeeded(int value) override;
+  void set_coinRewardedForInvite(int value) override;
+  void set_gemRewardedForInvite(int value) override;
 
   // --- Friend referral ---
   network::FriendReferFeature& referral() { return referral_; }

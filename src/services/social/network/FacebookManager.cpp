@@ -12,9 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/json/JsonNode.h"
 #include "engine/storage/PreferenceStore.h"
 #include "platform/social/SocialNetwork.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "services/accounts/playfab/PlayfabClient.h"
 #include "services/social/network/NetworkKeys.h"
 #include "services/store/freerewards/FreeRewards.h"
 #include "state/global/Global.h"
@@ -27,6 +29,32 @@ namespace {
 constexpr const char* kTag = "[Facebook] ";
 const std::vector<std::string> kReadPermissions = {"public_profile", "email"};
 constexpr std::string_view kNoUser = "null";
+constexpr const char* kFriendsPath = "/me?fields=id,name,gender,age_range,friends.limit(100)";
+
+// The back end answers for the network's server.
+void ServeGraph(const std::string& path, const std::string& userId, sdk::GraphDone done) {
+  if (path != kFriendsPath) return done(sdk::GraphResult{"The network serves no such path: " + path, false, {}});
+  engine::JsonNode body = engine::JsonNode::Object();
+  body.Set("networkId", engine::JsonNode(userId));
+  accounts::CallPlayfab("Social/Me", body, [done](bool ok, const engine::JsonNode& data, const std::string& error) {
+    done(ok ? sdk::GraphResult{{}, false, data.Dump()} : sdk::GraphResult{error, false, {}});
+  });
+}
+
+void ServeAppRequest(const sdk::AppRequestArgs& args, const std::string& /*userId*/, sdk::GraphDone done) {
+  engine::JsonNode body = engine::JsonNode::Object();
+  body.Set("message", engine::JsonNode(args.message));
+  body.Set("title", engine::JsonNode(args.title));
+  body.Set("data", engine::JsonNode(args.data));
+  accounts::CallPlayfab("Social/AppRequests", body,
+                        [done](bool ok, const engine::JsonNode& data, const std::string& error) {
+                          done(ok ? sdk::GraphResult{{}, false, data.Dump()} : sdk::GraphResult{error, false, {}});
+                        });
+}
+
+std::string TextOf(const engine::JsonNode& node) {
+  return node.IsString() || node.IsNumber() ? node.text() : std::string();
+}
 
 void ShowLoading(bool show) {
   MenuSystem* menu = engine::FindObjectOfType<MenuSystem>(true);
@@ -45,6 +73,7 @@ void PlayMainMusic() {
 }  // namespace
 
 void FacebookManager::InstallForRun() {
+  sdk::SetNetworkServer({&ServeGraph, &ServeAppRequest});
   // The token is the run's alone; one an earlier build wrote is not kept.
   if (kStaleAccessToken.Has()) {
     kStaleAccessToken.Delete();
@@ -129,13 +158,19 @@ void FacebookManager::LoginCallback(bool succeeded, bool cancelled, const std::s
   }
   set_userId(AccessTokenUserId());
   if (!rawToken.empty()) accessToken_ = rawToken;
+  GetFriends();
   ShowLoading(false);
   SendLoginAnalytics();
   CheckFBLoginReward();
-  if (serviceID_ == static_cast<int>(LoginService::AppInvite) || serviceID_ == static_cast<int>(LoginService::LikePage))
-    engine::Log::Info(std::string(kTag) + "after the log-in, service " + std::to_string(serviceID_) +
-                      " has nothing to run in this build");
+  const int service = serviceID_;
   fbBusy_ = false;
+  if (service == static_cast<int>(LoginService::AppInvite)) {
+    if (MainMenuState* menu = engine::FindObjectOfType<MainMenuState>(true))
+      menu->DisplayNotificationPopUp(false, "", "");
+    SendAppInvite(false);
+  } else if (service == static_cast<int>(LoginService::LikePage)) {
+    engine::Log::Info(std::string(kTag) + "after the log-in, the page-liking service has nothing to run in this build");
+  }
 }
 
 void FacebookManager::SendLoginAnalytics() {
@@ -191,5 +226,168 @@ void FacebookManager::Logout() {
 }
 
 void FacebookManager::CheckFacebookLikedPopup() { fbBusy_ = false; }
+
+// --- Friends and invitations -------------------------------------------------------------
+
+void FacebookManager::GetFriends() {
+  if (!sdk::IsLoggedIn()) return;
+  sdk::GraphRequest(kFriendsPath,
+                    [this](const sdk::GraphResult& result) { GetFriendsCallback(result.rawResult, result.error); });
+}
+
+void FacebookManager::GetFriendsCallback(const std::string& rawResult, const std::string& error) {
+  engine::JsonNode answer;
+  if (!error.empty() || !engine::JsonNode::TryParse(rawResult, answer) || !answer.IsObject()) {
+    engine::Log::Warning(std::string(kTag) + "the friend list did not come: " +
+                         (error.empty() ? std::string("an unreadable answer") : error));
+    return;
+  }
+  const engine::JsonNode* idNode = answer.Find("id");
+  const std::string id = idNode ? TextOf(*idNode) : std::string();
+  if (const engine::JsonNode* gender = answer.Find("gender"); gender && gender->IsString())
+    Global::set_userFBGender(gender->text());
+  if (const engine::JsonNode* range = answer.Find("age_range"); range && range->IsObject()) {
+    std::vector<std::string> ages = Global::UserFBAgeRange();
+    if (ages.size() < 2) ages.resize(2, "null");
+    const char* keys[] = {"min", "max"};
+    for (size_t i = 0; i < 2; ++i) {
+      if (ages[i] != "null") continue;
+      const engine::JsonNode* value = range->Find(keys[i]);
+      ages[i] = value ? TextOf(*value) : std::string("null");
+      if (ages[i].empty()) ages[i] = "null";
+    }
+    Global::set_UserFBAgeRange(ages);
+  }
+  const engine::JsonNode* friendsNode = answer.Find("friends");
+  const engine::JsonNode* list =
+      friendsNode && friendsNode->IsObject() && friendsNode->Count() > 0 ? friendsNode->Find("data") : nullptr;
+  if (list && !list->IsArray()) list = nullptr;
+  if (list) Global::set_FBFriendsCount(static_cast<int>(list->Count()));
+
+  if (kInitialFriendsCount.GetInt() == 0) {
+    if (list && list->Count() > 0) {
+      kInitialFriendsCount.SetInt(static_cast<int>(list->Count()));
+      Global::noOfFriendsInvited = static_cast<int>(list->Count());
+    }
+    engine::PlayerPrefs::Save();
+    return;
+  }
+  if (userId() != id) {
+    ResetUserFBData();
+    return;
+  }
+  if (!list) return;
+  const int count = static_cast<int>(list->Count());
+  Global::noOfFriendsInvited = count;
+  if (count < friendsNeeded) return;
+  kInitialFriendsCount.SetInt(count);
+  // Each pending id seen among the friends leaves the invitations, every
+  // entry of it; the friend's joining pays nothing here.
+  std::string pending = kInvitationIDs.GetString();
+  int joined = 0;
+  for (const std::string& invited : PendingInvitations()) {
+    for (const engine::JsonNode& friendNode : list->items()) {
+      bool seen = false;
+      if (friendNode.IsObject())
+        for (const engine::JsonNode& value : friendNode.items())
+          if (TextOf(value) == invited) seen = true;
+      if (!seen) continue;
+      ++joined;
+      const std::string entry = invited + "|";
+      for (size_t at = pending.find(entry); at != std::string::npos; at = pending.find(entry))
+        pending.erase(at, entry.size());
+    }
+  }
+  kInvitationIDs.SetString(pending);
+  engine::PlayerPrefs::Save();
+  if (joined > 0) {
+    engine::Log::Info(std::string(kTag) + std::to_string(joined) + " invited friend(s) joined the game");
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::fb_invitee_join);
+  }
+}
+
+void FacebookManager::ResetUserFBData() {
+  set_userId("");
+  kInitialFriendsCount.SetInt(0);
+  engine::PlayerPrefs::Save();
+  GetFriends();
+}
+
+std::vector<std::string> FacebookManager::PendingInvitations() {
+  std::vector<std::string> ids;
+  const std::string text = kInvitationIDs.GetString();
+  size_t start = 0;
+  for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
+    ids.push_back(text.substr(start, bar - start));
+    start = bar + 1;
+  }
+  return ids;
+}
+
+void FacebookManager::SendAppInvite(bool loginIfNot) {
+  if (!MenuSystem::CheckInternetConnection()) {
+    Notify("oops", "checkInternetConnection2");
+    return;
+  }
+  if (sdk::IsLoggedIn()) {
+    if (fbBusy_) return;
+    sdk::AppRequestArgs args;
+    args.message = "Join our game-Tarvello!!";
+    args.filters = {"app_non_users"};
+    args.data = "Request";
+    args.title = "Invite";
+    sdk::AppRequest(args, [this](const sdk::GraphResult& result) {
+      AppRequestInviteCallBack(result.rawResult, result.error, result.cancelled);
+    });
+    return;
+  }
+  if (loginIfNot) {
+    CallFBLogin(static_cast<int>(LoginService::AppInvite));
+    return;
+  }
+  Notify("uhOh", "FBcantSignIn");
+}
+
+void FacebookManager::AppRequestInviteCallBack(const std::string& rawResult, const std::string& error, bool cancelled) {
+  if (!error.empty()) {
+    engine::Log::Warning(std::string(kTag) + "the invitation failed: " + error);
+    Notify("ohNo", "cantInviteFriends");
+    return;
+  }
+  if (cancelled) return;
+  engine::JsonNode answer;
+  std::string pending = kInvitationIDs.GetString();
+  int recipients = 0;
+  if (engine::JsonNode::TryParse(rawResult, answer) && answer.IsObject())
+    if (const engine::JsonNode* to = answer.Find("to"); to && to->IsString()) {
+      const std::string text = to->text();
+      size_t start = 0;
+      while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        std::string piece = text.substr(start, comma - start);
+        const size_t first = piece.find_first_not_of(" \t");
+        const size_t last = piece.find_last_not_of(" \t");
+        piece = first == std::string::npos ? std::string() : piece.substr(first, last - first + 1);
+        pending += piece + "|";
+        ++recipients;
+        start = comma + 1;
+      }
+    }
+  Global::noOfFriendsInvited = recipients;
+  kInvitationIDs.SetString(pending);
+  engine::Log::Info("Invitation IDs = " + pending);
+  constexpr size_t kInvitedSegment = 19;
+  if (Global::isFbInviteDoneFirstTime() && kInvitedSegment < Global::seg_container.size() &&
+      !Global::seg_container[kInvitedSegment]) {
+    Global::seg_container[kInvitedSegment] = true;
+    if (kInvitedSegment < Global::seg_temp_container.size()) Global::seg_temp_container[kInvitedSegment] = true;
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::Seg_facebook_invited);
+  }
+  Global::set_noOfInvitesUsed(Global::noOfInvitesUsed() + 1);
+  engine::PlayerPrefs::Save();
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::fb_invite_send);
+  PlayMainMusic();
+}
 
 }  // namespace social::network

@@ -7,8 +7,16 @@
 // The access token is only ever held in memory: it is emptied when a log-in
 // starts, on log-out and when the profile is deleted, and never written to
 // the preference store.
+//
+// Friends and invitations: the friend list is asked after every log-in; the
+// store's invite tile opens the network's app-request dialog. The network's
+// server is the local back end (InstallForRun puts it in): "/me" is its
+// POST Social/Me, an app request its POST Social/AppRequests. A friend who
+// joined is taken off the pending invitations; the game pays nothing for it
+// on the device's word.
 
 #include <string>
+#include <vector>
 
 #include "core/storage/MainThreadRoutines.h"
 #include "engine/core/Routine.h"
@@ -56,6 +64,27 @@ class FacebookManager {
   void Logout();
   void CheckFacebookLikedPopup();
   void set_fetchDataCalledFromFBLogout(bool value) { fetchDataCalledFromFBLogout_ = value; }
+
+  // --- Friends and invitations ---
+  // The player's profile and friend list (when logged in): the gender, the
+  // age range and the friend count are kept, and invited friends seen in
+  // the list leave the pending invitations.
+  void GetFriends();
+  void GetFriendsCallback(const std::string& rawResult, const std::string& error);
+  // Forgets the stored identity and asks again.
+  void ResetUserFBData();
+  // The invitation dialog; a player not logged in is logged in first when
+  // loginIfNot (the invitation then opens after the log-in).
+  void SendAppInvite(bool loginIfNot);
+  void AppRequestInviteCallBack(const std::string& rawResult, const std::string& error, bool cancelled);
+  // The pending invitations' ids, in order (an id invited twice is there twice).
+  static std::vector<std::string> PendingInvitations();
+  // The game data's invite record: the friend list's size before joined
+  // friends are looked for, and the per-friend amounts (read, not paid: a
+  // joined friend's reward would need the back end's record of it).
+  static inline int friendsNeeded = 0;
+  static inline int coinRewardedForInvite = 0;
+  static inline int gemRewardedForInvite = 0;
 
  private:
   void LoginCallback(bool succeeded, bool cancelled, const std::string& rawToken);

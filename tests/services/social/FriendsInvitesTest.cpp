@@ -1,0 +1,148 @@
+// The social network's friend list and invitations over the scripted
+// stand-in and a fake network server: the first answer only records the
+// friend count; a later one for another user resets the identity; invited
+// friends seen in the list leave the pending invitations (an id invited
+// twice counts once and leaves entirely) while a short list compares
+// nothing; an invitation's recipients are kept, a cancelled or failed one
+// keeps nothing, and a player not logged in is logged in first.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/social/SocialNetwork.h"
+#include "services/social/SocialTestKit.h"
+#include "services/social/network/FacebookManager.h"
+#include "services/social/network/NetworkKeys.h"
+#include "state/global/Global.h"
+
+namespace {
+
+namespace sdk = platform::social;
+using social::network::FacebookManager;
+using social::network::kInitialFriendsCount;
+using social::network::kInvitationIDs;
+
+// A "/me" answer for user `id` with friends of those ids.
+std::string Me(const std::string& id, const std::vector<std::string>& friends) {
+  std::string list;
+  for (const std::string& f : friends)
+    list += std::string(list.empty() ? "" : ",") + R"({"id":")" + f + R"(","name":"F"})";
+  return R"({"id":")" + id + R"(","gender":"female","age_range":{"min":21},"friends":{"data":[)" + list + "]}}";
+}
+
+class FriendsInvitesTest : public social_kit::SocialTest {
+ protected:
+  void SetUp() override {
+    sdk::ResetForTests();
+    SocialTest::SetUp();
+    engine().SetService<contracts::Analytics>(recorder);
+    sdk::SetScript(sdk::NetworkScript::Succeed);
+    service.InitSdk();
+    sdk::SetNetworkServer({[this](const std::string& path, const std::string&, sdk::GraphDone done) {
+                             paths.push_back(path);
+                             done(sdk::GraphResult{{}, false, meAnswer});
+                           },
+                           [this](const sdk::AppRequestArgs& args, const std::string&, sdk::GraphDone done) {
+                             invited.push_back(args);
+                             done(sdk::GraphResult{{}, false, inviteAnswer});
+                           }});
+    FacebookManager::friendsNeeded = 2;
+  }
+  void TearDown() override {
+    sdk::ResetForTests();
+    FacebookManager::friendsNeeded = 0;
+    SocialTest::TearDown();
+  }
+  FacebookManager& facebook() { return service.facebook(); }
+  void LogIn() {
+    facebook().CallFBLogin(0);
+    ASSERT_TRUE(sdk::IsLoggedIn());
+  }
+
+  std::shared_ptr<social_kit::EventRecorder> recorder = std::make_shared<social_kit::EventRecorder>();
+  std::string meAnswer = Me(sdk::kDefaultUserId, {});
+  std::string inviteAnswer;
+  std::vector<std::string> paths;
+  std::vector<sdk::AppRequestArgs> invited;
+};
+
+TEST_F(FriendsInvitesTest, TheFirstAnswerRecordsTheCountAndAnotherUsersAnswerResetsTheIdentity) {
+  meAnswer = Me(sdk::kDefaultUserId, {"21", "22", "23"});
+  kInvitationIDs.SetString("21|");
+  LogIn();
+  ASSERT_EQ(paths.size(), 1u) << "the log-in asks for the friends";
+  EXPECT_EQ(paths[0], "/me?fields=id,name,gender,age_range,friends.limit(100)");
+  EXPECT_EQ(kInitialFriendsCount.GetInt(), 3);
+  EXPECT_EQ(Global::FBFriendsCount(), 3);
+  EXPECT_EQ(Global::userFBGender(), "female");
+  EXPECT_EQ(Global::UserFBAgeRange()[0], "21");
+  EXPECT_EQ(Global::UserFBAgeRange()[1], "null");
+  EXPECT_EQ(kInvitationIDs.GetString(), "21|") << "the first answer compares nothing";
+
+  // An answer for another network user: the identity is forgotten and asked again.
+  facebook().GetFriendsCallback(Me("999", {"21", "22"}), "");
+  EXPECT_EQ(service.userId(), "");
+  EXPECT_EQ(paths.size(), 2u);
+  EXPECT_EQ(kInitialFriendsCount.GetInt(), 3) << "the answer asked again records the count afresh";
+  EXPECT_EQ(kInvitationIDs.GetString(), "21|");
+}
+
+TEST_F(FriendsInvitesTest, InvitedFriendsSeenInALongEnoughListLeaveThePendingInvitations) {
+  LogIn();
+  kInitialFriendsCount.SetInt(1);
+  const struct {
+    const char* pending;
+    std::vector<std::string> friends;
+    const char* left;
+    int reports;
+  } cases[] = {
+      {"21|22|23|", {"21", "23", "30"}, "22|", 1},
+      {"21|21|", {"21", "30"}, "", 1},
+      {"21|", {"21"}, "21|", 0},  // shorter than the two friends needed: nothing compared
+      {"", {"21", "30"}, "", 0},
+  };
+  for (const auto& c : cases) {
+    kInvitationIDs.SetString(c.pending);
+    const int before = recorder->Count(contracts::AnalyticsEventName::fb_invitee_join);
+    facebook().GetFriendsCallback(Me(sdk::kDefaultUserId, c.friends), "");
+    EXPECT_EQ(kInvitationIDs.GetString(), c.left) << c.pending;
+    EXPECT_EQ(recorder->Count(contracts::AnalyticsEventName::fb_invitee_join) - before, c.reports) << c.pending;
+  }
+  facebook().GetFriendsCallback("", "The network could not be reached");
+  facebook().GetFriendsCallback("not json", "");
+  EXPECT_EQ(kInvitationIDs.GetString(), "") << "a failed answer changes nothing";
+}
+
+TEST_F(FriendsInvitesTest, AnInvitationKeepsItsRecipientsAndACancelledOrFailedOneKeepsNothing) {
+  // Not logged in: the store's invite logs in first, then the dialog opens.
+  inviteAnswer = R"({"request":"req-1","to":"31, 32,33"})";
+  service.SendAppInvite(true);
+  ASSERT_TRUE(sdk::IsLoggedIn());
+  ASSERT_EQ(invited.size(), 1u) << "the invitation opens after the log-in";
+  EXPECT_EQ(invited[0].filters, std::vector<std::string>{"app_non_users"});
+  EXPECT_EQ(invited[0].message, "Join our game-Tarvello!!");
+  EXPECT_EQ(kInvitationIDs.GetString(), "31|32|33|");
+  EXPECT_EQ(Global::noOfFriendsInvited, 3);
+  EXPECT_EQ(Global::noOfInvitesUsed(), 1);
+  EXPECT_EQ(recorder->Count(contracts::AnalyticsEventName::fb_invite_send), 1);
+  EXPECT_EQ(FacebookManager::PendingInvitations(), (std::vector<std::string>{"31", "32", "33"}));
+
+  for (const sdk::NetworkScript script : {sdk::NetworkScript::Cancel, sdk::NetworkScript::Fail}) {
+    sdk::SetScript(script);
+    service.SendAppInvite(true);
+  }
+  EXPECT_EQ(kInvitationIDs.GetString(), "31|32|33|");
+  EXPECT_EQ(Global::noOfInvitesUsed(), 1);
+  EXPECT_EQ(recorder->Count(contracts::AnalyticsEventName::fb_invite_send), 1);
+
+  // Logged out and not asked to log in: nothing opens.
+  sdk::SetScript(sdk::NetworkScript::Succeed);
+  sdk::LogOut();
+  service.SendAppInvite(false);
+  EXPECT_EQ(invited.size(), 1u);
+}
+
+}  // namespace
