@@ -9,10 +9,12 @@
 // ($TARVELLO_SCREENSHOT_DIR keeps the shots).
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "platform/social/SocialNetwork.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/career/CareerState.h"
 #include "services/social/network/NetworkKeys.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -199,6 +202,60 @@ TEST_F(SocialNetworkWiringTest, TheStoresInviteLogsInFirstThenSendsTheNetworksIn
   EXPECT_EQ(social::network::kInvitationIDs.GetString(), "200000000000002|200000000000003|");
   EXPECT_EQ(Invited(), (std::vector<std::string>{"200000000000002", "200000000000003"}));
   EXPECT_EQ(Global::noOfInvitesUsed(), 1);
+}
+
+TEST_F(SocialNetworkWiringTest, AFriendWhoPlaysStandsOnHisStreetsLevelMapAtTheLevelHeReached) {
+  // Ben plays on his own phone: the network's user 2, on the first street's level 5.
+  httplib::Client client("127.0.0.1", server_->port());
+  const auto post = [&](const std::string& path, const nlohmann::json& body, const std::string& ticket) {
+    httplib::Headers headers;
+    if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + ticket);
+    auto res = client.Post(path, headers, body.dump(), "application/json");
+    EXPECT_TRUE(res && res->status == 200) << path << ": " << (res ? res->body : std::string("no answer"));
+    return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
+  };
+  const std::string ben =
+      post("/Client/LoginWithAndroidDeviceID",
+           {{"TitleId", "TRV"}, {"AndroidDeviceId", "ben"}, {"CreateAccount", true}}, {})["data"]["SessionTicket"]
+          .get<std::string>();
+  post("/Social/Me", {{"networkId", "200000000000002"}}, ben);
+  post("/Social/Scores", {{"score", "1005003012"}}, ben);
+
+  ASSERT_TRUE(ReachTheMenus());
+  sdk::SetScript(sdk::NetworkScript::Succeed);
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OnTheMap();
+  social.CallFBLogin(0);
+  ASSERT_TRUE(Wait([&] { return social.HasFriends(); }, 600)) << "the friends' scores never came";
+  const std::vector<contracts::PlayerFbData> first = social.CityFriends(0);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].id, "200000000000002");
+  EXPECT_EQ(first[0].firstName, "Ben");
+  EXPECT_EQ(first[0].levelReached, 5);
+  EXPECT_EQ(first[0].playerLevel, 3);
+  EXPECT_EQ(first[0].totalStarsEarned, 12);
+
+  OnTheMap();
+  Global::cityID = 0;
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  ASSERT_TRUE(
+      Wait([] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }, 600));
+  ASSERT_EQ(CareerState::levelPlayerList[5].size(), 1u) << "the level map did not place the friend";
+  EXPECT_EQ(CareerState::levelPlayerList[5][0].id, "200000000000002");
+
+  // The player's own progress is published after a level, for its friends.
+  social.PostScore();
+  ASSERT_TRUE(Wait(
+      [&] {
+        bool stored = false;
+        server_->database().Run([&](platform::backend::Database::Statements& sql) {
+          stored = !sql.Execute("SELECT 1 FROM network_scores WHERE network_id = ?1", {sdk::kDefaultUserId}).empty();
+          return true;
+        });
+        return stored;
+      },
+      300))
+      << "the player's score did not reach the back end";
 }
 
 TEST_F(SocialNetworkWiringTest, EscapeOnTheDialogCancelsTheLoginAndTheGameSaysSo) {

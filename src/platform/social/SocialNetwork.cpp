@@ -162,12 +162,14 @@ std::optional<AccessToken> CurrentAccessToken() { return TheRun().token; }
 
 void SetNetworkServer(NetworkServer server) { TheRun().server = std::move(server); }
 
-void GraphRequest(const std::string& path, GraphDone done) {
+void GraphRequest(const std::string& path, GraphDone done) { GraphRequest(path, HttpMethod::Get, {}, std::move(done)); }
+
+void GraphRequest(const std::string& path, HttpMethod method, const GraphForm& form, GraphDone done) {
   Run& run = TheRun();
   ++run.record.graphRequests;
   if (!run.token) return done(GraphResult{"No user is logged in", false, {}});
   if (!run.server.graph) return done(GraphResult{"The network could not be reached", false, {}});
-  run.server.graph(path, run.token->userId, std::move(done));
+  run.server.graph(path, method, form, run.token->userId, std::move(done));
 }
 
 void AppRequest(const AppRequestArgs& args, GraphDone done) {

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::social {
@@ -93,14 +94,21 @@ struct AppRequestArgs {
 // The network's server, which the game installs for the run (the local back
 // end stands in for it): what a Graph path answers and what an app request
 // sends, each for the logged-in user. Without one, both answer an error.
+enum class HttpMethod { Get, Post };
+// A Graph request's form: names and values, in order.
+using GraphForm = std::vector<std::pair<std::string, std::string>>;
 struct NetworkServer {
-  std::function<void(const std::string& path, const std::string& userId, GraphDone done)> graph;
+  std::function<void(const std::string& path, HttpMethod method, const GraphForm& form, const std::string& userId,
+                     GraphDone done)>
+      graph;
   std::function<void(const AppRequestArgs& args, const std::string& userId, GraphDone done)> appRequest;
 };
 void SetNetworkServer(NetworkServer server);
 
-// A Graph API request (GET) of the logged-in user; an error when no one is.
+// A Graph API request of the logged-in user (a GET with no form unless
+// said); an error when no one is.
 void GraphRequest(const std::string& path, GraphDone done);
+void GraphRequest(const std::string& path, HttpMethod method, const GraphForm& form, GraphDone done);
 // The app-request dialog: scripted as the log-in is (cancel, fail, no
 // answer), else the window's dialog asks (continue or cancel), then the
 // server sends the invitation; an error when no one is logged in.

@@ -221,6 +221,9 @@ void SocialService::OnClickCancelFBLogout() { facebook_.OnClickCancelFBLogout();
 void SocialService::set_fetchDataCalledFromFBLogout(bool value) { facebook_.set_fetchDataCalledFromFBLogout(value); }
 void SocialService::CheckFacebookLikedPopup() { facebook_.CheckFacebookLikedPopup(); }
 void SocialService::SendAppInvite(bool loginIfNot) { facebook_.SendAppInvite(loginIfNot); }
+void SocialService::PostScore() { facebook_.PostScore(); }
+bool SocialService::HasFriends() { return facebook_.HasFriends(); }
+std::vector<contracts::PlayerFbData> SocialService::CityFriends(int street) { return facebook_.CityFriends(street); }
 void SocialService::set_friendsNeeded(int value) { network::FacebookManager::friendsNeeded = value; }
 void SocialService::set_coinRewardedForInvite(int value) { network::FacebookManager::coinRewardedForInvite = value; }
 void SocialService::set_gemRewardedForInvite(int value) { network::FacebookManager::gemRewardedForInvite = value; }

@@ -103,6 +103,9 @@ class SocialService : public contracts::Social {
   void set_fetchDataCalledFromFBLogout(bool value) override;
   void CheckFacebookLikedPopup() override;
   void SendAppInvite(bool loginIfNot) override;
+  void PostScore() override;
+  bool HasFriends() override;
+  std::vector<contracts::PlayerFbData> CityFriends(int street) override;
   void set_friendsNeeded(int value) override;
   void set_coinRewardedForInvite(int value) override;
   void set_gemRewardedForInvite(int value) override;

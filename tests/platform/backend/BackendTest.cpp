@@ -543,7 +543,11 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "GET /fe/wallet/balance partners",
                                              "POST /fe/wallet/withdraw partners",
                                              "POST /fe/loyalty/event-reward-user-claims/events/{token} partners",
-                                             "GET /fe/wallet/transactions partners"}));
+                                             "GET /fe/wallet/transactions partners",
+                                             "POST /Social/Me social",
+                                             "POST /Social/AppRequests social",
+                                             "POST /Social/Scores social",
+                                             "POST /Social/FriendScores social"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

@@ -41,9 +41,15 @@ class FriendsInvitesTest : public social_kit::SocialTest {
     engine().SetService<contracts::Analytics>(recorder);
     sdk::SetScript(sdk::NetworkScript::Succeed);
     service.InitSdk();
-    sdk::SetNetworkServer({[this](const std::string& path, const std::string&, sdk::GraphDone done) {
-                             paths.push_back(path);
-                             done(sdk::GraphResult{{}, false, meAnswer});
+    sdk::SetNetworkServer({[this](const std::string& path, sdk::HttpMethod method, const sdk::GraphForm& form,
+                                  const std::string&, sdk::GraphDone done) {
+                             if (method == sdk::HttpMethod::Post) {
+                               posted.push_back(form);
+                               return done(sdk::GraphResult{{}, false, R"({"stored":true})"});
+                             }
+                             const bool scores = path.rfind("me/friends", 0) == 0;
+                             (scores ? scorePaths : paths).push_back(path);
+                             done(sdk::GraphResult{{}, false, scores ? scoresAnswer : meAnswer});
                            },
                            [this](const sdk::AppRequestArgs& args, const std::string&, sdk::GraphDone done) {
                              invited.push_back(args);
@@ -65,7 +71,10 @@ class FriendsInvitesTest : public social_kit::SocialTest {
   std::shared_ptr<social_kit::EventRecorder> recorder = std::make_shared<social_kit::EventRecorder>();
   std::string meAnswer = Me(sdk::kDefaultUserId, {});
   std::string inviteAnswer;
+  std::string scoresAnswer = R"({"data":[]})";
   std::vector<std::string> paths;
+  std::vector<std::string> scorePaths;
+  std::vector<sdk::GraphForm> posted;
   std::vector<sdk::AppRequestArgs> invited;
 };
 
@@ -143,6 +152,70 @@ TEST_F(FriendsInvitesTest, AnInvitationKeepsItsRecipientsAndACancelledOrFailedOn
   sdk::LogOut();
   service.SendAppInvite(false);
   EXPECT_EQ(invited.size(), 1u);
+}
+
+// A friend of the scores' answer: its id and its score text (none: no "scores").
+std::string Scored(const std::string& id, const char* score) {
+  std::string text = R"({"id":")" + id + R"(","first_name":"First)" + id + R"(","last_name":"Last",)" +
+                     R"("picture":{"data":{"url":"https://pictures.example/)" + id + R"(.png"}})";
+  if (score) text += std::string(R"(,"scores":{"data":[{"score":")") + score + R"("}]})";
+  return text + "}";
+}
+
+TEST_F(FriendsInvitesTest, FriendsScoresAreDecodedAndSortedOntoTheirStreetsOnceEach) {
+  scoresAnswer = R"({"data":[)" + Scored("1", "1003020045") + "," + Scored("2", "100302004") + "," +
+                 Scored("3", "10x3020045") + "," + Scored("4", nullptr) + "," + Scored("5", "4503020045") + "," +
+                 Scored("6", "3340999123") + "]}";
+  LogIn();
+  ASSERT_EQ(scorePaths.size(), 1u) << "the friend list asks for the friends' scores";
+  EXPECT_EQ(scorePaths[0], "me/friends?fields=scores.fields(score),first_name,last_name,picture");
+  EXPECT_TRUE(service.HasFriends());
+  const std::vector<contracts::PlayerFbData> first = service.CityFriends(0);
+  ASSERT_EQ(first.size(), 1u) << "a 9-character, a non-numeric and a missing score are skipped";
+  EXPECT_EQ(first[0].id, "1");
+  EXPECT_EQ(first[0].levelReached, 3);
+  EXPECT_EQ(first[0].playerLevel, 20);
+  EXPECT_EQ(first[0].totalStarsEarned, 45);
+  EXPECT_EQ(first[0].firstName, "First1");
+  EXPECT_EQ(first[0].profilePicUrl, "https://pictures.example/1.png");
+  EXPECT_EQ(service.CityFriends(23).size(), 1u) << "street 23 is 33";
+  EXPECT_EQ(service.facebook().playerLeaderBoardList().size(), 3u) << "street 35 keeps its friend off every list";
+
+  // The same friends again, one moved on: stored once, on its new street only.
+  scoresAnswer = R"({"data":[)" + Scored("1", "1105030060") + "," + Scored("6", "3340999123") + "]}";
+  service.facebook().GetFriendScore();
+  EXPECT_TRUE(service.CityFriends(0).empty());
+  ASSERT_EQ(service.CityFriends(1).size(), 1u);
+  EXPECT_EQ(service.CityFriends(1)[0].levelReached, 5);
+  EXPECT_EQ(service.CityFriends(23).size(), 1u) << "sorting again lists nobody twice";
+  EXPECT_TRUE(service.CityFriends(24).empty());
+  EXPECT_TRUE(service.CityFriends(-1).empty());
+}
+
+TEST_F(FriendsInvitesTest, ThePlayersScoreHoldsItsStreetLevelPlayerLevelAndStars) {
+  const struct {
+    int street, level, playerLevel, stars;
+    const char* text;
+  } cases[] = {
+      {0, 3, 20, 45, "1003020045"},
+      {23, 40, 120, 999, "3340120999"},
+      {5, 140, 1500, 4000, "1599999999"},
+      {-3, -1, 0, 0, "1000000000"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FacebookManager::ScoreText(c.street, c.level, c.playerLevel, c.stars), c.text) << c.text;
+
+  service.PostScore();
+  EXPECT_TRUE(posted.empty()) << "logged out, nothing is published";
+  LogIn();
+  Global::cityID = 2;
+  Global::latestLevelUnlocked[2] = 7;
+  Global::starsAchievedPerLevel[0] = 3;
+  Global::starsAchievedPerLevel[1] = 2;
+  service.PostScore();
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0], (sdk::GraphForm{{"score", "1207" + std::string(3 - std::to_string(Global::PL()).size(), '0') +
+                                                     std::to_string(Global::PL()) + "005"}}));
 }
 
 }  // namespace

@@ -195,36 +195,76 @@ ContentResponse AppRequests(BackendCall& call) {
   return Ok(answer);
 }
 
+ContentResponse Scores(BackendCall& call) {
+  const std::string me = NetworkUserOf(call.sql, call.player);
+  if (me.empty()) return Error(403, "NotLinked", "the player has not logged in to the network");
+  const std::string score = Text(call.json, "score");
+  if (score.size() != 10 || !IsNetworkId(score)) return Error(400, "InvalidParams", "score is a text of 10 digits");
+  call.sql.Execute(
+      "INSERT INTO network_scores (network_id, score, updated_at) VALUES (?1, ?2, ?3)"
+      " ON CONFLICT (network_id) DO UPDATE SET score = excluded.score, updated_at = excluded.updated_at",
+      {me, score, NowUnixSeconds()});
+  return Ok({{"stored", true}});
+}
+
+ContentResponse FriendScores(BackendCall& call) {
+  const std::string me = NetworkUserOf(call.sql, call.player);
+  if (me.empty()) return Error(403, "NotLinked", "the player has not logged in to the network");
+  nlohmann::json data = nlohmann::json::array();
+  for (const SqlRow& row :
+       call.sql.Execute("SELECT f.b, s.score FROM network_friends f JOIN network_links l ON l.network_id = f.b"
+                        " LEFT JOIN network_scores s ON s.network_id = f.b WHERE f.a = ?1 ORDER BY f.b LIMIT ?2",
+                        {me, static_cast<std::int64_t>(kFriendsLimit)})) {
+    const std::string id = std::get<std::string>(row[0]);
+    const nlohmann::json profile = ProfileOf(call.sql, id);
+    nlohmann::json entry = {{"id", id},
+                            {"first_name", Text(profile, "first_name")},
+                            {"last_name", Text(profile, "last_name")},
+                            {"picture", {{"data", {{"url", Text(profile, "picture")}}}}}};
+    if (const std::string* score = std::get_if<std::string>(&row[1]))
+      entry["scores"] = {{"data", nlohmann::json::array({{{"score", *score}}})}};
+    data.push_back(entry);
+  }
+  return Ok({{"data", data}});
+}
+
 }  // namespace
 
 BackendModule Module() {
-  BackendModule module{"social",
-                       {{"POST", kMePath, Access::Player, Body::Json, &Me, &UnreadableBody},
-                        {"POST", kAppRequestsPath, Access::Player, Body::Json, &AppRequests, &UnreadableBody}},
-                       {{1,
-                         "CREATE TABLE referrals ("
-                         " invitee TEXT PRIMARY KEY NOT NULL REFERENCES players (id),"
-                         " inviter TEXT NOT NULL REFERENCES players (id),"
-                         " message_id TEXT NOT NULL,"
-                         " created_at INTEGER NOT NULL) WITHOUT ROWID;"
-                         "CREATE INDEX referrals_by_inviter ON referrals (inviter);"},
-                        {2,
-                         "CREATE TABLE network_users ("
-                         " id TEXT PRIMARY KEY NOT NULL,"
-                         " profile TEXT NOT NULL) WITHOUT ROWID;"
-                         "CREATE TABLE network_friends ("
-                         " a TEXT NOT NULL,"
-                         " b TEXT NOT NULL,"
-                         " PRIMARY KEY (a, b)) WITHOUT ROWID;"
-                         "CREATE TABLE network_links ("
-                         " player TEXT PRIMARY KEY NOT NULL REFERENCES players (id),"
-                         " network_id TEXT NOT NULL UNIQUE) WITHOUT ROWID;"
-                         "CREATE TABLE app_requests ("
-                         " request_id TEXT NOT NULL,"
-                         " player TEXT NOT NULL REFERENCES players (id),"
-                         " recipient TEXT NOT NULL,"
-                         " created_at INTEGER NOT NULL,"
-                         " PRIMARY KEY (request_id, recipient)) WITHOUT ROWID;"}}};
+  BackendModule module{
+      "social",
+      {{"POST", kMePath, Access::Player, Body::Json, &Me, &UnreadableBody},
+       {"POST", kAppRequestsPath, Access::Player, Body::Json, &AppRequests, &UnreadableBody},
+       {"POST", kScoresPath, Access::Player, Body::Json, &Scores, &UnreadableBody},
+       {"POST", kFriendScoresPath, Access::Player, Body::Json, &FriendScores, &UnreadableBody, Data::Reads}},
+      {{1,
+        "CREATE TABLE referrals ("
+        " invitee TEXT PRIMARY KEY NOT NULL REFERENCES players (id),"
+        " inviter TEXT NOT NULL REFERENCES players (id),"
+        " message_id TEXT NOT NULL,"
+        " created_at INTEGER NOT NULL) WITHOUT ROWID;"
+        "CREATE INDEX referrals_by_inviter ON referrals (inviter);"},
+       {2,
+        "CREATE TABLE network_users ("
+        " id TEXT PRIMARY KEY NOT NULL,"
+        " profile TEXT NOT NULL) WITHOUT ROWID;"
+        "CREATE TABLE network_friends ("
+        " a TEXT NOT NULL,"
+        " b TEXT NOT NULL,"
+        " PRIMARY KEY (a, b)) WITHOUT ROWID;"
+        "CREATE TABLE network_links ("
+        " player TEXT PRIMARY KEY NOT NULL REFERENCES players (id),"
+        " network_id TEXT NOT NULL UNIQUE) WITHOUT ROWID;"
+        "CREATE TABLE app_requests ("
+        " request_id TEXT NOT NULL,"
+        " player TEXT NOT NULL REFERENCES players (id),"
+        " recipient TEXT NOT NULL,"
+        " created_at INTEGER NOT NULL,"
+        " PRIMARY KEY (request_id, recipient)) WITHOUT ROWID;"
+        "CREATE TABLE network_scores ("
+        " network_id TEXT PRIMARY KEY NOT NULL,"
+        " score TEXT NOT NULL,"
+        " updated_at INTEGER NOT NULL) WITHOUT ROWID;"}}};
   module.onStart = [](Database::Statements& sql, const std::string& contentRoot, const std::string&,
                       std::vector<std::string>& warnings) { LoadNetwork(sql, contentRoot, warnings); };
   return module;

@@ -31,6 +31,12 @@
 //     the player's friends who do not play yet; each recipient is recorded
 //     once per request -> {"request":"<id>","to":"<id>,<id>"}, or
 //     {"request":"<id>"} with no "to" when every friend plays already.
+//   POST /Social/Scores {"score":"<10 digits>"}: the player's progress
+//     score, kept for its network user -> {"stored":true}.
+//   POST /Social/FriendScores {}: the friends who play, as the network's
+//     "me/friends" fields: {"data":[{"id","first_name","last_name",
+//     "picture":{"data":{"url"}},"scores":{"data":[{"score"}]}}]}; a friend
+//     with no score has no "scores". Only the caller's friends are listed.
 
 #include <cstdint>
 #include <vector>
@@ -47,6 +53,8 @@ constexpr int kMaxReferralsPerInviter = 10;
 constexpr const char* kNetworkFile = "Social/Network.json";
 constexpr const char* kMePath = "/Social/Me";
 constexpr const char* kAppRequestsPath = "/Social/AppRequests";
+constexpr const char* kScoresPath = "/Social/Scores";
+constexpr const char* kFriendScoresPath = "/Social/FriendScores";
 // The most friends the network's "/me" lists.
 constexpr int kFriendsLimit = 100;
 

@@ -1,6 +1,8 @@
 #include "services/social/network/FacebookManager.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/localisation/Localization.h"
@@ -31,14 +33,35 @@ const std::vector<std::string> kReadPermissions = {"public_profile", "email"};
 constexpr std::string_view kNoUser = "null";
 constexpr const char* kFriendsPath = "/me?fields=id,name,gender,age_range,friends.limit(100)";
 
+constexpr const char* kFriendScoresPath = "me/friends?fields=scores.fields(score),first_name,last_name,picture";
+constexpr const char* kScoresPath = "me/scores";
+constexpr int kStreets = 24;
+
 // The back end answers for the network's server.
-void ServeGraph(const std::string& path, const std::string& userId, sdk::GraphDone done) {
-  if (path != kFriendsPath) return done(sdk::GraphResult{"The network serves no such path: " + path, false, {}});
-  engine::JsonNode body = engine::JsonNode::Object();
-  body.Set("networkId", engine::JsonNode(userId));
-  accounts::CallPlayfab("Social/Me", body, [done](bool ok, const engine::JsonNode& data, const std::string& error) {
+void ServeGraph(const std::string& path, sdk::HttpMethod method, const sdk::GraphForm& form, const std::string& userId,
+                sdk::GraphDone done) {
+  const auto answer = [done](bool ok, const engine::JsonNode& data, const std::string& error) {
     done(ok ? sdk::GraphResult{{}, false, data.Dump()} : sdk::GraphResult{error, false, {}});
-  });
+  };
+  engine::JsonNode body = engine::JsonNode::Object();
+  if (method == sdk::HttpMethod::Get && path == kFriendsPath) {
+    body.Set("networkId", engine::JsonNode(userId));
+    return accounts::CallPlayfab("Social/Me", body, answer);
+  }
+  if (method == sdk::HttpMethod::Get && path == kFriendScoresPath)
+    return accounts::CallPlayfab("Social/FriendScores", body, answer);
+  if (method == sdk::HttpMethod::Post && path == kScoresPath) {
+    for (const auto& [name, value] : form)
+      if (name == "score") body.Set("score", engine::JsonNode(value));
+    return accounts::CallPlayfab("Social/Scores", body, answer);
+  }
+  done(sdk::GraphResult{"The network serves no such path: " + path, false, {}});
+}
+
+bool AllDigits(const std::string& text) {
+  for (const char c : text)
+    if (c < '0' || c > '9') return false;
+  return !text.empty();
 }
 
 void ServeAppRequest(const sdk::AppRequestArgs& args, const std::string& /*userId*/, sdk::GraphDone done) {
@@ -242,6 +265,8 @@ void FacebookManager::GetFriendsCallback(const std::string& rawResult, const std
                          (error.empty() ? std::string("an unreadable answer") : error));
     return;
   }
+  // The friends who play, with their progress.
+  GetFriendScore();
   const engine::JsonNode* idNode = answer.Find("id");
   const std::string id = idNode ? TextOf(*idNode) : std::string();
   if (const engine::JsonNode* gender = answer.Find("gender"); gender && gender->IsString())
@@ -304,6 +329,103 @@ void FacebookManager::GetFriendsCallback(const std::string& rawResult, const std
     engine::Log::Info(std::string(kTag) + std::to_string(joined) + " invited friend(s) joined the game");
     contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::fb_invitee_join);
   }
+}
+
+// --- Friends' progress scores and street lists ----------------------------------------------
+
+void FacebookManager::GetFriendScore() {
+  if (!sdk::IsLoggedIn()) return;
+  sdk::GraphRequest(kFriendScoresPath,
+                    [this](const sdk::GraphResult& result) { GetFriendScoreCallback(result.rawResult, result.error); });
+}
+
+void FacebookManager::GetFriendScoreCallback(const std::string& rawResult, const std::string& error) {
+  engine::JsonNode answer;
+  if (!error.empty() || !engine::JsonNode::TryParse(rawResult, answer) || !answer.IsObject()) {
+    engine::Log::Warning(std::string(kTag) + "the friends' scores did not come: " +
+                         (error.empty() ? std::string("an unreadable answer") : error));
+    return;
+  }
+  const engine::JsonNode* list = answer.Find("data");
+  if (!list || !list->IsArray()) return;
+  for (const engine::JsonNode& friendNode : list->items()) {
+    if (!friendNode.IsObject()) continue;
+    const engine::JsonNode* scores = friendNode.Find("scores");
+    const engine::JsonNode* scoreList = scores && scores->IsObject() ? scores->Find("data") : nullptr;
+    if (!scoreList || !scoreList->IsArray() || scoreList->Count() == 0) continue;
+    const engine::JsonNode& first = scoreList->items().front();
+    const engine::JsonNode* scoreNode = first.IsObject() ? first.Find("score") : nullptr;
+    const std::string score = scoreNode ? TextOf(*scoreNode) : std::string();
+    // Ten decimal digits, or the friend is skipped.
+    if (score.size() != 10 || !AllDigits(score)) continue;
+    const int stars = std::stoi(score.substr(7, 3));
+    const int playerLevel = std::stoi(score.substr(4, 3));
+    const int levelReached = std::stoi(score.substr(2, 2));
+    const int street = std::stoi(score.substr(0, 2)) - 10;
+    const engine::JsonNode* idNode = friendNode.Find("id");
+    const std::string id = idNode ? TextOf(*idNode) : std::string();
+    if (id.empty()) continue;
+    const auto known = std::find_if(playerLeaderBoardList_.begin(), playerLeaderBoardList_.end(),
+                                    [&](const contracts::PlayerFbData& f) { return f.id == id; });
+    if (known != playerLeaderBoardList_.end()) {
+      known->cityID = std::to_string(street);
+      known->playerLevel = playerLevel;
+      known->levelReached = levelReached;
+      known->totalStarsEarned = stars;
+      continue;
+    }
+    contracts::PlayerFbData record;
+    record.id = id;
+    if (const engine::JsonNode* name = friendNode.Find("first_name")) record.firstName = TextOf(*name);
+    if (const engine::JsonNode* name = friendNode.Find("last_name")) record.lastName = TextOf(*name);
+    const engine::JsonNode* picture = friendNode.Find("picture");
+    const engine::JsonNode* pictureData = picture && picture->IsObject() ? picture->Find("data") : nullptr;
+    if (const engine::JsonNode* url = pictureData && pictureData->IsObject() ? pictureData->Find("url") : nullptr)
+      record.profilePicUrl = TextOf(*url);
+    record.levelReached = levelReached;
+    record.playerLevel = playerLevel;
+    record.totalStarsEarned = stars;
+    record.cityID = std::to_string(street);
+    playerLeaderBoardList_.push_back(std::move(record));
+  }
+  SortFriendsAccordingToCity();
+}
+
+void FacebookManager::SortFriendsAccordingToCity() {
+  for (auto& street : cityFriends_) street.clear();
+  for (const contracts::PlayerFbData& record : playerLeaderBoardList_) {
+    const int street = AllDigits(record.cityID) && record.cityID.size() <= 2 ? std::stoi(record.cityID) : -1;
+    if (street >= 0 && street < kStreets) cityFriends_[static_cast<size_t>(street)].push_back(record);
+  }
+}
+
+std::vector<contracts::PlayerFbData> FacebookManager::CityFriends(int street) const {
+  if (street < 0 || street >= kStreets) return {};
+  return cityFriends_[static_cast<size_t>(street)];
+}
+
+std::string FacebookManager::ScoreText(int street, int levelReached, int playerLevel, int totalStars) {
+  const auto digits = [](int value, int width) {
+    int top = 1;
+    for (int i = 0; i < width; ++i) top *= 10;
+    std::string text = std::to_string(std::clamp(value, 0, top - 1));
+    return std::string(static_cast<size_t>(width) - text.size(), '0') + text;
+  };
+  return digits(std::clamp(street, 0, kStreets - 1) + 10, 2) + digits(levelReached, 2) + digits(playerLevel, 3) +
+         digits(totalStars, 3);
+}
+
+void FacebookManager::PostScore() {
+  if (!sdk::IsLoggedIn()) return;
+  const int street = std::clamp(Global::cityID, 0, kStreets - 1);
+  const int levelReached =
+      static_cast<size_t>(street) < Global::latestLevelUnlocked.size() ? Global::latestLevelUnlocked[street] : 0;
+  int stars = 0;
+  for (const int s : Global::starsAchievedPerLevel) stars += std::clamp(s, 0, 3);
+  const std::string score = ScoreText(street, levelReached, Global::PL(), stars);
+  sdk::GraphRequest(kScoresPath, sdk::HttpMethod::Post, {{"score", score}}, [](const sdk::GraphResult& result) {
+    if (!result.error.empty()) engine::Log::Warning(std::string(kTag) + "the score was not published: " + result.error);
+  });
 }
 
 void FacebookManager::ResetUserFBData() {

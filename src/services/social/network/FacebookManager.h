@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Social.h"
 #include "core/storage/MainThreadRoutines.h"
 #include "engine/core/Routine.h"
 
@@ -79,6 +80,22 @@ class FacebookManager {
   void AppRequestInviteCallBack(const std::string& rawResult, const std::string& error, bool cancelled);
   // The pending invitations' ids, in order (an id invited twice is there twice).
   static std::vector<std::string> PendingInvitations();
+  // --- Friends' progress scores and street lists ---
+  // The friends who play and their scores (asked after each friend list).
+  void GetFriendScore();
+  void GetFriendScoreCallback(const std::string& rawResult, const std::string& error);
+  // Each street's list, rebuilt from the friends read, not appended to.
+  void SortFriendsAccordingToCity();
+  // Publishes this player's progress as its score (after each level).
+  void PostScore();
+  // This player's score: street id + 10, the level reached there (2
+  // digits), the player level (3) and the total stars (3), each held to
+  // its digits.
+  static std::string ScoreText(int street, int levelReached, int playerLevel, int totalStars);
+  bool HasFriends() const { return !playerLeaderBoardList_.empty(); }
+  std::vector<contracts::PlayerFbData> CityFriends(int street) const;
+  const std::vector<contracts::PlayerFbData>& playerLeaderBoardList() const { return playerLeaderBoardList_; }
+
   // The game data's invite record: the friend list's size before joined
   // friends are looked for, and the per-friend amounts (read, not paid: a
   // joined friend's reward would need the back end's record of it).
@@ -103,6 +120,10 @@ class FacebookManager {
   bool isFBError_ = false;
   bool isPBFBLoginDone_ = false;
   bool fetchDataCalledFromFBLogout_ = false;
+  // The friends read this run, and each street's (0 to 23) among them.
+  std::vector<contracts::PlayerFbData> playerLeaderBoardList_;
+  std::vector<std::vector<contracts::PlayerFbData>> cityFriends_ =
+      std::vector<std::vector<contracts::PlayerFbData>>(24);
 };
 
 }  // namespace social::network

@@ -255,4 +255,34 @@ TEST_F(SocialNetworkModuleTest, WithoutAReadableNetworkFileTheNetworkHasNobody) 
   }
 }
 
+TEST_F(SocialNetworkModuleTest, ScoresAreKeptPerUserAndAnsweredForTheCallersFriendsOnly) {
+  StartWithNetwork(R"({"users":[
+      {"id":"11","first_name":"Ana","last_name":"Lima"},
+      {"id":"12","first_name":"Ben","last_name":"Okafor","picture":"https://pictures.example/12.png"},
+      {"id":"13","first_name":"Cleo","last_name":"Sato"},
+      {"id":"14","first_name":"Dev","last_name":"Rao"}],
+    "friends":[["11","12"],["11","13"]]})");
+  const Login ana = LogIn("ana's phone");
+  const Login ben = LogIn("ben's phone");
+  const Login cleo = LogIn("cleo's phone");
+  const Login dev = LogIn("dev's phone");
+  EXPECT_EQ(Post(social::kScoresPath, {{"score", "1003020045"}}, ben.ticket).first, 403) << "before the network log-in";
+  for (const auto& [who, id] : {std::pair{ana, "11"}, {ben, "12"}, {cleo, "13"}, {dev, "14"}})
+    ASSERT_EQ(Me(who, id).first, 200) << id;
+
+  for (const char* bad : {"100302004", "10030200451", "10030x0045", ""})
+    EXPECT_EQ(Post(social::kScoresPath, {{"score", bad}}, ben.ticket).first, 400) << bad;
+  EXPECT_EQ(Post(social::kScoresPath, {{"score", "1003020045"}}, ben.ticket).first, 200);
+  EXPECT_EQ(Post(social::kScoresPath, {{"score", "1105030060"}}, ben.ticket).first, 200) << "a later score replaces it";
+  EXPECT_EQ(Post(social::kScoresPath, {{"score", "1201010001"}}, dev.ticket).first, 200);
+
+  auto [status, reply] = Post(social::kFriendScoresPath, json::object(), ana.ticket);
+  ASSERT_EQ(status, 200) << reply.dump();
+  EXPECT_EQ(reply["data"]["data"], json::parse(R"([
+      {"id":"12","first_name":"Ben","last_name":"Okafor","picture":{"data":{"url":"https://pictures.example/12.png"}},
+       "scores":{"data":[{"score":"1105030060"}]}},
+      {"id":"13","first_name":"Cleo","last_name":"Sato","picture":{"data":{"url":""}}}])"))
+      << "Dev is no friend of Ana's; Cleo has no score";
+}
+
 }  // namespace
