@@ -242,6 +242,19 @@ void SocialService::CreateFriendReferLink() {
   if (Global::IsFriendReferFeatureOn) engine::Log::Info("CreateLink called");
 }
 void SocialService::GetGiftData() { referral_.GetGiftData(); }
+void SocialService::OpenPopUp() {
+  if (network::FriendRefShareView* view = network::FriendRefShareView::Instance())
+    view->OpenPopUp();
+  else
+    engine::Log::Warning("[FriendRefer] this screen has no share popup; nothing opens");
+}
+bool SocialService::IsFriendReferPopupShown() {
+  const network::FriendRefShareView* view = network::FriendRefShareView::Instance();
+  return view && view->IsShown();
+}
+void SocialService::CloseFriendReferPopup() {
+  if (network::FriendRefShareView* view = network::FriendRefShareView::Instance()) view->OnBack();
+}
 bool SocialService::IsFriendReferRewardPopupShown() {
   const network::FriendReferRewardView* view = network::FriendReferRewardView::Instance();
   return view && view->IsShown();

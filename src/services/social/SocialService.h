@@ -125,6 +125,9 @@ class SocialService : public contracts::Social {
   void GetGiftData() override;
   bool ApplyFriendReferGift(const std::string& giftJson) override;
   bool AppliesFriendReferGifts() override { return true; }
+  void OpenPopUp() override;
+  bool IsFriendReferPopupShown() override;
+  void CloseFriendReferPopup() override;
   bool IsFriendReferRewardPopupShown() override;
   void CloseFriendReferRewardPopup() override;
 
