@@ -101,6 +101,9 @@ class Social {
   // social log-in flow reads.
   virtual void set_fetchDataCalledFromFBLogout(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void CheckFacebookLikedPopup() { TARVELLO_DEFAULT_ANSWER(); }
+  // FacebookManager.SendAppInvite: the network's invitation dialog; a player
+  // not logged in is logged in first when loginIfNot.
+  virtual void SendAppInvite(bool /*loginIfNot*/) { TARVELLO_DEFAULT_ANSWER(); }
   // FacebookManager.PostScore.
   virtual void PostScore() { TARVELLO_DEFAULT_ANSWER(); }
   // The friends' pictures on the map: the static playerLeaderBoardList holds

@@ -26,8 +26,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/social/SocialModule.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "services/social/network/FriendReferral.h"
 #include "state/global/Global.h"
@@ -45,9 +47,9 @@ struct Account {
   std::string ticket;
 };
 
-class FriendReferralWiringTest : public programtest::ProgramWithBackendTest {
+class FriendReferralWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
-  FriendReferralWiringTest() : ProgramWithBackendTest("friend-referral-wiring", "FriendReferralWiring#1") {}
+  FriendReferralWiringTest() : WithPlayerTaps("friend-referral-wiring", "FriendReferralWiring#1") {}
   void SetUp() override {
     // The back end serves the game's values with the referral switched on.
     const std::string file = "RemoteConfig/RemoteConfigValues.json";
@@ -176,6 +178,47 @@ TEST_F(FriendReferralWiringTest, AFriendWhoJoinedPaysThisPlayerOnceThroughTheInb
   ASSERT_TRUE(EnterTheCityMap());
   Wait([] { return false; }, 120);
   EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Gems), expected);
+}
+
+TEST_F(FriendReferralWiringTest, TheSharePopupPutsTheLinkOnTheClipboardAndEscapeClosesIt) {
+  programtest::ReturningPastaPlayer(8, 9, 8);
+  ASSERT_TRUE(ReachTheMenus());
+  contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
+  ASSERT_TRUE(Wait([&] { return !cloud.PlayfabID().empty() && Global::IsFriendReferFeatureOn; }));
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  social.set_playedLevel(1);
+  social.set_LevelsPlayed(6);
+
+  // A visit after qualifying queues the share popup (the queue shows it on
+  // the map reached from a result or the settings).
+  ASSERT_TRUE(EnterTheCityMap());
+  EXPECT_TRUE(PopUpManager::IsEnabledForUser(PopupItemList::FriendRefer));
+  Wait(
+      [&] {
+        if (PopUpManager* queue = PopUpManager::Instance())
+          for (const engine::Ref<PopUp>& e : queue->popUpList)
+            if (e && e->IsActive) e->ClosePopup();
+        return false;
+      },
+      120);
+
+  // The queue's turn for it opens it as this does.
+  social.OpenPopUp();
+  ASSERT_TRUE(Wait([] { return programtest::Shown("FriendRefSharePopup"); }, 60)) << "the share popup did not open";
+  EXPECT_EQ(social.LevelsPlayed(), 0) << "opening it starts the level count again";
+  EXPECT_TRUE(social.IsFriendReferPopupShown());
+  streetshots::Shots shots("friend-referral");
+  ShootBothSizes(shots, "share", {"FriendRefShareButton"});
+  Tap("FriendRefShareButton");
+  EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), social::network::FriendReferFeature::InviteLink());
+  EXPECT_NE(engine::GUIUtility::systemCopyBuffer().find("&playfabID=" + cloud.PlayfabID()), std::string::npos);
+
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  Frames(1);
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  EXPECT_TRUE(Wait([] { return !programtest::Shown("FriendRefSharePopup"); }, 30)) << "Escape left it open";
+  Frames(30);
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "the press went past the popup";
 }
 
 }  // namespace

@@ -9,10 +9,15 @@
 // ($TARVELLO_SCREENSHOT_DIR keeps the shots).
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
@@ -32,6 +37,7 @@
 #include "platform/social/SocialNetwork.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/career/CareerState.h"
 #include "services/social/network/NetworkKeys.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -49,6 +55,13 @@ class SocialNetworkWiringTest : public programtest::WithPlayerTaps<programtest::
   void SetUp() override {
     sdk::ResetForTests();
     ServePackagedStore();
+    // The network's people: the player's user and two friends who do not play yet.
+    std::filesystem::create_directories(data_.path() + "/Social");
+    std::ofstream(data_.path() + "/Social/Network.json") << R"({"users":[
+        {"id":"100000000000001","first_name":"Ana","last_name":"Lima","gender":"female"},
+        {"id":"200000000000002","first_name":"Ben","last_name":"Okafor"},
+        {"id":"200000000000003","first_name":"Cleo","last_name":"Sato"}],
+      "friends":[["100000000000001","200000000000002"],["100000000000001","200000000000003"]]})";
     ProgramWithBackendTest::SetUp();
     programtest::ReturningPastaPlayer(2, 3, 6);
     Global::set_IsDemoLevelCompleted(true);
@@ -85,20 +98,32 @@ class SocialNetworkWiringTest : public programtest::WithPlayerTaps<programtest::
     ASSERT_TRUE(Wait([&] { return Find("StoreMoreButton") != nullptr; }, 600)) << "the store did not open";
     Tap("StoreMoreButton");
   }
-  void TapTheLoginTile() {
+  void TapTheLoginTile() { TapTheFreeTile(0); }
+  void TapTheFreeTile(int index) {
+    const std::string name = "FreeTileButton_" + std::to_string(index);
     // The player scrolls the store's list down to its free tiles.
-    engine::GameObject* tile = engine::GameObject::Find("FreeTile_0");
+    engine::GameObject* tile = engine::GameObject::Find("FreeTile_" + std::to_string(index));
     ASSERT_NE(tile, nullptr) << "the store has no free tiles";
     engine::ui::ScrollRect* list = nullptr;
     for (engine::Transform* t = tile->transform(); t && !list; t = t->parent())
       list = t->gameObject()->GetComponent<engine::ui::ScrollRect>();
     ASSERT_NE(list, nullptr);
-    for (int step = 10; step >= 0 && !Find("FreeTileButton_0"); --step) {
+    for (int step = 10; step >= 0 && !Find(name); --step) {
       list->set_verticalNormalizedPosition(step / 10.0f);
       Frames(2);
     }
-    ASSERT_TRUE(Wait([&] { return Find("FreeTileButton_0") != nullptr; }, 60)) << "no log-in tile to tap";
-    Tap("FreeTileButton_0");
+    ASSERT_TRUE(Wait([&] { return Find(name) != nullptr; }, 60)) << "no tile " << index << " to tap";
+    Tap(name);
+  }
+  // The recipients the back end recorded for the player's invitations.
+  std::vector<std::string> Invited() {
+    std::vector<std::string> ids;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      for (const auto& row : sql.Execute("SELECT recipient FROM app_requests ORDER BY recipient"))
+        ids.push_back(std::get<std::string>(row[0]));
+      return true;
+    });
+    return ids;
   }
 };
 
@@ -143,6 +168,96 @@ TEST_F(SocialNetworkWiringTest, TheStoresLoginTileLogsInThroughTheDialogAndPaysT
   ASSERT_TRUE(Wait([&] { return social.IsLoggedIn(); }));
   OnTheMap();
   EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), afterFirst);
+}
+
+TEST_F(SocialNetworkWiringTest, TheStoresInviteLogsInFirstThenSendsTheNetworksInvitationToFriendsWhoDoNotPlay) {
+  ASSERT_TRUE(ReachTheMenus());
+  streetshots::Shots shots("social-network");
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OpenTheStoresFreeTiles();
+  TapTheFreeTile(1);
+  ASSERT_TRUE(Wait([&] { return Find("StoreInviteSend") != nullptr; })) << "the invite popup did not open";
+  Tap("StoreInviteSend");
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; })) << "no log-in before the invitation";
+  Tap("SocialSheetContinue");
+  ASSERT_TRUE(Wait([&] { return social.IsLoggedIn(); }));
+  ASSERT_TRUE(Wait([] { return Global::userFBGender() == "female"; }, 600))
+      << "the log-in did not read the player's network profile";
+
+  // The invitation's dialog follows the log-in; Escape drops it and nothing is sent.
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; }))
+      << "the invitation did not follow the log-in";
+  ShootBothSizes(shots, "invite-dialog", {"SocialSheetContinue", "SocialSheetCancel"});
+  Back();
+  EXPECT_EQ(socialsheet::Shown(), nullptr) << "Escape left the invitation up";
+  Frames(30);
+  EXPECT_TRUE(Invited().empty());
+
+  // Sent from the invite tile again, logged in: the back end's recipients are kept.
+  if (!Find("StoreInviteSend")) TapTheFreeTile(1);
+  ASSERT_TRUE(Wait([&] { return Find("StoreInviteSend") != nullptr; })) << "the invite popup did not open again";
+  Tap("StoreInviteSend");
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; }));
+  Tap("SocialSheetContinue");
+  ASSERT_TRUE(Wait([] { return !social::network::kInvitationIDs.GetString().empty(); }, 600))
+      << "the invitation's recipients were not kept";
+  EXPECT_EQ(social::network::kInvitationIDs.GetString(), "200000000000002|200000000000003|");
+  EXPECT_EQ(Invited(), (std::vector<std::string>{"200000000000002", "200000000000003"}));
+  EXPECT_EQ(Global::noOfInvitesUsed(), 1);
+}
+
+TEST_F(SocialNetworkWiringTest, AFriendWhoPlaysStandsOnHisStreetsLevelMapAtTheLevelHeReached) {
+  // Ben plays on his own phone: the network's user 2, on the first street's level 5.
+  httplib::Client client("127.0.0.1", server_->port());
+  const auto post = [&](const std::string& path, const nlohmann::json& body, const std::string& ticket) {
+    httplib::Headers headers;
+    if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + ticket);
+    auto res = client.Post(path, headers, body.dump(), "application/json");
+    EXPECT_TRUE(res && res->status == 200) << path << ": " << (res ? res->body : std::string("no answer"));
+    return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
+  };
+  const std::string ben =
+      post("/Client/LoginWithAndroidDeviceID",
+           {{"TitleId", "TRV"}, {"AndroidDeviceId", "ben"}, {"CreateAccount", true}}, {})["data"]["SessionTicket"]
+          .get<std::string>();
+  post("/Social/Me", {{"networkId", "200000000000002"}}, ben);
+  post("/Social/Scores", {{"score", "1005003012"}}, ben);
+
+  ASSERT_TRUE(ReachTheMenus());
+  sdk::SetScript(sdk::NetworkScript::Succeed);
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OnTheMap();
+  social.CallFBLogin(0);
+  ASSERT_TRUE(Wait([&] { return social.HasFriends(); }, 600)) << "the friends' scores never came";
+  const std::vector<contracts::PlayerFbData> first = social.CityFriends(0);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].id, "200000000000002");
+  EXPECT_EQ(first[0].firstName, "Ben");
+  EXPECT_EQ(first[0].levelReached, 5);
+  EXPECT_EQ(first[0].playerLevel, 3);
+  EXPECT_EQ(first[0].totalStarsEarned, 12);
+
+  OnTheMap();
+  Global::cityID = 0;
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  ASSERT_TRUE(
+      Wait([] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }, 600));
+  ASSERT_EQ(CareerState::levelPlayerList[5].size(), 1u) << "the level map did not place the friend";
+  EXPECT_EQ(CareerState::levelPlayerList[5][0].id, "200000000000002");
+
+  // The player's own progress is published after a level, for its friends.
+  social.PostScore();
+  ASSERT_TRUE(Wait(
+      [&] {
+        bool stored = false;
+        server_->database().Run([&](platform::backend::Database::Statements& sql) {
+          stored = !sql.Execute("SELECT 1 FROM network_scores WHERE network_id = ?1", {sdk::kDefaultUserId}).empty();
+          return true;
+        });
+        return stored;
+      },
+      300))
+      << "the player's score did not reach the back end";
 }
 
 TEST_F(SocialNetworkWiringTest, EscapeOnTheDialogCancelsTheLoginAndTheGameSaysSo) {

@@ -70,8 +70,10 @@ void Build() {
   engine::Transform* dim = nullptr;
   engine::GameObject* root = sheetkit::ModalRoot("SocialSheet", kSortingOrder, "SocialSheetDim", {0, 0, 0, 0.6f}, dim);
   engine::Transform* panel = Box("SocialSheetPanel", dim, kPanelSize, {}, {0.23f, 0.35f, 0.6f, 1})->transform();
-  Label("SocialSheetTitle", panel, {580, 70}, {0, 130}, 40, "Log in with Facebook");
-  Label("SocialSheetText", panel, {580, 110}, {0, 30}, 28, Asked(sheet.permissions));
+  const bool invitation = sheet.permissions == std::vector<std::string>{"app_requests"};
+  Label("SocialSheetTitle", panel, {580, 70}, {0, 130}, 40, invitation ? "Invite friends" : "Log in with Facebook");
+  Label("SocialSheetText", panel, {580, 110}, {0, 30}, 28,
+        invitation ? "Send Tarvello's invitation to your friends who do not play yet?" : Asked(sheet.permissions));
   TextButton("SocialSheetContinue", panel, {240, 76}, {-140, -125}, {0.18f, 0.6f, 0.3f, 1}, "Continue",
              [] { Answered(true); });
   TextButton("SocialSheetCancel", panel, {240, 76}, {140, -125}, {0.4f, 0.42f, 0.48f, 1}, "Cancel",

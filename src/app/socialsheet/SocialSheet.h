@@ -3,7 +3,8 @@
 // to the player (no script) opens a modal dialog over the scene that is up:
 // what the game asks to read, and two buttons, "SocialSheetContinue" (the
 // player is logged in) and "SocialSheetCancel" (the log-in is cancelled). The
-// back key cancels. A scene change while it waits opens it again on the new
+// app-request dialog is the same sheet, titled "Invite friends": Continue
+// sends the invitation, Cancel drops it. The back key cancels. A scene change while it waits opens it again on the new
 // scene, so the player can always answer it.
 //
 //   socialsheet::InstallForRun();   // once, with the social module

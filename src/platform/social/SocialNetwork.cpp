@@ -15,6 +15,7 @@ struct Run {
   Presenter presenter;
   bool initialized = false;
   std::optional<AccessToken> token;
+  NetworkServer server;
   NetworkRecord record;
 };
 
@@ -158,6 +159,49 @@ void LogOut() {
 }
 
 std::optional<AccessToken> CurrentAccessToken() { return TheRun().token; }
+
+void SetNetworkServer(NetworkServer server) { TheRun().server = std::move(server); }
+
+void GraphRequest(const std::string& path, GraphDone done) { GraphRequest(path, HttpMethod::Get, {}, std::move(done)); }
+
+void GraphRequest(const std::string& path, HttpMethod method, const GraphForm& form, GraphDone done) {
+  Run& run = TheRun();
+  ++run.record.graphRequests;
+  if (!run.token) return done(GraphResult{"No user is logged in", false, {}});
+  if (!run.server.graph) return done(GraphResult{"The network could not be reached", false, {}});
+  run.server.graph(path, method, form, run.token->userId, std::move(done));
+}
+
+void AppRequest(const AppRequestArgs& args, GraphDone done) {
+  Run& run = TheRun();
+  ++run.record.appRequests;
+  if (!run.token) return done(GraphResult{"No user is logged in", false, {}});
+  const auto send = [args](GraphDone answer) {
+    Run& now = TheRun();
+    if (!now.token) return answer(GraphResult{"No user is logged in", false, {}});
+    if (!now.server.appRequest) return answer(GraphResult{"The network could not be reached", false, {}});
+    now.server.appRequest(args, now.token->userId, std::move(answer));
+  };
+  const std::optional<NetworkScript> script = Current();
+  if (!script && run.presenter) {
+    ++run.record.dialogsShown;
+    run.presenter({"app_requests"}, [send, done = std::move(done)](bool accepted) {
+      if (!accepted) return done(GraphResult{{}, true, {}});
+      send(done);
+    });
+    return;
+  }
+  switch (script.value_or(NetworkScript::Succeed)) {
+    case NetworkScript::Succeed:
+      return send(std::move(done));
+    case NetworkScript::Cancel:
+      return done(GraphResult{{}, true, {}});
+    case NetworkScript::Fail:
+      return done(GraphResult{"The network could not be reached", false, {}});
+    case NetworkScript::TimeOut:
+      return;
+  }
+}
 
 const NetworkRecord& Record() { return TheRun().record; }
 

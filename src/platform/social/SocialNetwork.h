@@ -1,7 +1,8 @@
 #pragma once
 // The social network's SDK as the game uses it: initialisation with an
 // init-complete callback, the app-activation event, log-in with read
-// permissions, log-out and the current access token.
+// permissions, log-out, the current access token, Graph requests and the
+// app-request dialog.
 //
 // The desktop has no such network. What the log-in answers comes from a
 // script, set by SetScript or read from the environment variable
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::social {
@@ -69,6 +71,49 @@ void LogInWithReadPermissions(const std::vector<std::string>& permissions,
 void LogOut();
 std::optional<AccessToken> CurrentAccessToken();
 
+// A Graph request's or an app request's answer: an error text, the
+// cancelled flag and the raw JSON text of the result.
+struct GraphResult {
+  std::string error;
+  bool cancelled = false;
+  std::string rawResult;
+};
+using GraphDone = std::function<void(const GraphResult&)>;
+
+// The app-request dialog's arguments.
+struct AppRequestArgs {
+  std::string message;
+  std::vector<std::string> to;
+  std::vector<std::string> filters;
+  std::vector<std::string> excludeIds;
+  std::optional<int> maxRecipients;
+  std::string data;
+  std::string title;
+};
+
+// The network's server, which the game installs for the run (the local back
+// end stands in for it): what a Graph path answers and what an app request
+// sends, each for the logged-in user. Without one, both answer an error.
+enum class HttpMethod { Get, Post };
+// A Graph request's form: names and values, in order.
+using GraphForm = std::vector<std::pair<std::string, std::string>>;
+struct NetworkServer {
+  std::function<void(const std::string& path, HttpMethod method, const GraphForm& form, const std::string& userId,
+                     GraphDone done)>
+      graph;
+  std::function<void(const AppRequestArgs& args, const std::string& userId, GraphDone done)> appRequest;
+};
+void SetNetworkServer(NetworkServer server);
+
+// A Graph API request of the logged-in user (a GET with no form unless
+// said); an error when no one is.
+void GraphRequest(const std::string& path, GraphDone done);
+void GraphRequest(const std::string& path, HttpMethod method, const GraphForm& form, GraphDone done);
+// The app-request dialog: scripted as the log-in is (cancel, fail, no
+// answer), else the window's dialog asks (continue or cancel), then the
+// server sends the invitation; an error when no one is logged in.
+void AppRequest(const AppRequestArgs& args, GraphDone done);
+
 // What the network was asked since the last reset, for tests and the
 // developer's log.
 struct NetworkRecord {
@@ -77,6 +122,8 @@ struct NetworkRecord {
   int logins = 0;
   int dialogsShown = 0;
   int logouts = 0;
+  int graphRequests = 0;
+  int appRequests = 0;
 };
 const NetworkRecord& Record();
 void ResetForTests();

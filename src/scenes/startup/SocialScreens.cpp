@@ -172,6 +172,22 @@ void AddFriendReferRewardPopup() {
   PopUp::AddTo(granted.root, PopupItemList::FriendReferReward);
 }
 
+void AddFriendRefSharePopup() {
+  ui::Canvas* canvas = RootCanvas(kFriendReferCanvasName, kCommunitySortingOrder);
+  Popup share = MakePopup("FriendRefSharePopup", T(canvas), {600, 420});
+  LocalisedLabel("Title", T(share.panel), "PopupHeading1", {520, 60}, {0, 160}, Style(36, palette::kText, true));
+  Picture("InviteIcon", T(share.panel), "Icon_FreeInvite", {96, 96}, {0, 70});
+  ui::Text* message = Label("Message", T(share.panel), {540, 90}, {0, -40}, Style(26));
+  ui::Button* shareButton =
+      TextButton("FriendRefShareButton", T(share.panel), "invite", {260, 72}, {0, -150}, palette::kGreen);
+  share.root->SetActive(false);
+  auto* view = share.root->AddComponent<social::network::FriendRefShareView>();
+  view->mainPopUpTextLabel = message;
+  shareButton->onClick.AddPersistentListener(view, &social::network::FriendRefShareView::ShareLink);
+  CloseCross(share.panel)->onClick.AddPersistentListener(view, &social::network::FriendRefShareView::ClosePopUp);
+  PopUp::AddTo(share.root, PopupItemList::FriendRefer);
+}
+
 void AddCommunityHudIcon(Transform* column, Transform* hud, float iconSize) {
   ui::Button* button =
       PictureButton("CommunityIcon", column, "Icon_Community", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});

@@ -30,6 +30,8 @@ void AddCommunityHudIcon(engine::Transform* column, engine::Transform* hud, floa
 
 // The friend referral's reward popup, hidden, the popup queue's entry of its kind.
 void AddFriendReferRewardPopup();
+// The friend referral's share popup (the queue's kind FriendRefer, the HUD icon's).
+void AddFriendRefSharePopup();
 
 // The in-app review's placeholder sheet, installed as the platform's sheet while it lives.
 void AddInAppReviewSheet();

@@ -578,6 +578,7 @@ void BuildMainMenuScene() {
   AddZuzePopup();
   AddCommunityPopup();
   AddFriendReferRewardPopup();
+  AddFriendRefSharePopup();
   profileviews::BuildProfileScreens();
   starjarviews::BuildStarJarScreens();
   seasonalviews::BuildSeasonalPopups();

@@ -12,6 +12,7 @@
 #include "services/social/rating/RateUsConfig.h"
 #include "services/social/rating/RateUsPopups.h"
 #include "services/social/rating/ResultRateUs.h"
+#include "services/social/referral/KeysHolder.h"
 #include "services/social/support/StreetRepair.h"
 #include "state/global/Global.h"
 
@@ -29,6 +30,8 @@ void SocialService::InstallForRun() {
   community::DiscordPopupFirebaseDataHandler::Register();
   network::FacebookManager::InstallForRun();
   socialsheet::InstallForRun();
+  // The run's key table starts empty.
+  referral::KeysHolder::ResetForRun();
 }
 
 // --- Rate-us --------------------------------------------------------------------------------
@@ -217,6 +220,13 @@ void SocialService::OnClickConfirmFBLogout() { facebook_.OnClickConfirmFBLogout(
 void SocialService::OnClickCancelFBLogout() { facebook_.OnClickCancelFBLogout(); }
 void SocialService::set_fetchDataCalledFromFBLogout(bool value) { facebook_.set_fetchDataCalledFromFBLogout(value); }
 void SocialService::CheckFacebookLikedPopup() { facebook_.CheckFacebookLikedPopup(); }
+void SocialService::SendAppInvite(bool loginIfNot) { facebook_.SendAppInvite(loginIfNot); }
+void SocialService::PostScore() { facebook_.PostScore(); }
+bool SocialService::HasFriends() { return facebook_.HasFriends(); }
+std::vector<contracts::PlayerFbData> SocialService::CityFriends(int street) { return facebook_.CityFriends(street); }
+void SocialService::set_friendsNeeded(int value) { network::FacebookManager::friendsNeeded = value; }
+void SocialService::set_coinRewardedForInvite(int value) { network::FacebookManager::coinRewardedForInvite = value; }
+void SocialService::set_gemRewardedForInvite(int value) { network::FacebookManager::gemRewardedForInvite = value; }
 
 // --- Friend referral ---
 void SocialService::set_playedLevel(int value) { referral_.set_playedLevel(value); }
@@ -232,6 +242,19 @@ void SocialService::CreateFriendReferLink() {
   if (Global::IsFriendReferFeatureOn) engine::Log::Info("CreateLink called");
 }
 void SocialService::GetGiftData() { referral_.GetGiftData(); }
+void SocialService::OpenPopUp() {
+  if (network::FriendRefShareView* view = network::FriendRefShareView::Instance())
+    view->OpenPopUp();
+  else
+    engine::Log::Warning("[FriendRefer] this screen has no share popup; nothing opens");
+}
+bool SocialService::IsFriendReferPopupShown() {
+  const network::FriendRefShareView* view = network::FriendRefShareView::Instance();
+  return view && view->IsShown();
+}
+void SocialService::CloseFriendReferPopup() {
+  if (network::FriendRefShareView* view = network::FriendRefShareView::Instance()) view->OnBack();
+}
 bool SocialService::IsFriendReferRewardPopupShown() {
   const network::FriendReferRewardView* view = network::FriendReferRewardView::Instance();
   return view && view->IsShown();

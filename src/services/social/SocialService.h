@@ -102,6 +102,13 @@ class SocialService : public contracts::Social {
   void OnClickCancelFBLogout() override;
   void set_fetchDataCalledFromFBLogout(bool value) override;
   void CheckFacebookLikedPopup() override;
+  void SendAppInvite(bool loginIfNot) override;
+  void PostScore() override;
+  bool HasFriends() override;
+  std::vector<contracts::PlayerFbData> CityFriends(int street) override;
+  void set_friendsNeeded(int value) override;
+  void set_coinRewardedForInvite(int value) override;
+  void set_gemRewardedForInvite(int value) override;
 
   // --- Friend referral ---
   network::FriendReferFeature& referral() { return referral_; }
@@ -118,6 +125,9 @@ class SocialService : public contracts::Social {
   void GetGiftData() override;
   bool ApplyFriendReferGift(const std::string& giftJson) override;
   bool AppliesFriendReferGifts() override { return true; }
+  void OpenPopUp() override;
+  bool IsFriendReferPopupShown() override;
+  void CloseFriendReferPopup() override;
   bool IsFriendReferRewardPopupShown() override;
   void CloseFriendReferRewardPopup() override;
 

@@ -396,8 +396,8 @@ TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   EXPECT_EQ(backend_->database().AppliedMigrations(),
             (std::vector<std::string>{"accounts 1", "ads 1", "cvaccounts 1", "cvaccounts 2", "feedback 1", "leagues 1",
                                       "leagues 2", "logupload 1", "partners 1", "remoteconfig 1", "remoteconfig 2",
-                                      "savedgames 1", "savedgames 2", "session 1", "social 1", "store 1", "store 2",
-                                      "webshop 1"}));
+                                      "savedgames 1", "savedgames 2", "session 1", "social 1", "social 2", "store 1",
+                                      "store 2", "webshop 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -543,7 +543,11 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "GET /fe/wallet/balance partners",
                                              "POST /fe/wallet/withdraw partners",
                                              "POST /fe/loyalty/event-reward-user-claims/events/{token} partners",
-                                             "GET /fe/wallet/transactions partners"}));
+                                             "GET /fe/wallet/transactions partners",
+                                             "POST /Social/Me social",
+                                             "POST /Social/AppRequests social",
+                                             "POST /Social/Scores social",
+                                             "POST /Social/FriendScores social"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

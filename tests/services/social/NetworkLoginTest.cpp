@@ -21,16 +21,6 @@ namespace {
 
 namespace sdk = platform::social;
 
-struct EventRecorder : social_kit::AnalyticsRecorder {
-  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override { events.push_back(name); }
-  int Count(contracts::AnalyticsEventName name) const {
-    int n = 0;
-    for (contracts::AnalyticsEventName e : events) n += e == name;
-    return n;
-  }
-  std::vector<contracts::AnalyticsEventName> events;
-};
-
 class NetworkLoginTest : public social_kit::SocialTest {
  protected:
   void SetUp() override {
@@ -54,7 +44,7 @@ class NetworkLoginTest : public social_kit::SocialTest {
     }
     return all;
   }
-  std::shared_ptr<EventRecorder> recorder = std::make_shared<EventRecorder>();
+  std::shared_ptr<social_kit::EventRecorder> recorder = std::make_shared<social_kit::EventRecorder>();
 };
 
 TEST_F(NetworkLoginTest, InitialisingTheSdkActivatesTheAppOnce) {

@@ -35,6 +35,17 @@ struct AnalyticsRecorder : contracts::Analytics {
   std::vector<std::vector<std::string>> pairs;
 };
 
+// The plain analytics events sent, in order.
+struct EventRecorder : AnalyticsRecorder {
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override { events.push_back(name); }
+  int Count(contracts::AnalyticsEventName name) const {
+    int n = 0;
+    for (contracts::AnalyticsEventName e : events) n += e == name;
+    return n;
+  }
+  std::vector<contracts::AnalyticsEventName> events;
+};
+
 struct TutorialStub : contracts::Tutorial {
   bool onBoardingPlaying() override { return playing; }
   bool playing = false;

@@ -13,6 +13,30 @@
 // itself, and only a player the back end knows; an inviter gets at most
 // kMaxReferralsPerInviter gifts. The gift goes to the inviter's inbox with
 // the source "Friends", which the server sets (accounts::SendGift).
+//
+// The social network's own side, for its stand-in on the device: the people
+// of the network and who is whose friend are authored in the content folder
+// ("Social/Network.json": {"users":[{"id","first_name","last_name",
+// "gender","age_range":{"min","max"},"picture"}],"friends":[["<id>","<id>"],
+// ...]}, read at each start; without it the network has nobody). Player
+// routes, answered in the PlayFab envelope:
+//   POST /Social/Me {"networkId":"<id>"}: the session's player is that
+//     network user (the first player to name a user keeps it: another
+//     player naming it answers 409 NetworkUserTaken) and answers the
+//     network's "/me" fields: {"id","name","gender","age_range",
+//     "friends":{"data":[{"id","name"},...]}}, the friends being those who
+//     play (a network user some player is); "friends" is left out when none
+//     does.
+//   POST /Social/AppRequests {"message","title","data"}: an invitation of
+//     the player's friends who do not play yet; each recipient is recorded
+//     once per request -> {"request":"<id>","to":"<id>,<id>"}, or
+//     {"request":"<id>"} with no "to" when every friend plays already.
+//   POST /Social/Scores {"score":"<10 digits>"}: the player's progress
+//     score, kept for its network user -> {"stored":true}.
+//   POST /Social/FriendScores {}: the friends who play, as the network's
+//     "me/friends" fields: {"data":[{"id","first_name","last_name",
+//     "picture":{"data":{"url"}},"scores":{"data":[{"score"}]}}]}; a friend
+//     with no score has no "scores". Only the caller's friends are listed.
 
 #include <cstdint>
 #include <vector>
@@ -26,8 +50,15 @@ constexpr const char* kSendOrAskGift = "SendOrAskGift";
 constexpr const char* kFriendsSource = "Friends";
 constexpr std::int64_t kNewPlayerSeconds = 24 * 3600;
 constexpr int kMaxReferralsPerInviter = 10;
+constexpr const char* kNetworkFile = "Social/Network.json";
+constexpr const char* kMePath = "/Social/Me";
+constexpr const char* kAppRequestsPath = "/Social/AppRequests";
+constexpr const char* kScoresPath = "/Social/Scores";
+constexpr const char* kFriendScoresPath = "/Social/FriendScores";
+// The most friends the network's "/me" lists.
+constexpr int kFriendsLimit = 100;
 
-// The referral records' table.
+// The referral records', the network's people and the invitations' tables.
 BackendModule Module();
 // The functions the accounts' ExecuteCloudScript runs for this module.
 std::vector<accounts::CloudScriptFunction> CloudScriptFunctions();

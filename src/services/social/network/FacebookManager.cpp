@@ -1,6 +1,8 @@
 #include "services/social/network/FacebookManager.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/localisation/Localization.h"
@@ -12,9 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/json/JsonNode.h"
 #include "engine/storage/PreferenceStore.h"
 #include "platform/social/SocialNetwork.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "services/accounts/playfab/PlayfabClient.h"
 #include "services/social/network/NetworkKeys.h"
 #include "services/store/freerewards/FreeRewards.h"
 #include "state/global/Global.h"
@@ -27,6 +31,53 @@ namespace {
 constexpr const char* kTag = "[Facebook] ";
 const std::vector<std::string> kReadPermissions = {"public_profile", "email"};
 constexpr std::string_view kNoUser = "null";
+constexpr const char* kFriendsPath = "/me?fields=id,name,gender,age_range,friends.limit(100)";
+
+constexpr const char* kFriendScoresPath = "me/friends?fields=scores.fields(score),first_name,last_name,picture";
+constexpr const char* kScoresPath = "me/scores";
+constexpr int kStreets = 24;
+
+// The back end answers for the network's server.
+void ServeGraph(const std::string& path, sdk::HttpMethod method, const sdk::GraphForm& form, const std::string& userId,
+                sdk::GraphDone done) {
+  const auto answer = [done](bool ok, const engine::JsonNode& data, const std::string& error) {
+    done(ok ? sdk::GraphResult{{}, false, data.Dump()} : sdk::GraphResult{error, false, {}});
+  };
+  engine::JsonNode body = engine::JsonNode::Object();
+  if (method == sdk::HttpMethod::Get && path == kFriendsPath) {
+    body.Set("networkId", engine::JsonNode(userId));
+    return accounts::CallPlayfab("Social/Me", body, answer);
+  }
+  if (method == sdk::HttpMethod::Get && path == kFriendScoresPath)
+    return accounts::CallPlayfab("Social/FriendScores", body, answer);
+  if (method == sdk::HttpMethod::Post && path == kScoresPath) {
+    for (const auto& [name, value] : form)
+      if (name == "score") body.Set("score", engine::JsonNode(value));
+    return accounts::CallPlayfab("Social/Scores", body, answer);
+  }
+  done(sdk::GraphResult{"The network serves no such path: " + path, false, {}});
+}
+
+bool AllDigits(const std::string& text) {
+  for (const char c : text)
+    if (c < '0' || c > '9') return false;
+  return !text.empty();
+}
+
+void ServeAppRequest(const sdk::AppRequestArgs& args, const std::string& /*userId*/, sdk::GraphDone done) {
+  engine::JsonNode body = engine::JsonNode::Object();
+  body.Set("message", engine::JsonNode(args.message));
+  body.Set("title", engine::JsonNode(args.title));
+  body.Set("data", engine::JsonNode(args.data));
+  accounts::CallPlayfab("Social/AppRequests", body,
+                        [done](bool ok, const engine::JsonNode& data, const std::string& error) {
+                          done(ok ? sdk::GraphResult{{}, false, data.Dump()} : sdk::GraphResult{error, false, {}});
+                        });
+}
+
+std::string TextOf(const engine::JsonNode& node) {
+  return node.IsString() || node.IsNumber() ? node.text() : std::string();
+}
 
 void ShowLoading(bool show) {
   MenuSystem* menu = engine::FindObjectOfType<MenuSystem>(true);
@@ -45,6 +96,7 @@ void PlayMainMusic() {
 }  // namespace
 
 void FacebookManager::InstallForRun() {
+  sdk::SetNetworkServer({&ServeGraph, &ServeAppRequest});
   // The token is the run's alone; one an earlier build wrote is not kept.
   if (kStaleAccessToken.Has()) {
     kStaleAccessToken.Delete();
@@ -129,13 +181,19 @@ void FacebookManager::LoginCallback(bool succeeded, bool cancelled, const std::s
   }
   set_userId(AccessTokenUserId());
   if (!rawToken.empty()) accessToken_ = rawToken;
+  GetFriends();
   ShowLoading(false);
   SendLoginAnalytics();
   CheckFBLoginReward();
-  if (serviceID_ == static_cast<int>(LoginService::AppInvite) || serviceID_ == static_cast<int>(LoginService::LikePage))
-    engine::Log::Info(std::string(kTag) + "after the log-in, service " + std::to_string(serviceID_) +
-                      " has nothing to run in this build");
+  const int service = serviceID_;
   fbBusy_ = false;
+  if (service == static_cast<int>(LoginService::AppInvite)) {
+    if (MainMenuState* menu = engine::FindObjectOfType<MainMenuState>(true))
+      menu->DisplayNotificationPopUp(false, "", "");
+    SendAppInvite(false);
+  } else if (service == static_cast<int>(LoginService::LikePage)) {
+    engine::Log::Info(std::string(kTag) + "after the log-in, the page-liking service has nothing to run in this build");
+  }
 }
 
 void FacebookManager::SendLoginAnalytics() {
@@ -191,5 +249,267 @@ void FacebookManager::Logout() {
 }
 
 void FacebookManager::CheckFacebookLikedPopup() { fbBusy_ = false; }
+
+// --- Friends and invitations -------------------------------------------------------------
+
+void FacebookManager::GetFriends() {
+  if (!sdk::IsLoggedIn()) return;
+  sdk::GraphRequest(kFriendsPath,
+                    [this](const sdk::GraphResult& result) { GetFriendsCallback(result.rawResult, result.error); });
+}
+
+void FacebookManager::GetFriendsCallback(const std::string& rawResult, const std::string& error) {
+  engine::JsonNode answer;
+  if (!error.empty() || !engine::JsonNode::TryParse(rawResult, answer) || !answer.IsObject()) {
+    engine::Log::Warning(std::string(kTag) + "the friend list did not come: " +
+                         (error.empty() ? std::string("an unreadable answer") : error));
+    return;
+  }
+  // The friends who play, with their progress.
+  GetFriendScore();
+  const engine::JsonNode* idNode = answer.Find("id");
+  const std::string id = idNode ? TextOf(*idNode) : std::string();
+  if (const engine::JsonNode* gender = answer.Find("gender"); gender && gender->IsString())
+    Global::set_userFBGender(gender->text());
+  if (const engine::JsonNode* range = answer.Find("age_range"); range && range->IsObject()) {
+    std::vector<std::string> ages = Global::UserFBAgeRange();
+    if (ages.size() < 2) ages.resize(2, "null");
+    const char* keys[] = {"min", "max"};
+    for (size_t i = 0; i < 2; ++i) {
+      if (ages[i] != "null") continue;
+      const engine::JsonNode* value = range->Find(keys[i]);
+      ages[i] = value ? TextOf(*value) : std::string("null");
+      if (ages[i].empty()) ages[i] = "null";
+    }
+    Global::set_UserFBAgeRange(ages);
+  }
+  const engine::JsonNode* friendsNode = answer.Find("friends");
+  const engine::JsonNode* list =
+      friendsNode && friendsNode->IsObject() && friendsNode->Count() > 0 ? friendsNode->Find("data") : nullptr;
+  if (list && !list->IsArray()) list = nullptr;
+  if (list) Global::set_FBFriendsCount(static_cast<int>(list->Count()));
+
+  if (kInitialFriendsCount.GetInt() == 0) {
+    if (list && list->Count() > 0) {
+      kInitialFriendsCount.SetInt(static_cast<int>(list->Count()));
+      Global::noOfFriendsInvited = static_cast<int>(list->Count());
+    }
+    engine::PlayerPrefs::Save();
+    return;
+  }
+  if (userId() != id) {
+    ResetUserFBData();
+    return;
+  }
+  if (!list) return;
+  const int count = static_cast<int>(list->Count());
+  Global::noOfFriendsInvited = count;
+  if (count < friendsNeeded) return;
+  kInitialFriendsCount.SetInt(count);
+  // Each pending id seen among the friends leaves the invitations, every
+  // entry of it; the friend's joining pays nothing here.
+  std::string pending = kInvitationIDs.GetString();
+  int joined = 0;
+  for (const std::string& invited : PendingInvitations()) {
+    for (const engine::JsonNode& friendNode : list->items()) {
+      bool seen = false;
+      if (friendNode.IsObject())
+        for (const engine::JsonNode& value : friendNode.items())
+          if (TextOf(value) == invited) seen = true;
+      if (!seen) continue;
+      ++joined;
+      const std::string entry = invited + "|";
+      for (size_t at = pending.find(entry); at != std::string::npos; at = pending.find(entry))
+        pending.erase(at, entry.size());
+    }
+  }
+  kInvitationIDs.SetString(pending);
+  engine::PlayerPrefs::Save();
+  if (joined > 0) {
+    engine::Log::Info(std::string(kTag) + std::to_string(joined) + " invited friend(s) joined the game");
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::fb_invitee_join);
+  }
+}
+
+// --- Friends' progress scores and street lists ----------------------------------------------
+
+void FacebookManager::GetFriendScore() {
+  if (!sdk::IsLoggedIn()) return;
+  sdk::GraphRequest(kFriendScoresPath,
+                    [this](const sdk::GraphResult& result) { GetFriendScoreCallback(result.rawResult, result.error); });
+}
+
+void FacebookManager::GetFriendScoreCallback(const std::string& rawResult, const std::string& error) {
+  engine::JsonNode answer;
+  if (!error.empty() || !engine::JsonNode::TryParse(rawResult, answer) || !answer.IsObject()) {
+    engine::Log::Warning(std::string(kTag) + "the friends' scores did not come: " +
+                         (error.empty() ? std::string("an unreadable answer") : error));
+    return;
+  }
+  const engine::JsonNode* list = answer.Find("data");
+  if (!list || !list->IsArray()) return;
+  for (const engine::JsonNode& friendNode : list->items()) {
+    if (!friendNode.IsObject()) continue;
+    const engine::JsonNode* scores = friendNode.Find("scores");
+    const engine::JsonNode* scoreList = scores && scores->IsObject() ? scores->Find("data") : nullptr;
+    if (!scoreList || !scoreList->IsArray() || scoreList->Count() == 0) continue;
+    const engine::JsonNode& first = scoreList->items().front();
+    const engine::JsonNode* scoreNode = first.IsObject() ? first.Find("score") : nullptr;
+    const std::string score = scoreNode ? TextOf(*scoreNode) : std::string();
+    // Ten decimal digits, or the friend is skipped.
+    if (score.size() != 10 || !AllDigits(score)) continue;
+    const int stars = std::stoi(score.substr(7, 3));
+    const int playerLevel = std::stoi(score.substr(4, 3));
+    const int levelReached = std::stoi(score.substr(2, 2));
+    const int street = std::stoi(score.substr(0, 2)) - 10;
+    const engine::JsonNode* idNode = friendNode.Find("id");
+    const std::string id = idNode ? TextOf(*idNode) : std::string();
+    if (id.empty()) continue;
+    const auto known = std::find_if(playerLeaderBoardList_.begin(), playerLeaderBoardList_.end(),
+                                    [&](const contracts::PlayerFbData& f) { return f.id == id; });
+    if (known != playerLeaderBoardList_.end()) {
+      known->cityID = std::to_string(street);
+      known->playerLevel = playerLevel;
+      known->levelReached = levelReached;
+      known->totalStarsEarned = stars;
+      continue;
+    }
+    contracts::PlayerFbData record;
+    record.id = id;
+    if (const engine::JsonNode* name = friendNode.Find("first_name")) record.firstName = TextOf(*name);
+    if (const engine::JsonNode* name = friendNode.Find("last_name")) record.lastName = TextOf(*name);
+    const engine::JsonNode* picture = friendNode.Find("picture");
+    const engine::JsonNode* pictureData = picture && picture->IsObject() ? picture->Find("data") : nullptr;
+    if (const engine::JsonNode* url = pictureData && pictureData->IsObject() ? pictureData->Find("url") : nullptr)
+      record.profilePicUrl = TextOf(*url);
+    record.levelReached = levelReached;
+    record.playerLevel = playerLevel;
+    record.totalStarsEarned = stars;
+    record.cityID = std::to_string(street);
+    playerLeaderBoardList_.push_back(std::move(record));
+  }
+  SortFriendsAccordingToCity();
+}
+
+void FacebookManager::SortFriendsAccordingToCity() {
+  for (auto& street : cityFriends_) street.clear();
+  for (const contracts::PlayerFbData& record : playerLeaderBoardList_) {
+    const int street = AllDigits(record.cityID) && record.cityID.size() <= 2 ? std::stoi(record.cityID) : -1;
+    if (street >= 0 && street < kStreets) cityFriends_[static_cast<size_t>(street)].push_back(record);
+  }
+}
+
+std::vector<contracts::PlayerFbData> FacebookManager::CityFriends(int street) const {
+  if (street < 0 || street >= kStreets) return {};
+  return cityFriends_[static_cast<size_t>(street)];
+}
+
+std::string FacebookManager::ScoreText(int street, int levelReached, int playerLevel, int totalStars) {
+  const auto digits = [](int value, int width) {
+    int top = 1;
+    for (int i = 0; i < width; ++i) top *= 10;
+    std::string text = std::to_string(std::clamp(value, 0, top - 1));
+    return std::string(static_cast<size_t>(width) - text.size(), '0') + text;
+  };
+  return digits(std::clamp(street, 0, kStreets - 1) + 10, 2) + digits(levelReached, 2) + digits(playerLevel, 3) +
+         digits(totalStars, 3);
+}
+
+void FacebookManager::PostScore() {
+  if (!sdk::IsLoggedIn()) return;
+  const int street = std::clamp(Global::cityID, 0, kStreets - 1);
+  const int levelReached =
+      static_cast<size_t>(street) < Global::latestLevelUnlocked.size() ? Global::latestLevelUnlocked[street] : 0;
+  int stars = 0;
+  for (const int s : Global::starsAchievedPerLevel) stars += std::clamp(s, 0, 3);
+  const std::string score = ScoreText(street, levelReached, Global::PL(), stars);
+  sdk::GraphRequest(kScoresPath, sdk::HttpMethod::Post, {{"score", score}}, [](const sdk::GraphResult& result) {
+    if (!result.error.empty()) engine::Log::Warning(std::string(kTag) + "the score was not published: " + result.error);
+  });
+}
+
+void FacebookManager::ResetUserFBData() {
+  set_userId("");
+  kInitialFriendsCount.SetInt(0);
+  engine::PlayerPrefs::Save();
+  GetFriends();
+}
+
+std::vector<std::string> FacebookManager::PendingInvitations() {
+  std::vector<std::string> ids;
+  const std::string text = kInvitationIDs.GetString();
+  size_t start = 0;
+  for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
+    ids.push_back(text.substr(start, bar - start));
+    start = bar + 1;
+  }
+  return ids;
+}
+
+void FacebookManager::SendAppInvite(bool loginIfNot) {
+  if (!MenuSystem::CheckInternetConnection()) {
+    Notify("oops", "checkInternetConnection2");
+    return;
+  }
+  if (sdk::IsLoggedIn()) {
+    if (fbBusy_) return;
+    sdk::AppRequestArgs args;
+    args.message = "Join our game-Tarvello!!";
+    args.filters = {"app_non_users"};
+    args.data = "Request";
+    args.title = "Invite";
+    sdk::AppRequest(args, [this](const sdk::GraphResult& result) {
+      AppRequestInviteCallBack(result.rawResult, result.error, result.cancelled);
+    });
+    return;
+  }
+  if (loginIfNot) {
+    CallFBLogin(static_cast<int>(LoginService::AppInvite));
+    return;
+  }
+  Notify("uhOh", "FBcantSignIn");
+}
+
+void FacebookManager::AppRequestInviteCallBack(const std::string& rawResult, const std::string& error, bool cancelled) {
+  if (!error.empty()) {
+    engine::Log::Warning(std::string(kTag) + "the invitation failed: " + error);
+    Notify("ohNo", "cantInviteFriends");
+    return;
+  }
+  if (cancelled) return;
+  engine::JsonNode answer;
+  std::string pending = kInvitationIDs.GetString();
+  int recipients = 0;
+  if (engine::JsonNode::TryParse(rawResult, answer) && answer.IsObject())
+    if (const engine::JsonNode* to = answer.Find("to"); to && to->IsString()) {
+      const std::string text = to->text();
+      size_t start = 0;
+      while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        std::string piece = text.substr(start, comma - start);
+        const size_t first = piece.find_first_not_of(" \t");
+        const size_t last = piece.find_last_not_of(" \t");
+        piece = first == std::string::npos ? std::string() : piece.substr(first, last - first + 1);
+        pending += piece + "|";
+        ++recipients;
+        start = comma + 1;
+      }
+    }
+  Global::noOfFriendsInvited = recipients;
+  kInvitationIDs.SetString(pending);
+  engine::Log::Info("Invitation IDs = " + pending);
+  constexpr size_t kInvitedSegment = 19;
+  if (Global::isFbInviteDoneFirstTime() && kInvitedSegment < Global::seg_container.size() &&
+      !Global::seg_container[kInvitedSegment]) {
+    Global::seg_container[kInvitedSegment] = true;
+    if (kInvitedSegment < Global::seg_temp_container.size()) Global::seg_temp_container[kInvitedSegment] = true;
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::Seg_facebook_invited);
+  }
+  Global::set_noOfInvitesUsed(Global::noOfInvitesUsed() + 1);
+  engine::PlayerPrefs::Save();
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::fb_invite_send);
+  PlayMainMusic();
+}
 
 }  // namespace social::network

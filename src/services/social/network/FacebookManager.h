@@ -7,9 +7,18 @@
 // The access token is only ever held in memory: it is emptied when a log-in
 // starts, on log-out and when the profile is deleted, and never written to
 // the preference store.
+//
+// Friends and invitations: the friend list is asked after every log-in; the
+// store's invite tile opens the network's app-request dialog. The network's
+// server is the local back end (InstallForRun puts it in): "/me" is its
+// POST Social/Me, an app request its POST Social/AppRequests. A friend who
+// joined is taken off the pending invitations; the game pays nothing for it
+// on the device's word.
 
 #include <string>
+#include <vector>
 
+#include "contracts/Social.h"
 #include "core/storage/MainThreadRoutines.h"
 #include "engine/core/Routine.h"
 
@@ -57,6 +66,43 @@ class FacebookManager {
   void CheckFacebookLikedPopup();
   void set_fetchDataCalledFromFBLogout(bool value) { fetchDataCalledFromFBLogout_ = value; }
 
+  // --- Friends and invitations ---
+  // The player's profile and friend list (when logged in): the gender, the
+  // age range and the friend count are kept, and invited friends seen in
+  // the list leave the pending invitations.
+  void GetFriends();
+  void GetFriendsCallback(const std::string& rawResult, const std::string& error);
+  // Forgets the stored identity and asks again.
+  void ResetUserFBData();
+  // The invitation dialog; a player not logged in is logged in first when
+  // loginIfNot (the invitation then opens after the log-in).
+  void SendAppInvite(bool loginIfNot);
+  void AppRequestInviteCallBack(const std::string& rawResult, const std::string& error, bool cancelled);
+  // The pending invitations' ids, in order (an id invited twice is there twice).
+  static std::vector<std::string> PendingInvitations();
+  // --- Friends' progress scores and street lists ---
+  // The friends who play and their scores (asked after each friend list).
+  void GetFriendScore();
+  void GetFriendScoreCallback(const std::string& rawResult, const std::string& error);
+  // Each street's list, rebuilt from the friends read, not appended to.
+  void SortFriendsAccordingToCity();
+  // Publishes this player's progress as its score (after each level).
+  void PostScore();
+  // This player's score: street id + 10, the level reached there (2
+  // digits), the player level (3) and the total stars (3), each held to
+  // its digits.
+  static std::string ScoreText(int street, int levelReached, int playerLevel, int totalStars);
+  bool HasFriends() const { return !playerLeaderBoardList_.empty(); }
+  std::vector<contracts::PlayerFbData> CityFriends(int street) const;
+  const std::vector<contracts::PlayerFbData>& playerLeaderBoardList() const { return playerLeaderBoardList_; }
+
+  // The game data's invite record: the friend list's size before joined
+  // friends are looked for, and the per-friend amounts (read, not paid: a
+  // joined friend's reward would need the back end's record of it).
+  static inline int friendsNeeded = 0;
+  static inline int coinRewardedForInvite = 0;
+  static inline int gemRewardedForInvite = 0;
+
  private:
   void LoginCallback(bool succeeded, bool cancelled, const std::string& rawToken);
   void CheckFBLoginReward();
@@ -74,6 +120,10 @@ class FacebookManager {
   bool isFBError_ = false;
   bool isPBFBLoginDone_ = false;
   bool fetchDataCalledFromFBLogout_ = false;
+  // The friends read this run, and each street's (0 to 23) among them.
+  std::vector<contracts::PlayerFbData> playerLeaderBoardList_;
+  std::vector<std::vector<contracts::PlayerFbData>> cityFriends_ =
+      std::vector<std::vector<contracts::PlayerFbData>>(24);
 };
 
 }  // namespace social::network

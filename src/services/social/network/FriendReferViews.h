@@ -28,4 +28,28 @@ class FriendReferRewardView : public engine::Behaviour {
   bool OnBack();
 };
 
+// The friend referral's share popup: the gems a friend who joins earns,
+// and a share button that puts this player's invitation link on the
+// clipboard, for the player to send as it likes. The popup queue's entry of
+// kind FriendRefer is on its object; its close button and the back key
+// close it.
+class FriendRefShareView : public engine::Behaviour {
+  TRV_COMPONENT(FriendRefShareView, "FriendRefShareView")
+
+ public:
+  engine::Ref<engine::ui::Text> mainPopUpTextLabel;
+
+  // The scene's view, shown or not; null without one.
+  static FriendRefShareView* Instance();
+
+  // Shows the popup (nothing when it shows already): the message, the
+  // share's place for the analytics, and the level count starts again.
+  void OpenPopUp();
+  void ClosePopUp();
+  void ShareLink();
+  bool IsShown() const { return gameObject()->activeInHierarchy(); }
+  // True when it was shown and the back key closed it.
+  bool OnBack();
+};
+
 }  // namespace social::network

@@ -11,7 +11,6 @@
 #include "engine/core/Object.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PreferenceStore.h"
-#include "services/accounts/playfab/PlayfabClient.h"
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
 #include "services/social/network/FriendReferViews.h"
 #include "services/social/network/ReferralKeys.h"
@@ -121,19 +120,19 @@ void FriendReferFeature::SetShortLinkUses(const std::map<std::string, std::strin
     return;
   }
   Global::set_playfabID_InviteePlayer(inviter->second);
-  set_PlayerJoinedThroughInvite(true);
-  engine::JsonNode parameter = engine::JsonNode::Object();
-  parameter.Set("receiver", engine::JsonNode(inviter->second));
-  parameter.Set("from", engine::JsonNode(accounts::PlayfabLoginHandler::PlayfabID()));
-  parameter.Set("giftType", engine::JsonNode(std::string("Referral")));
-  parameter.Set("isSending", engine::JsonNode(true));
-  accounts::ExecuteCloudScript("SendOrAskGift", parameter,
-                               [](bool ok, const engine::JsonNode& data, const std::string& error) {
-                                 if (ok)
-                                   engine::Log::Info("Send Gift Success : " + data.Dump());
-                                 else
-                                   engine::Log::Error("Send Gift Failed : " + error);
-                               });
+  // The invitee's own gems wait for the back end's record of the referral:
+  // a refused one (not new, already referred, its own link) or a call that
+  // failed pays nothing.
+  gifts_.SendGiftToPlayer({inviter->second, accounts::PlayfabLoginHandler::PlayfabID(), "Referral", true},
+                          [alive = std::weak_ptr<bool>(alive_), this](const referral::GiftSendResult& result) {
+                            if (alive.expired()) return;
+                            if (!result.sent) {
+                              engine::Log::Warning(std::string(kReferTag) +
+                                                   "the back end did not send the inviter's gift: " + result.reason);
+                              return;
+                            }
+                            set_PlayerJoinedThroughInvite(true);
+                          });
 }
 
 bool FriendReferFeature::ApplyReferralGift(const std::string& giftJson) {

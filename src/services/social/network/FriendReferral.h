@@ -1,8 +1,9 @@
 #pragma once
 // The friend referral. An invitation link carries the inviter's PlayFab id;
 // a player who starts the game for the first time through one asks the back
-// end (its cloud-script function "SendOrAskGift") to send the inviter a
-// referral gift, and is given 3 gems later. The inviter's gifts come through
+// end (its cloud-script function "SendOrAskGift", through the gift service)
+// to send the inviter a referral gift, and once the back end has sent it is
+// given 3 gems later. The inviter's gifts come through
 // the inbox, each claimed once by its message id and kept on the device until
 // the reward popup pays gemRewardPerPlayer gems a friend, for at most ten
 // friends. The back end decides who counts: the client only sends the
@@ -12,10 +13,12 @@
 // environment variable TARVELLO_REFERRAL_LINK.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "services/social/referral/GiftApiHandler.h"
 
 namespace social::network {
 
@@ -75,6 +78,9 @@ class FriendReferFeature {
 
   engine::Delegate<bool> listener_;
   std::string pendingLink_;
+  referral::GiftApiHandler gifts_;
+  // Gone with the feature: a send answered after it is dropped.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace social::network

@@ -370,9 +370,8 @@ void OnClickInvite() {
     else
       sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   }
-  // The invitation itself belongs to the social feature, which has no
-  // invitation to send yet.
-  engine::Log::Info("Store: no app invitation can be sent without the social feature");
+  // The invitation is the social feature's: its dialog, a log-in first when needed.
+  contracts::Get<contracts::Social>().SendAppInvite(true);
 }
 
 // --- Web pages ---------------------------------------------------------------------------

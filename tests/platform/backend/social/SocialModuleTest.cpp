@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -166,6 +167,122 @@ TEST_F(SocialModuleTest, BadParametersAreRefusedAndNoSessionIsTurnedAway) {
     EXPECT_EQ(Refer(invitee, parameter).first, 400);
   }
   EXPECT_EQ(Refer(Login{}, Referral(invitee)).first, 401);
+}
+
+// The social network's stand-in: the authored people and friendships, a
+// player becoming a network user once, "/me" listing only the friends who
+// play, and an invitation reaching only the friends who do not, each
+// recorded; bad entries of the file are left out with a warning.
+class SocialNetworkModuleTest : public SocialModuleTest {
+ protected:
+  void StartWithNetwork(const std::string& text) {
+    backend_.reset();
+    fs::create_directories(temp_ / "content" / "Social");
+    std::ofstream(temp_ / "content" / social::kNetworkFile) << text;
+    backend_ = std::make_unique<Backend>(platform::backend::BackendSettings{.contentRoot = (temp_ / "content").string(),
+                                                                            .dataFolder = (temp_ / "data").string(),
+                                                                            .modules = platform::backend::Modules({})});
+    backend_->SetLogger([this](const std::string& line) { logged_ += line + "\n"; });
+    ASSERT_GT(backend_->Start(0), 0) << backend_->lastError();
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", backend_->port());
+  }
+  std::pair<int, json> Me(const Login& who, const std::string& networkId) {
+    auto [status, reply] = Post(social::kMePath, {{"networkId", networkId}}, who.ticket);
+    return {status, status == 200 ? reply["data"] : reply};
+  }
+  std::pair<int, json> Invite(const Login& who) {
+    auto [status, reply] =
+        Post(social::kAppRequestsPath, {{"message", "Join our game-Tarvello!!"}, {"title", "Invite"}}, who.ticket);
+    return {status, status == 200 ? reply["data"] : reply};
+  }
+  int Requests(const std::string& recipient) {
+    int count = 0;
+    backend_->database().Run([&](platform::backend::Database::Statements& sql) {
+      count = static_cast<int>(std::get<std::int64_t>(
+          sql.Execute("SELECT COUNT(*) FROM app_requests WHERE recipient = ?1", {recipient})[0][0]));
+      return true;
+    });
+    return count;
+  }
+  std::string logged_;
+};
+
+TEST_F(SocialNetworkModuleTest, MeListsTheFriendsWhoPlayAndAnInvitationReachesTheOthers) {
+  StartWithNetwork(R"({"users":[
+      {"id":"11","first_name":"Ana","last_name":"Lima","gender":"female","age_range":{"min":21}},
+      {"id":"12","first_name":"Ben","last_name":"Okafor"},
+      {"id":"13","first_name":"Cleo","last_name":"Sato"},
+      {"id":"14","first_name":"Dev","last_name":"Rao"},
+      {"id":"x15","first_name":"Bad"}],
+    "friends":[["11","12"],["13","11"],["11","14"],["12","13"],["11","99"],["11"]]})");
+  EXPECT_NE(logged_.find("a user without a numeric id is left out"), std::string::npos) << logged_;
+  EXPECT_NE(logged_.find("a friendship names an unknown user"), std::string::npos) << logged_;
+
+  const Login ana = LogIn("ana's phone");
+  const Login ben = LogIn("ben's phone");
+  auto [status, me] = Me(ana, "11");
+  ASSERT_EQ(status, 200) << me.dump();
+  EXPECT_EQ(me["id"], "11");
+  EXPECT_EQ(me["name"], "Ana Lima");
+  EXPECT_EQ(me["gender"], "female");
+  EXPECT_EQ(me["age_range"]["min"], 21);
+  EXPECT_FALSE(me.contains("friends")) << "none of Ana's friends plays yet: " << me.dump();
+
+  ASSERT_EQ(Me(ben, "12").first, 200);
+  EXPECT_EQ(Me(ana, "11").second["friends"]["data"], json::parse(R"([{"id":"12","name":"Ben Okafor"}])"));
+
+  auto [invited, request] = Invite(ana);
+  ASSERT_EQ(invited, 200) << request.dump();
+  EXPECT_EQ(request["to"], "13,14") << "only the friends who do not play are invited";
+  EXPECT_EQ(Requests("13"), 1);
+  EXPECT_EQ(Requests("12"), 0);
+
+  // Errors: another player's network user, an unknown or malformed id, an
+  // invitation before the network log-in.
+  const Login eve = LogIn("eve's phone");
+  const std::pair<std::string, int> refused[] = {{"11", 409}, {"77", 404}, {"abc", 400}, {"", 400}};
+  for (const auto& [id, code] : refused) EXPECT_EQ(Me(eve, id).first, code) << id;
+  EXPECT_EQ(Invite(eve).first, 403);
+  EXPECT_EQ(Me(ana, "11").first, 200) << "the player who named a user first keeps it";
+}
+
+TEST_F(SocialNetworkModuleTest, WithoutAReadableNetworkFileTheNetworkHasNobody) {
+  for (const char* text : {"", "[1,2]", R"({"friends":[]})"}) {
+    StartWithNetwork(text);
+    EXPECT_NE(logged_.find("the network has nobody"), std::string::npos) << text;
+    EXPECT_EQ(Me(LogIn(std::string("phone ") + text), "11").first, 404) << text;
+    logged_.clear();
+  }
+}
+
+TEST_F(SocialNetworkModuleTest, ScoresAreKeptPerUserAndAnsweredForTheCallersFriendsOnly) {
+  StartWithNetwork(R"({"users":[
+      {"id":"11","first_name":"Ana","last_name":"Lima"},
+      {"id":"12","first_name":"Ben","last_name":"Okafor","picture":"https://pictures.example/12.png"},
+      {"id":"13","first_name":"Cleo","last_name":"Sato"},
+      {"id":"14","first_name":"Dev","last_name":"Rao"}],
+    "friends":[["11","12"],["11","13"]]})");
+  const Login ana = LogIn("ana's phone");
+  const Login ben = LogIn("ben's phone");
+  const Login cleo = LogIn("cleo's phone");
+  const Login dev = LogIn("dev's phone");
+  EXPECT_EQ(Post(social::kScoresPath, {{"score", "1003020045"}}, ben.ticket).first, 403) << "before the network log-in";
+  for (const auto& [who, id] : {std::pair{ana, "11"}, {ben, "12"}, {cleo, "13"}, {dev, "14"}})
+    ASSERT_EQ(Me(who, id).first, 200) << id;
+
+  for (const char* bad : {"100302004", "10030200451", "10030x0045", ""})
+    EXPECT_EQ(Post(social::kScoresPath, {{"score", bad}}, ben.ticket).first, 400) << bad;
+  EXPECT_EQ(Post(social::kScoresPath, {{"score", "1003020045"}}, ben.ticket).first, 200);
+  EXPECT_EQ(Post(social::kScoresPath, {{"score", "1105030060"}}, ben.ticket).first, 200) << "a later score replaces it";
+  EXPECT_EQ(Post(social::kScoresPath, {{"score", "1201010001"}}, dev.ticket).first, 200);
+
+  auto [status, reply] = Post(social::kFriendScoresPath, json::object(), ana.ticket);
+  ASSERT_EQ(status, 200) << reply.dump();
+  EXPECT_EQ(reply["data"]["data"], json::parse(R"([
+      {"id":"12","first_name":"Ben","last_name":"Okafor","picture":{"data":{"url":"https://pictures.example/12.png"}},
+       "scores":{"data":[{"score":"1105030060"}]}},
+      {"id":"13","first_name":"Cleo","last_name":"Sato","picture":{"data":{"url":""}}}])"))
+      << "Dev is no friend of Ana's; Cleo has no score";
 }
 
 }  // namespace
