@@ -7,10 +7,13 @@
 #include "app/localisation/Localization.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/rest/BackendSession.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
+#include "services/partners/wallet/WalletSignals.h"
 #include "state/global/Global.h"
 
 namespace partners::wallet {
@@ -42,7 +45,30 @@ std::optional<Record> Read(const RidoveApiCallback& reply) {
   return engine::FromJson<Record>(*reply.response, engine::JsonReadOptions::Lenient());
 }
 
+Vessik::Core::SignalSystem::SignalManager& Hub() {
+  return Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+}
+
+bool IsDigits(std::string_view text) {
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The reply's authCode, a whole number written as text.
+std::optional<std::int64_t> AuthCodeOf(const Responses::RegisterOtp& reply) {
+  if (reply.authCode.empty() || reply.authCode.size() > 18 || !IsDigits(reply.authCode)) return std::nullopt;
+  return std::stoll(reply.authCode);
+}
+
 }  // namespace
+
+bool IsAcceptedMobileNumber(std::string_view typed) {
+  if (typed.size() < 10 || typed[0] < '6' || typed[0] > '9') return false;
+  return IsDigits(typed.substr(1, 9));
+}
+
+bool IsWholeOneTimeCode(std::string_view typed) { return typed.size() == 6 && IsDigits(typed); }
 
 // --- The live-ops record ---
 
@@ -151,6 +177,175 @@ std::string RidoveMainHandler::GetErrorMessage(const std::optional<std::string>&
   return Localization::Get(key.empty() ? std::string_view("encounterError") : std::string_view(key));
 }
 
+std::string RidoveMainHandler::GetErrorMessage(const RidoveApiCallback& failed) const {
+  if (!failed.errorName.empty()) {
+    const std::string key = LiveOps().ErrorKeyFor(failed.errorName);
+    if (!key.empty()) return Localization::Get(key);
+  }
+  return GetErrorMessage(failed.errorCode);
+}
+
+std::int64_t RidoveMainHandler::Now() const {
+  return clock_ ? clock_() : Corvane::Engine::Utilities::ServerTime::Now().ToUnixTimeSeconds();
+}
+
+std::int64_t RidoveMainHandler::CodeCoolDownLeft(std::int64_t nowUnixSeconds) const {
+  if (codeAskedAt_ == 0) return 0;
+  const std::int64_t left = codeAskedAt_ + LiveOps().otpCoolDownSeconds - nowUnixSeconds;
+  return left > 0 ? left : 0;
+}
+
+void RidoveMainHandler::RegisterOtp(const std::string& phoneNumber, const std::string& countryCode,
+                                    WalletCallDone done) {
+  auto answer = [&done](bool ok, std::string message) {
+    if (done) done(WalletCallAnswer{ok, std::move(message)});
+  };
+  if (!IsAcceptedMobileNumber(phoneNumber)) return answer(false, Localization::Get("ridoVELoginPopupText3"));
+  if (codeRequestOpen_ || CodeCoolDownLeft(Now()) > 0) return answer(false, Localization::Get("ridoVECodeWait"));
+  engine::JsonNode body = engine::JsonNode::Object();
+  body.Set("phone_number", engine::JsonNode(phoneNumber));
+  body.Set("countryCode", engine::JsonNode(countryCode));
+  codeRequestOpen_ = true;
+  Invoke(ApiTypes::RegisterOtp, {}, &body,
+         [alive = std::weak_ptr<bool>(alive_), this, phoneNumber, countryCode,
+          done = std::move(done)](const RidoveApiCallback& reply) {
+           if (alive.expired()) return;
+           codeRequestOpen_ = false;
+           std::optional<std::int64_t> authCode;
+           if (reply.isSuccess)
+             if (auto read = Read<Responses::RegisterOtp>(reply)) authCode = AuthCodeOf(*read);
+           if (!authCode) {
+             const std::string message = GetErrorMessage(reply);
+             engine::Log::Info("[RidoVE] - Error Message for Register API - " + message);
+             if (done) done(WalletCallAnswer{false, message});
+             return;
+           }
+           codeAskedAt_ = Now();
+           data_.phoneNumber = phoneNumber;
+           data_.countryCode = countryCode;
+           data_.authCode = *authCode;
+           if (done) done(WalletCallAnswer{true, {}});
+         });
+}
+
+void RidoveMainHandler::ResendOtp(WalletCallDone done) {
+  auto answer = [&done](bool ok, std::string message) {
+    if (done) done(WalletCallAnswer{ok, std::move(message)});
+  };
+  if (!data_.HasRidoveAuthToken() || data_.phoneNumber.empty()) return answer(false, GetErrorMessage(std::nullopt));
+  if (codeRequestOpen_ || CodeCoolDownLeft(Now()) > 0) return answer(false, Localization::Get("ridoVECodeWait"));
+  engine::JsonNode body = engine::JsonNode::Object();
+  body.Set("phone_number", engine::JsonNode(data_.phoneNumber));
+  body.Set("countryCode", engine::JsonNode(data_.countryCode));
+  codeRequestOpen_ = true;
+  // The cool-down restarts at the tap, whatever the answer.
+  codeAskedAt_ = Now();
+  Invoke(ApiTypes::ResendOtp, {}, &body,
+         [alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](const RidoveApiCallback& reply) {
+           if (alive.expired()) return;
+           codeRequestOpen_ = false;
+           std::optional<std::int64_t> authCode;
+           if (reply.isSuccess)
+             if (auto read = Read<Responses::ResendOtp>(reply)) authCode = AuthCodeOf(*read);
+           if (!authCode) {
+             const std::string message = GetErrorMessage(reply);
+             engine::Log::Info("[RidoVE] - Error Message for Resend API - " + message);
+             if (done) done(WalletCallAnswer{false, message});
+             return;
+           }
+           data_.authCode = *authCode;
+           engine::Log::Info("[RidoVE] - Resend API successful");
+           if (done) done(WalletCallAnswer{true, {}});
+         });
+}
+
+void RidoveMainHandler::VerifyOtp(const std::string& code, WalletCallDone done) {
+  auto answer = [&done](bool ok, std::string message) {
+    if (done) done(WalletCallAnswer{ok, std::move(message)});
+  };
+  if (!IsWholeOneTimeCode(code)) return answer(false, Localization::Get("ridoVEWrongCode"));
+  if (data_.phoneNumber.empty()) return answer(false, GetErrorMessage(std::nullopt));
+  engine::JsonNode body = engine::JsonNode::Object();
+  body.Set("phone_number", engine::JsonNode(data_.phoneNumber));
+  body.Set("countryCode", engine::JsonNode(data_.countryCode));
+  body.Set("authCode", engine::JsonNode(data_.authCode));
+  body.Set("otp", engine::JsonNode(code));
+  Invoke(ApiTypes::VerifyOtp, {}, &body,
+         [alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](const RidoveApiCallback& reply) mutable {
+           if (alive.expired()) return;
+           if (!reply.isSuccess) {
+             const std::string message = GetErrorMessage(reply);
+             engine::Log::Info("[RidoVE] - Error Message for Verify OTP API - " + message);
+             if (done) done(WalletCallAnswer{false, message});
+             return;
+           }
+           engine::Log::Info("[RidoVE] - Verify OTP API successful");
+           Hub().Fire(Corvane::Tarvello::RidoVE::Signals::UpdateWalletScreenSignal{});
+           // The new session brings the linked number.
+           InvokeSessionAPI([alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](bool) {
+             if (alive.expired()) return;
+             Hub().Fire(Corvane::Tarvello::RidoVE::Signals::UpdateWalletScreenSignal{});
+             if (done) done(WalletCallAnswer{true, {}});
+           });
+         });
+}
+
+void RidoveMainHandler::Withdraw(WalletCallDone done) {
+  if (!data_.HasRidoveAuthToken()) {
+    if (done) done(WalletCallAnswer{false, GetErrorMessage(std::nullopt)});
+    return;
+  }
+  Invoke(ApiTypes::WithdrawAPI, {}, nullptr,
+         [alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](const RidoveApiCallback& reply) {
+           if (alive.expired()) return;
+           if (!reply.isSuccess) {
+             const std::string message = GetErrorMessage(reply);
+             engine::Log::Info("[RidoVE] - Withdraw API call failed due to error " + message);
+             if (done) done(WalletCallAnswer{false, message});
+             return;
+           }
+           engine::Log::Info("[RidoVE] - Withdraw API successful");
+           data_.withdrawnBalance = data_.localBalance;
+           InvokeGetBalanceAPI();
+           Hub().Fire(Corvane::Tarvello::RidoVE::Signals::OnWithdrawSuccessfulSignal{});
+           if (done) done(WalletCallAnswer{true, {}});
+         });
+}
+
+void RidoveMainHandler::GetTransactions(WalletCallDone done) {
+  if (!data_.HasRidoveAuthToken()) {
+    if (done) done(WalletCallAnswer{false, GetErrorMessage(std::nullopt)});
+    return;
+  }
+  Invoke(ApiTypes::GetTransactions, {}, nullptr,
+         [alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](const RidoveApiCallback& reply) {
+           if (alive.expired()) return;
+           std::optional<Responses::GetTransactions> list;
+           if (reply.isSuccess) list = Read<Responses::GetTransactions>(reply);
+           if (!list) {
+             engine::Log::Info("[RidoVE] - Get Transaction API call failed due to error " +
+                               (reply.isSuccess ? std::string("a reply that is no list") : reply.error));
+             if (done) done(WalletCallAnswer{false, GetErrorMessage(reply.isSuccess ? std::nullopt : reply.errorCode)});
+             return;
+           }
+           data_.transactions.clear();
+           for (const Responses::Transaction& t : list->transactions) {
+             Corvane::RidoVE::Modals::TransactionData entry;
+             if (t.description) {
+               entry.eventName = t.description->platformProtocolsTxnName;
+               entry.transactionType = t.description->platformProtocolsTxnType;
+             }
+             entry.dateTime = t.created_at;
+             entry.amount = t.amount;
+             data_.transactions.push_back(std::move(entry));
+           }
+           engine::Log::Info("[RidoVE] - Get Transactions API successful, " +
+                             std::to_string(data_.transactions.size()) + " entries");
+           Hub().Fire(Corvane::Tarvello::RidoVE::Signals::TransactionDataReceivedSignal{});
+           if (done) done(WalletCallAnswer{true, {}});
+         });
+}
+
 void RidoveMainHandler::OnLiveOpsApplied() {
   if (IsKillSwitchEnabled() || data_.isInvokedOnce) return;
   // After the run's login with the back end: at once when it has answered.
@@ -190,6 +385,7 @@ void RidoveMainHandler::InvokeSessionAPI(std::function<void(bool)> done) {
            data_.linkedPhoneNum = session->linked_phone;
            data_.linkedPhoneISDCode = "+91";
            engine::Log::Info("[Ridove] Session API successful");
+           Hub().Fire(Corvane::Tarvello::RidoVE::Signals::OnSessionAPICallBackReceivedSignal{});
            InvokeGetBalanceAPI();
            if (done) done(true);
          });
@@ -215,6 +411,7 @@ void RidoveMainHandler::InvokeGetBalanceAPI(std::function<void(bool)> done) {
            data_.localBalance = balance->earned_balance;
            data_.minWithdrawAmount = balance->minWalletBalToWithdraw;
            engine::Log::Info("[RidoVE] - Get Balance API successful");
+           Hub().Fire(Corvane::Tarvello::RidoVE::Signals::OnGetBalanceAPICallBackReceivedSignal{});
            if (done) done(true);
          });
 }
