@@ -496,6 +496,8 @@ constexpr StepText kStepTexts[] = {
     {440, "onboardingPopcornTapOnPopcornBucket"},
     {441, "onboardingPopcornPlacePopcornToBucket"},
     {442, "onboardingPopcornDragMentheIceCreamToCustomer"},
+    // The partner wallet's D-Ized icon on the maps' HUD.
+    {446, "onboardingRidoveHudTap"},
     // The donut street's donut with sprinkles (level 1), hot chocolate (level 3), marshmallows (level 6),
     // macarons (level 9) and donut holes (level 13).
     {447, "onboardingDonutLv1FirstCustomer"},

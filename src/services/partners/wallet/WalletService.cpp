@@ -1,10 +1,13 @@
 #include "services/partners/wallet/WalletService.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <typeindex>
 #include <utility>
 
 #include "app/localisation/Localization.h"
+#include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "core/net/ServerTime.h"
@@ -13,7 +16,10 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
+#include "services/partners/wallet/WalletHud.h"
+#include "services/partners/wallet/WalletScreens.h"
 #include "services/partners/wallet/WalletSignals.h"
+#include "services/store/webshopui/XsollaOnboarding.h"
 #include "state/global/Global.h"
 
 namespace partners::wallet {
@@ -141,6 +147,22 @@ void RidoveMainHandler::LoadProgression() {
 
 void RidoveMainHandler::set_isIntroDone(bool done) { progression_.isIntroDone = done; }
 
+bool RidoveMainHandler::AddCanvasObjToHudIcon(contracts::OnBoardingHudIcon icon) {
+  if (icon != contracts::OnBoardingHudIcon::ridoveHud) return store::webshopui::AddCanvasObjToHudIcon(icon);
+  Corvane::Tarvello::RidoVE::Ui::RidoveHudIconView* hud = Corvane::Tarvello::RidoVE::Ui::RidoveHudIconView::Instance();
+  return hud && hud->AddCanvasObjToHudIcon();
+}
+
+void RidoveMainHandler::RemoveCanvasObjToHudIcon(contracts::OnBoardingHudIcon icon) {
+  if (icon != contracts::OnBoardingHudIcon::ridoveHud) return store::webshopui::RemoveCanvasObjToHudIcon(icon);
+  if (auto* hud = Corvane::Tarvello::RidoVE::Ui::RidoveHudIconView::Instance()) hud->RemoveCanvasObjToHudIcon();
+}
+
+bool RidoveMainHandler::WalletOnBack() {
+  Corvane::Tarvello::RidoVE::Ui::RidoveUIManager* screens = Corvane::Tarvello::RidoVE::Ui::RidoveUIManager::Instance();
+  return screens && screens->OnBack();
+}
+
 void RidoveMainHandler::SaveData(bool now) {
   kRidovePlayerProgression.SetString(engine::ToJson(progression_));
   if (now) contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
@@ -183,6 +205,39 @@ std::string RidoveMainHandler::GetErrorMessage(const RidoveApiCallback& failed) 
     if (!key.empty()) return Localization::Get(key);
   }
   return GetErrorMessage(failed.errorCode);
+}
+
+void RidoveMainHandler::TrackAnalytics(const std::string& eventName, const std::vector<double>& metrics,
+                                       const std::vector<std::string>& attributes) {
+  constexpr std::size_t kSlots = 4;
+  std::map<std::string, std::string> fields;
+  std::string metricsText, attributesText;
+  for (std::size_t i = 0; i < std::max(kSlots, metrics.size()); ++i) {
+    const std::string value = i < metrics.size() ? engine::JsonNode(metrics[i]).Dump() : std::string("0");
+    fields["custom_metric_" + std::to_string(i + 1)] = value;
+    if (i < metrics.size()) metricsText += value;
+  }
+  for (std::size_t i = 0; i < std::max(kSlots, attributes.size()); ++i) {
+    fields["custom_attrib_" + std::to_string(i + 1)] = i < attributes.size() ? attributes[i] : std::string("null");
+    if (i < attributes.size()) attributesText += attributes[i];
+  }
+  engine::Log::Info("[Daily Challenge][RidoVE] Track Analytics - Event Name - " + eventName + ",metrics - " +
+                    metricsText + ", attributes - " + attributesText);
+  contracts::Get<contracts::Analytics>().TrackEvent(eventName, fields, false);
+}
+
+void RidoveMainHandler::TrackCurrencySourced(const std::string& inGameId) {
+  const std::size_t hash = inGameId.find('#');
+  const std::string subId = hash == std::string::npos ? std::string() : inGameId.substr(hash + 1);
+  std::vector<std::string> attributes;
+  if (inGameId.find("Streak") != std::string::npos) {
+    attributes = {"streak", "ms_" + subId, ""};
+  } else if (inGameId.find("DailyReward") != std::string::npos) {
+    attributes = {"Daily Reward Claim", subId, ""};
+  }
+  attributes.emplace_back("KCash");
+  TrackAnalytics("currency_sourced",
+                 {0, 0, static_cast<double>(data_.localBalance), static_cast<double>(data_.kCashGiven)}, attributes);
 }
 
 std::int64_t RidoveMainHandler::Now() const {
@@ -275,11 +330,13 @@ void RidoveMainHandler::VerifyOtp(const std::string& code, WalletCallDone done) 
            if (alive.expired()) return;
            if (!reply.isSuccess) {
              const std::string message = GetErrorMessage(reply);
+             TrackAnalytics("Kgen-login", {}, {"[RidoVE] -login fail", reply.errorCode ? message : reply.error});
              engine::Log::Info("[RidoVE] - Error Message for Verify OTP API - " + message);
              if (done) done(WalletCallAnswer{false, message});
              return;
            }
            engine::Log::Info("[RidoVE] - Verify OTP API successful");
+           TrackAnalytics("Kgen-login", {}, {"[RidoVE] - login success", ""});
            Hub().Fire(Corvane::Tarvello::RidoVE::Signals::UpdateWalletScreenSignal{});
            // The new session brings the linked number.
            InvokeSessionAPI([alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](bool) {
@@ -445,6 +502,7 @@ void RidoveMainHandler::ClaimRewardEvent(const std::string& eventId,
            engine::Log::Info("[RidoVE] - Reward Event API successful for " + eventId + ", status " +
                              granted->rewardStatus);
            data_.kCashGiven = granted->rewardAmount;
+           TrackCurrencySourced(eventId);
            InvokeGetBalanceAPI();
            if (answer) answer(contracts::PartnerRewardAnswer{Outcome::Granted, granted->rewardAmount, {}});
          });

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contracts/Partners.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
@@ -82,6 +83,13 @@ class RidoveMainHandler : public contracts::Partners {
   void InitializeDependencies() override;
   void LoadData() override;
   void set_isIntroDone(bool done) override;
+  void set_isAnnouncementShown(bool shown) { progression_.isAnnouncementShown = shown; }
+  // The HUD icons under the tutorial: the wallet's own, and the web shop's
+  // two passed on to the web shop's handlers.
+  bool AddCanvasObjToHudIcon(contracts::OnBoardingHudIcon icon) override;
+  void RemoveCanvasObjToHudIcon(contracts::OnBoardingHudIcon icon) override;
+  // The wallet's screens take the back key first (the top one closes).
+  bool WalletOnBack() override;
   void SaveData(bool now) override;
   std::optional<std::string> RidoVEProgressData() override;
   void set_RidoVEProgressData(const std::string& json) override;
@@ -138,6 +146,17 @@ class RidoveMainHandler : public contracts::Partners {
   // unset.
   void set_clock(std::function<std::int64_t()> nowUnixSeconds) { clock_ = std::move(nowUnixSeconds); }
   std::int64_t Now() const;
+
+  // The partner's analytics layout through the game's analytics: the slots
+  // "custom_metric_1".."4" (0 unless given) and "custom_attrib_1".."4"
+  // ("null" unless given); longer lists add further slots. No token, code
+  // or phone number is ever passed here.
+  void TrackAnalytics(const std::string& eventName, const std::vector<double>& metrics,
+                      const std::vector<std::string>& attributes);
+
+  // "currency_sourced" for D-Ized the partner granted for the game's event
+  // ("Streak#4": streak, ms_4; "DailyReward#3": Daily Reward Claim, 3).
+  void TrackCurrencySourced(const std::string& inGameId);
 
   // The automatic session, once per run.
   void CheckAndInvokeSessionApi();

@@ -1,0 +1,172 @@
+// The partner wallet's screens on the wallet of the back end in this process:
+// the popup manager's back key (the latest screen first, one entry per
+// screen, the key held while a screen plays its way out), the transactions
+// (newest first, cut to the record's count, debits in red), the withdraw
+// button's rule and the resend countdown's text.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/localisation/Localization.h"
+#include "app/menusystem/MenuSystem.h"
+#include "contracts/Partners.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/remoteconfig/DataHandlerStandIns.h"
+#include "core/rest/BackendSession.h"
+#include "core/signals/SignalManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "scenes/wallet/WalletScenes.h"
+#include "services/partners/wallet/WalletScreens.h"
+#include "services/partners/wallet/WalletService.h"
+#include "services/partners/wallet/WalletSignals.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace rv = Corvane::Tarvello::RidoVE::Ui;
+using partners::wallet::RidoveMainHandler;
+using StandIn = ::Corvane::Tarvello::RidoVE::Firebase::Manager::LiveOpsDataHandler;
+
+class WalletScreensTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ::DependencyResolver::ResetForTests();
+    wallet_ = std::make_shared<RidoveMainHandler>();
+    wallet_->InitializeDependencies();
+    engine().SetStandIn<contracts::Partners>(wallet_);
+    Record(5);
+    walletscene::RegisterWalletTemplates();
+    manager_ = engine::GameObject::Create("RidoveScreens")->AddComponent<rv::RidoveUIManager>();
+  }
+  void TearDown() override {
+    MenuSystem::isBackDisabled = false;
+    EngineTest::TearDown();
+    ::DependencyResolver::ResetForTests();
+  }
+  void Record(int rows) {
+    std::dynamic_pointer_cast<partners::wallet::LiveOpsDataHandler>(::DependencyResolver::Resolve<StandIn>())
+        ->ReceiveRemoteData(R"({"isActive":true,"maxTransactionInUI":)" + std::to_string(rows) + "}");
+  }
+  // Presses the back key until a screen took it and its way out ended.
+  bool Back() {
+    const bool taken = manager_->OnBack();
+    Step(40);
+    return taken;
+  }
+  rv::RidoveUIView* Shown(rv::RidovePopup popup) {
+    rv::RidoveUIView* view = manager_->GetPopUp(popup);
+    return view && view->IsSceneObjectActive() ? view : nullptr;
+  }
+
+  std::shared_ptr<RidoveMainHandler> wallet_;
+  rv::RidoveUIManager* manager_ = nullptr;
+};
+
+TEST_F(WalletScreensTest, TheBackKeyClosesTheLatestScreenFirstAndIsHeldWhileOneGoesOut) {
+  EXPECT_FALSE(manager_->OnBack()) << "nothing shown: the map keeps the key";
+  manager_->ShowPopup(rv::RidovePopup::walletScreen);
+  manager_->ShowPopup(rv::RidovePopup::walletScreen);
+  EXPECT_EQ(manager_->shownRidovePopups.size(), 1u) << "a screen shown twice has one entry";
+  manager_->ShowPopup(rv::RidovePopup::infoScreen);
+  ASSERT_NE(Shown(rv::RidovePopup::infoScreen), nullptr);
+
+  ASSERT_TRUE(manager_->OnBack());
+  EXPECT_TRUE(MenuSystem::isBackDisabled) << "the key is held while the info screen goes out";
+  EXPECT_FALSE(manager_->OnBack()) << "a second press meanwhile is nobody's";
+  Step(40);
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_EQ(Shown(rv::RidovePopup::infoScreen), nullptr);
+  EXPECT_NE(Shown(rv::RidovePopup::walletScreen), nullptr) << "the earlier screen stays";
+  EXPECT_TRUE(Back());
+  EXPECT_EQ(Shown(rv::RidovePopup::walletScreen), nullptr);
+  EXPECT_FALSE(Back());
+  EXPECT_TRUE(manager_->shownRidovePopups.empty());
+}
+
+TEST_F(WalletScreensTest, TheTransactionsShowTheNewestCutToTheRecordAndDebitsInRed) {
+  auto& list = wallet_->Data().transactions;
+  for (int day = 1; day <= 30; ++day) {
+    char when[32];
+    std::snprintf(when, sizeof when, "2027-01-%02dT10:00:00Z", day);
+    list.push_back({"Streak#" + std::to_string(day), when, day == 30 ? "DEBIT" : "CREDIT", day == 30 ? 100 : day});
+  }
+  std::swap(list[3], list[29]);  // the partner's order is not the screen's
+  Record(10);
+  manager_->ShowPopup(rv::RidovePopup::TransactionScreen);
+  auto* screen = dynamic_cast<rv::RidoveTransactionScreenView*>(Shown(rv::RidovePopup::TransactionScreen));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->loader->activeSelf()) << "loading until the list arrives";
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
+      Corvane::Tarvello::RidoVE::Signals::TransactionDataReceivedSignal{});
+  ASSERT_EQ(screen->contentTabsInstance.size(), 10u);
+  EXPECT_FALSE(screen->loader->activeSelf());
+  auto* newest = screen->contentTabsInstance[0]->GetComponent<rv::RidoveTransactionDataHandler>();
+  EXPECT_EQ(newest->eventName->text(), "Streak#30");
+  EXPECT_EQ(newest->kcashAmount->text(), "-100");
+  EXPECT_EQ(newest->kcashAmount->color(), newest->redColor);
+  EXPECT_EQ(newest->dateTime->text(), "10:00 AM, 30 Jan 2027");
+  auto* next = screen->contentTabsInstance[1]->GetComponent<rv::RidoveTransactionDataHandler>();
+  EXPECT_EQ(next->kcashAmount->text(), "+29");
+  EXPECT_EQ(next->kcashAmount->color(), next->greenColor);
+  EXPECT_EQ(screen->contentTabsInstance[9]->GetComponent<rv::RidoveTransactionDataHandler>()->eventName->text(),
+            "Streak#21");
+
+  // Closing drops the rows; the next showing starts from none.
+  EXPECT_TRUE(Back());
+  EXPECT_TRUE(screen->contentTabsInstance.empty());
+
+  const struct {
+    int rows;
+    bool empty;
+    const char* note;
+  } notes[] = {{0, false, "ridoVEHistoryOff"}, {5, true, "ridoVENoTransactions"}};
+  for (const auto& c : notes) {
+    Record(c.rows);
+    if (c.empty) list.clear();
+    manager_->ShowPopup(rv::RidovePopup::TransactionScreen);
+    Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
+        Corvane::Tarvello::RidoVE::Signals::TransactionDataReceivedSignal{});
+    EXPECT_TRUE(screen->contentTabsInstance.empty()) << c.note;
+    EXPECT_TRUE(screen->noTransactionsText->gameObject()->activeSelf()) << c.note;
+    EXPECT_EQ(screen->noTransactionsText->text(), Localization::Get(c.note));
+    Back();
+  }
+}
+
+TEST_F(WalletScreensTest, WithdrawIsOfferedOnlyFromANonZeroFloorReached) {
+  wallet_->Data().linkedPhoneNum = "+919876543210";
+  wallet_->Data().linkedPhoneISDCode = "+91";
+  const struct {
+    std::int64_t floor;
+    std::int64_t earned;
+    bool offered;
+  } cases[] = {{0, 700, false}, {500, 500, true}, {500, 499, false}, {500, 700, true}};
+  for (const auto& c : cases) {
+    wallet_->Data().minWithdrawAmount = c.floor;
+    wallet_->Data().localBalance = c.earned;
+    manager_->ShowPopup(rv::RidovePopup::walletScreen);
+    auto* screen = dynamic_cast<rv::RidoveWalletScreenView*>(Shown(rv::RidovePopup::walletScreen));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->withdrawPanel->activeSelf()) << "a linked number shows the withdrawal";
+    EXPECT_FALSE(screen->loginPanel->activeSelf());
+    EXPECT_EQ(screen->withdrawBtn->interactable(), c.offered) << c.floor << " " << c.earned;
+    EXPECT_EQ(screen->kCashPhoneNumTxt->text(),
+              Localization::ReplaceLocalize("ridoVEWithdrawTo", "X", "+91 987XXXX210"));
+    Back();
+  }
+}
+
+TEST(WalletCountdownTest, TheResendCountdownShowsTwoPartsOfTwoDigits) {
+  const struct {
+    std::int64_t seconds;
+    const char* shown;
+  } cases[] = {{65, "01:05"}, {59, "00:59"}, {119 * 60, "01:59"}};
+  for (const auto& c : cases) EXPECT_EQ(rv::RidoveVerifyOtpScreenView::TimeLeftText(c.seconds), c.shown) << c.seconds;
+}
+
+}  // namespace
