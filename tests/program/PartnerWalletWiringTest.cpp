@@ -177,16 +177,28 @@ class PartnerWalletScreensTest : public programtest::WithPlayerTaps<PartnerWalle
     auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
     return text ? text->text() : std::string();
   }
-  // Both sizes in English with the buttons reachable, then Arabic.
+  // The wallet's shown screens fill their texts again, as a new showing does.
+  static void RefreshShownScreens() {
+    if (auto* screens = Corvane::Tarvello::RidoVE::Ui::RidoveUIManager::Instance())
+      for (const auto& view : screens->shownRidovePopups)
+        if (view) {
+          view->gameObject()->SetActive(false);
+          view->gameObject()->SetActive(true);
+        }
+  }
+  void Speak(const char* language) {
+    Localization::set_language(language);
+    Global::set_oldLanguageSelected(language);
+    RefreshShownScreens();
+    Frames(2);
+  }
+  // Both sizes in English with the buttons reachable, then Arabic (the
+  // screens shown fill their texts again, so a typed field is emptied).
   void ShootScreen(const std::string& name, const std::vector<const char*>& buttons) {
     ShootBothSizes(shots_, "wallet-" + name, buttons);
-    Localization::set_language("Arabic");
-    Global::set_oldLanguageSelected("Arabic");
-    Frames(2);
+    Speak("Arabic");
     shots_.Shoot("wallet-" + name + "-1280x720-Arabic");
-    Localization::set_language("English");
-    Global::set_oldLanguageSelected("English");
-    Frames(2);
+    Speak("English");
   }
 
   streetshots::Shots shots_{"wallet"};
@@ -239,15 +251,16 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
 
   Tap("LoginButton");
   ASSERT_TRUE(WaitFor([] { return Showing("Ridove_LoginScreen"); }));
-  ShootScreen("login", {"TermsButton", "PrivacyButton"});
   Type("PhoneNumber", "5876543210");
   Tap("GetCodeButton");
   EXPECT_TRUE(Showing("Ridove_LoginScreen/Panel/InvalidText")) << "a number the pattern refuses";
+  ShootScreen("login", {"TermsButton", "PrivacyButton"});
   Type("PhoneNumber", "9876543210");
   Tap("GetCodeButton");
   ASSERT_TRUE(WaitFor([] { return Showing("Ridove_VerifyOtpScreen") && !Showing("Ridove_LoginScreen"); }))
       << "the code was sent: the login closes, the code entry opens";
   EXPECT_TRUE(Showing("Ridove_VerifyOtpScreen/Panel/ResendTimer")) << "the resend waits its cool-down";
+  ShootScreen("code", {"CodeField"});
   const std::string code = CodeOfTheLatestRequest();
   ASSERT_EQ(code.size(), 6u);
   Type("CodeField", code == "000000" ? "111111" : "000000");
@@ -255,7 +268,6 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
   ASSERT_TRUE(WaitFor([] { return Showing("Ridove_VerifyOtpScreen/Panel/InvalidText"); })) << "a wrong code";
   EXPECT_EQ(TextOf("Ridove_VerifyOtpScreen/Panel/InvalidText"), Localization::Get("ridoVEWrongCode"));
   Type("CodeField", code);
-  ShootScreen("code", {"VerifyButton"});
   Tap("VerifyButton");
   ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_VerifyOtpScreen"); })) << "the code entry closes once verified";
   EXPECT_EQ(Wallet()->Data().linkedPhoneNum, "+919876543210");
@@ -279,7 +291,9 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
 
   Tap("HistoryButton");
   ASSERT_TRUE(WaitFor([] { return Showing("Ridove_TransactionScreen/Panel/Rows/TransactionRow"); }));
-  EXPECT_EQ(TextOf("Ridove_TransactionScreen/Panel/Rows/TransactionRow/EventName"), "Streak#7") << "the newest first";
+  EXPECT_EQ(TextOf("Ridove_TransactionScreen/Panel/Rows/TransactionRow/EventName"),
+            Localization::ReplaceLocalize("ridoVETxnStreak", "X", "7"))
+      << "the newest first";
   ShootScreen("transactions", {"InfoButton"});
   Back();
   ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_TransactionScreen"); }));

@@ -88,6 +88,17 @@ const std::map<RidovePopup, std::string>& ViewTable() {
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
+// A number as the screens show it: its middle four digits hidden.
+std::string MaskedNumber(const std::string& countryCode, const std::string& number) {
+  if (number.size() < 10) return countryCode;
+  return countryCode + " " + number.substr(0, 3) + "XXXX" + number.substr(7);
+}
+
+// A localised text the code writes into a label: shaped for Arabic.
+std::string ForLabel(const std::string& text) {
+  return Localization::IsArabicSelected() ? Localization::ArabicForLabel(text, false) : text;
+}
+
 }  // namespace
 
 const char* NameOf(RidovePopup popup) {
@@ -322,8 +333,8 @@ void RidoveWalletScreenView::SetUI() {
   SetText(kCashWalletBalanceTxt, Number(data.mainBalance));
   SetText(kCashLocalBalanceTxt, Number(data.localBalance));
   SetText(kCashMinWithdrawAmtTxt, Number(data.minWithdrawAmount));
-  SetText(kCashPhoneNumTxt, Localization::ReplaceLocalize(keyForWithdrawDescription, locKeyForPhoneReplaceText,
-                                                          data.GetMaskedLinkedPhoneNum()));
+  SetText(kCashPhoneNumTxt, ForLabel(Localization::ReplaceLocalize(keyForWithdrawDescription, locKeyForPhoneReplaceText,
+                                                                   data.GetMaskedLinkedPhoneNum())));
   SetInteractable(withdrawBtn,
                   !withdrawOpen_ && data.minWithdrawAmount != 0 && data.localBalance >= data.minWithdrawAmount);
 }
@@ -368,7 +379,7 @@ void RidoveWalletScreenView::OnWithdrawBtnClicked() {
     self->withdrawOpen_ = false;
     if (!answer.ok) {
       if (self->invalidText) {
-        self->invalidText->set_text(answer.message);
+        self->invalidText->set_text(ForLabel(answer.message));
         self->invalidText->gameObject()->SetActive(true);
       }
       self->SetUI();
@@ -403,6 +414,17 @@ void RidoveCongratulationScreenView::OnClickGoToStore() {
 
 // --- The transactions ---
 
+std::string TransactionTitleOf(const std::string& eventName) {
+  const std::size_t hash = eventName.find('#');
+  const std::string name = eventName.substr(0, hash);
+  const std::string subId = hash == std::string::npos ? std::string() : eventName.substr(hash + 1);
+  if (name == "Streak" && !subId.empty()) return Localization::ReplaceLocalize("ridoVETxnStreak", "X", subId);
+  if (name == "DailyReward" && !subId.empty()) return Localization::ReplaceLocalize("ridoVETxnDailyReward", "X", subId);
+  if (eventName == "LevelWin") return Localization::Get("ridoVETxnLevelWin");
+  if (eventName == "Withdraw") return Localization::Get("ridoVETxnWithdraw");
+  return eventName;
+}
+
 std::string RowTimeOf(const std::string& isoTime) {
   if (isoTime.empty()) return {};
   try {
@@ -416,7 +438,7 @@ std::string RowTimeOf(const std::string& isoTime) {
 
 void RidoveTransactionDataHandler::SetData(const std::string& event, const std::string& isoTime, std::int32_t amount,
                                            const std::string& type) {
-  if (eventName) eventName->set_text(event);
+  if (eventName) eventName->set_text(ForLabel(TransactionTitleOf(event)));
   if (dateTime) {
     const std::string shown = RowTimeOf(isoTime);
     if (!shown.empty()) {
@@ -464,7 +486,7 @@ void RidoveTransactionScreenView::PopulateData() {
                    [](const auto& a, const auto& b) { return a.dateTime > b.dateTime; });
   auto note = [this](const std::string& key) {
     if (!noTransactionsText) return;
-    noTransactionsText->set_text(Localization::Get(key));
+    noTransactionsText->set_text(ForLabel(Localization::Get(key)));
     noTransactionsText->gameObject()->SetActive(true);
   };
   if (max == 0) return note(locaKeyForFirebaseDisabledTransaction);
@@ -539,7 +561,7 @@ void RidoveLoginScreenView::OnPressedPrivacy() {
 
 void RidoveLoginScreenView::ShowInvalid(const std::string& text, bool forAMoment) {
   if (!invalidText) return;
-  invalidText->set_text(text);
+  invalidText->set_text(ForLabel(text));
   invalidText->gameObject()->SetActive(true);
   const int showing = ++invalidShowing_;
   if (!forAMoment) return;
@@ -588,9 +610,9 @@ void RidoveVerifyOtpScreenView::Subscribe() {
   RidoveUIView::Subscribe();
   partners::wallet::RidoveMainHandler* wallet = MainHandler();
   if (wallet)
-    SetText(phoneNumberText,
-            Localization::ReplaceLocalize(locKeyForOtpSent, locKeyForPhoneReplaceText,
-                                          wallet->Data().countryCode + " - " + wallet->Data().phoneNumber));
+    SetText(phoneNumberText, ForLabel(Localization::ReplaceLocalize(
+                                 locKeyForOtpSent, locKeyForPhoneReplaceText,
+                                 MaskedNumber(wallet->Data().countryCode, wallet->Data().phoneNumber))));
   if (invalidOtp) invalidOtp->gameObject()->SetActive(false);
   Show(loader, false);
   verifying_ = false;
@@ -627,7 +649,7 @@ void RidoveVerifyOtpScreenView::Update() {
 void RidoveVerifyOtpScreenView::ChangeButtonState(bool enabled) {
   Show(resendTimer, !enabled);
   SetInteractable(resendButton, enabled);
-  SetText(resendTxt, Localization::Get(enabled ? locaKeyNoTime : locaKeyWithTime));
+  SetText(resendTxt, ForLabel(Localization::Get(enabled ? locaKeyNoTime : locaKeyWithTime)));
 }
 
 void RidoveVerifyOtpScreenView::UpdateButtonUI(const std::string& text) {
@@ -636,7 +658,7 @@ void RidoveVerifyOtpScreenView::UpdateButtonUI(const std::string& text) {
 
 void RidoveVerifyOtpScreenView::ShowError(const std::string& text) {
   if (!invalidOtp) return;
-  invalidOtp->set_text(text);
+  invalidOtp->set_text(ForLabel(text));
   invalidOtp->gameObject()->SetActive(true);
 }
 

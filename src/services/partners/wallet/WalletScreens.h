@@ -186,6 +186,11 @@ class RidoveTransactionDataHandler : public engine::Behaviour {
   void SetData(const std::string& event, const std::string& isoTime, std::int32_t amount, const std::string& type);
 };
 
+// A row's title: the game's reward events and the withdrawal in the
+// player's language ("Streak#3": the streak's third milestone); any other
+// name as the partner wrote it.
+std::string TransactionTitleOf(const std::string& eventName);
+
 // The "07:05 PM, 3 Mar 2024" of an ISO-8601 time; empty when it does not read.
 std::string RowTimeOf(const std::string& isoTime);
 

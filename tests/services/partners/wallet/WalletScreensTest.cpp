@@ -106,7 +106,7 @@ TEST_F(WalletScreensTest, TheTransactionsShowTheNewestCutToTheRecordAndDebitsInR
   ASSERT_EQ(screen->contentTabsInstance.size(), 10u);
   EXPECT_FALSE(screen->loader->activeSelf());
   auto* newest = screen->contentTabsInstance[0]->GetComponent<rv::RidoveTransactionDataHandler>();
-  EXPECT_EQ(newest->eventName->text(), "Streak#30");
+  EXPECT_EQ(newest->eventName->text(), Localization::ReplaceLocalize("ridoVETxnStreak", "X", "30"));
   EXPECT_EQ(newest->kcashAmount->text(), "-100");
   EXPECT_EQ(newest->kcashAmount->color(), newest->redColor);
   EXPECT_EQ(newest->dateTime->text(), "10:00 AM, 30 Jan 2027");
@@ -114,7 +114,7 @@ TEST_F(WalletScreensTest, TheTransactionsShowTheNewestCutToTheRecordAndDebitsInR
   EXPECT_EQ(next->kcashAmount->text(), "+29");
   EXPECT_EQ(next->kcashAmount->color(), next->greenColor);
   EXPECT_EQ(screen->contentTabsInstance[9]->GetComponent<rv::RidoveTransactionDataHandler>()->eventName->text(),
-            "Streak#21");
+            Localization::ReplaceLocalize("ridoVETxnStreak", "X", "21"));
 
   // Closing drops the rows; the next showing starts from none.
   EXPECT_TRUE(Back());
@@ -159,6 +159,19 @@ TEST_F(WalletScreensTest, WithdrawIsOfferedOnlyFromANonZeroFloorReached) {
               Localization::ReplaceLocalize("ridoVEWithdrawTo", "X", "+91 987XXXX210"));
     Back();
   }
+}
+
+TEST(WalletRowTitleTest, TheGamesEventsReadInThePlayersLanguageAndOtherNamesAsThePartnerWroteThem) {
+  const struct {
+    const char* name;
+    std::string shown;
+  } cases[] = {{"Streak#4", Localization::ReplaceLocalize("ridoVETxnStreak", "X", "4")},
+               {"DailyReward#3", Localization::ReplaceLocalize("ridoVETxnDailyReward", "X", "3")},
+               {"LevelWin", Localization::Get("ridoVETxnLevelWin")},
+               {"Withdraw", Localization::Get("ridoVETxnWithdraw")},
+               {"Festival bonus", "Festival bonus"},
+               {"Streak#", "Streak#"}};
+  for (const auto& c : cases) EXPECT_EQ(rv::TransactionTitleOf(c.name), c.shown) << c.name;
 }
 
 TEST(WalletCountdownTest, TheResendCountdownShowsTwoPartsOfTwoDigits) {
