@@ -258,10 +258,10 @@ void AddWalletToMenuScene(GameObject* menuHUD) {
   // quests' icon: its box, the D-Ized picture and the earned count.
   ui::RectTransform* holder = Node("RidoveHudIcon", menuHUD->transform(), {180, 52}, {-350, -84}, {1, 1});
   auto* view = holder->gameObject()->AddComponent<rv::RidoveHudIconView>();
-  ui::Button* button = PictureButton("RidoveButton", T(holder), "", {180, 52}, {}, {0.5f, 0.5f});
-  if (auto* face = button->GetComponent<ui::Image>()) face->set_color(palette::kTrack);
   GameObject* icon = Fill("Icon", T(holder))->gameObject();
-  T(button)->SetParent(T(icon), false);
+  ui::Image* face = Panel("RidoveButton", T(icon), {180, 52}, {}, palette::kTrack);
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
   Picture("Icon", T(button), "Icon_KCash", {48, 48}, {-66, 0});
   view->kCashBalance = Label("Total", T(button), {120, 46}, {22, 0}, Style(26, palette::kCoin, true));
   ui::Image* hand = Picture("RidoveFtueHand", T(icon), "Tutorial_Hand", {56, 56}, {-60, -40});

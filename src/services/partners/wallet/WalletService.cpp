@@ -16,6 +16,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
+#include "engine/text/Format.h"
 #include "services/partners/wallet/WalletHud.h"
 #include "services/partners/wallet/WalletScreens.h"
 #include "services/partners/wallet/WalletSignals.h"
@@ -213,7 +214,7 @@ void RidoveMainHandler::TrackAnalytics(const std::string& eventName, const std::
   std::map<std::string, std::string> fields;
   std::string metricsText, attributesText;
   for (std::size_t i = 0; i < std::max(kSlots, metrics.size()); ++i) {
-    const std::string value = i < metrics.size() ? engine::JsonNode(metrics[i]).Dump() : std::string("0");
+    const std::string value = i < metrics.size() ? engine::Format("{0}", metrics[i]) : std::string("0");
     fields["custom_metric_" + std::to_string(i + 1)] = value;
     if (i < metrics.size()) metricsText += value;
   }

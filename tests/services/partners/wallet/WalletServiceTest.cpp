@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "app/localisation/Localization.h"
+#include "contracts/Analytics.h"
 #include "contracts/Partners.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
@@ -231,6 +232,25 @@ TEST_F(WalletServiceTest, TheProgressionIsSavedAndACloudCopyThatDoesNotReadChang
   ASSERT_NE(wallet_->Progression().GetRewardInfo(1, 5), nullptr);
 }
 
+// The partner analytics events the game's analytics received.
+class AnalyticsRecorder : public contracts::Analytics {
+ public:
+  struct Event {
+    std::string name;
+    CustomData fields;
+  };
+  void TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData, bool) override {
+    events.push_back({eventName, customData.value_or(CustomData{})});
+  }
+  std::vector<Event> Named(const std::string& name) const {
+    std::vector<Event> found;
+    for (const Event& e : events)
+      if (e.name == name) found.push_back(e);
+    return found;
+  }
+  std::vector<Event> events;
+};
+
 // The wallet with every reward event of the partner's and the refusals'
 // own texts, the outbox's codes kept by their authCode, and a clock of the
 // code cool-down the test moves.
@@ -336,6 +356,41 @@ TEST_F(WalletLinkTest, APhoneIsLinkedWithTheOutboxsCodeAndTheNewSessionBringsThe
   EXPECT_EQ(wallet_->Data().linkedPhoneNum, std::string("+91") + kNumber);
   for (const std::string& secret : {code, std::string(kNumber), authCode})
     EXPECT_FALSE(log().Contains(secret)) << "no code or number in the log";
+}
+
+TEST_F(WalletLinkTest, ThePartnersEventsFillTheirSlotsAndCarryNoCodeNumberOrToken) {
+  auto analytics = std::make_shared<AnalyticsRecorder>();
+  engine().SetStandIn<contracts::Analytics>(analytics);
+  ASSERT_TRUE(Register(kNumber).ok);
+  const std::string code = LatestCode();
+  EXPECT_FALSE(Verify(WrongCodeFor(code)).ok);
+  ASSERT_TRUE(Verify(code).ok);
+  ASSERT_EQ(Claim("Streak#4").outcome, Outcome::Granted);
+  ASSERT_EQ(Claim("LevelWin").outcome, Outcome::Granted);
+
+  const auto logins = analytics->Named("Kgen-login");
+  ASSERT_EQ(logins.size(), 2u);
+  EXPECT_EQ(logins[0].fields.at("custom_attrib_1"), "[RidoVE] -login fail");
+  EXPECT_EQ(logins[0].fields.at("custom_attrib_2"), Localization::Get("ridoVEWrongCode"));
+  EXPECT_EQ(logins[1].fields.at("custom_attrib_1"), "[RidoVE] - login success");
+  EXPECT_EQ(logins[1].fields.at("custom_attrib_3"), "null") << "a slot not given";
+  EXPECT_EQ(logins[1].fields.at("custom_metric_1"), "0");
+
+  const auto sourced = analytics->Named("currency_sourced");
+  ASSERT_EQ(sourced.size(), 2u);
+  const struct {
+    const char* slot;
+    const char* value;
+  } streak[] = {{"custom_attrib_1", "streak"}, {"custom_attrib_2", "ms_4"}, {"custom_attrib_3", ""},
+                {"custom_attrib_4", "KCash"},  {"custom_metric_1", "0"},    {"custom_metric_4", "50"}};
+  for (const auto& c : streak) EXPECT_EQ(sourced[0].fields.at(c.slot), c.value) << c.slot;
+  EXPECT_EQ(sourced[1].fields.at("custom_attrib_1"), "KCash") << "a won level names only the currency";
+
+  const std::string token = wallet_->Data().authToken;
+  for (const AnalyticsRecorder::Event& e : analytics->events)
+    for (const auto& [slot, value] : e.fields)
+      for (const std::string& secret : {code, std::string(kNumber), token})
+        EXPECT_EQ(value.find(secret), std::string::npos) << e.name << " " << slot;
 }
 
 TEST_F(WalletLinkTest, EachCodeRefusalShowsItsOwnText) {
