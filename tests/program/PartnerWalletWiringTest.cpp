@@ -309,6 +309,19 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
   }
   EXPECT_FALSE(contracts::Get<contracts::Partners>().WalletOnBack()) << "no wallet screen is left for the back key";
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+
+  // On the street's level map the icon opens the wallet too, and the level
+  // map's back key closes the wallet before it leaves the map.
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  ASSERT_TRUE(WaitFor(
+      [] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }));
+  CloseQueuedPopups();
+  ASSERT_TRUE(WaitFor([] { return rv::RidoveHudIconView::Instance()->IsIconShown(); }));
+  Tap("RidoveButton");
+  ASSERT_TRUE(WaitFor([] { return Showing("Ridove_WalletScreen"); }));
+  Back();
+  ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_WalletScreen"); }));
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState) << "the back key was the wallet's";
 }
 
 }  // namespace
