@@ -677,9 +677,9 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
     Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
     // The chef challenges' likes and hearts lessons wait for a tap anywhere:
-    // no hand points.
-    const bool noHand =
-        id == InGameBoardingIDs::superChefLikeGainFtue1 || id == InGameBoardingIDs::superChefHeartLossFtue1;
+    // no hand points. The partner wallet's icon brings its own hand.
+    const bool noHand = id == InGameBoardingIDs::superChefLikeGainFtue1 ||
+                        id == InGameBoardingIDs::superChefHeartLossFtue1 || id == InGameBoardingIDs::ridoveHUDTap;
     if (!noHand) {
       Node("Tapping_Hand_Right", T(message), {10, 10}, HandPlace(id));
       Node("Tapping_Hand_Right (1)", T(message), {10, 10}, {200, 60});
