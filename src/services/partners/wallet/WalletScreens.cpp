@@ -690,7 +690,6 @@ void RidoveVerifyOtpScreenView::OnClickResend() {
   partners::wallet::RidoveMainHandler* wallet = MainHandler();
   if (!wallet) return;
   PlayTap();
-  ScreensHub().Fire(Signals::UpdateResendButtonState{false});
   wallet->ResendOtp([self = engine::Ref<RidoveVerifyOtpScreenView>(this)](const WalletCallAnswer& a) {
     if (!self) return;
     if (!a.ok) self->ShowError(a.message);

@@ -365,7 +365,6 @@ void RidoveMainHandler::Withdraw(WalletCallDone done) {
            engine::Log::Info("[RidoVE] - Withdraw API successful");
            data_.withdrawnBalance = data_.localBalance;
            InvokeGetBalanceAPI();
-           Hub().Fire(Corvane::Tarvello::RidoVE::Signals::OnWithdrawSuccessfulSignal{});
            if (done) done(WalletCallAnswer{true, {}});
          });
 }
@@ -443,7 +442,6 @@ void RidoveMainHandler::InvokeSessionAPI(std::function<void(bool)> done) {
            data_.linkedPhoneNum = session->linked_phone;
            data_.linkedPhoneISDCode = "+91";
            engine::Log::Info("[Ridove] Session API successful");
-           Hub().Fire(Corvane::Tarvello::RidoVE::Signals::OnSessionAPICallBackReceivedSignal{});
            InvokeGetBalanceAPI();
            if (done) done(true);
          });
