@@ -20,9 +20,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "scenes/wallet/WalletScenes.h"
+#include "services/partners/wallet/WalletHud.h"
 #include "services/partners/wallet/WalletScreens.h"
 #include "services/partners/wallet/WalletService.h"
 #include "services/partners/wallet/WalletSignals.h"
+#include "state/global/Global.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -159,6 +161,41 @@ TEST_F(WalletScreensTest, WithdrawIsOfferedOnlyFromANonZeroFloorReached) {
               Localization::ReplaceLocalize("ridoVEWithdrawTo", "X", "+91 987XXXX210"));
     Back();
   }
+}
+
+TEST_F(WalletScreensTest, TheHudIconWaitsForTheSessionsBalanceAndOpensTheAnnouncementOnceThenTheWallet) {
+  Global::starsAchievedPerLevel.assign(960, 0);
+  Global::starsAchievedPerLevel[2] = 1;  // the unlock level has a star
+  engine::GameObject* hud = engine::GameObject::Create("MenuHUD");
+  walletscene::AddWalletToMenuScene(hud);
+  manager_ = rv::RidoveUIManager::Instance();  // the menu scene's own
+  rv::RidoveHudIconView* icon = rv::RidoveHudIconView::Instance();
+  ASSERT_NE(icon, nullptr);
+  auto& data = wallet_->Data();
+  const struct {
+    bool session;
+    std::int64_t floor;
+    bool shown;
+  } cases[] = {{false, 500, false}, {true, 0, false}, {true, 500, true}};
+  for (const auto& c : cases) {
+    data.isInvokedOnce = c.session;
+    data.authToken = c.session ? "token" : "";
+    data.minWithdrawAmount = c.floor;
+    icon->SetRidoveHudIcon();
+    EXPECT_EQ(icon->ridoveHudIcon->activeSelf(), c.shown) << c.session << " " << c.floor;
+  }
+  Global::starsAchievedPerLevel[2] = 0;
+  icon->SetRidoveHudIcon();
+  EXPECT_FALSE(icon->ridoveHudIcon->activeSelf()) << "below the unlock level";
+
+  icon->OpenWallet();
+  EXPECT_TRUE(wallet_->Progression().isIntroDone);
+  EXPECT_NE(Shown(rv::RidovePopup::announcementScreen), nullptr) << "the first opening";
+  Back();
+  icon->OpenWallet();
+  EXPECT_EQ(Shown(rv::RidovePopup::announcementScreen), nullptr);
+  EXPECT_NE(Shown(rv::RidovePopup::walletScreen), nullptr) << "then the wallet";
+  Global::starsAchievedPerLevel.clear();
 }
 
 TEST(WalletRowTitleTest, TheGamesEventsReadInThePlayersLanguageAndOtherNamesAsThePartnerWroteThem) {
