@@ -313,8 +313,8 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
   // On the street's level map the icon opens the wallet too, and the level
   // map's back key closes the wallet before it leaves the map.
   MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
-  ASSERT_TRUE(WaitFor(
-      [] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }));
+  ASSERT_TRUE(
+      WaitFor([] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }));
   CloseQueuedPopups();
   ASSERT_TRUE(WaitFor([] { return rv::RidoveHudIconView::Instance()->IsIconShown(); }));
   Tap("RidoveButton");
