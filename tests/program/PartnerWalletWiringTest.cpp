@@ -244,7 +244,11 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
   ShootScreen("wallet-login", {"LoginButton", "InfoButton", "VisitStoreButton"});
   Tap("InfoButton");
   ASSERT_TRUE(WaitFor([] { return Showing("Ridove_InfoScreen"); }));
-  ShootScreen("info", {});
+  ShootScreen("info", {"PreviousPage", "NextPage"});
+  Tap("NextPage");
+  Frames(20);
+  EXPECT_TRUE(Showing("Ridove_InfoScreen/Panel/Header_02")) << "the arrow turned the info's page";
+  EXPECT_FALSE(Showing("Ridove_InfoScreen/Panel/Header_01"));
   Back();
   ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_InfoScreen"); }));
   EXPECT_TRUE(Showing("Ridove_WalletScreen")) << "the back key closes the latest screen first";

@@ -137,6 +137,7 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.RidoVE.Ui.View.RidoveLoginScreenView", Why::kOnDemand, "the phone login, made when the wallet screen's login button is first tapped"},
     {"Corvane.Tarvello.RidoVE.Ui.View.RidoveVerifyOtpScreenView", Why::kOnDemand, "the code entry, made when a code is first sent"},
     {"Corvane.Tarvello.RidoVE.Ui.View.RidoveAnnouncementScreenView", Why::kOnDemand, "the wallet's announcement, made at the HUD icon's first tap"},
+    {"Corvane.Tarvello.RidoVE.Ui.RidoveScrollHandler", Why::kOnDemand, "the pages of the wallet's info screen, made with it"},
     {"Corvane.Tarvello.PelbinEvent.PelbinEventUIHandler", Why::kOnDemand, "made by PelbinScreens from its template when the bakery challenge's run is shown on the city map (its icon, the main popup) or reaches its level; the walk's remote record keeps the challenge off"},
     {"Corvane.Tarvello.RaceEvent.RaceEventAnnouncementScreen", Why::kOnDemand, "made by RaceEventUIManager from its template with the race's automatic popups once its bundle is loaded in a scene, shown by the popup queue or the HUD icon when a round is due"},
     {"Corvane.Tarvello.RaceEvent.RaceEventLostScreen", Why::kOnDemand, "made by RaceEventUIManager with the race's automatic popups once its bundle is loaded in a scene, shown when a round is lost"},

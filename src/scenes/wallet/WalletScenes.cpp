@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/partners/wallet/WalletCarousel.h"
 #include "services/partners/wallet/WalletHud.h"
 #include "services/partners/wallet/WalletScreens.h"
 
@@ -214,16 +216,40 @@ GameObject* BuildAnnouncement() {
   return view->gameObject();
 }
 
+// The info screen: its three pages in a carousel, a header and a dot for
+// each, and the arrows that turn them.
 GameObject* BuildInfo() {
   ui::Image* panel = nullptr;
   auto* view = Screen<rv::RidoveUIView>("Ridove_InfoScreen", kWalletOrder + 3, &panel);
   Title(panel, "ridoVEHowItWorks");
+  constexpr float kPage = 560;
+  ui::Image* viewport = Panel("Pages", T(panel), {kPage, 300}, {0, 0}, palette::kClear);
+  viewport->gameObject()->AddComponent<ui::RectMask2D>();
+  auto* carousel = viewport->gameObject()->AddComponent<rv::RidoveScrollHandler>();
+  carousel->pageSize = kPage;
+  ui::RectTransform* content = Node("Content", T(viewport), {kPage * 3, 300}, {0, 0}, {0, 0.5f});
+  carousel->contentRectTransform = content;
   const char* steps[] = {"ridoVEInfo1", "ridoVEInfo2", "ridoVEInfo3"};
+  const char* titles[] = {"ridoVEInfoTitle1", "ridoVEInfoTitle2", "ridoVEInfoTitle3"};
   for (int i = 0; i < 3; ++i) {
-    ui::Image* line =
-        Panel(Numbered("Step_", i + 1), T(panel), {kPanel.x - 80, 110}, {0, 110 - i * 125.0f}, palette::kPanelLight);
-    LocalisedLabel("Text", T(line), steps[i], {kPanel.x - 120, 100}, {}, Style(24));
+    ui::Image* page = Panel(Numbered("Page_", i + 1), T(content), {kPage - 20, 280}, {kPage * (i + 0.5f), 0},
+                            palette::kPanelLight, {0, 0.5f});
+    T(page)->GetComponent<ui::RectTransform>()->set_pivot({0.5f, 0.5f});
+    LocalisedLabel("Text", T(page), steps[i], {kPage - 60, 200}, {0, -20}, Style(26));
+    carousel->headers.emplace_back(LocalisedLabel(Numbered("Header_", i + 1), T(panel), titles[i], {kPage, 44},
+                                                  {0, 170}, Style(28, palette::kLink, true))
+                                       ->gameObject());
+    carousel->allDots.emplace_back(
+        Picture(Numbered("Dot_", i + 1), T(panel), "Icon_PageDot", {22, 22}, {-40.0f + 40 * i, -195})->gameObject());
+    Panel(Numbered("DotTrack_", i + 1), T(panel), {14, 14}, {-40.0f + 40 * i, -195}, palette::kGrey);
+    T(carousel->allDots.back().get())->SetAsLastSibling();
   }
+  carousel->totalPages = 3;
+  ui::Button* previous =
+      TextButton("PreviousPage", T(panel), "ridoVEPrevious", {200, 56}, {-230, -230}, palette::kBlue, 22);
+  previous->onClick.AddPersistentListener(carousel, &rv::RidoveScrollHandler::MoveToPreviousPage);
+  ui::Button* next = TextButton("NextPage", T(panel), "ridoVENext", {200, 56}, {230, -230}, palette::kBlue, 22);
+  next->onClick.AddPersistentListener(carousel, &rv::RidoveScrollHandler::MoveToNextPage);
   return view->gameObject();
 }
 

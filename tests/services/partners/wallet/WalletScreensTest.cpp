@@ -18,8 +18,10 @@
 #include "core/rest/BackendSession.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/wallet/WalletScenes.h"
+#include "services/partners/wallet/WalletCarousel.h"
 #include "services/partners/wallet/WalletHud.h"
 #include "services/partners/wallet/WalletScreens.h"
 #include "services/partners/wallet/WalletService.h"
@@ -196,6 +198,69 @@ TEST_F(WalletScreensTest, TheHudIconWaitsForTheSessionsBalanceAndOpensTheAnnounc
   EXPECT_EQ(Shown(rv::RidovePopup::announcementScreen), nullptr);
   EXPECT_NE(Shown(rv::RidovePopup::walletScreen), nullptr) << "then the wallet";
   Global::starsAchievedPerLevel.clear();
+}
+
+class WalletCarouselTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::GameObject* root = engine::GameObject::Create("Carousel");
+    carousel_ = root->AddComponent<rv::RidoveScrollHandler>();
+    carousel_->totalPages = 4;
+    carousel_->contentRectTransform = engine::ui::RectTransform::Ensure(engine::GameObject::Create("Content"));
+    for (int i = 0; i < 4; ++i) {
+      carousel_->allDots.emplace_back(engine::GameObject::Create("Dot"));
+      carousel_->headers.emplace_back(engine::GameObject::Create("Header"));
+    }
+    carousel_->OnEnable();
+  }
+  // A drag from x 500 on the page it starts on.
+  int Drag(int fromPage, float distance, float lastFrameDeltaX, float seconds) {
+    carousel_->SetSnapTarget(fromPage);
+    carousel_->dragStartPos = {500, 0};
+    carousel_->isDragging = true;
+    carousel_->EndDrag({500 + distance, 0}, lastFrameDeltaX, seconds);
+    return carousel_->currentIndex;
+  }
+  rv::RidoveScrollHandler* carousel_ = nullptr;
+};
+
+TEST_F(WalletCarouselTest, ADragTurnsOnePageByItsLengthOrItsSpeedWithinThePages) {
+  const struct {
+    int from;
+    float distance;
+    float deltaX;
+    float seconds;
+    int to;
+  } cases[] = {
+      {1, -121, 0, 1, 2},      // longer than a fifth of a page: on
+      {1, -100, -0.1f, 1, 1},  // shorter and slow: stays
+      {1, -100, -1, 1, 2},     // shorter but fast: on
+      {1, 121, 1, 1, 0},       // to the right: back
+      {0, 300, 5, 1, 0},       // back from the first page: stays
+      {3, -300, -5, 1, 3},     // on from the last page: stays
+      {1, 130, 0, 1, 2},       // no speed at all counts as a drag to the left
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Drag(c.from, c.distance, c.deltaX, c.seconds), c.to)
+        << "from " << c.from << " by " << c.distance << " at " << c.deltaX << "/" << c.seconds;
+  EXPECT_FLOAT_EQ(carousel_->targetPosition, -600 * 2);
+  EXPECT_TRUE(carousel_->allDots[2]->activeSelf());
+  EXPECT_FALSE(carousel_->allDots[1]->activeSelf());
+}
+
+TEST_F(WalletCarouselTest, EnabledAgainItShowsTheFirstPageAndSlidesBackToIt) {
+  carousel_->SetSnapTarget(3);
+  for (int i = 0; i < 200; ++i) Step();
+  EXPECT_NEAR(carousel_->contentRectTransform->anchoredPosition().x, -1800, 0.5f);
+  carousel_->OnEnable();
+  EXPECT_TRUE(carousel_->allDots[0]->activeSelf());
+  EXPECT_TRUE(carousel_->headers[0]->activeSelf());
+  EXPECT_FALSE(carousel_->headers[3]->activeSelf());
+  for (int i = 0; i < 200; ++i) Step();
+  EXPECT_NEAR(carousel_->contentRectTransform->anchoredPosition().x, 0, 0.5f);
+  carousel_->MoveToPreviousPage();
+  EXPECT_EQ(carousel_->currentIndex, 0) << "the arrows keep within the pages";
 }
 
 TEST(WalletRowTitleTest, TheGamesEventsReadInThePlayersLanguageAndOtherNamesAsThePartnerWroteThem) {
