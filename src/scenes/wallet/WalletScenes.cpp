@@ -91,7 +91,7 @@ GameObject* BuildWallet() {
   view->KCashActivePanel = active;
   view->loginLocalBalanceTxt = Amount(T(active), "EarnedBalance", "ridoVEEarned", {0, 90}, 36);
   LocalisedLabel("LinkNote", T(active), "ridoVELinkNote", {kPanel.x - 80, 70}, {0, -20}, Style(24));
-  view->loginBtn = TextButton("LoginButton", T(active), "ridoVELinkPhone", {320, 72}, {0, -120}, palette::kGreen, 28);
+  view->loginBtn = TextButton("LoginButton", T(active), "ridoVELinkPhone", {320, 72}, {0, -100}, palette::kGreen, 28);
   GameObject* inactive = Hidden(Fill("KCashInActivePanel", T(login))->gameObject());
   view->KCashInActivePanel = inactive;
   LocalisedLabel("LoginOff", T(inactive), "ridoVELoginOff", {kPanel.x - 80, 120}, {0, 0}, Style(26));
