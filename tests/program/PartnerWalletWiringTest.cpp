@@ -10,19 +10,35 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
+#include "app/localisation/Localization.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Partners.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/partners/PartnerWalletModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
+#include "services/partners/wallet/WalletHud.h"
+#include "services/partners/wallet/WalletScreens.h"
 #include "services/partners/wallet/WalletService.h"
+#include "state/global/Global.h"
+#include "support/StreetShots.h"
 
 namespace {
 
@@ -49,6 +65,9 @@ class PartnerWalletWiringTest : public programtest::ProgramWithBackendTest {
     const size_t at = record.find(off);
     ASSERT_NE(at, std::string::npos) << record;
     record.replace(at, off.size(), R"("isActive":true)");
+    const std::string noLogin = R"("shouldAllowLogin":false)";
+    if (const size_t login = record.find(noLogin); login != std::string::npos)
+      record.replace(login, noLogin.size(), R"("shouldAllowLogin":true)");
     platform::backend::remoteconfig::SetValue(server_->database(), platform::backend::partners::kRemoteConfigKey,
                                               record);
   }
@@ -99,6 +118,214 @@ TEST_F(PartnerWalletWiringTest, TheServedRecordOpensTheSessionAndTheDailyLoginsR
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     EXPECT_EQ(text.find(credentials.secret), std::string::npos) << entry.path();
   }
+}
+
+// The wallet as a player meets it on the city map: the tutorial's step lifts
+// the D-Ized icon, its tap opens the announcement, then the wallet; a phone is
+// linked through the outbox's code; D-Ized the partner granted shows in the
+// balance and the transactions; the earned D-Ized is withdrawn; Escape closes
+// each screen, the latest first. Each screen is shot at 1280x720 and 600x800
+// in English and at 1280x720 in Arabic ($TARVELLO_SCREENSHOT_DIR keeps them).
+class PartnerWalletScreensTest : public programtest::WithPlayerTaps<PartnerWalletWiringTest> {
+ protected:
+  void SetUp() override {
+    PartnerWalletWiringTest::SetUp();
+    platform::backend::partners::SetOneTimeCodeHook([this](const std::string& authCode, const std::string& code) {
+      std::lock_guard<std::mutex> lock(codesMutex_);
+      codes_[authCode] = code;
+    });
+  }
+  void TearDown() override {
+    platform::backend::partners::SetOneTimeCodeHook({});
+    Localization::set_language("English");
+    Global::set_oldLanguageSelected("English");
+    PartnerWalletWiringTest::TearDown();
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(4);
+  }
+  static bool Showing(const char* screen) {
+    engine::GameObject* go = engine::GameObject::Find(screen);
+    return go && go->activeInHierarchy();
+  }
+  bool WaitFor(const std::function<bool()>& done) { return StepUntil(done, 600, programtest::kFrame, true); }
+  // The start's popups closed as a player does, with the back key.
+  void CloseQueuedPopups() {
+    for (int i = 0; i < 30; ++i) {
+      Frames(8);
+      PopUpManager* queue = PopUpManager::Instance();
+      if (!queue || !queue->isAnyPopupActive) return;
+      Back();
+    }
+  }
+  void Type(const char* field, const std::string& text) {
+    engine::GameObject* go = engine::GameObject::Find(field);
+    ASSERT_NE(go, nullptr) << field;
+    go->GetComponent<engine::ui::InputField>()->set_text(text);
+    Frames(1);
+  }
+  std::string CodeOfTheLatestRequest() {
+    std::lock_guard<std::mutex> lock(codesMutex_);
+    const auto found = codes_.find(std::to_string(Wallet()->Data().authCode));
+    return found == codes_.end() ? std::string() : found->second;
+  }
+  static std::string TextOf(const char* path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  }
+  // The wallet's shown screens fill their texts again, as a new showing does.
+  static void RefreshShownScreens() {
+    if (auto* screens = Corvane::Tarvello::RidoVE::Ui::RidoveUIManager::Instance())
+      for (const auto& view : screens->shownRidovePopups)
+        if (view) {
+          view->gameObject()->SetActive(false);
+          view->gameObject()->SetActive(true);
+        }
+  }
+  void Speak(const char* language) {
+    Localization::set_language(language);
+    Global::set_oldLanguageSelected(language);
+    RefreshShownScreens();
+    Frames(2);
+  }
+  // Both sizes in English with the buttons reachable, then Arabic (the
+  // screens shown fill their texts again, so a typed field is emptied).
+  void ShootScreen(const std::string& name, const std::vector<const char*>& buttons) {
+    ShootBothSizes(shots_, "wallet-" + name, buttons);
+    Speak("Arabic");
+    shots_.Shoot("wallet-" + name + "-1280x720-Arabic");
+    Speak("English");
+  }
+
+  streetshots::Shots shots_{"wallet"};
+  std::mutex codesMutex_;
+  std::map<std::string, std::string> codes_;
+};
+
+TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGrantedDizedIsShownAndWithdrawn) {
+  namespace rv = Corvane::Tarvello::RidoVE::Ui;
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(WaitFor([] { return Wallet() && Wallet()->Data().minWithdrawAmount != 0; }))
+      << "the session and its balance";
+  if (programtest::Screen() != StateID::CitySelectionState) {
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, true);
+    Frames(10);
+  }
+  CloseQueuedPopups();
+  ASSERT_NE(rv::RidoveHudIconView::Instance(), nullptr) << "the menu scene carries the wallet's icon";
+  ASSERT_TRUE(WaitFor([] { return rv::RidoveHudIconView::Instance()->IsIconShown(); })) << "the icon shows";
+
+  // The tutorial's step lifts the icon with its hand; the tap ends it.
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  ASSERT_TRUE(WaitFor([&] {
+    return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == InGameBoardingIDs::ridoveHUDTap;
+  })) << "step 446 did not start";
+  EXPECT_TRUE(Showing("RidoveFtueHand")) << "the pointing hand";
+  ShootScreen("hud-step", {"RidoveButton"});
+  Tap("RidoveButton");
+  Frames(4);
+  EXPECT_FALSE(tutorial.onBoardingPlaying()) << "the tap ended the step";
+  EXPECT_TRUE(Wallet()->Progression().isIntroDone);
+  EXPECT_FALSE(Showing("RidoveFtueHand"));
+  ASSERT_TRUE(Showing("Ridove_AnnouncementScreen")) << "the first tap opens the announcement";
+  ShootScreen("announcement", {"JoinButton", "TermsButton", "PrivacyButton"});
+  Back();
+  ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_AnnouncementScreen"); })) << "Escape closes the announcement";
+
+  // The second tap opens the wallet: not linked yet, the login panel.
+  Tap("RidoveButton");
+  ASSERT_TRUE(WaitFor([] { return Showing("Ridove_WalletScreen"); }));
+  EXPECT_TRUE(Showing("LoginButton"));
+  EXPECT_FALSE(Showing("HistoryButton")) << "no history before a number is linked";
+  ShootScreen("wallet-login", {"LoginButton", "InfoButton", "VisitStoreButton"});
+  Tap("InfoButton");
+  ASSERT_TRUE(WaitFor([] { return Showing("Ridove_InfoScreen"); }));
+  ShootScreen("info", {"PreviousPage", "NextPage"});
+  Tap("NextPage");
+  Frames(20);
+  EXPECT_TRUE(Showing("Ridove_InfoScreen/Panel/Header_02")) << "the arrow turned the info's page";
+  EXPECT_FALSE(Showing("Ridove_InfoScreen/Panel/Header_01"));
+  Back();
+  ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_InfoScreen"); }));
+  EXPECT_TRUE(Showing("Ridove_WalletScreen")) << "the back key closes the latest screen first";
+
+  Tap("LoginButton");
+  ASSERT_TRUE(WaitFor([] { return Showing("Ridove_LoginScreen"); }));
+  Type("PhoneNumber", "5876543210");
+  Tap("GetCodeButton");
+  EXPECT_TRUE(Showing("Ridove_LoginScreen/Panel/InvalidText")) << "a number the pattern refuses";
+  ShootScreen("login", {"TermsButton", "PrivacyButton"});
+  Type("PhoneNumber", "9876543210");
+  Tap("GetCodeButton");
+  ASSERT_TRUE(WaitFor([] { return Showing("Ridove_VerifyOtpScreen") && !Showing("Ridove_LoginScreen"); }))
+      << "the code was sent: the login closes, the code entry opens";
+  EXPECT_TRUE(Showing("Ridove_VerifyOtpScreen/Panel/ResendTimer")) << "the resend waits its cool-down";
+  ShootScreen("code", {"CodeField"});
+  const std::string code = CodeOfTheLatestRequest();
+  ASSERT_EQ(code.size(), 6u);
+  Type("CodeField", code == "000000" ? "111111" : "000000");
+  Tap("VerifyButton");
+  ASSERT_TRUE(WaitFor([] { return Showing("Ridove_VerifyOtpScreen/Panel/InvalidText"); })) << "a wrong code";
+  EXPECT_EQ(TextOf("Ridove_VerifyOtpScreen/Panel/InvalidText"), Localization::Get("ridoVEWrongCode"));
+  Type("CodeField", code);
+  Tap("VerifyButton");
+  ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_VerifyOtpScreen"); })) << "the code entry closes once verified";
+  EXPECT_EQ(Wallet()->Data().linkedPhoneNum, "+919876543210");
+  ASSERT_TRUE(WaitFor([] { return Showing("WithdrawPanel") && Showing("HistoryButton"); }))
+      << "the wallet shows the withdrawal once linked";
+
+  // D-Ized the partner granted, as the ledger has it.
+  int granted = 0;
+  for (const char* event :
+       {"LevelWin", "Streak#1", "Streak#2", "Streak#3", "Streak#4", "Streak#5", "Streak#6", "Streak#7"}) {
+    const PartnerRewardAnswer answer = Claim(event);
+    ASSERT_EQ(answer.outcome, Outcome::Granted) << event;
+    granted += answer.rewardAmount;
+  }
+  EXPECT_EQ(Claim("Streak#2").outcome, Outcome::Failed) << "a milestone is paid once";
+  ASSERT_TRUE(WaitFor([&] { return Wallet()->Data().localBalance == granted; }));
+  Frames(2);
+  EXPECT_EQ(TextOf("Ridove_WalletScreen/Panel/WithdrawPanel/EarnedBalance/Value"), std::to_string(granted));
+  EXPECT_EQ(TextOf("RidoveHudIcon/Icon/RidoveButton/Total"), std::to_string(granted)) << "the HUD's count";
+  ShootScreen("wallet-linked", {"WithdrawButton", "HistoryButton", "VisitStoreButton"});
+
+  Tap("HistoryButton");
+  ASSERT_TRUE(WaitFor([] { return Showing("Ridove_TransactionScreen/Panel/Rows/TransactionRow"); }));
+  EXPECT_EQ(TextOf("Ridove_TransactionScreen/Panel/Rows/TransactionRow/EventName"),
+            Localization::ReplaceLocalize("ridoVETxnStreak", "X", "7"))
+      << "the newest first";
+  ShootScreen("transactions", {"InfoButton"});
+  Back();
+  ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_TransactionScreen"); }));
+
+  Tap("WithdrawButton");
+  ASSERT_TRUE(WaitFor([] { return Showing("Ridove_CongratulationScreen"); }));
+  EXPECT_EQ(Wallet()->Data().withdrawnBalance, granted);
+  ASSERT_TRUE(WaitFor([] { return Wallet()->Data().localBalance == 0; })) << "the ledger's debit";
+  ShootScreen("congratulation", {"GoToStoreButton"});
+  for (const char* screen : {"Ridove_CongratulationScreen", "Ridove_WalletScreen"}) {
+    Back();
+    ASSERT_TRUE(WaitFor([&] { return !Showing(screen); })) << "Escape closes " << screen;
+  }
+  EXPECT_FALSE(contracts::Get<contracts::Partners>().WalletOnBack()) << "no wallet screen is left for the back key";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+
+  // On the street's level map the icon opens the wallet too, and the level
+  // map's back key closes the wallet before it leaves the map.
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  ASSERT_TRUE(
+      WaitFor([] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }));
+  CloseQueuedPopups();
+  ASSERT_TRUE(WaitFor([] { return rv::RidoveHudIconView::Instance()->IsIconShown(); }));
+  Tap("RidoveButton");
+  ASSERT_TRUE(WaitFor([] { return Showing("Ridove_WalletScreen"); }));
+  Back();
+  ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_WalletScreen"); }));
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState) << "the back key was the wallet's";
 }
 
 }  // namespace

@@ -127,6 +127,17 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.StreakEvent.StreakEventClaimEffect", Why::kOnDemand, "made by StreakEventUiManager from the streak's bundle when the event's last reward is claimed"},
     {"Corvane.Tarvello.StreakEvent.StreakEventRewardView", Why::kOnDemand, "a reward tile of the streak's claim popups, made with them from the streak's bundle"},
     {"Corvane.Tarvello.StreakEvent.StreakEventWinTrailEffectHandler", Why::kOnDemand, "made by the streak's main screen on the level map after a win, to fly the win to the HUD icon"},
+    // The partner wallet's screens are made by RidoveUIManager from their templates when first shown; the walk's
+    // remote record keeps the wallet off.
+    {"Corvane.Tarvello.RidoVE.Ui.View.RidoveUIView", Why::kOnDemand, "the wallet's info and no-internet screens, made when the wallet's screens first open them"},
+    {"Corvane.Tarvello.RidoVE.Ui.View.RidoveWalletScreenView", Why::kOnDemand, "the wallet screen, made when the wallet's HUD icon first opens it"},
+    {"Corvane.Tarvello.RidoVE.Ui.View.RidoveCongratulationScreenView", Why::kOnDemand, "made when a withdrawal is first recorded by the partner"},
+    {"Corvane.Tarvello.RidoVE.Ui.View.RidoveTransactionScreenView", Why::kOnDemand, "made when the wallet screen's history button is first tapped"},
+    {"Corvane.Tarvello.RidoVE.Ui.View.RidoveTransactionDataHandler", Why::kOnDemand, "a row of the transactions, made with their screen"},
+    {"Corvane.Tarvello.RidoVE.Ui.View.RidoveLoginScreenView", Why::kOnDemand, "the phone login, made when the wallet screen's login button is first tapped"},
+    {"Corvane.Tarvello.RidoVE.Ui.View.RidoveVerifyOtpScreenView", Why::kOnDemand, "the code entry, made when a code is first sent"},
+    {"Corvane.Tarvello.RidoVE.Ui.View.RidoveAnnouncementScreenView", Why::kOnDemand, "the wallet's announcement, made at the HUD icon's first tap"},
+    {"Corvane.Tarvello.RidoVE.Ui.RidoveScrollHandler", Why::kOnDemand, "the pages of the wallet's info screen, made with it"},
     {"Corvane.Tarvello.PelbinEvent.PelbinEventUIHandler", Why::kOnDemand, "made by PelbinScreens from its template when the bakery challenge's run is shown on the city map (its icon, the main popup) or reaches its level; the walk's remote record keeps the challenge off"},
     {"SentenceIcon", Why::kOnDemand, "put on the thumb or the heart of a chef challenge's likes or hearts lesson when it shows in the player's first challenge level (PlaceIconInSentence); the walk plays no challenge level"},
     {"Corvane.Tarvello.RaceEvent.RaceEventAnnouncementScreen", Why::kOnDemand, "made by RaceEventUIManager from its template with the race's automatic popups once its bundle is loaded in a scene, shown by the popup queue or the HUD icon when a round is due"},

@@ -65,6 +65,7 @@
 #include "scenes/starterpack/StarterPackScenes.h"
 #include "scenes/startup/AppScreens.h"
 #include "scenes/startup/ConsentDialogView.h"
+#include "scenes/startup/HudRoom.h"
 #include "scenes/startup/PermissionPopupView.h"
 #include "scenes/startup/SideHudView.h"
 #include "scenes/startup/SocialScreens.h"
@@ -74,6 +75,7 @@
 #include "scenes/store/StoreScenes.h"
 #include "scenes/tutorial/TutorialView.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "scenes/wallet/WalletScenes.h"
 #include "scenes/webshop/WebShopScenes.h"
 #include "services/liveops/themes/SplashUIHandler.h"
 #include "services/liveops/themes/ThemeSprites.h"
@@ -497,6 +499,14 @@ void BuildMainMenuScene() {
   // The account module's popup layer and screens, and the web shop's screens.
   accountsscene::AddAccountToMenuScene(hostObject, host, m.menuHUD);
   webshopscene::AddWebShopToMenuScene(hostObject, host, m.menuHUD);
+  // The partner wallet's screens and its D-Ized icon under the coin counter;
+  // on the tall HUD under the stacked counters, left of the quests' column,
+  // on the short one beside the counters.
+  walletscene::AddWalletToMenuScene(m.menuHUD);
+  if (HudRoomFitter* fitter = HudRoomFitterOf(m.menuHUD))
+    if (engine::Transform* kcash = m.menuHUD->transform()->Find("RidoveHudIcon"))
+      fitter->Keep(engine::ui::RectTransform::Of(kcash->gameObject()), {{1, 1}, {-90, -128}, 0.8f},
+                   {{1, 1}, {-326, -8}, 0.62f});
   // The festival's screens: their templates, and its level map over the
   // level selection on the festival street.
   festivalscreens::AddFestivalScreensToMenuScene(hostObject);
@@ -548,6 +558,9 @@ void BuildMainMenuScene() {
   auto* trailTargets = m.menuHUD->AddComponent<store::trails::IapTrailEffectHudDataHolder>();
   trailTargets->CoinHudPos = m.menuHudTotalCoins->transform()->parent()->gameObject();
   trailTargets->GemHudPos = m.menuHudTotalGolds->transform()->parent()->gameObject();
+  // D-Ized the partner granted flies to the wallet's icon.
+  if (engine::Transform* kcash = m.menuHUD->transform()->Find("RidoveHudIcon"))
+    trailTargets->KcashHudPos = kcash->gameObject();
   // The counters show the saved balances from the first frame, as the
   // authored scene does; the experience bar's animation refreshes them later.
   menu->UpdateTreasury();

@@ -505,6 +505,8 @@ constexpr StepText kStepTexts[] = {
     {440, "onboardingPopcornTapOnPopcornBucket"},
     {441, "onboardingPopcornPlacePopcornToBucket"},
     {442, "onboardingPopcornDragMentheIceCreamToCustomer"},
+    // The partner wallet's D-Ized icon on the maps' HUD.
+    {446, "onboardingRidoveHudTap"},
     // The donut street's donut with sprinkles (level 1), hot chocolate (level 3), marshmallows (level 6),
     // macarons (level 9) and donut holes (level 13).
     {447, "onboardingDonutLv1FirstCustomer"},
@@ -701,11 +703,11 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     }
     // The chef challenges' likes and hearts lessons, Pelbin's hello, welcome
     // and cookbook and his reminder at the level start wait for a tap
-    // anywhere: no hand points.
+    // anywhere: no hand points. The partner wallet's icon brings its own hand.
     const bool noHand = id == InGameBoardingIDs::superChefLikeGainFtue1 ||
                         id == InGameBoardingIDs::superChefHeartLossFtue1 || id == InGameBoardingIDs::pelbinHelloChef ||
                         id == InGameBoardingIDs::PelbinWelcome2TRV || id == InGameBoardingIDs::Pelbincookbook ||
-                        id == InGameBoardingIDs::PelbinReminder;
+                        id == InGameBoardingIDs::PelbinReminder || id == InGameBoardingIDs::ridoveHUDTap;
     if (!noHand) {
       Node("Tapping_Hand_Right", T(message), {10, 10}, HandPlace(id));
       Node("Tapping_Hand_Right (1)", T(message), {10, 10}, {200, 60});

@@ -26,7 +26,22 @@ bool Reachable() {
 }
 
 void Refuse(const ApiCallBackDelegate& callBack, std::string error) {
-  if (callBack) callBack(RidoveApiCallback{false, std::nullopt, std::move(error), std::nullopt});
+  if (callBack) callBack(RidoveApiCallback{false, std::nullopt, std::move(error), std::nullopt, {}});
+}
+
+// The "code" member of a refusal's body when it is a plain name (at most 64
+// capitals, digits and '_'); empty otherwise.
+std::string RefusalName(const engine::DownloadHandler* body) {
+  if (!body) return {};
+  engine::JsonNode reply;
+  if (!engine::JsonNode::TryParse(body->text(), reply) || !reply.IsObject()) return {};
+  const engine::JsonNode* code = reply.Find("code");
+  if (!code || !code->IsString()) return {};
+  const std::string name = code->Value();
+  if (name.empty() || name.size() > 64) return {};
+  for (char c : name)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return {};
+  return name;
 }
 
 // The path of an address, for the log: no host, no query.
@@ -43,7 +58,7 @@ void Transmit(const std::string& method, const std::string& url,
   const std::string path = PathOf(url);
   auto fail = [&](const std::string& why) {
     engine::Log::Info("[RidoVE] - " + method + " " + path + " not sent: " + why);
-    if (callBack) callBack(RidoveApiCallback{false, std::nullopt, why, std::string("0")});
+    if (callBack) callBack(RidoveApiCallback{false, std::nullopt, why, std::string("0"), {}});
   };
   std::string why;
   if (!Vessik::Core::Api::RestApiExecutor::IsAllowedUrl(url, &why)) return fail(why);
@@ -65,15 +80,17 @@ void Transmit(const std::string& method, const std::string& url,
     engine::Log::Info("[RidoVE] - " + method + " " + path + " " + code);
     if (request->result() != engine::WebRequestResult::Success &&
         request->result() != engine::WebRequestResult::ProtocolError) {
-      if (callBack) callBack(RidoveApiCallback{false, std::nullopt, request->error(), code});
+      if (callBack) callBack(RidoveApiCallback{false, std::nullopt, request->error(), code, {}});
       return;
     }
     if (status >= 200 && status < 300) {
       const engine::DownloadHandler* body = request->downloadHandler().get();
-      if (callBack) callBack(RidoveApiCallback{true, body ? body->text() : std::string(), {}, std::nullopt});
+      if (callBack) callBack(RidoveApiCallback{true, body ? body->text() : std::string(), {}, std::nullopt, {}});
       return;
     }
-    if (callBack) callBack(RidoveApiCallback{false, std::nullopt, request->error(), code});
+    if (callBack)
+      callBack(RidoveApiCallback{false, std::nullopt, request->error(), code,
+                                 RefusalName(request->downloadHandler().get())});
   });
 }
 
@@ -154,14 +171,14 @@ void MainApiHandler::Send(ApiTypes type, const ApiInfo& info, const std::vector<
     (*lastUrls_)[type] = url;
     if (root.empty()) {
       engine::Log::Info("[RidoVE] - POST /" + std::string(kBackendSessionPath) + " not sent: no back end");
-      if (callBack) callBack(RidoveApiCallback{false, std::nullopt, "No back end", std::string("0")});
+      if (callBack) callBack(RidoveApiCallback{false, std::nullopt, "No back end", std::string("0"), {}});
       return;
     }
     BackendSession::Obtain(
         root, [url, payload, headers, callBack](const std::string& ticket, const std::string& error) mutable {
           if (ticket.empty()) {
             engine::Log::Info("[RidoVE] - POST " + PathOf(url) + " not sent: no login (" + error + ")");
-            if (callBack) callBack(RidoveApiCallback{false, std::nullopt, "Not logged in", std::string("0")});
+            if (callBack) callBack(RidoveApiCallback{false, std::nullopt, "Not logged in", std::string("0"), {}});
             return;
           }
           headers.emplace_back("Authorization", "Bearer " + ticket);

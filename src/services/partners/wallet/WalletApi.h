@@ -20,7 +20,8 @@
 // - Sent requests call back when the reply is read: a 2xx status (204 with no
 //   body too) is a success with the body; anything else a failure with the
 //   status as errorCode ("0" without a reply: a transport error, a refused
-//   address, a time-out after engine::WebRequest::kSmallReply's seconds).
+//   address, a time-out after engine::WebRequest::kSmallReply's seconds);
+//   a refusal's name (its "code" member) rides along as errorName.
 // - The log carries the method, the path and the status only: never a
 //   token, a code, a phone number or a reply body.
 // Main thread.
@@ -62,6 +63,10 @@ struct RidoveApiCallback {
   // The HTTP status in decimal ("0" without a reply); none for a refusal
   // before sending.
   std::optional<std::string> errorCode;
+  // The refusal's name from a failed reply's "code" member ("OTP_EXPIRED"),
+  // when it carried one of capitals, digits and '_' (empty otherwise). Only
+  // the name is kept: the reply body itself is neither kept nor logged.
+  std::string errorName;
 };
 using ApiCallBackDelegate = std::function<void(const RidoveApiCallback&)>;
 using KillSwitchDelegate = std::function<bool()>;

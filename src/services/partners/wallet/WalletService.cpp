@@ -1,16 +1,26 @@
 #include "services/partners/wallet/WalletService.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <typeindex>
 #include <utility>
 
 #include "app/localisation/Localization.h"
+#include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/rest/BackendSession.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
+#include "engine/text/Format.h"
+#include "services/partners/wallet/WalletHud.h"
+#include "services/partners/wallet/WalletScreens.h"
+#include "services/partners/wallet/WalletSignals.h"
+#include "services/store/webshopui/XsollaOnboarding.h"
 #include "state/global/Global.h"
 
 namespace partners::wallet {
@@ -42,7 +52,30 @@ std::optional<Record> Read(const RidoveApiCallback& reply) {
   return engine::FromJson<Record>(*reply.response, engine::JsonReadOptions::Lenient());
 }
 
+Vessik::Core::SignalSystem::SignalManager& Hub() {
+  return Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+}
+
+bool IsDigits(std::string_view text) {
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The reply's authCode, a whole number written as text.
+std::optional<std::int64_t> AuthCodeOf(const Responses::RegisterOtp& reply) {
+  if (reply.authCode.empty() || reply.authCode.size() > 18 || !IsDigits(reply.authCode)) return std::nullopt;
+  return std::stoll(reply.authCode);
+}
+
 }  // namespace
+
+bool IsAcceptedMobileNumber(std::string_view typed) {
+  if (typed.size() < 10 || typed[0] < '6' || typed[0] > '9') return false;
+  return IsDigits(typed.substr(1, 9));
+}
+
+bool IsWholeOneTimeCode(std::string_view typed) { return typed.size() == 6 && IsDigits(typed); }
 
 // --- The live-ops record ---
 
@@ -115,6 +148,22 @@ void RidoveMainHandler::LoadProgression() {
 
 void RidoveMainHandler::set_isIntroDone(bool done) { progression_.isIntroDone = done; }
 
+bool RidoveMainHandler::AddCanvasObjToHudIcon(contracts::OnBoardingHudIcon icon) {
+  if (icon != contracts::OnBoardingHudIcon::ridoveHud) return store::webshopui::AddCanvasObjToHudIcon(icon);
+  Corvane::Tarvello::RidoVE::Ui::RidoveHudIconView* hud = Corvane::Tarvello::RidoVE::Ui::RidoveHudIconView::Instance();
+  return hud && hud->AddCanvasObjToHudIcon();
+}
+
+void RidoveMainHandler::RemoveCanvasObjToHudIcon(contracts::OnBoardingHudIcon icon) {
+  if (icon != contracts::OnBoardingHudIcon::ridoveHud) return store::webshopui::RemoveCanvasObjToHudIcon(icon);
+  if (auto* hud = Corvane::Tarvello::RidoVE::Ui::RidoveHudIconView::Instance()) hud->RemoveCanvasObjToHudIcon();
+}
+
+bool RidoveMainHandler::WalletOnBack() {
+  Corvane::Tarvello::RidoVE::Ui::RidoveUIManager* screens = Corvane::Tarvello::RidoVE::Ui::RidoveUIManager::Instance();
+  return screens && screens->OnBack();
+}
+
 void RidoveMainHandler::SaveData(bool now) {
   kRidovePlayerProgression.SetString(engine::ToJson(progression_));
   if (now) contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
@@ -149,6 +198,209 @@ bool RidoveMainHandler::HasReachedUnlockCondition() const {
 std::string RidoveMainHandler::GetErrorMessage(const std::optional<std::string>& errorCode) const {
   const std::string key = errorCode ? LiveOps().ErrorKeyFor(*errorCode) : std::string();
   return Localization::Get(key.empty() ? std::string_view("encounterError") : std::string_view(key));
+}
+
+std::string RidoveMainHandler::GetErrorMessage(const RidoveApiCallback& failed) const {
+  if (!failed.errorName.empty()) {
+    const std::string key = LiveOps().ErrorKeyFor(failed.errorName);
+    if (!key.empty()) return Localization::Get(key);
+  }
+  return GetErrorMessage(failed.errorCode);
+}
+
+void RidoveMainHandler::TrackAnalytics(const std::string& eventName, const std::vector<double>& metrics,
+                                       const std::vector<std::string>& attributes) {
+  constexpr std::size_t kSlots = 4;
+  std::map<std::string, std::string> fields;
+  std::string metricsText, attributesText;
+  for (std::size_t i = 0; i < std::max(kSlots, metrics.size()); ++i) {
+    const std::string value = i < metrics.size() ? engine::Format("{0}", metrics[i]) : std::string("0");
+    fields["custom_metric_" + std::to_string(i + 1)] = value;
+    if (i < metrics.size()) metricsText += value;
+  }
+  for (std::size_t i = 0; i < std::max(kSlots, attributes.size()); ++i) {
+    fields["custom_attrib_" + std::to_string(i + 1)] = i < attributes.size() ? attributes[i] : std::string("null");
+    if (i < attributes.size()) attributesText += attributes[i];
+  }
+  engine::Log::Info("[Daily Challenge][RidoVE] Track Analytics - Event Name - " + eventName + ",metrics - " +
+                    metricsText + ", attributes - " + attributesText);
+  contracts::Get<contracts::Analytics>().TrackEvent(eventName, fields, false);
+}
+
+void RidoveMainHandler::TrackCurrencySourced(const std::string& inGameId) {
+  const std::size_t hash = inGameId.find('#');
+  const std::string subId = hash == std::string::npos ? std::string() : inGameId.substr(hash + 1);
+  std::vector<std::string> attributes;
+  if (inGameId.find("Streak") != std::string::npos) {
+    attributes = {"streak", "ms_" + subId, ""};
+  } else if (inGameId.find("DailyReward") != std::string::npos) {
+    attributes = {"Daily Reward Claim", subId, ""};
+  }
+  attributes.emplace_back("KCash");
+  TrackAnalytics("currency_sourced",
+                 {0, 0, static_cast<double>(data_.localBalance), static_cast<double>(data_.kCashGiven)}, attributes);
+}
+
+std::int64_t RidoveMainHandler::Now() const {
+  return clock_ ? clock_() : Corvane::Engine::Utilities::ServerTime::Now().ToUnixTimeSeconds();
+}
+
+std::int64_t RidoveMainHandler::CodeCoolDownLeft(std::int64_t nowUnixSeconds) const {
+  if (codeAskedAt_ == 0) return 0;
+  const std::int64_t left = codeAskedAt_ + LiveOps().otpCoolDownSeconds - nowUnixSeconds;
+  return left > 0 ? left : 0;
+}
+
+void RidoveMainHandler::RegisterOtp(const std::string& phoneNumber, const std::string& countryCode,
+                                    WalletCallDone done) {
+  auto answer = [&done](bool ok, std::string message) {
+    if (done) done(WalletCallAnswer{ok, std::move(message)});
+  };
+  if (!IsAcceptedMobileNumber(phoneNumber)) return answer(false, Localization::Get("ridoVELoginPopupText3"));
+  if (codeRequestOpen_ || CodeCoolDownLeft(Now()) > 0) return answer(false, Localization::Get("ridoVECodeWait"));
+  engine::JsonNode body = engine::JsonNode::Object();
+  body.Set("phone_number", engine::JsonNode(phoneNumber));
+  body.Set("countryCode", engine::JsonNode(countryCode));
+  codeRequestOpen_ = true;
+  Invoke(ApiTypes::RegisterOtp, {}, &body,
+         [alive = std::weak_ptr<bool>(alive_), this, phoneNumber, countryCode,
+          done = std::move(done)](const RidoveApiCallback& reply) {
+           if (alive.expired()) return;
+           codeRequestOpen_ = false;
+           std::optional<std::int64_t> authCode;
+           if (reply.isSuccess)
+             if (auto read = Read<Responses::RegisterOtp>(reply)) authCode = AuthCodeOf(*read);
+           if (!authCode) {
+             const std::string message = GetErrorMessage(reply);
+             engine::Log::Info("[RidoVE] - Error Message for Register API - " + message);
+             if (done) done(WalletCallAnswer{false, message});
+             return;
+           }
+           codeAskedAt_ = Now();
+           data_.phoneNumber = phoneNumber;
+           data_.countryCode = countryCode;
+           data_.authCode = *authCode;
+           if (done) done(WalletCallAnswer{true, {}});
+         });
+}
+
+void RidoveMainHandler::ResendOtp(WalletCallDone done) {
+  auto answer = [&done](bool ok, std::string message) {
+    if (done) done(WalletCallAnswer{ok, std::move(message)});
+  };
+  if (!data_.HasRidoveAuthToken() || data_.phoneNumber.empty()) return answer(false, GetErrorMessage(std::nullopt));
+  if (codeRequestOpen_ || CodeCoolDownLeft(Now()) > 0) return answer(false, Localization::Get("ridoVECodeWait"));
+  engine::JsonNode body = engine::JsonNode::Object();
+  body.Set("phone_number", engine::JsonNode(data_.phoneNumber));
+  body.Set("countryCode", engine::JsonNode(data_.countryCode));
+  codeRequestOpen_ = true;
+  // The cool-down restarts at the tap, whatever the answer.
+  codeAskedAt_ = Now();
+  Invoke(ApiTypes::ResendOtp, {}, &body,
+         [alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](const RidoveApiCallback& reply) {
+           if (alive.expired()) return;
+           codeRequestOpen_ = false;
+           std::optional<std::int64_t> authCode;
+           if (reply.isSuccess)
+             if (auto read = Read<Responses::ResendOtp>(reply)) authCode = AuthCodeOf(*read);
+           if (!authCode) {
+             const std::string message = GetErrorMessage(reply);
+             engine::Log::Info("[RidoVE] - Error Message for Resend API - " + message);
+             if (done) done(WalletCallAnswer{false, message});
+             return;
+           }
+           data_.authCode = *authCode;
+           engine::Log::Info("[RidoVE] - Resend API successful");
+           if (done) done(WalletCallAnswer{true, {}});
+         });
+}
+
+void RidoveMainHandler::VerifyOtp(const std::string& code, WalletCallDone done) {
+  auto answer = [&done](bool ok, std::string message) {
+    if (done) done(WalletCallAnswer{ok, std::move(message)});
+  };
+  if (!IsWholeOneTimeCode(code)) return answer(false, Localization::Get("ridoVEWrongCode"));
+  if (data_.phoneNumber.empty()) return answer(false, GetErrorMessage(std::nullopt));
+  engine::JsonNode body = engine::JsonNode::Object();
+  body.Set("phone_number", engine::JsonNode(data_.phoneNumber));
+  body.Set("countryCode", engine::JsonNode(data_.countryCode));
+  body.Set("authCode", engine::JsonNode(data_.authCode));
+  body.Set("otp", engine::JsonNode(code));
+  Invoke(ApiTypes::VerifyOtp, {}, &body,
+         [alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](const RidoveApiCallback& reply) mutable {
+           if (alive.expired()) return;
+           if (!reply.isSuccess) {
+             const std::string message = GetErrorMessage(reply);
+             TrackAnalytics("Kgen-login", {}, {"[RidoVE] -login fail", reply.errorCode ? message : reply.error});
+             engine::Log::Info("[RidoVE] - Error Message for Verify OTP API - " + message);
+             if (done) done(WalletCallAnswer{false, message});
+             return;
+           }
+           engine::Log::Info("[RidoVE] - Verify OTP API successful");
+           TrackAnalytics("Kgen-login", {}, {"[RidoVE] - login success", ""});
+           Hub().Fire(Corvane::Tarvello::RidoVE::Signals::UpdateWalletScreenSignal{});
+           // The new session brings the linked number.
+           InvokeSessionAPI([alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](bool) {
+             if (alive.expired()) return;
+             Hub().Fire(Corvane::Tarvello::RidoVE::Signals::UpdateWalletScreenSignal{});
+             if (done) done(WalletCallAnswer{true, {}});
+           });
+         });
+}
+
+void RidoveMainHandler::Withdraw(WalletCallDone done) {
+  if (!data_.HasRidoveAuthToken()) {
+    if (done) done(WalletCallAnswer{false, GetErrorMessage(std::nullopt)});
+    return;
+  }
+  Invoke(ApiTypes::WithdrawAPI, {}, nullptr,
+         [alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](const RidoveApiCallback& reply) {
+           if (alive.expired()) return;
+           if (!reply.isSuccess) {
+             const std::string message = GetErrorMessage(reply);
+             engine::Log::Info("[RidoVE] - Withdraw API call failed due to error " + message);
+             if (done) done(WalletCallAnswer{false, message});
+             return;
+           }
+           engine::Log::Info("[RidoVE] - Withdraw API successful");
+           data_.withdrawnBalance = data_.localBalance;
+           InvokeGetBalanceAPI();
+           if (done) done(WalletCallAnswer{true, {}});
+         });
+}
+
+void RidoveMainHandler::GetTransactions(WalletCallDone done) {
+  if (!data_.HasRidoveAuthToken()) {
+    if (done) done(WalletCallAnswer{false, GetErrorMessage(std::nullopt)});
+    return;
+  }
+  Invoke(ApiTypes::GetTransactions, {}, nullptr,
+         [alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](const RidoveApiCallback& reply) {
+           if (alive.expired()) return;
+           std::optional<Responses::GetTransactions> list;
+           if (reply.isSuccess) list = Read<Responses::GetTransactions>(reply);
+           if (!list) {
+             engine::Log::Info("[RidoVE] - Get Transaction API call failed due to error " +
+                               (reply.isSuccess ? std::string("a reply that is no list") : reply.error));
+             if (done) done(WalletCallAnswer{false, GetErrorMessage(reply.isSuccess ? std::nullopt : reply.errorCode)});
+             return;
+           }
+           data_.transactions.clear();
+           for (const Responses::Transaction& t : list->transactions) {
+             Corvane::RidoVE::Modals::TransactionData entry;
+             if (t.description) {
+               entry.eventName = t.description->platformProtocolsTxnName;
+               entry.transactionType = t.description->platformProtocolsTxnType;
+             }
+             entry.dateTime = t.created_at;
+             entry.amount = t.amount;
+             data_.transactions.push_back(std::move(entry));
+           }
+           engine::Log::Info("[RidoVE] - Get Transactions API successful, " +
+                             std::to_string(data_.transactions.size()) + " entries");
+           Hub().Fire(Corvane::Tarvello::RidoVE::Signals::TransactionDataReceivedSignal{});
+           if (done) done(WalletCallAnswer{true, {}});
+         });
 }
 
 void RidoveMainHandler::OnLiveOpsApplied() {
@@ -215,6 +467,7 @@ void RidoveMainHandler::InvokeGetBalanceAPI(std::function<void(bool)> done) {
            data_.localBalance = balance->earned_balance;
            data_.minWithdrawAmount = balance->minWalletBalToWithdraw;
            engine::Log::Info("[RidoVE] - Get Balance API successful");
+           Hub().Fire(Corvane::Tarvello::RidoVE::Signals::OnGetBalanceAPICallBackReceivedSignal{});
            if (done) done(true);
          });
 }
@@ -248,6 +501,7 @@ void RidoveMainHandler::ClaimRewardEvent(const std::string& eventId,
            engine::Log::Info("[RidoVE] - Reward Event API successful for " + eventId + ", status " +
                              granted->rewardStatus);
            data_.kCashGiven = granted->rewardAmount;
+           TrackCurrencySourced(eventId);
            InvokeGetBalanceAPI();
            if (answer) answer(contracts::PartnerRewardAnswer{Outcome::Granted, granted->rewardAmount, {}});
          });

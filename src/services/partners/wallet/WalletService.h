@@ -17,10 +17,13 @@
 //   the cloud copy; it is a display cache of what the partner paid.
 // Main thread.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "contracts/Partners.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
@@ -54,6 +57,20 @@ class LiveOpsDataHandler : public ::Corvane::Tarvello::RidoVE::Firebase::Manager
   std::function<void()> onApplied_;
 };
 
+// The outcome of a wallet call a screen makes: done, or the player-facing
+// text of why not.
+struct WalletCallAnswer {
+  bool ok = false;
+  std::string message;
+};
+using WalletCallDone = std::function<void(const WalletCallAnswer&)>;
+
+// The login screen's number pattern: a 6, 7, 8 or 9 followed by nine
+// digits at the start of the text (a longer text is accepted).
+bool IsAcceptedMobileNumber(std::string_view typed);
+// A one-time code as typed: six digits (a leading zero is part of it).
+bool IsWholeOneTimeCode(std::string_view typed);
+
 class RidoveMainHandler : public contracts::Partners {
  public:
   RidoveMainHandler();
@@ -66,6 +83,13 @@ class RidoveMainHandler : public contracts::Partners {
   void InitializeDependencies() override;
   void LoadData() override;
   void set_isIntroDone(bool done) override;
+  void set_isAnnouncementShown(bool shown) { progression_.isAnnouncementShown = shown; }
+  // The HUD icons under the tutorial: the wallet's own, and the web shop's
+  // two passed on to the web shop's handlers.
+  bool AddCanvasObjToHudIcon(contracts::OnBoardingHudIcon icon) override;
+  void RemoveCanvasObjToHudIcon(contracts::OnBoardingHudIcon icon) override;
+  // The wallet's screens take the back key first (the top one closes).
+  bool WalletOnBack() override;
   void SaveData(bool now) override;
   std::optional<std::string> RidoVEProgressData() override;
   void set_RidoVEProgressData(const std::string& json) override;
@@ -85,6 +109,55 @@ class RidoveMainHandler : public contracts::Partners {
   // The player-facing text of a failed call's code (Localization).
   std::string GetErrorMessage(const std::optional<std::string>& errorCode) const;
 
+  // The failed call's player-facing text: the refusal's name in the
+  // error-code table first, then its status by the prefix rule, else
+  // "encounterError".
+  std::string GetErrorMessage(const Corvane::RidoVE::Apis::RidoveApiCallback& failed) const;
+
+  // --- The phone link and the wallet's calls (the screens') ---
+  // Each answers once: at once for a refusal on the device (a number that
+  // is no mobile number, a code request still open or cooling down, no
+  // session), else when the partner's back end replied. Nothing is credited
+  // or withdrawn on the device's say: the balances are re-read after a
+  // withdrawal, and every amount is the partner's ledger's.
+  //
+  // Asks the partner to send a code to the number; keeps the number, the
+  // country code and the reply's authCode for the verification.
+  void RegisterOtp(const std::string& phoneNumber, const std::string& countryCode, WalletCallDone done);
+  // A new code for the number of the open registration.
+  void ResendOtp(WalletCallDone done);
+  // Register and resend share one cool-down of the record's
+  // otpCoolDownSeconds from the latest code asked for: the seconds left of it
+  // at `nowUnixSeconds`.
+  std::int64_t CodeCoolDownLeft(std::int64_t nowUnixSeconds) const;
+  // A register or resend request is under way.
+  bool IsCodeRequestOpen() const { return codeRequestOpen_; }
+  // The typed code (six digits, sent as text so a leading zero is kept);
+  // on success the session is opened again, which brings the linked number,
+  // and done answers once that session has answered.
+  void VerifyOtp(const std::string& code, WalletCallDone done);
+  // Withdraws the earned balance to the linked number's wallet; on success
+  // withdrawnBalance is the earned balance as it stood, and the balances are
+  // read again.
+  void Withdraw(WalletCallDone done);
+  // Replaces the transactions by the partner's list (a failure keeps them).
+  void GetTransactions(WalletCallDone done);
+  // The clock of the code cool-down (Unix seconds); the server time's when
+  // unset.
+  void set_clock(std::function<std::int64_t()> nowUnixSeconds) { clock_ = std::move(nowUnixSeconds); }
+  std::int64_t Now() const;
+
+  // The partner's analytics layout through the game's analytics: the slots
+  // "custom_metric_1".."4" (0 unless given) and "custom_attrib_1".."4"
+  // ("null" unless given); longer lists add further slots. No token, code
+  // or phone number is ever passed here.
+  void TrackAnalytics(const std::string& eventName, const std::vector<double>& metrics,
+                      const std::vector<std::string>& attributes);
+
+  // "currency_sourced" for D-Ized the partner granted for the game's event
+  // ("Streak#4": streak, ms_4; "DailyReward#3": Daily Reward Claim, 3).
+  void TrackCurrencySourced(const std::string& inGameId);
+
   // The automatic session, once per run.
   void CheckAndInvokeSessionApi();
   void InvokeSessionAPI(std::function<void(bool)> done = {});
@@ -100,6 +173,10 @@ class RidoveMainHandler : public contracts::Partners {
   Corvane::RidoVE::Modals::RidoveData data_;
   Corvane::RidoVE::Modals::Progressions::ProgressionData progression_;
   std::unique_ptr<Corvane::RidoVE::Apis::MainApiHandler> api_;
+  std::function<std::int64_t()> clock_;
+  bool codeRequestOpen_ = false;
+  // When the latest code was asked for (0: none this run).
+  std::int64_t codeAskedAt_ = 0;
   // Answers of calls whose reply arrives after this object is gone are dropped.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -8,15 +8,23 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "app/localisation/Localization.h"
+#include "contracts/Analytics.h"
 #include "contracts/Partners.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
 #include "core/rest/BackendSession.h"
+#include "engine/json/JsonNode.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
 #include "platform/backend/partners/PartnerWalletModule.h"
@@ -58,7 +66,10 @@ class WalletServiceTest : public testing_support::HttpEngineTest {
     ResetStatics();
     ::unsetenv(BackendSession::kAddressVariable);
   }
-  void AfterEngineStops() override { backend_.reset(); }
+  void AfterEngineStops() override {
+    backend::partners::SetOneTimeCodeHook({});
+    backend_.reset();
+  }
 
   // A run's wallet, with the record the live-ops pass hands over.
   void StartWallet(const std::string& record) {
@@ -219,6 +230,233 @@ TEST_F(WalletServiceTest, TheProgressionIsSavedAndACloudCopyThatDoesNotReadChang
   wallet_->LoadData();
   EXPECT_FALSE(wallet_->Progression().isIntroDone) << "the restored copy was saved on the device";
   ASSERT_NE(wallet_->Progression().GetRewardInfo(1, 5), nullptr);
+}
+
+// The partner analytics events the game's analytics received.
+class AnalyticsRecorder : public contracts::Analytics {
+ public:
+  struct Event {
+    std::string name;
+    CustomData fields;
+  };
+  void TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData, bool) override {
+    events.push_back({eventName, customData.value_or(CustomData{})});
+  }
+  std::vector<Event> Named(const std::string& name) const {
+    std::vector<Event> found;
+    for (const Event& e : events)
+      if (e.name == name) found.push_back(e);
+    return found;
+  }
+  std::vector<Event> events;
+};
+
+// The wallet with every reward event of the partner's and the refusals'
+// own texts, the outbox's codes kept by their authCode, and a clock of the
+// code cool-down the test moves.
+class WalletLinkTest : public WalletServiceTest {
+ protected:
+  void SetUp() override {
+    WalletServiceTest::SetUp();
+    backend::partners::SetOneTimeCodeHook([this](const std::string& authCode, const std::string& code) {
+      std::lock_guard<std::mutex> lock(codesMutex_);
+      codes_[authCode] = code;
+    });
+    std::string tokens;
+    for (const backend::partners::RewardEvent& e : backend::partners::RewardEvents())
+      tokens += std::string(tokens.empty() ? "" : ",") + R"({"idInGame":")" + e.idInGame + R"(","idInRidoVE":")" +
+                e.token + R"("})";
+    StartWallet(R"({"isActive":true,"otpCoolDownSeconds":60,"mainInfoData":{"mainServerUrl":")" +
+                Trimmed(backend_->baseUrl()) + R"("},"errorCodeData":[)" + AuthoredRefusalTable() +
+                R"(],"rewardEventIds":[)" + tokens + "]}");
+    wallet_->set_clock([this] { return walletNow_; });
+    AwaitSession();
+  }
+  // The refusals' texts as the game's authored "TRV_RidoVE" maps them.
+  static std::string AuthoredRefusalTable() {
+    std::ifstream file(std::filesystem::path(TARVELLO_ASSETS_DIR) / "content/RemoteConfig/RemoteConfigValues.json");
+    const std::string values((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const engine::JsonNode record = engine::JsonNode::Parse(engine::JsonNode::Parse(values)["TRV_RidoVE"].Value());
+    const std::string table = record["experimentData"]["errorCodeData"].Dump();
+    EXPECT_GT(table.size(), 2u) << "the authored record maps the refusals";
+    return table.substr(1, table.size() - 2);
+  }
+
+  partners::wallet::WalletCallAnswer Call(const std::function<void(partners::wallet::WalletCallDone)>& call) {
+    std::optional<partners::wallet::WalletCallAnswer> got;
+    call([&](const partners::wallet::WalletCallAnswer& a) { got = a; });
+    EXPECT_TRUE(Await([&] { return got.has_value(); }));
+    return got.value_or(partners::wallet::WalletCallAnswer{false, "no answer"});
+  }
+  partners::wallet::WalletCallAnswer Register(const std::string& number) {
+    return Call([&](auto done) { wallet_->RegisterOtp(number, "+91", std::move(done)); });
+  }
+  partners::wallet::WalletCallAnswer Verify(const std::string& code) {
+    return Call([&](auto done) { wallet_->VerifyOtp(code, std::move(done)); });
+  }
+  partners::wallet::WalletCallAnswer Resend() {
+    return Call([&](auto done) { wallet_->ResendOtp(std::move(done)); });
+  }
+  // The outbox's code of the latest register or resend.
+  std::string LatestCode() {
+    std::lock_guard<std::mutex> lock(codesMutex_);
+    const auto found = codes_.find(std::to_string(wallet_->Data().authCode));
+    return found == codes_.end() ? std::string() : found->second;
+  }
+  static std::string WrongCodeFor(const std::string& code) { return code == "111111" ? "222222" : "111111"; }
+  void LinkPhone() {
+    ASSERT_TRUE(Register(kNumber).ok);
+    const partners::wallet::WalletCallAnswer verified = Verify(LatestCode());
+    ASSERT_TRUE(verified.ok) << verified.message;
+  }
+  void Wait(std::int64_t seconds) {
+    walletNow_ += seconds;
+    backendNow_ += seconds;
+  }
+  static constexpr const char* kNumber = "9876543210";
+
+  std::int64_t walletNow_ = 1799323200;
+  std::mutex codesMutex_;
+  std::map<std::string, std::string> codes_;
+};
+
+TEST_F(WalletLinkTest, APhoneIsLinkedWithTheOutboxsCodeAndTheNewSessionBringsTheNumber) {
+  ASSERT_FALSE(wallet_->Data().IsPhoneNumberLinked());
+  // Numbers the login screen's pattern refuses are never sent.
+  for (const char* refused : {"5876543210", "987654321", "+919876543210", ""}) {
+    const auto answer = Register(refused);
+    EXPECT_FALSE(answer.ok) << refused;
+    EXPECT_EQ(answer.message, Localization::Get("ridoVELoginPopupText3")) << refused;
+  }
+  EXPECT_FALSE(log().Contains("/fe/users/auth/otp/register"));
+
+  ASSERT_TRUE(Register(kNumber).ok);
+  EXPECT_EQ(wallet_->Data().phoneNumber, kNumber);
+  EXPECT_EQ(wallet_->Data().countryCode, "+91");
+  const std::string code = LatestCode();
+  ASSERT_EQ(code.size(), 6u) << "the outbox holds the code of the reply's authCode";
+
+  const auto wrong = Verify(WrongCodeFor(code));
+  EXPECT_FALSE(wrong.ok);
+  EXPECT_EQ(wrong.message, Localization::Get("ridoVEWrongCode"));
+  EXPECT_FALSE(wallet_->Data().IsPhoneNumberLinked());
+  const auto cut = Verify("12345");
+  EXPECT_FALSE(cut.ok) << "five digits are no code";
+
+  const auto right = Verify(code);
+  ASSERT_TRUE(right.ok) << right.message;
+  EXPECT_EQ(wallet_->Data().linkedPhoneNum, std::string("+91") + kNumber) << "the renewed session's number";
+  EXPECT_EQ(wallet_->Data().GetMaskedLinkedPhoneNum(), "+91 987XXXX210");
+  EXPECT_TRUE(wallet_->Data().HasRidoveAuthToken());
+  EXPECT_EQ(Verify(code).message, Localization::Get("ridoVECodeUsedUp")) << "a code works once";
+
+  const std::string authCode = std::to_string(wallet_->Data().authCode);
+  // The next run's session knows the link without a new code.
+  NextRun();
+  EXPECT_EQ(wallet_->Data().linkedPhoneNum, std::string("+91") + kNumber);
+  for (const std::string& secret : {code, std::string(kNumber), authCode})
+    EXPECT_FALSE(log().Contains(secret)) << "no code or number in the log";
+}
+
+TEST_F(WalletLinkTest, ThePartnersEventsFillTheirSlotsAndCarryNoCodeNumberOrToken) {
+  auto analytics = std::make_shared<AnalyticsRecorder>();
+  engine().SetStandIn<contracts::Analytics>(analytics);
+  ASSERT_TRUE(Register(kNumber).ok);
+  const std::string code = LatestCode();
+  EXPECT_FALSE(Verify(WrongCodeFor(code)).ok);
+  ASSERT_TRUE(Verify(code).ok);
+  ASSERT_EQ(Claim("Streak#4").outcome, Outcome::Granted);
+  ASSERT_EQ(Claim("LevelWin").outcome, Outcome::Granted);
+
+  const auto logins = analytics->Named("Kgen-login");
+  ASSERT_EQ(logins.size(), 2u);
+  EXPECT_EQ(logins[0].fields.at("custom_attrib_1"), "[RidoVE] -login fail");
+  EXPECT_EQ(logins[0].fields.at("custom_attrib_2"), Localization::Get("ridoVEWrongCode"));
+  EXPECT_EQ(logins[1].fields.at("custom_attrib_1"), "[RidoVE] - login success");
+  EXPECT_EQ(logins[1].fields.at("custom_attrib_3"), "null") << "a slot not given";
+  EXPECT_EQ(logins[1].fields.at("custom_metric_1"), "0");
+
+  const auto sourced = analytics->Named("currency_sourced");
+  ASSERT_EQ(sourced.size(), 2u);
+  const struct {
+    const char* slot;
+    const char* value;
+  } streak[] = {{"custom_attrib_1", "streak"}, {"custom_attrib_2", "ms_4"}, {"custom_attrib_3", ""},
+                {"custom_attrib_4", "KCash"},  {"custom_metric_1", "0"},    {"custom_metric_4", "50"}};
+  for (const auto& c : streak) EXPECT_EQ(sourced[0].fields.at(c.slot), c.value) << c.slot;
+  EXPECT_EQ(sourced[1].fields.at("custom_attrib_1"), "KCash") << "a won level names only the currency";
+
+  const std::string token = wallet_->Data().authToken;
+  for (const AnalyticsRecorder::Event& e : analytics->events)
+    for (const auto& [slot, value] : e.fields)
+      for (const std::string& secret : {code, std::string(kNumber), token})
+        EXPECT_EQ(value.find(secret), std::string::npos) << e.name << " " << slot;
+}
+
+TEST_F(WalletLinkTest, EachCodeRefusalShowsItsOwnText) {
+  // Too many wrong tries end the code, even for the right one after them.
+  ASSERT_TRUE(Register(kNumber).ok);
+  const std::string first = LatestCode();
+  for (int i = 0; i < backend::partners::kCodeTries; ++i) EXPECT_FALSE(Verify(WrongCodeFor(first)).ok);
+  EXPECT_EQ(Verify(first).message, Localization::Get("ridoVECodeUsedUp"));
+
+  // Register and resend share the cool-down: nothing is sent inside it.
+  const auto early = Resend();
+  EXPECT_FALSE(early.ok);
+  EXPECT_EQ(early.message, Localization::Get("ridoVECodeWait"));
+  EXPECT_EQ(Register(kNumber).message, Localization::Get("ridoVECodeWait"));
+  EXPECT_EQ(wallet_->CodeCoolDownLeft(walletNow_), 60);
+  Wait(59);
+  EXPECT_EQ(wallet_->CodeCoolDownLeft(walletNow_), 1);
+  Wait(1);
+  ASSERT_TRUE(Resend().ok);
+  EXPECT_NE(LatestCode(), first);
+
+  // A code older than ten minutes has expired.
+  const std::string second = LatestCode();
+  Wait(backend::partners::kCodeSeconds);
+  EXPECT_EQ(Verify(second).message, Localization::Get("ridoVECodeExpired"));
+
+  // The partner sends a few codes an hour to a number; then it refuses.
+  for (int sent = 2; sent < backend::partners::kCodesPerWindow; ++sent) {
+    Wait(60);
+    ASSERT_TRUE(Resend().ok) << "code " << sent + 1;
+  }
+  Wait(60);
+  EXPECT_EQ(Resend().message, Localization::Get("ridoVETooManyCodes"));
+  EXPECT_TRUE(log().Contains("[RidoVE] - POST /fe/users/auth/otp/resend 429"));
+}
+
+TEST_F(WalletLinkTest, AWithdrawalTakesTheWholeBalanceAboveTheFloorAsTheLedgersDebit) {
+  const auto unlinked = Call([&](auto done) { wallet_->Withdraw(std::move(done)); });
+  EXPECT_FALSE(unlinked.ok);
+  EXPECT_EQ(unlinked.message, Localization::Get("ridoVEPhoneNotLinked"));
+  LinkPhone();
+  ASSERT_EQ(Claim("LevelWin").outcome, Outcome::Granted);
+  const auto below = Call([&](auto done) { wallet_->Withdraw(std::move(done)); });
+  EXPECT_FALSE(below.ok) << "25 is below the floor";
+  EXPECT_EQ(below.message, Localization::Get("ridoVEBelowMinimum"));
+
+  int expected = 25;
+  for (int milestone = 1; milestone <= 7; ++milestone) {
+    const PartnerRewardAnswer granted = Claim("Streak#" + std::to_string(milestone));
+    ASSERT_EQ(granted.outcome, Outcome::Granted) << milestone;
+    expected += granted.rewardAmount;
+  }
+  ASSERT_TRUE(Await([&] { return wallet_->Data().localBalance == expected; }));
+  ASSERT_GE(expected, wallet_->Data().minWithdrawAmount);
+  ASSERT_TRUE(Call([&](auto done) { wallet_->Withdraw(std::move(done)); }).ok);
+  EXPECT_EQ(wallet_->Data().withdrawnBalance, expected);
+  ASSERT_TRUE(Await([&] { return wallet_->Data().localBalance == 0; })) << "the ledger's balance after the debit";
+
+  ASSERT_TRUE(Call([&](auto done) { wallet_->GetTransactions(std::move(done)); }).ok);
+  const auto& list = wallet_->Data().transactions;
+  ASSERT_EQ(list.size(), 9u) << "eight credits and the debit";
+  EXPECT_EQ(list[0].transactionType, "DEBIT");
+  EXPECT_EQ(list[0].amount, expected);
+  EXPECT_EQ(list[1].transactionType, "CREDIT");
+  EXPECT_EQ(list[1].eventName, "Streak#7");
+  EXPECT_FALSE(Call([&](auto done) { wallet_->Withdraw(std::move(done)); }).ok) << "nothing left to withdraw";
 }
 
 TEST(WalletRecordsTest, TheLinkedNumberIsShownMasked) {
