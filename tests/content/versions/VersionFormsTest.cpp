@@ -64,7 +64,8 @@ void CollectVersions(const engine::JsonNode& node, const std::string& where,
 // The addresses that carry the plain form; every other version the authored
 // tree publishes is in the event form.
 bool TakesPlainForm(const std::string& where) {
-  for (const char* plain : {"TRV_MergeEvent.", "StoreFiles/", "/XpRebalancing/", "/StartCollect/"})
+  for (const char* plain :
+       {"TRV_MergeEvent.", "EventAssets/MergeEvent/", "StoreFiles/", "/XpRebalancing/", "/StartCollect/"})
     if (where.starts_with(plain) || where.find(plain) != std::string::npos) return true;
   return false;
 }

@@ -83,10 +83,10 @@ TEST_F(StartupFlowTest, TheMainMenuCarriesTheClosedSettingsScreenThatOpensOverIt
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 
-// The game offers neither the tracking-permission nor the Facebook button on
-// the settings screen: not when it opens, not after something showed them
-// and the app came back into focus, not when it opens again.
-TEST_F(StartupFlowTest, TheSettingsScreenNeverShowsTheTrackingOrFacebookButtons) {
+// The settings screen never offers the tracking permission and always offers
+// the social network's log-in (its Facebook button): when it opens, after
+// something changed them and the app came back into focus, when it opens again.
+TEST_F(StartupFlowTest, TheSettingsScreenHidesTheTrackingButtonAndOffersTheFacebookOne) {
   ASSERT_TRUE(LaunchToLoginChoice());
   TapOn("GuestButton");
   ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
@@ -108,18 +108,16 @@ TEST_F(StartupFlowTest, TheSettingsScreenNeverShowsTheTrackingOrFacebookButtons)
     settings->set_enabled(true);
     Step(2, kFrame);
     ASSERT_TRUE(Shown(settings->settingScreen.get()));
-    EXPECT_FALSE(Shown(facebook->gameObject()));
+    EXPECT_TRUE(Shown(facebook->gameObject()));
     EXPECT_FALSE(Shown(tracking->gameObject()));
-    // The hint that a log-in keeps the progress goes with its button.
     ASSERT_NE(facebook->Find("FbLoginSaveData"), nullptr);
-    EXPECT_FALSE(Shown(facebook->Find("FbLoginSaveData")->gameObject()));
 
-    facebook->gameObject()->SetActive(true);
+    facebook->gameObject()->SetActive(false);
     tracking->gameObject()->SetActive(true);
     engine().SetFocus(false);
     engine().SetFocus(true);
     Step(1, kFrame);
-    EXPECT_FALSE(Shown(facebook->gameObject())) << "shown again after the app came back";
+    EXPECT_TRUE(Shown(facebook->gameObject())) << "the log-in went after the app came back";
     EXPECT_FALSE(Shown(tracking->gameObject())) << "shown again after the app came back";
 
     // The screen's own rows stay.
@@ -127,8 +125,8 @@ TEST_F(StartupFlowTest, TheSettingsScreenNeverShowsTheTrackingOrFacebookButtons)
     TapCentreOf(panel->Find("CloseButton"));
     Step(1, kFrame);
     ASSERT_FALSE(Shown(settings->settingScreen.get()));
-    // Shown while the screen is closed: the next opening hides them.
-    facebook->gameObject()->SetActive(true);
+    // Changed while the screen is closed: the next opening sets them again.
+    facebook->gameObject()->SetActive(false);
     tracking->gameObject()->SetActive(true);
   }
 }
