@@ -26,6 +26,8 @@
 #include "events/kit/EventPopups.h"
 #include "events/leagues/LeagueConfig.h"
 #include "events/leagues/LeagueKeys.h"
+#include "events/leagues/LeagueSounds.h"
+#include "events/leagues/ui/LeagueStarTrail.h"
 #include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
 #include "gameplay/level/data/LevelData.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -39,6 +41,8 @@ namespace {
 constexpr int kMaxLevelsPerPost = 50;
 // The entry reward shows this long before the board follows.
 constexpr float kEntryRewardShownSeconds = 2.0f;
+// The main screen shows its rows this long before the rank change plays.
+constexpr float kRankChangeAfterSeconds = 0.5f;
 
 // A league screen: the one the menu scene holds unmade, with its queue entry;
 // elsewhere a bare copy of its prefab.
@@ -448,6 +452,20 @@ void LeaguesService::ShowLLStatus() {
   const RewardBand* band =
       result->giveRewards ? rewardData_.BandFor(static_cast<int>(result->currentLeagueId), result->rank) : nullptr;
   panel->ShowStatus(info, band ? band->Gems : 0, band ? band->Coins : 0);
+  switch (kind) {
+    case ui::LeaderboardPlayerStatus::promoted:
+      PlayLbSFX(LbSoundState::LeaguePromoation);
+      break;
+    case ui::LeaderboardPlayerStatus::demoted:
+      PlayLbSFX(LbSoundState::LeagueDemotion);
+      break;
+    case ui::LeaderboardPlayerStatus::topped:
+      PlayLbSFX(LbSoundState::TopLeagueStay);
+      break;
+    case ui::LeaderboardPlayerStatus::current:
+      PlayLbSFX(LbSoundState::StayingAnimation);
+      break;
+  }
   // Shown, the week is over on the device until the back end's next week.
   receivedRewardInSession_ = true;
   status_.status = static_cast<int32_t>(LeaderboardStatus::NextLeaderboardScheduled);
@@ -512,6 +530,24 @@ void LeaguesService::EnableIcon() {
     default:
       CountDown(iconCountdown_, nullptr);
   }
+}
+
+int LeaguesService::StarAnimationLevel(engine::GameObject* icon) {
+  if (!icon || !icon->GetComponent<ui::LeagueStarTrail>()) return -1;
+  return levelNumberforLbAnimation_;
+}
+
+void LeaguesService::EnableStarAnimation(engine::GameObject* icon, engine::Transform* from, float time) {
+  ui::LeagueStarTrail* trail = icon ? icon->GetComponent<ui::LeagueStarTrail>() : nullptr;
+  if (!trail || !from) return;
+  std::string why;
+  if (!IsPlayerLoggedIn(why)) {
+    Log("The star trail waits: " + why);
+    return;
+  }
+  if (starCount_ <= 0) return;
+  // A trail flies once a post.
+  if (trail->Fly(from->gameObject(), starCount_, time)) starCount_ = 0;
 }
 
 void LeaguesService::OnWeekCountdownEnded() {
@@ -638,6 +674,28 @@ void LeaguesService::FillBoard() {
     if (row.own && row.name.empty()) row.name = Localization::Get("LL_You");
   board->Show(name, WeekTimeLeft(), rows);
   CountDown(boardCountdown_, board->leagueTimer.get());
+  if (!rankChangeDue_ || !bucket_ || !bucket_->GetUserEntry(OwnPlayerId())) return;
+  rankChangeDue_ = false;
+  if (rankChange_) rankChange_->DeleteTimer();
+  rankChange_ = Utilities::Scheduler::Schedule(
+      kRankChangeAfterSeconds, {},
+      [alive = std::weak_ptr<char>(alive_), this] {
+        if (!alive.expired()) ShowRankChange();
+      },
+      false);
+}
+
+void LeaguesService::ShowRankChange() {
+  const LLEntry* own = bucket_ ? bucket_->GetUserEntry(OwnPlayerId()) : nullptr;
+  if (!own) return;
+  const int position = own->position;
+  const int previous = playerPreviousPosition_;
+  // The first opening of a run has nothing to compare with (0).
+  playerPreviousPosition_ = position;
+  ui::LeagueBoard* board = board_.get();
+  if (position >= previous || !board || !board->IsShown()) return;
+  PlayLbSFX(LbSoundState::OvertakeAnimation);
+  board->Climb(previous, position);
 }
 
 void LeaguesService::OpenMainScreenPopup() {
@@ -649,6 +707,7 @@ void LeaguesService::OpenMainScreenPopup() {
   if (!board) return;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   board->gameObject()->SetActive(true);
+  rankChangeDue_ = true;
   FillBoard();
   Global::PopupCustomAttrib1 = "Leaderboard";
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::pop_up);
@@ -790,6 +849,7 @@ void LeaguesService::ShowEntryRewardPaid() {
   if (!popup || !popup->IsShown()) return;
   entryRewardToShow_ = false;
   popup->ShowRewardPaid();
+  PlayLbSFX(LbSoundState::AutoRewardclaim);
   // A moment to see the reward, then the board the player has joined.
   if (afterEntryReward_) afterEntryReward_->DeleteTimer();
   afterEntryReward_ = Utilities::Scheduler::Schedule(

@@ -117,6 +117,10 @@ class LeaguesService : public contracts::Leagues {
   void TakePickedLevelForStarAnimation() override { levelNumberforLbAnimation_ = LevelNumber(); }
   // The level whose stars fly to the league icon.
   int levelNumberforLbAnimation() const { return levelNumberforLbAnimation_; }
+  int StarAnimationLevel(engine::GameObject* icon) override;
+  // Flies the stars the last league level posted from the level's star to
+  // the icon, once: offline the stars wait for the next return to the map.
+  void EnableStarAnimation(engine::GameObject* icon, engine::Transform* from, float time) override;
   void LoadCitiesUnlocked() override;
   void ResetLeaderboard() override;
   void InitiateApiCall(contracts::LLAPI api, std::function<void(bool, const std::string&)> callback) override;
@@ -268,6 +272,9 @@ class LeaguesService : public contracts::Leagues {
   void OnWeekCountdownEnded();
   // Fills the shown main screen with the held bucket.
   void FillBoard();
+  // The opening's rank change: a player who climbed since the last opening
+  // of the run hears the overtake and sees the row climb.
+  void ShowRankChange();
   // On the city map, a result that waits joins the popup queue.
   void OfferPendingResult();
   // The menu scene is active (a street's own scene is named "City...").
@@ -288,6 +295,11 @@ class LeaguesService : public contracts::Leagues {
   engine::Ref<ui::LeagueEntryPopup> entryPopup_;
   // After the entry reward, the entry popup gives way to the main screen.
   std::shared_ptr<Utilities::Scheduler::TimerInstance> afterEntryReward_;
+  // The main screen's rank change, a moment after it opened with rows.
+  std::shared_ptr<Utilities::Scheduler::TimerInstance> rankChange_;
+  bool rankChangeDue_ = false;
+  // The player's place (0-based) at the last opening this run.
+  int playerPreviousPosition_ = 0;
   // The week's countdowns of the icon, the main screen and the entry popup.
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> iconCountdown_;
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> boardCountdown_;

@@ -9,6 +9,7 @@
 #include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
+#include "events/leagues/ui/LeagueStarTrail.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -119,6 +120,14 @@ engine::GameObject* BuildEntryPopup() {
   return c.root;
 }
 
+// One star of the level map's trail to the league icon.
+engine::GameObject* BuildTrailStar() {
+  ui::Image* star = Picture("LeagueTrailStar", nullptr, "Icon_Star", {56, 56});
+  star->set_raycastTarget(false);
+  star->gameObject()->SetActive(false);
+  return star->gameObject();
+}
+
 }  // namespace
 
 void BuildLeagueHudIcon(engine::Transform* column, float iconSize) {
@@ -128,6 +137,8 @@ void BuildLeagueHudIcon(engine::Transform* column, float iconSize) {
   root->AddComponent<HUDScrollItem>()->HUDId = HUDItems::Leaderboard;
   auto* icon = root->AddComponent<leagues::ui::LeagueIcon>();
   button->onClick.AddPersistentListener(icon, &leagues::ui::LeagueIcon::OnTapIcon);
+  // Back from a won league level, its stars fly here.
+  root->AddComponent<leagues::ui::LeagueStarTrail>();
   // The plate under the trophy carries the phase: the week's time left, the
   // time to the next week or "coming soon"; a lock below the unlock level.
   const engine::Vector2 plate{iconSize + 20, 30};
@@ -167,6 +178,7 @@ void RegisterLeagueViewTemplates() {
   RegisterTemplateOnce(leagues::ui::kResultPanelName, &BuildResultPanel);
   RegisterTemplateOnce(leagues::ui::kBoardName, &BuildBoard);
   RegisterTemplateOnce(leagues::ui::kEntryPopupName, &BuildEntryPopup);
+  RegisterTemplateOnce(leagues::ui::LeagueStarTrail::kStarTemplate, &BuildTrailStar);
 }
 
 }  // namespace leagueviews

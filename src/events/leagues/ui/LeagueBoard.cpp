@@ -7,7 +7,10 @@
 #include "contracts/Leagues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "events/leagues/LeagueSounds.h"
 
 namespace leagues::ui {
 
@@ -144,6 +147,7 @@ void LeagueBoard::Show(const std::string& name, const std::string& timeLeft, con
   const int ownIndex = own == board.end() ? -1 : static_cast<int>(own - board.begin());
   const int count = static_cast<int>(board.size());
   const int first = BoardWindowStart(count, ownIndex, static_cast<int>(rows.size()));
+  first_ = first;
   for (size_t i = 0; i < rows.size(); ++i) {
     LeagueBoardRow* view = rows[i].get();
     if (!view) continue;
@@ -162,6 +166,39 @@ bool LeagueBoard::IsShown() const { return gameObject()->activeInHierarchy(); }
 
 void LeagueBoard::Hide() { gameObject()->SetActive(false); }
 
+bool LeagueBoard::Climb(int from, int to) {
+  const int count = static_cast<int>(rows.size());
+  if (count == 0 || to >= from) return false;
+  if (slots_.empty()) {
+    for (const auto& row : rows) {
+      engine::ui::RectTransform* rect = row.get() ? engine::ui::RectTransform::Of(row->gameObject()) : nullptr;
+      slots_.push_back(rect ? rect->anchoredPosition() : engine::Vector2{});
+    }
+  }
+  const int top = to - first_;
+  const int bottom = std::min(from - first_, count - 1);
+  if (top < 0 || top >= bottom) return false;
+  for (int slot = top; slot <= bottom; ++slot) {
+    LeagueBoardRow* row = rows[static_cast<size_t>(slot)].get();
+    engine::ui::RectTransform* rect = row ? engine::ui::RectTransform::Of(row->gameObject()) : nullptr;
+    if (!rect) continue;
+    // The player's row comes up from below; each passed row from one place higher.
+    const engine::Vector2 start = slots_[static_cast<size_t>(slot == top ? bottom : slot - 1)];
+    const engine::Vector2 end = slots_[static_cast<size_t>(slot)];
+    // A climb still under way ends where it was going first.
+    engine::DOKill(rect, true);
+    rect->set_anchoredPosition(start);
+    ++climbing_;
+    engine::DOAnchorPos(rect, end, kClimbSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete([board = engine::Ref<LeagueBoard>(this)] {
+          if (LeagueBoard* shown = board.get()) shown->climbing_ = std::max(0, shown->climbing_ - 1);
+        });
+  }
+  return climbing_ > 0;
+}
+
 void LeagueBoard::Close() { contracts::Get<contracts::Leagues>().CloseLeagueScreen(); }
 
 void LeagueBoard::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(); }
@@ -169,6 +206,7 @@ void LeagueBoard::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(
 // A player still on the week's entry quest sees the quest; one who joined,
 // the board.
 void LeagueIcon::OnTapIcon() {
+  PlayLbSFX(LbSoundState::ButtonTap);
   contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
   if (leagues.IsEntryQuestCompleted())
     leagues.OpenMainScreenPopup();

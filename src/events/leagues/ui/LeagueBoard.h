@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -90,6 +91,21 @@ class LeagueBoard : public engine::Behaviour {
   void Close();
   // The play button: the league level's street.
   void Play();
+
+  // The rank change: the player's row climbs from the place `from` to the
+  // place `to` (0-based, to < from) as the other rows it passed each move one
+  // place down, over kClimbSeconds of real time; a place outside the rows
+  // shown starts at the window's edge. The rows already show the new order.
+  // False when nothing moves.
+  bool Climb(int from, int to);
+  bool IsClimbing() const { return climbing_ > 0; }
+  static constexpr float kClimbSeconds = 1.0f;
+
+ private:
+  // The place the shown window starts at, and each row's own position.
+  int first_ = 0;
+  std::vector<engine::Vector2> slots_;
+  int climbing_ = 0;
 };
 
 // The league countdown to a week's start: days are written with one figure
