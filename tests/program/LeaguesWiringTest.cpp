@@ -43,6 +43,7 @@
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
+#include "events/leagues/ui/LeagueNoticePopup.h"
 #include "events/leagues/ui/LeagueStarTrail.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
@@ -235,10 +236,12 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
   }
   // Sets the held status and refreshes the icon, as a status from the back
   // end does.
-  static void IconWith(leagues::LeaguesService* league, int status, int64_t startTime) {
+  // endTime 0 keeps the held week's end.
+  static void IconWith(leagues::LeaguesService* league, int status, int64_t startTime, int64_t endTime = 0) {
     leagues::LLStatus week = league->leaderboardStatus();
     week.status = status;
     week.startTime = startTime;
+    if (endTime != 0) week.endTime = endTime;
     league->set_leaderboardStatus(week);
     league->EnableIcon();
   }
@@ -794,8 +797,11 @@ TEST_F(LeaguesWiringTest, TheIconOpensTheBoardWithThePostedStarsAndTheBackKeyClo
 // The league icon on the city map shows the league's phase: locked below
 // the unlock level, "coming soon" between weeks without a start ahead, the
 // time to the next week's start, the busy back end's statuses leaving it as
-// it was, and the running week's time left. Only the running week's icon
-// takes taps.
+// it was, and the running week's time left. Its tap tells what the phase
+// means: the locked notice with the unlock level, the next week's
+// announcement (counting down while a start lies ahead), the notice that the
+// places are being counted, nothing while the back end hands out rewards,
+// the league's screens while the week runs; the back key closes each.
 TEST_F(LeaguesWiringTest, TheIconShowsTheLeaguesPhase) {
   programtest::ReturningPastaPlayer(18, 19, 10);
   ASSERT_TRUE(OnTheCityMapWithTheWeek());
@@ -822,39 +828,62 @@ TEST_F(LeaguesWiringTest, TheIconShowsTheLeaguesPhase) {
     int64_t startFromNow;  // 0: no start date
     int playerLevel;
     std::string parts;
-    std::string time;  // the shown timer's text; empty: not looked at
+    std::string time;   // the shown timer's text; empty: not looked at
+    std::string opens;  // what the icon's tap opens
   };
   const Case cases[] = {
-      {"below the unlock level", S::Running, -kDay, 3, "Locked", ""},
-      {"stopped", S::Stopped, 0, level, "Announcement/ComingSoon", ""},
-      {"ended, its start behind", S::Ended, -kDay, level, "Announcement/ComingSoon", ""},
+      {"below the unlock level", S::Running, -kDay, 3, "Locked", "", "locked"},
+      {"stopped", S::Stopped, 0, level, "Announcement/ComingSoon", "", "announcement"},
+      {"ended, its start behind", S::Ended, -kDay, level, "Announcement/ComingSoon", "", "counting, timed"},
       {"the next week in days", S::NextLeaderboardScheduled, 2 * kDay + 4 * kHour + 30 * kMinute, level,
-       "Announcement/AnnouncementTimer", "2d:04h"},
-      {"the back end busy with rewards", S::DistributingReward, 0, level, "Announcement/AnnouncementTimer", ""},
+       "Announcement/AnnouncementTimer", "2d:04h", "announcement, timed"},
+      {"the back end busy with rewards", S::DistributingReward, 0, level, "Announcement/AnnouncementTimer", "",
+       "nothing"},
       {"the next week within the hour", S::ReadyToScheduleNextLeaderboard, 59 * kMinute + 5'500, level,
-       "Announcement/AnnouncementTimer", "59m:05s"},
-      {"counting the places, no start", S::CalculatingPositions, 0, level, "Announcement/ComingSoon", ""},
-      {"the week runs again", S::Running, 0, level, "Active", ""},
+       "Announcement/AnnouncementTimer", "59m:05s", "announcement, timed"},
+      {"counting the places, no start", S::CalculatingPositions, 0, level, "Announcement/ComingSoon", "", "counting"},
+      {"the week runs again", S::Running, 0, level, "Active", "", "a league screen"},
+  };
+  // What shows after the icon's tap.
+  const auto opened = [league]() -> std::string {
+    if (leagues::ui::LeagueNoticePopup* notice = league->NoticeShown()) {
+      const bool timed = engine::ShownInHierarchy(notice->timer->gameObject());
+      const char* kind = notice->kind() == leagues::ui::LeagueNotice::Locked         ? "locked"
+                         : notice->kind() == leagues::ui::LeagueNotice::Announcement ? "announcement"
+                                                                                     : "counting";
+      return std::string(kind) + (timed ? ", timed" : "");
+    }
+    return league->IsPopupEnabled() ? "a league screen" : "nothing";
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PlayerExperience::set_PL(c.playerLevel);
     const int64_t now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+    // A next week announced ahead comes with its own week's end.
     IconWith(league, static_cast<int>(c.status),
              c.status == S::Running && c.startFromNow == 0 ? weekStart
              : c.startFromNow == 0                         ? 0
-                                                           : now + c.startFromNow);
+                                                           : now + c.startFromNow,
+             c.startFromNow > 0 ? now + c.startFromNow + 7 * kDay : 0);
     EXPECT_EQ(IconParts(), c.parts);
     if (!c.time.empty()) {
       EXPECT_EQ(icon->announcementTimer->text(), c.time);
     }
-    const bool running = c.parts == "Active";
-    const bool opened =
-        engine::ui::UiDriver::Tap("LeaderboardIcon") && StepUntil([league] { return league->IsPopupEnabled(); }, 30);
-    EXPECT_EQ(opened, running) << "only the running week's icon opens a league screen; "
-                               << icon->GetComponent<engine::ui::Button>()->interactable() << " " << league->IsRunning()
-                               << " " << league->IsEntryQuestCompleted();
-    if (opened) Back();
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+    StepUntil([league] { return league->IsPopupEnabled(); }, 30);
+    EXPECT_EQ(opened(), c.opens);
+    if (leagues::ui::LeagueNoticePopup* notice = league->NoticeShown()) {
+      const std::string info = notice->infoText->text();
+      if (c.opens == "locked") {
+        EXPECT_NE(info.find('8'), std::string::npos) << "the unlock level: " << info;
+      } else {
+        EXPECT_EQ(info, Localization::Get(c.opens.find("timed") != std::string::npos ? "LL_announcementtext1"
+                                                                                     : "LL_announcementtext2"));
+      }
+    }
+    if (c.opens == "nothing") continue;
+    Back();
+    EXPECT_FALSE(league->IsPopupEnabled()) << "the back key closes what the icon opened";
   }
   EXPECT_EQ(icon->activeTimer->text().empty(), false) << "the week's time left";
 }
@@ -879,6 +908,40 @@ TEST_P(LeagueScreensShot, TheIconsPhases) {
   PlayerExperience::set_PL(3);
   league->EnableIcon();
   Shoot("icon-locked");
+}
+
+// The icon's notices: the next week's announcement with its countdown,
+// the counting of the places and the locked notice.
+TEST_P(LeagueScreensShot, TheIconsNotices) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      120, 1.0f / 30.0f);
+  const int64_t now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+  constexpr int64_t kDay = 24 * 3'600'000LL;
+  IconWith(league, static_cast<int>(leagues::LeaderboardStatus::NextLeaderboardScheduled), now + 2 * kDay,
+           now + 9 * kDay);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  ASSERT_NE(league->NoticeShown(), nullptr);
+  Shoot("notice-announcement");
+  Back();
+  IconWith(league, static_cast<int>(leagues::LeaderboardStatus::CalculatingPositions), 0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  Shoot("notice-counting");
+  Back();
+  PlayerExperience::set_PL(3);
+  league->EnableIcon();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  Shoot("notice-locked");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NoticeOkButton"));
+  EXPECT_EQ(league->NoticeShown(), nullptr) << "its OK button closes it";
 }
 
 TEST_P(LeagueScreensShot, TheWeeksResultPanel) {

@@ -119,8 +119,10 @@ LeaguesService::LeaguesService(std::string root) : gateway_(std::move(root)) {
   leaderboardEnded_.Add([this] {
     if (ui::LeagueBoard* board = board_.get()) board->Hide();
     if (ui::LeagueEntryPopup* popup = entryPopup_.get()) popup->Hide();
+    if (ui::LeagueNoticePopup* notice = notice_.get()) notice->Hide();
     CountDown(boardCountdown_, nullptr);
     CountDown(entryCountdown_, nullptr);
+    CountDown(noticeCountdown_, nullptr);
     EnableIcon();
   });
   // A status that comes after the map asked may bring the run's first
@@ -477,7 +479,83 @@ bool LeaguesService::IsPopupEnabled() {
   ui::LeagueResultPanel* panel = resultPanel_.get();
   ui::LeagueBoard* board = board_.get();
   ui::LeagueEntryPopup* entry = entryPopup_.get();
-  return (panel && panel->IsShown()) || (board && board->IsShown()) || (entry && entry->IsShown());
+  return (panel && panel->IsShown()) || (board && board->IsShown()) || (entry && entry->IsShown()) ||
+         NoticeShown() != nullptr;
+}
+
+ui::LeagueNoticePopup* LeaguesService::NoticeShown() const {
+  ui::LeagueNoticePopup* notice = notice_.get();
+  return notice && notice->IsShown() ? notice : nullptr;
+}
+
+void LeaguesService::OnIconClick() {
+  std::string why;
+  if (!IsPlayerLoggedIn(why)) {
+    Log("The league icon opens nothing: " + why);
+    return;
+  }
+  if (!IsUnlocked()) return ShowNotice(ui::LeagueNotice::Locked);
+  if (!hasStatus_) return;
+  switch (static_cast<LeaderboardStatus>(status_.status)) {
+    case LeaderboardStatus::Running:
+      if (IsEntryQuestCompleted()) return OpenMainScreenPopup();
+      return OpenEntryscreenPopup();
+    case LeaderboardStatus::Ended:
+    case LeaderboardStatus::CalculatingPositions:
+    case LeaderboardStatus::ReadyToDistributeRewards:
+    case LeaderboardStatus::ReadyToCalculatePromoteDemote:
+    case LeaderboardStatus::CalculatingPromotionDemotion:
+    case LeaderboardStatus::ReadyToPromteDemote:
+      return ShowNotice(ui::LeagueNotice::ResultsPending);
+    case LeaderboardStatus::Stopped:
+    case LeaderboardStatus::ReadyToScheduleNextLeaderboard:
+    case LeaderboardStatus::NextLeaderboardScheduled:
+      return ShowNotice(ui::LeagueNotice::Announcement);
+    default:
+      // The back end is busy with the week: nothing to tell yet.
+      return;
+  }
+}
+
+void LeaguesService::ShowNotice(ui::LeagueNotice kind) {
+  ui::LeagueNoticePopup* notice = notice_.get();
+  if (!notice) {
+    engine::GameObject* made = engine::Instantiate(ui::kNoticePopupName);
+    notice = made ? made->GetComponent<ui::LeagueNoticePopup>() : nullptr;
+    if (!notice) {
+      engine::Log::Error("[Leagues] The league's notice could not be made");
+      return;
+    }
+    notice_ = notice;
+  }
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  CountDown(noticeCountdown_, nullptr);
+  const char* header = kind == ui::LeagueNotice::Locked         ? "LL_LockedHeader"
+                       : kind == ui::LeagueNotice::Announcement ? "LL_AnnouncementHeader"
+                                                                : "LL_ResultsPendingHeader";
+  if (kind == ui::LeagueNotice::Locked) {
+    notice->Show(kind, Localization::Get(header),
+                 Localization::ReplaceLocalizeWithArabicFix("LL_LockedText2", "$",
+                                                            std::to_string(CurrentLeagueRecord().xpLevelToUnlock)));
+    return;
+  }
+  notice->Show(kind, Localization::Get(header), Localization::Get("LL_announcementtext2"));
+  // The announcement counts down to the next week's start, the counting
+  // notice to the end of the back end's count; with no such date ahead the
+  // league is "coming soon".
+  const bool announcement = kind == ui::LeagueNotice::Announcement;
+  const engine::DateTime start = status_.GetStartDate();
+  const engine::DateTime end = status_.GetEndDate();
+  const engine::DateTime until = announcement ? start : end;
+  if (status_.startTime == 0 || !(start < end) || !(Now() < until)) return;
+  notice->SetInfo(Localization::Get("LL_announcementtext1"), "");
+  engine::Ref<ui::LeagueNoticePopup> shown(notice);
+  CountDown(
+      noticeCountdown_, notice->timer.get(),
+      [shown] {
+        if (ui::LeagueNoticePopup* popup = shown.get()) popup->SetInfo(Localization::Get("LL_announcementtext2"), {});
+      },
+      until, announcement ? &ui::LeagueStartCountdown : &ui::LeagueCountdown);
 }
 
 // --- The HUD icon and the main screen --------------------------------------------
@@ -720,6 +798,12 @@ void LeaguesService::OpenMainScreenPopup() {
 }
 
 bool LeaguesService::CloseLeagueScreen() {
+  if (ui::LeagueNoticePopup* notice = NoticeShown()) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP);
+    notice->Hide();
+    CountDown(noticeCountdown_, nullptr);
+    return true;
+  }
   if (ui::LeagueEntryPopup* entry = entryPopup_.get(); entry && entry->IsShown()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP);
     entry->Hide();

@@ -53,6 +53,7 @@
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
+#include "events/leagues/ui/LeagueNoticePopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
 
 namespace engine {
@@ -227,6 +228,16 @@ class LeaguesService : public contracts::Leagues {
   // on another street's level map the player goes back to the city map,
   // which opens the league street's stat screen.
   void PlayLeagueLevel() override;
+  // The league icon's tap: offline or logged out nothing opens; below the
+  // unlock level the locked notice; while the week runs the entry popup or
+  // the main screen; while the back end counts the week's places the
+  // counting notice; between weeks the next week's announcement; while it
+  // hands out rewards, promotes or schedules, nothing.
+  void OnIconClick();
+  // The icon's small popup of that kind, filled from the held status.
+  void ShowNotice(ui::LeagueNotice kind);
+  // The small popup while it shows; null otherwise.
+  ui::LeagueNoticePopup* NoticeShown() const;
 
   // Whether the entry reward of the week that started at leagueStartTime
   // was paid in that league on this device.
@@ -293,6 +304,7 @@ class LeaguesService : public contracts::Leagues {
   engine::Ref<ui::LeagueResultPanel> resultPanel_;
   engine::Ref<ui::LeagueBoard> board_;
   engine::Ref<ui::LeagueEntryPopup> entryPopup_;
+  engine::Ref<ui::LeagueNoticePopup> notice_;
   // After the entry reward, the entry popup gives way to the main screen.
   std::shared_ptr<Utilities::Scheduler::TimerInstance> afterEntryReward_;
   // The main screen's rank change, a moment after it opened with rows.
@@ -304,6 +316,7 @@ class LeaguesService : public contracts::Leagues {
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> iconCountdown_;
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> boardCountdown_;
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> entryCountdown_;
+  std::shared_ptr<Utilities::Scheduler::AlarmInstance> noticeCountdown_;
 
   LLApiHandler gateway_;
   LeagueAnalytics analytics_;

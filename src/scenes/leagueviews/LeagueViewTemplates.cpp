@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
+#include "events/leagues/ui/LeagueNoticePopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
 #include "events/leagues/ui/LeagueStarTrail.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -120,6 +121,26 @@ engine::GameObject* BuildEntryPopup() {
   return c.root;
 }
 
+// The locked notice, the next week's announcement and the counting notice.
+engine::GameObject* BuildNoticePopup() {
+  PopupCanvas c = MakePopupCanvas(leagues::ui::kNoticePopupName, kPopupSortingOrder, {640, 440});
+  auto* popup = c.root->AddComponent<leagues::ui::LeagueNoticePopup>();
+  Picture("LeagueIcon", T(c.panel), "Icon_Trophy", {100, 100}, {0, 150});
+  popup->header = Label("Header", T(c.panel), {560, 50}, {0, 72}, Style(34, palette::kText, true));
+  popup->infoText =
+      Label("InfoText", T(c.panel), {560, 100}, {0, -2}, {26, ui::TextAnchor::MiddleCenter, palette::kText, {}});
+  const engine::Vector2 plate{200, 44};
+  engine::GameObject* timer = Node("Timer", T(c.panel), plate, {0, -80})->gameObject();
+  Badge("TimerPlate", T(timer), plate);
+  popup->timer = Label("TimerText", T(timer), plate, {}, Style(26, palette::kText, true));
+  ui::Button* ok = TextButton("NoticeOkButton", T(c.panel), "ok", {220, 68}, {0, -160}, palette::kGreen);
+  ok->onClick.AddPersistentListener(popup, &leagues::ui::LeagueNoticePopup::Close);
+  ui::Button* close = CloseCross(c.panel);
+  close->onClick.AddPersistentListener(popup, &leagues::ui::LeagueNoticePopup::Close);
+  c.root->SetActive(false);
+  return c.root;
+}
+
 // One star of the level map's trail to the league icon.
 engine::GameObject* BuildTrailStar() {
   ui::Image* star = Picture("LeagueTrailStar", nullptr, "Icon_Star", {56, 56});
@@ -178,6 +199,7 @@ void RegisterLeagueViewTemplates() {
   RegisterTemplateOnce(leagues::ui::kResultPanelName, &BuildResultPanel);
   RegisterTemplateOnce(leagues::ui::kBoardName, &BuildBoard);
   RegisterTemplateOnce(leagues::ui::kEntryPopupName, &BuildEntryPopup);
+  RegisterTemplateOnce(leagues::ui::kNoticePopupName, &BuildNoticePopup);
   RegisterTemplateOnce(leagues::ui::LeagueStarTrail::kStarTemplate, &BuildTrailStar);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "events/leagues/LeagueSounds.h"
+#include "events/leagues/LeaguesService.h"
 
 namespace leagues::ui {
 
@@ -108,7 +109,9 @@ void LeagueIcon::ShowLook(LeagueIconLook look) {
     if (engine::ui::Text* timer = announcementTimer.get())
       if (engine::Transform* parent = timer->transform()->parent())
         show(parent->gameObject(), look == LeagueIconLook::StartsIn);
-    if (auto* button = GetComponent<engine::ui::Button>()) button->set_interactable(look == LeagueIconLook::Running);
+    // Every look takes taps: a locked or between-weeks icon tells why no
+    // week runs.
+    if (auto* button = GetComponent<engine::ui::Button>()) button->set_interactable(true);
   }
   if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
 }
@@ -207,11 +210,7 @@ void LeagueBoard::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(
 // the board.
 void LeagueIcon::OnTapIcon() {
   PlayLbSFX(LbSoundState::ButtonTap);
-  contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
-  if (leagues.IsEntryQuestCompleted())
-    leagues.OpenMainScreenPopup();
-  else
-    leagues.OpenEntryscreenPopup();
+  if (auto* leagues = dynamic_cast<LeaguesService*>(&contracts::Get<contracts::Leagues>())) leagues->OnIconClick();
 }
 
 }  // namespace leagues::ui

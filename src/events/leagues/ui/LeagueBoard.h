@@ -140,7 +140,8 @@ LeagueIconLook IconLookFor(const LeagueIconFacts& facts);
 // The league's HUD icon: locked below the unlock level, "coming soon" or the
 // time to the next week's start between weeks, the week's time left while it
 // runs. A tap on the running week's icon opens the main screen, or the entry
-// popup while the week's entry quest is not complete.
+// popup while the week's entry quest is not complete; on a locked or
+// between-weeks icon, the notice of why no week runs (LeagueNoticePopup).
 class LeagueIcon : public engine::Behaviour {
   TRV_COMPONENT(LeagueIcon, "Corvane.TRV.LeaguesLeaderboard.UI.LeaderboarIcon")
 
@@ -153,7 +154,7 @@ class LeagueIcon : public engine::Behaviour {
   // Shown and hidden with its parent.
   engine::Ref<engine::ui::Text> announcementTimer;
 
-  // Shows the parts of that look; only the running week's icon takes taps.
+  // Shows the parts of that look.
   void ShowLook(LeagueIconLook look);
   // The look shown last (Hidden before any).
   LeagueIconLook look() const { return look_; }
