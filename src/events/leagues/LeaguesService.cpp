@@ -358,6 +358,8 @@ bool LeaguesService::ClaimLeagueReward() {
   const int nextLeague = result->nextLeagueId > 0 ? static_cast<int>(result->nextLeagueId) : league;
   analytics_.FireLeaderboardCompleted(result->rank, static_cast<int>(result->score), LeagueNameOf(leagueData_, league),
                                       LeagueNameOf(leagueData_, nextLeague), BracketFor(league, nextLeague));
+  analytics_.TrackLeaderboardStatus(LbStatus::Completed, LeagueNameOf(leagueData_, league),
+                                    static_cast<int>(result->score));
   if (result->nextLeagueId > 0) {
     const int next = static_cast<int>(result->nextLeagueId);
     set_LeagueLeaderboardDataLeagueId(next);
@@ -1204,6 +1206,8 @@ void LeaguesService::PostScoreToLeaderboard(int stars) {
     engine::Log::Info("LB:: Leaderboard Posting " + std::to_string(split.posted) + " star(s)");
   }
   kStarCountKey.SetInt(LeaderboardStarCount() + split.posted);
+  if (split.completedNow)
+    analytics_.TrackLeaderboardStatus(LbStatus::Started, CurrentLeagueData().LeagueName, LeaderboardStarCount());
 
   // The result joins what earlier posts left; the back end bounds the stars
   // by the levels they came from.
@@ -1254,6 +1258,7 @@ void LeaguesService::SendPending() {
         const engine::JsonNode* data = DataOf(result);
         if (std::optional<LLObject> bucket = data ? Read<LLObject>(*data) : std::nullopt)
           ApplyBucket(std::move(*bucket));
+        analytics_.TrackLeaderboardStatus(LbStatus::Playing, CurrentLeagueData().LeagueName, LeaderboardStarCount());
         // The post that completed the entry quest had the back end send its
         // reward to the inbox.
         if (IsEntryQuestCompleted() && !IsEntryRewardPaid(status_.startTime, LeagueId()))
