@@ -48,6 +48,7 @@
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
 #include "gameplay/level/data/LevelData.h"
+#include "platform/backend/leagues/LeaguesModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 #include "program/ProgramInProcess.h"
@@ -68,6 +69,14 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
   LeaguesWiringTest() : ProgramWithBackendTest("leagues-wiring", "LeaguesWiring#1") {}
 
   platform::backend::ModuleSettings BackendModuleSettings() const override { return {.clock = clock_}; }
+  // The back end serves the players' placeholder thumbnails, as from the
+  // packaged content.
+  void BeforeTheBackEndStarts(platform::backend::Backend& /*backend*/) override {
+    const std::string folder = platform::backend::leagues::kPlaceholderImagesFolder;
+    std::filesystem::create_directories(data_.path() + "/" + folder);
+    std::filesystem::copy(engine::Paths::assetsPath() + "/content/" + folder, data_.path() + "/" + folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+  }
 
   // The authored record switched on, as the live-ops team would publish it.
   void BeforeTheProgramStarts() override {
@@ -373,6 +382,33 @@ TEST_F(LeaguesWiringTest, AWonLeagueLevelTappedOnTheLevelMapFliesItsStarsToTheIc
       << "the trail's sound as each star is made and as it sets off";
   EXPECT_TRUE(StepUntil([trail] { return trail->myStarlist.empty(); }, 200, 1.0f / 30.0f))
       << "the stars stayed after the flight";
+}
+
+// The board's rows show each player's thumbnail from the back end (kept on
+// the device under a name made from its address), in place of the default
+// chef.
+TEST_F(LeaguesWiringTest, TheBoardShowsEachPlayersThumbnailFromTheBackEnd) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  PostPastTheEntryQuest({3});
+  league->OpenMainScreenPopup();
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+  const auto pictured = [] {
+    int n = 0;
+    for (leagues::ui::LeagueBoard* board : engine::FindObjectsOfType<leagues::ui::LeagueBoard>(true))
+      for (const auto& row : board->rows)
+        if (row.get() && row->gameObject()->activeSelf() && row->picture->sprite() &&
+            row->picture->sprite()->name().rfind("RemoteImage_", 0) == 0)
+          ++n;
+    return n;
+  };
+  ASSERT_TRUE(StepUntil([&] { return pictured() == static_cast<int>(BoardRowsShown().size()); }, 600))
+      << pictured() << " of " << BoardRowsShown().size() << " rows show their player's picture";
+  const std::string url = league->PlayerImageUrl(league->OwnPlayerId());
+  ASSERT_FALSE(url.empty());
+  EXPECT_TRUE(std::filesystem::exists(league->playerImages().CopyPathOf(url))) << "kept on the device";
+  EXPECT_TRUE(league->PlayerImageUrl("../../x").empty()) << "an id that is no plain id names no address";
+  Back();
 }
 
 // The board opened again after the player climbed: the overtake sound and
@@ -968,6 +1004,9 @@ TEST_P(LeagueScreensShot, TheMainScreen) {
   PostPastTheEntryQuest({3, 3, 3, 3, 3, 3, 3, 3});  // up among the places that pay
   Get<contracts::Leagues>().OpenMainScreenPopup();
   ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+  // The players' thumbnails in.
+  StepUntil([league] { return league->playerImages().InFlight() == 0; }, 300);
+  StepUntil([] { return false; }, 5);
   Shoot("board");
   Back();
   EXPECT_FALSE(league->IsPopupEnabled());

@@ -752,6 +752,8 @@ void LeaguesService::FillBoard() {
   // A player who has not chosen a name yet reads as "You".
   for (ui::BoardRow& row : rows)
     if (row.own && row.name.empty()) row.name = Localization::Get("LL_You");
+  for (size_t i = 0; bucket_ && i < rows.size() && i < bucket_->leaderboard.size(); ++i)
+    rows[i].picture = playerImages_.Held(bucket_->leaderboard[i].playerId);
   board->Show(name, WeekTimeLeft(), rows);
   CountDown(boardCountdown_, board->leagueTimer.get());
   if (!rankChangeDue_ || !bucket_ || !bucket_->GetUserEntry(OwnPlayerId())) return;
@@ -1122,7 +1124,34 @@ void LeaguesService::ApplyBucket(LLObject bucket) {
   }
   bucket_ = std::move(bucket);
   ValidatePlayerData();
+  LoadPlayerImages();
   leaderboardFetched_.Invoke();
+}
+
+std::string LeaguesService::PlayerImageUrl(const std::string& playerId) const {
+  const bool plain =
+      !playerId.empty() && playerId.size() <= 64 && std::all_of(playerId.begin(), playerId.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+      });
+  const std::string& root = gateway_.root();
+  if (!plain || root.empty()) return {};
+  return root + (root.back() == '/' ? "" : "/") + LLConstants::PlayerImagePath + "/" + playerId +
+         LLConstants::PlayerImageExt;
+}
+
+void LeaguesService::LoadPlayerImages() {
+  if (!bucket_) return;
+  for (const LLEntry& entry : bucket_->leaderboard) {
+    if (playerImages_.Held(entry.playerId)) continue;
+    const std::string url = PlayerImageUrl(entry.playerId);
+    if (url.empty()) {
+      engine::Log::Warning("[Leagues] A player id that cannot name a picture; the row keeps its default");
+      continue;
+    }
+    playerImages_.Load(entry.playerId, url, [alive = std::weak_ptr<char>(alive_), this](const engine::SpritePtr& got) {
+      if (!alive.expired() && got) FillBoard();
+    });
+  }
 }
 
 void LeaguesService::ValidatePlayerData() {

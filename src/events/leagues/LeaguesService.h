@@ -55,6 +55,7 @@
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
 #include "events/leagues/ui/LeagueNoticePopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
+#include "services/images/RemoteImages.h"
 
 namespace engine {
 class Engine;
@@ -213,6 +214,11 @@ class LeaguesService : public contracts::Leagues {
   // done it): once, by CheckedForStarQuest.
   void SetStarQuestAsCompleted();
 
+  // A player's thumbnail address on the back end; empty for an id that may
+  // not enter an address (only letters, digits, '-' and '_', 64 at most).
+  std::string PlayerImageUrl(const std::string& playerId) const;
+  images::RemoteImages& playerImages() { return playerImages_; }
+
   // The week's result waiting to be paid (the inbox's report), or none.
   std::optional<PlayerToPromoteDemote> PendingResult() const;
   // The result panel's claim: pays the band of the pending result's league
@@ -283,6 +289,9 @@ class LeaguesService : public contracts::Leagues {
   void OnWeekCountdownEnded();
   // Fills the shown main screen with the held bucket.
   void FillBoard();
+  // Asks for the thumbnail of every player of the held bucket not held yet;
+  // each that comes shows on the board.
+  void LoadPlayerImages();
   // The opening's rank change: a player who climbed since the last opening
   // of the run hears the overtake and sees the row climb.
   void ShowRankChange();
@@ -319,6 +328,7 @@ class LeaguesService : public contracts::Leagues {
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> noticeCountdown_;
 
   LLApiHandler gateway_;
+  images::RemoteImages playerImages_{LLConstants::PlayerImagePath};
   LeagueAnalytics analytics_;
   bool loaded_ = false;
   LeaguesData leagueData_;

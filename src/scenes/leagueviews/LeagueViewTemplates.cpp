@@ -55,7 +55,9 @@ leagues::ui::LeagueBoardRow* BuildBoardRow(engine::Transform* parent, int index)
   row->background = plate;
   const LabelStyle left{24, ui::TextAnchor::MiddleLeft, palette::kText, {}};
   row->rankText = Label("Rank", T(plate), {70, 44}, {-275, 0}, Style(26, palette::kText, true));
-  row->playerName = Label("PlayerName", T(plate), {250, 44}, {-105, 0}, left);
+  // The player's thumbnail; a chef until the player's own picture comes.
+  row->picture = Picture("PlayerPicture", T(plate), "Avatar_chef0001", {44, 44}, {-207, 0});
+  row->playerName = Label("PlayerName", T(plate), {200, 44}, {-80, 0}, left);
   // The place's reward.
   row->gemCount = AmountLabel("GemReward", T(plate), {56, 40}, {58, 0}, Style(22, palette::kGem, true), "Icon_Gem");
   row->coinCount =

@@ -117,6 +117,10 @@ void LeagueIcon::ShowLook(LeagueIconLook look) {
 }
 
 void LeagueBoardRow::Configure(const BoardRow& row) {
+  if (engine::ui::Image* face = picture.get()) {
+    if (!defaultPicture_) defaultPicture_ = face->sprite();
+    face->set_sprite(row.picture ? row.picture : defaultPicture_);
+  }
   shown = row;
   if (engine::ui::Image* bg = background.get()) bg->set_color(row.own ? kOwnRow : kOtherRow);
   if (engine::ui::Text* text = rankText.get()) text->set_text(std::to_string(row.rank));

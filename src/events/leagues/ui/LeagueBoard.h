@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/leagues/LeagueRecords.h"
@@ -38,6 +39,8 @@ struct BoardRow {
   bool rewarded = false;
   int gems = 0;
   int coins = 0;
+  // The player's thumbnail; none: the row's default picture.
+  engine::SpritePtr picture = nullptr;
   bool operator==(const BoardRow&) const = default;
 };
 
@@ -67,10 +70,15 @@ class LeagueBoardRow : public engine::Behaviour {
   // The place's reward: the gems alone, the coins alone or both.
   engine::Ref<engine::ui::Text> gemCount;
   engine::Ref<engine::ui::Text> coinCount;
+  // The player's thumbnail, its template's picture by default.
+  engine::Ref<engine::ui::Image> picture;
   // The row it shows.
   BoardRow shown;
 
   void Configure(const BoardRow& row);
+
+ private:
+  engine::SpritePtr defaultPicture_;
 };
 
 class LeagueBoard : public engine::Behaviour {
