@@ -9,6 +9,8 @@
 # With --voices only the voice lines are made again and their rows of the
 # table replaced; the other files stay as they are (an Ogg file comes out
 # different on every run, so remaking them all would change every file).
+# With --missing only the clips the table lacks are made and added to it (new
+# catalogue rows); the other files and rows stay as they are.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,7 +22,9 @@ rate=22050
 command -v sox >/dev/null || { echo "sox is required (apt-get install -y sox)" >&2; exit 1; }
 
 voices_only=false
+missing_only=false
 [[ "${1:-}" == "--voices" ]] && voices_only=true
+[[ "${1:-}" == "--missing" ]] && missing_only=true
 
 # A customer's voice line: a short hum whose pitch glides as the mood says,
 # with a quick tremolo so it reads as a syllable. Lines 0 to 3 are the moods a
@@ -56,6 +60,15 @@ if $voices_only; then
   done < "$table"
   make_voices
   list=""
+elif $missing_only; then
+  # The table's rows as they are; only the slots it has no clip for are made.
+  while IFS= read -r line; do
+    [[ "$line" == *'"Sound/'* ]] && entries+=("${line%,}")
+  done < "$table"
+  list="$(while read -r slot kind name; do
+    grep -q "\"Sound/$name\"" "$table" || echo "$slot $kind $name"
+  done <<< "$list")"
+  mkdir -p "$out"
 else
   rm -rf "$out"
   mkdir -p "$out"
@@ -84,7 +97,7 @@ while read -r slot kind name; do
   length="$(soxi -D "$file")"
   entries+=("  \"Sound/$name\": $(printf '%.3f' "$length")")
 done <<< "$list"
-$voices_only || make_voices
+$voices_only || $missing_only || make_voices
 
 {
   echo "{"

@@ -17,6 +17,7 @@
 #include "EventViewsShot.h"
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -26,12 +27,15 @@
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
 #include "events/leagues/LeagueKeys.h"
@@ -40,14 +44,18 @@
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
+#include "events/leagues/ui/LeagueNoticePopup.h"
+#include "events/leagues/ui/LeagueStarTrail.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
 #include "gameplay/level/data/LevelData.h"
+#include "platform/backend/leagues/LeaguesModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -62,6 +70,14 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
   LeaguesWiringTest() : ProgramWithBackendTest("leagues-wiring", "LeaguesWiring#1") {}
 
   platform::backend::ModuleSettings BackendModuleSettings() const override { return {.clock = clock_}; }
+  // The back end serves the players' placeholder thumbnails, as from the
+  // packaged content.
+  void BeforeTheBackEndStarts(platform::backend::Backend& /*backend*/) override {
+    const std::string folder = platform::backend::leagues::kPlaceholderImagesFolder;
+    std::filesystem::create_directories(data_.path() + "/" + folder);
+    std::filesystem::copy(engine::Paths::assetsPath() + "/content/" + folder, data_.path() + "/" + folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+  }
 
   // The authored record switched on, as the live-ops team would publish it.
   void BeforeTheProgramStarts() override {
@@ -189,6 +205,34 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
     }
   }
 
+  // A player's tap on what the screen shows of that object: false when it
+  // is covered or off the screen.
+  bool TapOnScreen(engine::GameObject* target) {
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables()) {
+      if (t.object != target) continue;
+      const engine::Vector2 at = t.screen.center();
+      engine::InputFeed::PointerMove(at);
+      engine::InputFeed::PointerDown(at);
+      engine_.Step(programtest::kFrame);
+      engine::InputFeed::PointerUp(at);
+      engine_.Step(programtest::kFrame);
+      return true;
+    }
+    return false;
+  }
+  // How often the league's clip of that name started since the last look.
+  size_t ClipStarts(const std::string& clip) {
+    size_t n = 0;
+    for (const engine::NullAudioBackend::Call& call : audio_->calls())
+      if (call.op == engine::NullAudioBackend::Op::Play && call.clip == clip) ++n;
+    return n;
+  }
+  // The league icon's star trail.
+  static leagues::ui::LeagueStarTrail* Trail() {
+    engine::GameObject* icon = Get<contracts::Leagues>().FindLeaderboardIcon();
+    return icon ? icon->GetComponent<leagues::ui::LeagueStarTrail>() : nullptr;
+  }
+
   // The parts of the league icon that show, by name, and its time text.
   static std::string IconParts() {
     engine::GameObject* icon = Get<contracts::Leagues>().FindLeaderboardIcon();
@@ -202,10 +246,12 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
   }
   // Sets the held status and refreshes the icon, as a status from the back
   // end does.
-  static void IconWith(leagues::LeaguesService* league, int status, int64_t startTime) {
+  // endTime 0 keeps the held week's end.
+  static void IconWith(leagues::LeaguesService* league, int status, int64_t startTime, int64_t endTime = 0) {
     leagues::LLStatus week = league->leaderboardStatus();
     week.status = status;
     week.startTime = startTime;
+    if (endTime != 0) week.endTime = endTime;
     league->set_leaderboardStatus(week);
     league->EnableIcon();
   }
@@ -255,6 +301,173 @@ TEST_F(LeaguesWiringTest, AWonLeagueLevelsStarsGoThroughTheEntryQuestToTheBoard)
   // The board the player joined follows.
   ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600)) << "the board did not follow the reward";
   EXPECT_EQ(EntryPopupShown(), nullptr);
+  Back();
+}
+
+// A league level the player taps on the level map and wins: back on the map
+// the truck jumps on and one star for each star the level gave the league
+// flies from the level's star to the league icon, with the trail's sound;
+// the stars are gone a few seconds later.
+TEST_F(LeaguesWiringTest, AWonLeagueLevelTappedOnTheLevelMapFliesItsStarsToTheIconOnce) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  PostPastTheEntryQuest({3});
+  ASSERT_EQ(league->CityNumber(), 0);
+  ASSERT_EQ(league->LevelNumber(), 18) << "the league level is the pasta street's level 19";
+  programtest::MenuLessonsBehind();
+  pastastreet::MarkLessonsDone();
+  ToTheLevelMap();
+  // The map's own popups closed as a player would, then the league level's tap.
+  engine::GameObject* level = engine::GameObject::Find("Level_19/Button");
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Get<contracts::Leagues>().IsPopupEnabled()) Back();
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return !MenuSystem::isBackDisabled && TapOnScreen(level);
+      },
+      900))
+      << "level 19 cannot be tapped on the level map";
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "City1"; }, 900, 1.0f / 30.0f))
+      << "the tap did not open the pasta street's kitchen";
+  EXPECT_TRUE(league->IsPlayingLeaderboardLevel()) << "the map told the league which level was tapped";
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  play.loadScene = false;
+  play.prepare = false;
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 19}, play);
+  ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  ASSERT_GT(outcome.stars, 0);
+  ASSERT_TRUE(StepUntil([&] { return league->Pending().empty(); }, 600)) << "the level's stars were not posted";
+  EXPECT_EQ(league->starCount(), outcome.stars) << "the result screen hands the trail the posted stars";
+  EXPECT_EQ(league->levelNumberforLbAnimation(), 18) << "the trail flies from the league level";
+
+  // On to the level map, every screen on the way left by its own button:
+  // the stars fly once the map's popups are closed.
+  audio_->ClearCalls();
+  ASSERT_TRUE(StepUntil(
+      [] {
+        if (programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled) return true;
+        for (const char* name : {"NextButton", "UpgradeScreen/NextButton", "ZuzePopup/Panel/OkButton"})
+          if (programtest::Shown(name) && !MenuSystem::isBackDisabled) engine::ui::UiDriver::Tap(name);
+        return false;
+      },
+      3000, 1.0f / 30.0f))
+      << "back to the level map";
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Get<contracts::Leagues>().IsPopupEnabled()) Back();
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        leagues::ui::LeagueStarTrail* trail = Trail();
+        return trail && !trail->myStarlist.empty();
+      },
+      2400, 1.0f / 30.0f))
+      << "no star flew on the level map (" << engine::SceneManager::GetActiveScene().name() << ", screen "
+      << static_cast<int>(programtest::Screen()) << ", icon " << IconParts() << ", stars due " << league->starCount()
+      << ")";
+  leagues::ui::LeagueStarTrail* trail = Trail();
+  ASSERT_EQ(trail->myStarlist.size(), static_cast<size_t>(outcome.stars)) << "one star for each posted star";
+  EXPECT_EQ(league->starCount(), 0) << "a trail flies once a post";
+  const std::optional<engine::Rect> icon = engine::ui::ScreenRectOf(league->FindLeaderboardIcon());
+  ASSERT_TRUE(icon.has_value());
+  // Every star lands on the icon within its flight.
+  StepUntil([] { return false; }, 60, 1.0f / 30.0f);
+  ASSERT_EQ(trail->myStarlist.size(), static_cast<size_t>(outcome.stars));
+  for (const auto& star : trail->myStarlist) {
+    ASSERT_NE(star.get(), nullptr);
+    EXPECT_TRUE(star->activeSelf());
+    const engine::Vector3 at = star->transform()->position();
+    EXPECT_TRUE(icon->Contains({at.x, at.y})) << "a star stopped at " << at.x << "," << at.y << " off the icon";
+  }
+  EXPECT_EQ(ClipStarts("Sound/SFX_LB_STAR_TRAIL"), static_cast<size_t>(2 * outcome.stars))
+      << "the trail's sound as each star is made and as it sets off";
+  EXPECT_TRUE(StepUntil([trail] { return trail->myStarlist.empty(); }, 200, 1.0f / 30.0f))
+      << "the stars stayed after the flight";
+}
+
+// The board's rows show each player's thumbnail from the back end (kept on
+// the device under a name made from its address), in place of the default
+// chef.
+TEST_F(LeaguesWiringTest, TheBoardShowsEachPlayersThumbnailFromTheBackEnd) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  PostPastTheEntryQuest({3});
+  league->OpenMainScreenPopup();
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+  const auto pictured = [] {
+    int n = 0;
+    for (leagues::ui::LeagueBoard* board : engine::FindObjectsOfType<leagues::ui::LeagueBoard>(true))
+      for (const auto& row : board->rows)
+        if (row.get() && row->gameObject()->activeSelf() && row->picture->sprite() &&
+            row->picture->sprite()->name().rfind("RemoteImage_", 0) == 0)
+          ++n;
+    return n;
+  };
+  ASSERT_TRUE(StepUntil([&] { return pictured() == static_cast<int>(BoardRowsShown().size()); }, 600))
+      << pictured() << " of " << BoardRowsShown().size() << " rows show their player's picture";
+  const std::string url = league->PlayerImageUrl(league->OwnPlayerId());
+  ASSERT_FALSE(url.empty());
+  EXPECT_TRUE(std::filesystem::exists(league->playerImages().CopyPathOf(url))) << "kept on the device";
+  EXPECT_TRUE(league->PlayerImageUrl("../../x").empty()) << "an id that is no plain id names no address";
+  Back();
+}
+
+// The board opened again after the player climbed: the overtake sound and
+// the player's row coming up past the rows it overtook, each of which moves
+// one place down; the run's first opening compares with nothing.
+TEST_F(LeaguesWiringTest, TheBoardOpenedAfterAClimbPlaysTheOvertakeAndTheRowClimbsPastTheOvertakenRows) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  PostPastTheEntryQuest({3});
+  const auto ownPlace = [league] {
+    const auto& bucket = league->leaderboard();
+    const leagues::LLEntry* own = bucket ? bucket->GetUserEntry(league->OwnPlayerId()) : nullptr;
+    return own ? own->position : -1;
+  };
+  const auto shownBoard = []() -> leagues::ui::LeagueBoard* {
+    for (leagues::ui::LeagueBoard* board : engine::FindObjectsOfType<leagues::ui::LeagueBoard>(true))
+      if (board->IsShown()) return board;
+    return nullptr;
+  };
+  const char* kOvertake = "Sound/SFX_LB_OVERTAKE_ANIMATION";
+  audio_->ClearCalls();
+  league->OpenMainScreenPopup();
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+  StepUntil([] { return false; }, 60);
+  const int before = ownPlace();
+  ASSERT_GT(before, 3) << "three stars leave the player low in the bucket";
+  EXPECT_EQ(ClipStarts(kOvertake), 0u) << "the first opening of the run compares with nothing";
+  ASSERT_NE(shownBoard(), nullptr);
+  EXPECT_FALSE(shownBoard()->IsClimbing());
+  Back();
+
+  // Thirteen more won league levels take the player to the top.
+  PostPastTheEntryQuest({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+  ASSERT_EQ(BoardScore(), 42);
+  const int after = ownPlace();
+  ASSERT_LT(after, before);
+  league->OpenMainScreenPopup();
+  ASSERT_TRUE(StepUntil([&] { return shownBoard() && shownBoard()->IsClimbing(); }, 120))
+      << "the player's row did not climb";
+  EXPECT_EQ(ClipStarts(kOvertake), 1u) << "the overtake sounds once";
+  leagues::ui::LeagueBoard* board = shownBoard();
+  // Midway, the player's row is still below its place and the row after it
+  // (one the player passed) still above its own.
+  StepUntil([] { return false; }, 30);
+  ASSERT_TRUE(board->IsClimbing());
+  size_t ownSlot = board->rows.size();
+  std::vector<float> midway;
+  for (size_t i = 0; i < board->rows.size(); ++i) {
+    midway.push_back(engine::ui::RectTransform::Of(board->rows[i]->gameObject())->anchoredPosition().y);
+    if (board->rows[i]->shown.own) ownSlot = i;
+  }
+  ASSERT_LT(ownSlot + 1, board->rows.size()) << "the player's row and a passed row below it are shown";
+  ASSERT_TRUE(StepUntil([board] { return !board->IsClimbing(); }, 120)) << "the climb never ended";
+  const float ownAt = engine::ui::RectTransform::Of(board->rows[ownSlot]->gameObject())->anchoredPosition().y;
+  const float nextAt = engine::ui::RectTransform::Of(board->rows[ownSlot + 1]->gameObject())->anchoredPosition().y;
+  EXPECT_LT(midway[ownSlot], ownAt) << "the player's row comes up from below";
+  EXPECT_GT(midway[ownSlot + 1], nextAt) << "a passed row moves down to its place";
+  EXPECT_EQ(board->rows[ownSlot]->shown.rank, after + 1);
   Back();
 }
 
@@ -574,6 +787,7 @@ TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItP
   league->GetLeaderboardStatus();
   ASSERT_TRUE(StepUntil([&] { return *statusReplies > 0; }, 600));
   // Back on the city map from a street, its inbox read takes the result.
+  audio_->ClearCalls();
   ThroughTheLevelMapBackToTheCityMap();
   ASSERT_TRUE(StepUntil([&] { return league->PendingResult().has_value(); }, 900))
       << "the inbox's LeaderboardReward gift did not reach the league";
@@ -587,8 +801,11 @@ TEST_F(LeaguesWiringTest, TheBackEndsWeekEndBringsTheResultThroughTheInboxAndItP
 
   const int gems = GameManagerWallet::TG();
   const int coins = GameManagerWallet::TC();
-  // The popup queue shows the result on the city map; its claim pays.
+  // The popup queue shows the result on the city map with the promotion's
+  // sound; its claim pays.
   ASSERT_TRUE(ResultPanelShown()) << "the popup queue did not show the result panel";
+  EXPECT_EQ(ClipStarts("Sound/SFX_LB_LEAGUE_PROMOTION"), 1u);
+  EXPECT_EQ(ClipStarts("Sound/SFX_LB_STAYING_ANIMATION") + ClipStarts("Sound/SFX_LB_LEAGUE_DEMOTION"), 0u);
   EXPECT_TRUE(league->leaderboardStatus().Is(leagues::LeaderboardStatus::NextLeaderboardScheduled));
   ASSERT_TRUE(engine::ui::UiDriver::Tap("ClaimButton"));
   EXPECT_FALSE(league->IsPopupEnabled());
@@ -643,8 +860,11 @@ TEST_F(LeaguesWiringTest, TheIconOpensTheBoardWithThePostedStarsAndTheBackKeyClo
 // The league icon on the city map shows the league's phase: locked below
 // the unlock level, "coming soon" between weeks without a start ahead, the
 // time to the next week's start, the busy back end's statuses leaving it as
-// it was, and the running week's time left. Only the running week's icon
-// takes taps.
+// it was, and the running week's time left. Its tap tells what the phase
+// means: the locked notice with the unlock level, the next week's
+// announcement (counting down while a start lies ahead), the notice that the
+// places are being counted, nothing while the back end hands out rewards,
+// the league's screens while the week runs; the back key closes each.
 TEST_F(LeaguesWiringTest, TheIconShowsTheLeaguesPhase) {
   programtest::ReturningPastaPlayer(18, 19, 10);
   ASSERT_TRUE(OnTheCityMapWithTheWeek());
@@ -671,39 +891,62 @@ TEST_F(LeaguesWiringTest, TheIconShowsTheLeaguesPhase) {
     int64_t startFromNow;  // 0: no start date
     int playerLevel;
     std::string parts;
-    std::string time;  // the shown timer's text; empty: not looked at
+    std::string time;   // the shown timer's text; empty: not looked at
+    std::string opens;  // what the icon's tap opens
   };
   const Case cases[] = {
-      {"below the unlock level", S::Running, -kDay, 3, "Locked", ""},
-      {"stopped", S::Stopped, 0, level, "Announcement/ComingSoon", ""},
-      {"ended, its start behind", S::Ended, -kDay, level, "Announcement/ComingSoon", ""},
+      {"below the unlock level", S::Running, -kDay, 3, "Locked", "", "locked"},
+      {"stopped", S::Stopped, 0, level, "Announcement/ComingSoon", "", "announcement"},
+      {"ended, its start behind", S::Ended, -kDay, level, "Announcement/ComingSoon", "", "counting, timed"},
       {"the next week in days", S::NextLeaderboardScheduled, 2 * kDay + 4 * kHour + 30 * kMinute, level,
-       "Announcement/AnnouncementTimer", "2d:04h"},
-      {"the back end busy with rewards", S::DistributingReward, 0, level, "Announcement/AnnouncementTimer", ""},
+       "Announcement/AnnouncementTimer", "2d:04h", "announcement, timed"},
+      {"the back end busy with rewards", S::DistributingReward, 0, level, "Announcement/AnnouncementTimer", "",
+       "nothing"},
       {"the next week within the hour", S::ReadyToScheduleNextLeaderboard, 59 * kMinute + 5'500, level,
-       "Announcement/AnnouncementTimer", "59m:05s"},
-      {"counting the places, no start", S::CalculatingPositions, 0, level, "Announcement/ComingSoon", ""},
-      {"the week runs again", S::Running, 0, level, "Active", ""},
+       "Announcement/AnnouncementTimer", "59m:05s", "announcement, timed"},
+      {"counting the places, no start", S::CalculatingPositions, 0, level, "Announcement/ComingSoon", "", "counting"},
+      {"the week runs again", S::Running, 0, level, "Active", "", "a league screen"},
+  };
+  // What shows after the icon's tap.
+  const auto opened = [league]() -> std::string {
+    if (leagues::ui::LeagueNoticePopup* notice = league->NoticeShown()) {
+      const bool timed = engine::ShownInHierarchy(notice->timer->gameObject());
+      const char* kind = notice->kind() == leagues::ui::LeagueNotice::Locked         ? "locked"
+                         : notice->kind() == leagues::ui::LeagueNotice::Announcement ? "announcement"
+                                                                                     : "counting";
+      return std::string(kind) + (timed ? ", timed" : "");
+    }
+    return league->IsPopupEnabled() ? "a league screen" : "nothing";
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PlayerExperience::set_PL(c.playerLevel);
     const int64_t now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+    // A next week announced ahead comes with its own week's end.
     IconWith(league, static_cast<int>(c.status),
              c.status == S::Running && c.startFromNow == 0 ? weekStart
              : c.startFromNow == 0                         ? 0
-                                                           : now + c.startFromNow);
+                                                           : now + c.startFromNow,
+             c.startFromNow > 0 ? now + c.startFromNow + 7 * kDay : 0);
     EXPECT_EQ(IconParts(), c.parts);
     if (!c.time.empty()) {
       EXPECT_EQ(icon->announcementTimer->text(), c.time);
     }
-    const bool running = c.parts == "Active";
-    const bool opened =
-        engine::ui::UiDriver::Tap("LeaderboardIcon") && StepUntil([league] { return league->IsPopupEnabled(); }, 30);
-    EXPECT_EQ(opened, running) << "only the running week's icon opens a league screen; "
-                               << icon->GetComponent<engine::ui::Button>()->interactable() << " " << league->IsRunning()
-                               << " " << league->IsEntryQuestCompleted();
-    if (opened) Back();
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+    StepUntil([league] { return league->IsPopupEnabled(); }, 30);
+    EXPECT_EQ(opened(), c.opens);
+    if (leagues::ui::LeagueNoticePopup* notice = league->NoticeShown()) {
+      const std::string info = notice->infoText->text();
+      if (c.opens == "locked") {
+        EXPECT_NE(info.find('8'), std::string::npos) << "the unlock level: " << info;
+      } else {
+        EXPECT_EQ(info, Localization::Get(c.opens.find("timed") != std::string::npos ? "LL_announcementtext1"
+                                                                                     : "LL_announcementtext2"));
+      }
+    }
+    if (c.opens == "nothing") continue;
+    Back();
+    EXPECT_FALSE(league->IsPopupEnabled()) << "the back key closes what the icon opened";
   }
   EXPECT_EQ(icon->activeTimer->text().empty(), false) << "the week's time left";
 }
@@ -730,6 +973,40 @@ TEST_P(LeagueScreensShot, TheIconsPhases) {
   Shoot("icon-locked");
 }
 
+// The icon's notices: the next week's announcement with its countdown,
+// the counting of the places and the locked notice.
+TEST_P(LeagueScreensShot, TheIconsNotices) {
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  ASSERT_TRUE(OnTheCityMapWithTheWeek());
+  leagues::LeaguesService* league = League();
+  ASSERT_NE(league, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      120, 1.0f / 30.0f);
+  const int64_t now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+  constexpr int64_t kDay = 24 * 3'600'000LL;
+  IconWith(league, static_cast<int>(leagues::LeaderboardStatus::NextLeaderboardScheduled), now + 2 * kDay,
+           now + 9 * kDay);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  ASSERT_NE(league->NoticeShown(), nullptr);
+  Shoot("notice-announcement");
+  Back();
+  IconWith(league, static_cast<int>(leagues::LeaderboardStatus::CalculatingPositions), 0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  Shoot("notice-counting");
+  Back();
+  PlayerExperience::set_PL(3);
+  league->EnableIcon();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  Shoot("notice-locked");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NoticeOkButton"));
+  EXPECT_EQ(league->NoticeShown(), nullptr) << "its OK button closes it";
+}
+
 TEST_P(LeagueScreensShot, TheWeeksResultPanel) {
   leagues::LeaguesService* league = AReturningPastaPlayersWeek();
   ASSERT_NE(league, nullptr);
@@ -754,6 +1031,9 @@ TEST_P(LeagueScreensShot, TheMainScreen) {
   PostPastTheEntryQuest({3, 3, 3, 3, 3, 3, 3, 3});  // up among the places that pay
   Get<contracts::Leagues>().OpenMainScreenPopup();
   ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+  // The players' thumbnails in.
+  StepUntil([league] { return league->playerImages().InFlight() == 0; }, 300);
+  StepUntil([] { return false; }, 5);
   Shoot("board");
   Back();
   EXPECT_FALSE(league->IsPopupEnabled());

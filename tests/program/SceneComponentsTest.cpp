@@ -100,6 +100,7 @@ const Absent kAbsent[] = {
     {"Corvane.Engine.CoroutineSystem.CoroutineScheduler", Why::kOnDemand, "made on first use by the in-house set of the downloader (AsyncDownloader::GitHub), which the asset-bundle handler fetches an event's bundle with (AssetBundleHandler.cpp); the walk's back end does not answer, so no such bundle is fetched"},
     // The league's screens are made when their popup is due or the league asks for one (PopUpWhenDue); the walk's
     // player has no league week running.
+    {"Corvane.TRV.LeaguesLeaderboard.UI.LeadBoardAnnouncement", Why::kOnDemand, "the league icon's locked, announcement and counting notice, made on the first tap that needs it; the walk taps no league icon"},
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderBoardMainScreen", Why::kOnDemand, "the league's board, made when the league's icon or its popup asks for it; no week runs in the walk"},
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderBoardUser", Why::kOnDemand, "a row of the league's board, made with the board"},
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderboardPopupEntry", Why::kOnDemand, "the league's entry popup, made when its kind is due or the league asks for it; no week runs in the walk"},

@@ -40,8 +40,8 @@ constexpr int kSoundStateCount = 0
 #undef SOUND_STATE
     ;
 
-// Clip slots 0..171 of the manager's clip list.
-constexpr int kSoundClipSlotCount = 172;
+// Clip slots 0..180 of the manager's clip list.
+constexpr int kSoundClipSlotCount = 181;
 
 // The catalogue row of a member; the whole table in value order.
 const SoundStateInfo& SoundStateInfoOf(SoundState state);

@@ -98,6 +98,8 @@ class LLApiHandler {
   bool IsApiAvailable() const;
   // The run's player on this back end; empty before the login.
   std::string PlayerId() const;
+  // The back end's address.
+  const std::string& root() const { return root_; }
 
   // The registered key's function with its parameters, "playerId" first (the
   // run's player). Not available or not registered: nothing is sent and done

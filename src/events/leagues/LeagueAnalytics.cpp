@@ -23,6 +23,18 @@ const char* Name(LeagueRewardBracket bracket) {
   return "Retain";
 }
 
+const char* Name(LbStatus status) {
+  switch (status) {
+    case LbStatus::Started:
+      return "Started";
+    case LbStatus::Playing:
+      return "Playing";
+    case LbStatus::Completed:
+      break;
+  }
+  return "Completed";
+}
+
 }  // namespace
 
 LeagueRewardBracket BracketFor(int league, int nextLeague) {
@@ -56,6 +68,11 @@ void LeagueAnalytics::FireLeaderboardCompleted(int rank, int stars, const std::s
                                                const std::string& nextLeague, LeagueRewardBracket bracket) {
   Fill(rank, stars, "complete", league, nextLeague, Name(bracket));
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::Leaderboard);
+}
+
+void LeagueAnalytics::TrackLeaderboardStatus(LbStatus status, const std::string& league, int stars) {
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::Leaderboard, 0, 0, {},
+                                                           {Name(status), league, std::to_string(stars)});
 }
 
 }  // namespace leagues

@@ -11,6 +11,8 @@ namespace leagues {
 
 enum class EntryQuestState { start = 0, complete = 1 };
 enum class LeagueRewardBracket { Promotion = 0, Demotion = 1, Retain = 2 };
+// The player's part in the week, as the Firebase status report names it.
+enum class LbStatus { Started = 0, Playing = 1, Completed = 2 };
 
 // Promotion when the next league is higher, Demotion when lower, else Retain.
 LeagueRewardBracket BracketFor(int league, int nextLeague);
@@ -28,6 +30,11 @@ class LeagueAnalytics {
   // "Leaderboard": the week's end with the player's rank and stars.
   void FireLeaderboardCompleted(int rank, int stars, const std::string& league, const std::string& nextLeague,
                                 LeagueRewardBracket bracket);
+  // Firebase's "Leaderboard" report of the player's status in the league
+  // with the week's stars (the status's name, the league's name, the stars,
+  // an empty client id; then the common values). The device's id goes with
+  // no report.
+  void TrackLeaderboardStatus(LbStatus status, const std::string& league, int stars);
 
  private:
   void Fill(int metric1, int metric2, std::string attrib1, std::string attrib2, std::string attrib3,

@@ -26,6 +26,8 @@
 #include "events/kit/EventPopups.h"
 #include "events/leagues/LeagueConfig.h"
 #include "events/leagues/LeagueKeys.h"
+#include "events/leagues/LeagueSounds.h"
+#include "events/leagues/ui/LeagueStarTrail.h"
 #include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
 #include "gameplay/level/data/LevelData.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -39,6 +41,8 @@ namespace {
 constexpr int kMaxLevelsPerPost = 50;
 // The entry reward shows this long before the board follows.
 constexpr float kEntryRewardShownSeconds = 2.0f;
+// The main screen shows its rows this long before the rank change plays.
+constexpr float kRankChangeAfterSeconds = 0.5f;
 
 // A league screen: the one the menu scene holds unmade, with its queue entry;
 // elsewhere a bare copy of its prefab.
@@ -115,8 +119,10 @@ LeaguesService::LeaguesService(std::string root) : gateway_(std::move(root)) {
   leaderboardEnded_.Add([this] {
     if (ui::LeagueBoard* board = board_.get()) board->Hide();
     if (ui::LeagueEntryPopup* popup = entryPopup_.get()) popup->Hide();
+    if (ui::LeagueNoticePopup* notice = notice_.get()) notice->Hide();
     CountDown(boardCountdown_, nullptr);
     CountDown(entryCountdown_, nullptr);
+    CountDown(noticeCountdown_, nullptr);
     EnableIcon();
   });
   // A status that comes after the map asked may bring the run's first
@@ -352,6 +358,8 @@ bool LeaguesService::ClaimLeagueReward() {
   const int nextLeague = result->nextLeagueId > 0 ? static_cast<int>(result->nextLeagueId) : league;
   analytics_.FireLeaderboardCompleted(result->rank, static_cast<int>(result->score), LeagueNameOf(leagueData_, league),
                                       LeagueNameOf(leagueData_, nextLeague), BracketFor(league, nextLeague));
+  analytics_.TrackLeaderboardStatus(LbStatus::Completed, LeagueNameOf(leagueData_, league),
+                                    static_cast<int>(result->score));
   if (result->nextLeagueId > 0) {
     const int next = static_cast<int>(result->nextLeagueId);
     set_LeagueLeaderboardDataLeagueId(next);
@@ -448,6 +456,20 @@ void LeaguesService::ShowLLStatus() {
   const RewardBand* band =
       result->giveRewards ? rewardData_.BandFor(static_cast<int>(result->currentLeagueId), result->rank) : nullptr;
   panel->ShowStatus(info, band ? band->Gems : 0, band ? band->Coins : 0);
+  switch (kind) {
+    case ui::LeaderboardPlayerStatus::promoted:
+      PlayLbSFX(LbSoundState::LeaguePromoation);
+      break;
+    case ui::LeaderboardPlayerStatus::demoted:
+      PlayLbSFX(LbSoundState::LeagueDemotion);
+      break;
+    case ui::LeaderboardPlayerStatus::topped:
+      PlayLbSFX(LbSoundState::TopLeagueStay);
+      break;
+    case ui::LeaderboardPlayerStatus::current:
+      PlayLbSFX(LbSoundState::StayingAnimation);
+      break;
+  }
   // Shown, the week is over on the device until the back end's next week.
   receivedRewardInSession_ = true;
   status_.status = static_cast<int32_t>(LeaderboardStatus::NextLeaderboardScheduled);
@@ -459,7 +481,83 @@ bool LeaguesService::IsPopupEnabled() {
   ui::LeagueResultPanel* panel = resultPanel_.get();
   ui::LeagueBoard* board = board_.get();
   ui::LeagueEntryPopup* entry = entryPopup_.get();
-  return (panel && panel->IsShown()) || (board && board->IsShown()) || (entry && entry->IsShown());
+  return (panel && panel->IsShown()) || (board && board->IsShown()) || (entry && entry->IsShown()) ||
+         NoticeShown() != nullptr;
+}
+
+ui::LeagueNoticePopup* LeaguesService::NoticeShown() const {
+  ui::LeagueNoticePopup* notice = notice_.get();
+  return notice && notice->IsShown() ? notice : nullptr;
+}
+
+void LeaguesService::OnIconClick() {
+  std::string why;
+  if (!IsPlayerLoggedIn(why)) {
+    Log("The league icon opens nothing: " + why);
+    return;
+  }
+  if (!IsUnlocked()) return ShowNotice(ui::LeagueNotice::Locked);
+  if (!hasStatus_) return;
+  switch (static_cast<LeaderboardStatus>(status_.status)) {
+    case LeaderboardStatus::Running:
+      if (IsEntryQuestCompleted()) return OpenMainScreenPopup();
+      return OpenEntryscreenPopup();
+    case LeaderboardStatus::Ended:
+    case LeaderboardStatus::CalculatingPositions:
+    case LeaderboardStatus::ReadyToDistributeRewards:
+    case LeaderboardStatus::ReadyToCalculatePromoteDemote:
+    case LeaderboardStatus::CalculatingPromotionDemotion:
+    case LeaderboardStatus::ReadyToPromteDemote:
+      return ShowNotice(ui::LeagueNotice::ResultsPending);
+    case LeaderboardStatus::Stopped:
+    case LeaderboardStatus::ReadyToScheduleNextLeaderboard:
+    case LeaderboardStatus::NextLeaderboardScheduled:
+      return ShowNotice(ui::LeagueNotice::Announcement);
+    default:
+      // The back end is busy with the week: nothing to tell yet.
+      return;
+  }
+}
+
+void LeaguesService::ShowNotice(ui::LeagueNotice kind) {
+  ui::LeagueNoticePopup* notice = notice_.get();
+  if (!notice) {
+    engine::GameObject* made = engine::Instantiate(ui::kNoticePopupName);
+    notice = made ? made->GetComponent<ui::LeagueNoticePopup>() : nullptr;
+    if (!notice) {
+      engine::Log::Error("[Leagues] The league's notice could not be made");
+      return;
+    }
+    notice_ = notice;
+  }
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  CountDown(noticeCountdown_, nullptr);
+  const char* header = kind == ui::LeagueNotice::Locked         ? "LL_LockedHeader"
+                       : kind == ui::LeagueNotice::Announcement ? "LL_AnnouncementHeader"
+                                                                : "LL_ResultsPendingHeader";
+  if (kind == ui::LeagueNotice::Locked) {
+    notice->Show(kind, Localization::Get(header),
+                 Localization::ReplaceLocalizeWithArabicFix("LL_LockedText2", "$",
+                                                            std::to_string(CurrentLeagueRecord().xpLevelToUnlock)));
+    return;
+  }
+  notice->Show(kind, Localization::Get(header), Localization::Get("LL_announcementtext2"));
+  // The announcement counts down to the next week's start, the counting
+  // notice to the end of the back end's count; with no such date ahead the
+  // league is "coming soon".
+  const bool announcement = kind == ui::LeagueNotice::Announcement;
+  const engine::DateTime start = status_.GetStartDate();
+  const engine::DateTime end = status_.GetEndDate();
+  const engine::DateTime until = announcement ? start : end;
+  if (status_.startTime == 0 || !(start < end) || !(Now() < until)) return;
+  notice->SetInfo(Localization::Get("LL_announcementtext1"), "");
+  engine::Ref<ui::LeagueNoticePopup> shown(notice);
+  CountDown(
+      noticeCountdown_, notice->timer.get(),
+      [shown] {
+        if (ui::LeagueNoticePopup* popup = shown.get()) popup->SetInfo(Localization::Get("LL_announcementtext2"), {});
+      },
+      until, announcement ? &ui::LeagueStartCountdown : &ui::LeagueCountdown);
 }
 
 // --- The HUD icon and the main screen --------------------------------------------
@@ -512,6 +610,24 @@ void LeaguesService::EnableIcon() {
     default:
       CountDown(iconCountdown_, nullptr);
   }
+}
+
+int LeaguesService::StarAnimationLevel(engine::GameObject* icon) {
+  if (!icon || !icon->GetComponent<ui::LeagueStarTrail>()) return -1;
+  return levelNumberforLbAnimation_;
+}
+
+void LeaguesService::EnableStarAnimation(engine::GameObject* icon, engine::Transform* from, float time) {
+  ui::LeagueStarTrail* trail = icon ? icon->GetComponent<ui::LeagueStarTrail>() : nullptr;
+  if (!trail || !from) return;
+  std::string why;
+  if (!IsPlayerLoggedIn(why)) {
+    Log("The star trail waits: " + why);
+    return;
+  }
+  if (starCount_ <= 0) return;
+  // A trail flies once a post.
+  if (trail->Fly(from->gameObject(), starCount_, time)) starCount_ = 0;
 }
 
 void LeaguesService::OnWeekCountdownEnded() {
@@ -636,8 +752,32 @@ void LeaguesService::FillBoard() {
   // A player who has not chosen a name yet reads as "You".
   for (ui::BoardRow& row : rows)
     if (row.own && row.name.empty()) row.name = Localization::Get("LL_You");
+  for (size_t i = 0; bucket_ && i < rows.size() && i < bucket_->leaderboard.size(); ++i)
+    rows[i].picture = playerImages_.Held(bucket_->leaderboard[i].playerId);
   board->Show(name, WeekTimeLeft(), rows);
   CountDown(boardCountdown_, board->leagueTimer.get());
+  if (!rankChangeDue_ || !bucket_ || !bucket_->GetUserEntry(OwnPlayerId())) return;
+  rankChangeDue_ = false;
+  if (rankChange_) rankChange_->DeleteTimer();
+  rankChange_ = Utilities::Scheduler::Schedule(
+      kRankChangeAfterSeconds, {},
+      [alive = std::weak_ptr<char>(alive_), this] {
+        if (!alive.expired()) ShowRankChange();
+      },
+      false);
+}
+
+void LeaguesService::ShowRankChange() {
+  const LLEntry* own = bucket_ ? bucket_->GetUserEntry(OwnPlayerId()) : nullptr;
+  if (!own) return;
+  const int position = own->position;
+  const int previous = playerPreviousPosition_;
+  // The first opening of a run has nothing to compare with (0).
+  playerPreviousPosition_ = position;
+  ui::LeagueBoard* board = board_.get();
+  if (position >= previous || !board || !board->IsShown()) return;
+  PlayLbSFX(LbSoundState::OvertakeAnimation);
+  board->Climb(previous, position);
 }
 
 void LeaguesService::OpenMainScreenPopup() {
@@ -649,6 +789,7 @@ void LeaguesService::OpenMainScreenPopup() {
   if (!board) return;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   board->gameObject()->SetActive(true);
+  rankChangeDue_ = true;
   FillBoard();
   Global::PopupCustomAttrib1 = "Leaderboard";
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::pop_up);
@@ -661,6 +802,12 @@ void LeaguesService::OpenMainScreenPopup() {
 }
 
 bool LeaguesService::CloseLeagueScreen() {
+  if (ui::LeagueNoticePopup* notice = NoticeShown()) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP);
+    notice->Hide();
+    CountDown(noticeCountdown_, nullptr);
+    return true;
+  }
   if (ui::LeagueEntryPopup* entry = entryPopup_.get(); entry && entry->IsShown()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP);
     entry->Hide();
@@ -790,6 +937,7 @@ void LeaguesService::ShowEntryRewardPaid() {
   if (!popup || !popup->IsShown()) return;
   entryRewardToShow_ = false;
   popup->ShowRewardPaid();
+  PlayLbSFX(LbSoundState::AutoRewardclaim);
   // A moment to see the reward, then the board the player has joined.
   if (afterEntryReward_) afterEntryReward_->DeleteTimer();
   afterEntryReward_ = Utilities::Scheduler::Schedule(
@@ -976,7 +1124,34 @@ void LeaguesService::ApplyBucket(LLObject bucket) {
   }
   bucket_ = std::move(bucket);
   ValidatePlayerData();
+  LoadPlayerImages();
   leaderboardFetched_.Invoke();
+}
+
+std::string LeaguesService::PlayerImageUrl(const std::string& playerId) const {
+  const bool plain =
+      !playerId.empty() && playerId.size() <= 64 && std::all_of(playerId.begin(), playerId.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+      });
+  const std::string& root = gateway_.root();
+  if (!plain || root.empty()) return {};
+  return root + (root.back() == '/' ? "" : "/") + LLConstants::PlayerImagePath + "/" + playerId +
+         LLConstants::PlayerImageExt;
+}
+
+void LeaguesService::LoadPlayerImages() {
+  if (!bucket_) return;
+  for (const LLEntry& entry : bucket_->leaderboard) {
+    if (playerImages_.Held(entry.playerId)) continue;
+    const std::string url = PlayerImageUrl(entry.playerId);
+    if (url.empty()) {
+      engine::Log::Warning("[Leagues] A player id that cannot name a picture; the row keeps its default");
+      continue;
+    }
+    playerImages_.Load(entry.playerId, url, [alive = std::weak_ptr<char>(alive_), this](const engine::SpritePtr& got) {
+      if (!alive.expired() && got) FillBoard();
+    });
+  }
 }
 
 void LeaguesService::ValidatePlayerData() {
@@ -1060,6 +1235,8 @@ void LeaguesService::PostScoreToLeaderboard(int stars) {
     engine::Log::Info("LB:: Leaderboard Posting " + std::to_string(split.posted) + " star(s)");
   }
   kStarCountKey.SetInt(LeaderboardStarCount() + split.posted);
+  if (split.completedNow)
+    analytics_.TrackLeaderboardStatus(LbStatus::Started, CurrentLeagueData().LeagueName, LeaderboardStarCount());
 
   // The result joins what earlier posts left; the back end bounds the stars
   // by the levels they came from.
@@ -1110,6 +1287,7 @@ void LeaguesService::SendPending() {
         const engine::JsonNode* data = DataOf(result);
         if (std::optional<LLObject> bucket = data ? Read<LLObject>(*data) : std::nullopt)
           ApplyBucket(std::move(*bucket));
+        analytics_.TrackLeaderboardStatus(LbStatus::Playing, CurrentLeagueData().LeagueName, LeaderboardStarCount());
         // The post that completed the entry quest had the back end send its
         // reward to the inbox.
         if (IsEntryQuestCompleted() && !IsEntryRewardPaid(status_.startTime, LeagueId()))

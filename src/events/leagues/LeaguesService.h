@@ -53,7 +53,9 @@
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
+#include "events/leagues/ui/LeagueNoticePopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
+#include "services/images/RemoteImages.h"
 
 namespace engine {
 class Engine;
@@ -117,6 +119,10 @@ class LeaguesService : public contracts::Leagues {
   void TakePickedLevelForStarAnimation() override { levelNumberforLbAnimation_ = LevelNumber(); }
   // The level whose stars fly to the league icon.
   int levelNumberforLbAnimation() const { return levelNumberforLbAnimation_; }
+  int StarAnimationLevel(engine::GameObject* icon) override;
+  // Flies the stars the last league level posted from the level's star to
+  // the icon, once: offline the stars wait for the next return to the map.
+  void EnableStarAnimation(engine::GameObject* icon, engine::Transform* from, float time) override;
   void LoadCitiesUnlocked() override;
   void ResetLeaderboard() override;
   void InitiateApiCall(contracts::LLAPI api, std::function<void(bool, const std::string&)> callback) override;
@@ -208,6 +214,11 @@ class LeaguesService : public contracts::Leagues {
   // done it): once, by CheckedForStarQuest.
   void SetStarQuestAsCompleted();
 
+  // A player's thumbnail address on the back end; empty for an id that may
+  // not enter an address (only letters, digits, '-' and '_', 64 at most).
+  std::string PlayerImageUrl(const std::string& playerId) const;
+  images::RemoteImages& playerImages() { return playerImages_; }
+
   // The week's result waiting to be paid (the inbox's report), or none.
   std::optional<PlayerToPromoteDemote> PendingResult() const;
   // The result panel's claim: pays the band of the pending result's league
@@ -223,6 +234,16 @@ class LeaguesService : public contracts::Leagues {
   // on another street's level map the player goes back to the city map,
   // which opens the league street's stat screen.
   void PlayLeagueLevel() override;
+  // The league icon's tap: offline or logged out nothing opens; below the
+  // unlock level the locked notice; while the week runs the entry popup or
+  // the main screen; while the back end counts the week's places the
+  // counting notice; between weeks the next week's announcement; while it
+  // hands out rewards, promotes or schedules, nothing.
+  void OnIconClick();
+  // The icon's small popup of that kind, filled from the held status.
+  void ShowNotice(ui::LeagueNotice kind);
+  // The small popup while it shows; null otherwise.
+  ui::LeagueNoticePopup* NoticeShown() const;
 
   // Whether the entry reward of the week that started at leagueStartTime
   // was paid in that league on this device.
@@ -268,6 +289,12 @@ class LeaguesService : public contracts::Leagues {
   void OnWeekCountdownEnded();
   // Fills the shown main screen with the held bucket.
   void FillBoard();
+  // Asks for the thumbnail of every player of the held bucket not held yet;
+  // each that comes shows on the board.
+  void LoadPlayerImages();
+  // The opening's rank change: a player who climbed since the last opening
+  // of the run hears the overtake and sees the row climb.
+  void ShowRankChange();
   // On the city map, a result that waits joins the popup queue.
   void OfferPendingResult();
   // The menu scene is active (a street's own scene is named "City...").
@@ -286,14 +313,22 @@ class LeaguesService : public contracts::Leagues {
   engine::Ref<ui::LeagueResultPanel> resultPanel_;
   engine::Ref<ui::LeagueBoard> board_;
   engine::Ref<ui::LeagueEntryPopup> entryPopup_;
+  engine::Ref<ui::LeagueNoticePopup> notice_;
   // After the entry reward, the entry popup gives way to the main screen.
   std::shared_ptr<Utilities::Scheduler::TimerInstance> afterEntryReward_;
+  // The main screen's rank change, a moment after it opened with rows.
+  std::shared_ptr<Utilities::Scheduler::TimerInstance> rankChange_;
+  bool rankChangeDue_ = false;
+  // The player's place (0-based) at the last opening this run.
+  int playerPreviousPosition_ = 0;
   // The week's countdowns of the icon, the main screen and the entry popup.
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> iconCountdown_;
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> boardCountdown_;
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> entryCountdown_;
+  std::shared_ptr<Utilities::Scheduler::AlarmInstance> noticeCountdown_;
 
   LLApiHandler gateway_;
+  images::RemoteImages playerImages_{LLConstants::PlayerImagePath};
   LeagueAnalytics analytics_;
   bool loaded_ = false;
   LeaguesData leagueData_;

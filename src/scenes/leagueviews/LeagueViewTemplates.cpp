@@ -8,7 +8,9 @@
 #include "engine/core/Engine.h"
 #include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
+#include "events/leagues/ui/LeagueNoticePopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
+#include "events/leagues/ui/LeagueStarTrail.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -53,7 +55,9 @@ leagues::ui::LeagueBoardRow* BuildBoardRow(engine::Transform* parent, int index)
   row->background = plate;
   const LabelStyle left{24, ui::TextAnchor::MiddleLeft, palette::kText, {}};
   row->rankText = Label("Rank", T(plate), {70, 44}, {-275, 0}, Style(26, palette::kText, true));
-  row->playerName = Label("PlayerName", T(plate), {250, 44}, {-105, 0}, left);
+  // The player's thumbnail; a chef until the player's own picture comes.
+  row->picture = Picture("PlayerPicture", T(plate), "Avatar_chef0001", {44, 44}, {-207, 0});
+  row->playerName = Label("PlayerName", T(plate), {200, 44}, {-80, 0}, left);
   // The place's reward.
   row->gemCount = AmountLabel("GemReward", T(plate), {56, 40}, {58, 0}, Style(22, palette::kGem, true), "Icon_Gem");
   row->coinCount =
@@ -119,6 +123,34 @@ engine::GameObject* BuildEntryPopup() {
   return c.root;
 }
 
+// The locked notice, the next week's announcement and the counting notice.
+engine::GameObject* BuildNoticePopup() {
+  PopupCanvas c = MakePopupCanvas(leagues::ui::kNoticePopupName, kPopupSortingOrder, {640, 440});
+  auto* popup = c.root->AddComponent<leagues::ui::LeagueNoticePopup>();
+  Picture("LeagueIcon", T(c.panel), "Icon_Trophy", {100, 100}, {0, 150});
+  popup->header = Label("Header", T(c.panel), {560, 50}, {0, 72}, Style(34, palette::kText, true));
+  popup->infoText =
+      Label("InfoText", T(c.panel), {560, 100}, {0, -2}, {26, ui::TextAnchor::MiddleCenter, palette::kText, {}});
+  const engine::Vector2 plate{200, 44};
+  engine::GameObject* timer = Node("Timer", T(c.panel), plate, {0, -80})->gameObject();
+  Badge("TimerPlate", T(timer), plate);
+  popup->timer = Label("TimerText", T(timer), plate, {}, Style(26, palette::kText, true));
+  ui::Button* ok = TextButton("NoticeOkButton", T(c.panel), "ok", {220, 68}, {0, -160}, palette::kGreen);
+  ok->onClick.AddPersistentListener(popup, &leagues::ui::LeagueNoticePopup::Close);
+  ui::Button* close = CloseCross(c.panel);
+  close->onClick.AddPersistentListener(popup, &leagues::ui::LeagueNoticePopup::Close);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+// One star of the level map's trail to the league icon.
+engine::GameObject* BuildTrailStar() {
+  ui::Image* star = Picture("LeagueTrailStar", nullptr, "Icon_Star", {56, 56});
+  star->set_raycastTarget(false);
+  star->gameObject()->SetActive(false);
+  return star->gameObject();
+}
+
 }  // namespace
 
 void BuildLeagueHudIcon(engine::Transform* column, float iconSize) {
@@ -128,6 +160,8 @@ void BuildLeagueHudIcon(engine::Transform* column, float iconSize) {
   root->AddComponent<HUDScrollItem>()->HUDId = HUDItems::Leaderboard;
   auto* icon = root->AddComponent<leagues::ui::LeagueIcon>();
   button->onClick.AddPersistentListener(icon, &leagues::ui::LeagueIcon::OnTapIcon);
+  // Back from a won league level, its stars fly here.
+  root->AddComponent<leagues::ui::LeagueStarTrail>();
   // The plate under the trophy carries the phase: the week's time left, the
   // time to the next week or "coming soon"; a lock below the unlock level.
   const engine::Vector2 plate{iconSize + 20, 30};
@@ -167,6 +201,8 @@ void RegisterLeagueViewTemplates() {
   RegisterTemplateOnce(leagues::ui::kResultPanelName, &BuildResultPanel);
   RegisterTemplateOnce(leagues::ui::kBoardName, &BuildBoard);
   RegisterTemplateOnce(leagues::ui::kEntryPopupName, &BuildEntryPopup);
+  RegisterTemplateOnce(leagues::ui::kNoticePopupName, &BuildNoticePopup);
+  RegisterTemplateOnce(leagues::ui::LeagueStarTrail::kStarTemplate, &BuildTrailStar);
 }
 
 }  // namespace leagueviews

@@ -42,9 +42,11 @@ TEST(SoundStateCatalogue, NumbersAreFixed) {
       {SoundState::BG_MUSIC_RACEEVENT_REWARD, 200},
       {SoundState::SFX_RACE_CROWRD_CHEER, 202},
       {SoundState::SFX_STRAWBERRY_SMOOTHIE_FILLING, 205},
+      {SoundState::SFX_LB_BUTTON_TAP, 206},
+      {SoundState::SFX_LB_TOP_LEAGUE_STAY, 214},
   };
   for (const auto& row : rows) EXPECT_EQ(static_cast<int>(row.state), row.value) << ToString(row.state);
-  EXPECT_EQ(kSoundStateCount, 206);
+  EXPECT_EQ(kSoundStateCount, 215);
 }
 
 TEST(SoundStateCatalogue, TableIsInValueOrderAndNamesRoundTrip) {
@@ -83,6 +85,7 @@ TEST(SoundStateCatalogue, SlotsKindsAndVolumesOfSampleMembers) {
       {SoundState::SFX_CHEESE_TACO_PICK, SoundKind::OneShot, 14, 1.0f},
       {SoundState::SFX_RACE_CROWRD_CHEER, SoundKind::OneShot, 169, 1.0f},
       {SoundState::SFX_STRAWBERRY_SMOOTHIE_FILLING, SoundKind::Loop, 170, 1.0f},
+      {SoundState::SFX_LB_STAR_TRAIL, SoundKind::Button, 173, 1.0f},
   };
   for (const auto& row : rows) {
     const auto& info = SoundStateInfoOf(row.state);

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/net/LLServerDateTime.h"
 #include "events/leagues/LeaguePick.h"
 #include "events/leagues/LeagueRecords.h"
+#include "events/leagues/LeagueSounds.h"
 #include "events/leagues/ui/LeagueBoard.h"
 
 namespace {
@@ -383,3 +385,25 @@ TEST(LeagueIconTest, TheCountdownToAWeeksStartWritesDaysWithOneFigure) {
 }
 
 }  // namespace
+
+// Every league sound plays a clip of its own from the game's catalogue, as a
+// one-shot on the effects source (muted with the other effects); the bar's
+// fill plays nothing.
+TEST(LeagueSoundsTest, EachSoundButTheBarsFillHasAClipOfItsOwn) {
+  using leagues::LbSoundState;
+  std::set<int> slots;
+  for (int i = 0; i <= static_cast<int>(LbSoundState::TopLeagueStay); ++i) {
+    const auto sound = static_cast<LbSoundState>(i);
+    const std::optional<SoundState> clip = leagues::CatalogueSoundOf(sound);
+    if (sound == LbSoundState::BarFill) {
+      EXPECT_FALSE(clip.has_value());
+      continue;
+    }
+    ASSERT_TRUE(clip.has_value()) << i;
+    const SoundStateInfo& info = SoundStateInfoOf(*clip);
+    EXPECT_EQ(info.kind, SoundKind::Button) << info.name;
+    EXPECT_TRUE(slots.insert(info.slot).second) << info.name << " shares its clip";
+    EXPECT_FALSE(SoundClipName(info.slot).empty()) << info.name;
+  }
+  EXPECT_EQ(slots.size(), 9u);
+}

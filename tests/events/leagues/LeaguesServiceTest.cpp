@@ -516,6 +516,22 @@ class LeagueReportsTest : public LeagueResultTest {
     outlets_->gameStateLabs.clear();
     return out;
   }
+  // Firebase's league status reports since the last call: the status, the
+  // league, the stars and the client id.
+  std::vector<std::vector<std::string>> FirebaseSent() {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& event : outlets_->firebase) {
+      if (event.name != "Leaderboard") continue;
+      std::vector<std::string> row;
+      for (const char* key : {"LeaderboardStatus", "CurrentLeague", "Stars", "client_id"}) {
+        const auto value = event.Value(key);
+        row.push_back(value ? analytics::ValueText(*value) : "<no key>");
+      }
+      out.push_back(row);
+    }
+    outlets_->firebase.clear();
+    return out;
+  }
   using Rows = std::vector<std::vector<std::string>>;
   std::shared_ptr<analytics::AnalyticsManager> manager_ = std::make_shared<analytics::AnalyticsManager>();
   std::shared_ptr<analyticstest::RecordingOutlets> outlets_ = std::make_shared<analyticstest::RecordingOutlets>();
@@ -534,6 +550,34 @@ TEST_F(LeagueReportsTest, TheEntryQuestAndTheWeeksBeginAreReportedAsTheStarsAreP
                           {"Leaderboard", "0", "0", "begin", "Bronze", "null", "null"}}));
   Post(2);
   EXPECT_EQ(Sent(), Rows{}) << "a post after the quest reports nothing of it";
+}
+
+// Firebase hears the player's status in the league: playing at each post
+// the back end took, started when the entry quest completes, completed with
+// the week's stars at the result's claim; nothing while Firebase is not
+// ready.
+TEST_F(LeagueReportsTest, FirebaseHearsThePlayersStatusAtEachTakenPostTheQuestsEndAndTheClaim) {
+  LogIn();
+  LeaguesService& league = Run();
+  FirebaseSent();
+  Post(3);
+  EXPECT_EQ(FirebaseSent(), (Rows{{"Playing", "Bronze", "0", ""}})) << "the quest's stars are not the week's";
+  Post(4);
+  Post(5);
+  EXPECT_EQ(FirebaseSent(),
+            (Rows{{"Playing", "Bronze", "0", ""}, {"Started", "Bronze", "12", ""}, {"Playing", "Bronze", "12", ""}}))
+      << "the post that completes the quest carries its stars";
+  outlets_->firebaseReady = false;
+  Post(2);
+  EXPECT_EQ(FirebaseSent(), Rows{}) << "Firebase not ready: nothing is sent";
+  outlets_->firebaseReady = true;
+  ASSERT_TRUE(league.ApplyLeagueRewardGift(Gift(league.OwnPlayerId(), 2, 3, 1, kWeek)));
+  ASSERT_TRUE(league.ClaimLeagueReward());
+  const Rows claimed = FirebaseSent();
+  ASSERT_EQ(claimed.size(), 1u);
+  EXPECT_EQ(claimed[0][0], "Completed");
+  EXPECT_EQ(claimed[0][1], "Silver") << "the finished league's name";
+  EXPECT_EQ(claimed[0][2], "14") << "the week's stars";
 }
 
 TEST_F(LeagueReportsTest, TheWeeksEndReportsRankStarsAndBracketAndAnUndoneQuestFails) {

@@ -535,6 +535,7 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "POST /api/ns/cvs/xsolla/v1/redeemItems webshop",
                                              "POST /Authentication/GetEntityToken leagues",
                                              "POST /CloudScript/ExecuteFunction leagues",
+                                             "GET /LeaguesLeaderboard/PlayerImages/{file} leagues",
                                              "POST /partners/wallet/session partners",
                                              "POST /s2s/session partners",
                                              "POST /fe/users/auth/otp/register partners",

@@ -7,7 +7,11 @@
 #include "contracts/Leagues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "events/leagues/LeagueSounds.h"
+#include "events/leagues/LeaguesService.h"
 
 namespace leagues::ui {
 
@@ -105,12 +109,18 @@ void LeagueIcon::ShowLook(LeagueIconLook look) {
     if (engine::ui::Text* timer = announcementTimer.get())
       if (engine::Transform* parent = timer->transform()->parent())
         show(parent->gameObject(), look == LeagueIconLook::StartsIn);
-    if (auto* button = GetComponent<engine::ui::Button>()) button->set_interactable(look == LeagueIconLook::Running);
+    // Every look takes taps: a locked or between-weeks icon tells why no
+    // week runs.
+    if (auto* button = GetComponent<engine::ui::Button>()) button->set_interactable(true);
   }
   if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
 }
 
 void LeagueBoardRow::Configure(const BoardRow& row) {
+  if (engine::ui::Image* face = picture.get()) {
+    if (!defaultPicture_) defaultPicture_ = face->sprite();
+    face->set_sprite(row.picture ? row.picture : defaultPicture_);
+  }
   shown = row;
   if (engine::ui::Image* bg = background.get()) bg->set_color(row.own ? kOwnRow : kOtherRow);
   if (engine::ui::Text* text = rankText.get()) text->set_text(std::to_string(row.rank));
@@ -144,6 +154,7 @@ void LeagueBoard::Show(const std::string& name, const std::string& timeLeft, con
   const int ownIndex = own == board.end() ? -1 : static_cast<int>(own - board.begin());
   const int count = static_cast<int>(board.size());
   const int first = BoardWindowStart(count, ownIndex, static_cast<int>(rows.size()));
+  first_ = first;
   for (size_t i = 0; i < rows.size(); ++i) {
     LeagueBoardRow* view = rows[i].get();
     if (!view) continue;
@@ -162,6 +173,39 @@ bool LeagueBoard::IsShown() const { return gameObject()->activeInHierarchy(); }
 
 void LeagueBoard::Hide() { gameObject()->SetActive(false); }
 
+bool LeagueBoard::Climb(int from, int to) {
+  const int count = static_cast<int>(rows.size());
+  if (count == 0 || to >= from) return false;
+  if (slots_.empty()) {
+    for (const auto& row : rows) {
+      engine::ui::RectTransform* rect = row.get() ? engine::ui::RectTransform::Of(row->gameObject()) : nullptr;
+      slots_.push_back(rect ? rect->anchoredPosition() : engine::Vector2{});
+    }
+  }
+  const int top = to - first_;
+  const int bottom = std::min(from - first_, count - 1);
+  if (top < 0 || top >= bottom) return false;
+  for (int slot = top; slot <= bottom; ++slot) {
+    LeagueBoardRow* row = rows[static_cast<size_t>(slot)].get();
+    engine::ui::RectTransform* rect = row ? engine::ui::RectTransform::Of(row->gameObject()) : nullptr;
+    if (!rect) continue;
+    // The player's row comes up from below; each passed row from one place higher.
+    const engine::Vector2 start = slots_[static_cast<size_t>(slot == top ? bottom : slot - 1)];
+    const engine::Vector2 end = slots_[static_cast<size_t>(slot)];
+    // A climb still under way ends where it was going first.
+    engine::DOKill(rect, true);
+    rect->set_anchoredPosition(start);
+    ++climbing_;
+    engine::DOAnchorPos(rect, end, kClimbSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete([board = engine::Ref<LeagueBoard>(this)] {
+          if (LeagueBoard* shown = board.get()) shown->climbing_ = std::max(0, shown->climbing_ - 1);
+        });
+  }
+  return climbing_ > 0;
+}
+
 void LeagueBoard::Close() { contracts::Get<contracts::Leagues>().CloseLeagueScreen(); }
 
 void LeagueBoard::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(); }
@@ -169,11 +213,8 @@ void LeagueBoard::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(
 // A player still on the week's entry quest sees the quest; one who joined,
 // the board.
 void LeagueIcon::OnTapIcon() {
-  contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
-  if (leagues.IsEntryQuestCompleted())
-    leagues.OpenMainScreenPopup();
-  else
-    leagues.OpenEntryscreenPopup();
+  PlayLbSFX(LbSoundState::ButtonTap);
+  if (auto* leagues = dynamic_cast<LeaguesService*>(&contracts::Get<contracts::Leagues>())) leagues->OnIconClick();
 }
 
 }  // namespace leagues::ui

@@ -14,7 +14,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/leagues/LeagueRecords.h"
@@ -37,6 +39,8 @@ struct BoardRow {
   bool rewarded = false;
   int gems = 0;
   int coins = 0;
+  // The player's thumbnail; none: the row's default picture.
+  engine::SpritePtr picture = nullptr;
   bool operator==(const BoardRow&) const = default;
 };
 
@@ -66,10 +70,15 @@ class LeagueBoardRow : public engine::Behaviour {
   // The place's reward: the gems alone, the coins alone or both.
   engine::Ref<engine::ui::Text> gemCount;
   engine::Ref<engine::ui::Text> coinCount;
+  // The player's thumbnail, its template's picture by default.
+  engine::Ref<engine::ui::Image> picture;
   // The row it shows.
   BoardRow shown;
 
   void Configure(const BoardRow& row);
+
+ private:
+  engine::SpritePtr defaultPicture_;
 };
 
 class LeagueBoard : public engine::Behaviour {
@@ -90,6 +99,21 @@ class LeagueBoard : public engine::Behaviour {
   void Close();
   // The play button: the league level's street.
   void Play();
+
+  // The rank change: the player's row climbs from the place `from` to the
+  // place `to` (0-based, to < from) as the other rows it passed each move one
+  // place down, over kClimbSeconds of real time; a place outside the rows
+  // shown starts at the window's edge. The rows already show the new order.
+  // False when nothing moves.
+  bool Climb(int from, int to);
+  bool IsClimbing() const { return climbing_ > 0; }
+  static constexpr float kClimbSeconds = 1.0f;
+
+ private:
+  // The place the shown window starts at, and each row's own position.
+  int first_ = 0;
+  std::vector<engine::Vector2> slots_;
+  int climbing_ = 0;
 };
 
 // The league countdown to a week's start: days are written with one figure
@@ -124,7 +148,8 @@ LeagueIconLook IconLookFor(const LeagueIconFacts& facts);
 // The league's HUD icon: locked below the unlock level, "coming soon" or the
 // time to the next week's start between weeks, the week's time left while it
 // runs. A tap on the running week's icon opens the main screen, or the entry
-// popup while the week's entry quest is not complete.
+// popup while the week's entry quest is not complete; on a locked or
+// between-weeks icon, the notice of why no week runs (LeagueNoticePopup).
 class LeagueIcon : public engine::Behaviour {
   TRV_COMPONENT(LeagueIcon, "Corvane.TRV.LeaguesLeaderboard.UI.LeaderboarIcon")
 
@@ -137,7 +162,7 @@ class LeagueIcon : public engine::Behaviour {
   // Shown and hidden with its parent.
   engine::Ref<engine::ui::Text> announcementTimer;
 
-  // Shows the parts of that look; only the running week's icon takes taps.
+  // Shows the parts of that look.
   void ShowLook(LeagueIconLook look);
   // The look shown last (Hidden before any).
   LeagueIconLook look() const { return look_; }

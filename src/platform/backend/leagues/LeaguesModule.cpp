@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/Backend.h"
@@ -67,6 +68,8 @@ struct State {
   std::vector<League> leagues = BuiltInLeagues();
   // The banned words the game's name entry checks too; empty until read.
   WordList bannedWords;
+  // The players' placeholder thumbnails (PNG files' bytes), by name.
+  std::vector<std::string> pictures;
 
   std::int64_t NowMillis() const {
     if (options.nowUnixSeconds) return options.nowUnixSeconds() * 1000;
@@ -127,6 +130,22 @@ Member MemberOf(Database::Statements& sql, const std::string& player, std::int64
   const auto rows =
       sql.Execute("SELECT league, display_name, last_play_ms FROM league_players WHERE player = ?1", {player});
   return {Int(rows[0][0]), Text(rows[0][1]), Int(rows[0][2])};
+}
+
+// A player id as the thumbnails' folder names them: letters, digits, '-'
+// and '_' only, so no id reaches a path or a query as anything else.
+bool IsPlayerId(std::string_view id) {
+  if (id.empty() || id.size() > kMaxPlayerIdLength) return false;
+  return std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  });
+}
+
+// The same picture for a player at every start (FNV-1a of the id).
+std::size_t PictureOf(std::string_view id, std::size_t count) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : id) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  return hash % count;
 }
 
 const char* const kBotNames[] = {"Saffron", "Tamarind", "Paprika", "Basil",  "Nutmeg", "Clove",   "Fennel",
@@ -453,9 +472,25 @@ BackendModule Module(LeaguesOptions options) {
                {"FunctionResultTooLarge", false},
                {"ExecutionTimeMilliseconds", 0}});
   };
+  // A player's thumbnail: public, as the cloud storage folder is.
+  BackendHandler playerImage = [state](BackendCall& call) {
+    const std::string& file = call.request.pathParams.at("file");
+    constexpr std::string_view kExtension = ".png";
+    const std::string_view id =
+        std::string_view(file).substr(0, file.size() - std::min(file.size(), kExtension.size()));
+    if (!file.ends_with(kExtension) || !IsPlayerId(id) || state->pictures.empty())
+      return MessageReply(404, "No such picture");
+    if (call.sql.Execute("SELECT 1 FROM league_entries WHERE player = ?1 LIMIT 1", {std::string(id)}).empty())
+      return MessageReply(404, "No such picture");
+    ContentResponse picture;
+    picture.contentType = "image/png";
+    picture.body = state->pictures[PictureOf(id, state->pictures.size())];
+    return picture;
+  };
   BackendModule module{"leagues",
                        {{"POST", kEntityTokenPath, Access::Player, Body::Json, entityToken, &UnreadableBody},
-                        {"POST", kExecuteFunctionPath, Access::Player, Body::Json, execute, &UnreadableBody}},
+                        {"POST", kExecuteFunctionPath, Access::Player, Body::Json, execute, &UnreadableBody},
+                        {"GET", kPlayerImagesPath, Access::Public, Body::None, playerImage, {}, Data::Reads}},
                        {{1,
                          "CREATE TABLE league_players ("
                          " player TEXT PRIMARY KEY NOT NULL,"
@@ -499,6 +534,23 @@ BackendModule Module(LeaguesOptions options) {
     } else {
       warnings.push_back("leagues: no banned-word list at " + words.string() + ", names are checked without it");
     }
+    // The players' placeholder thumbnails.
+    std::vector<std::filesystem::path> files;
+    std::error_code listed;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(contentRoot) / kPlaceholderImagesFolder, listed))
+      if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    state->pictures.clear();
+    for (const auto& file : files) {
+      std::ifstream in(file, std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      if (in) state->pictures.push_back(bytes.str());
+    }
+    if (state->pictures.empty())
+      warnings.push_back("leagues: no placeholder pictures under " + std::string(kPlaceholderImagesFolder) +
+                         ", no player has a thumbnail");
     // The newest served copy of the league list the game downloads.
     const std::filesystem::path folder = std::filesystem::path(contentRoot) / kLeagueDataFolder;
     std::string newest;

@@ -68,6 +68,12 @@ constexpr const char* kRewardGiftSource = "LeaderboardReward";
 constexpr const char* kEntryRewardGiftName = "LeaderboardEntryReward";
 // The served league lists ("<version>/LeagueData.txt"), under the content
 // folder; the back end reads the newest version's at start.
+// The players' thumbnails, one "<playerId>.png" each, as the cloud storage
+// folder the game reads them from holds them; a player of a bucket is
+// answered with one of the placeholder pictures, chosen by the id.
+constexpr const char* kPlayerImagesPath = "/LeaguesLeaderboard/PlayerImages/{file}";
+constexpr const char* kPlaceholderImagesFolder = "LeaguesLeaderboard/PlaceholderImages";
+constexpr std::size_t kMaxPlayerIdLength = 64;
 constexpr const char* kLeagueDataFolder = "Game+Config+Sheets/Leaderboard/LeagueData";
 // The game's banned-word list (WordListProtocol.h), under the packaged
 // resources folder that sits beside the content folder; the back end reads it

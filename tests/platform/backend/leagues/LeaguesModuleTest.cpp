@@ -157,6 +157,44 @@ TEST_F(LeaguesModuleTest, PlayerJoinsABucketFilledWithBotsAndPostsStars) {
   EXPECT_EQ((*EntryOf(Result(chef, "GetLeaderboard"), chef.id))["score"], 14);
 }
 
+// Every player of a bucket has a thumbnail at "<playerId>.png", one of the
+// placeholder pictures, the same at each ask, with no session needed (the
+// cloud folder is public); an id no bucket holds, an id of other characters
+// or another file's name has none.
+TEST_F(LeaguesModuleTest, ThePlayersOfABucketHaveAPlaceholderThumbnailByTheirId) {
+  const fs::path pictures = temp_ / "content" / leagues::kPlaceholderImagesFolder;
+  fs::create_directories(pictures);
+  for (const char* name : {"Player_1", "Player_2", "Player_3"})
+    std::ofstream(pictures / (std::string(name) + ".png")) << name;
+  Restart();
+  const Player chef = SignIn("device-a");
+  const json board = Result(chef, "GetLeaderboard");
+  ASSERT_EQ(board["data"]["leaderboard"].size(), 4u);
+  const auto thumbnail = [this](const std::string& file) {
+    return client_->Get("/LeaguesLeaderboard/PlayerImages/" + file);
+  };
+  for (const json& entry : board["data"]["leaderboard"]) {
+    const std::string id = entry["playerId"];
+    SCOPED_TRACE(id);
+    auto first = thumbnail(id + ".png");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, 200);
+    EXPECT_EQ(first->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(first->body.rfind("Player_", 0), 0u) << first->body;
+    auto again = thumbnail(id + ".png");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->body, first->body) << "the same picture at each ask";
+  }
+  for (const std::string& file : {std::string("nobody.png"), chef.id + ".txt", chef.id, std::string("a%20b.png"),
+                                  std::string("..%2Fsecret.png"), std::string(65, 'a') + ".png"}) {
+    SCOPED_TRACE(file);
+    auto res = thumbnail(file);
+    ASSERT_TRUE(res);
+    EXPECT_TRUE(res->status == 404 || res->status == 400) << res->status;
+    EXPECT_EQ(res->body.find("Player_"), std::string::npos) << "no picture";
+  }
+}
+
 TEST_F(LeaguesModuleTest, TheCallerIsTheSessionsPlayerNotTheOneNamed) {
   const Player chef = SignIn("device-a");
   const Player rival = SignIn("device-b");
