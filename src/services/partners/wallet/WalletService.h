@@ -69,6 +69,10 @@ class RidoveMainHandler : public contracts::Partners {
   void SaveData(bool now) override;
   std::optional<std::string> RidoVEProgressData() override;
   void set_RidoVEProgressData(const std::string& json) override;
+  // The level start's daily-challenge stake, through the hook the daily
+  // challenge sets (nothing without it).
+  void PerformChallenge() override;
+  void SetPerformChallenge(std::function<void()> perform) { performChallenge_ = std::move(perform); }
 
   // --- The wallet ---
   // The current live-ops record (the defaults before one arrived).
@@ -100,6 +104,7 @@ class RidoveMainHandler : public contracts::Partners {
   Corvane::RidoVE::Modals::RidoveData data_;
   Corvane::RidoVE::Modals::Progressions::ProgressionData progression_;
   std::unique_ptr<Corvane::RidoVE::Apis::MainApiHandler> api_;
+  std::function<void()> performChallenge_;
   // Answers of calls whose reply arrives after this object is gone are dropped.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
