@@ -167,7 +167,6 @@ constexpr Serves kScene = Serves::WhileItsSceneLives;
 FeatureList BuildFeatureList() {
   FeatureList list;
   auto& m = list.modules;
-  auto& notBuilt = list.notBuilt;
 
   // ----- analytics, remote configuration, notifications -----
   // The analytics manager answers for the run: every event, the content reports among them; the
@@ -310,7 +309,6 @@ FeatureList BuildFeatureList() {
   // extends the partner wallet's object with the level start's stake.
   m.push_back(Module("daily challenge")
                   .Answers<contracts::DailyChallenge>(kRun)
-                  .AnswersPartOf<contracts::Partners>(kRun)
                   .TakesRemoteConfig("Corvane.DailyChallenge.Manager.DailyChallengeLiveOpsManager")
                   .SavesKeys(partners::daily_challenge::kDailyChallengeKeys)
                   .Installs([](engine::Engine& e) {
