@@ -494,4 +494,34 @@ TEST_F(DailyChallengeServiceTest, TheEligibilityAnswerReachesTheMapAndTheLimitsC
   c.OnEligibityCallbackReceived()->Remove(engine::Delegate<bool>::Bind(&listener, &Listener::On));
 }
 
+TEST_F(DailyChallengeServiceTest, BadDataIsLoggedAndNoOpenStakeIsLost) {
+  // A record that names no host: the stake is not taken, and nothing opens.
+  StartRun(R"({"isActive":true,"unlockTrigger":{"triggerOption":{"restaurant":0,"level":3}},"mainServerUrl":""})");
+  DailyChallengeService& c = Challenge();
+  OpenDay();
+  c.set_isKGenAPIInitiated(true);
+  contracts::Get<contracts::Partners>().PerformChallenge();
+  ASSERT_TRUE(Await([&] { return !c.isKGenAPIInitiated(); }));
+  EXPECT_FALSE(c.IsBonusKcashWithdrawn());
+  EXPECT_TRUE(log().Contains("Perform Challenge API failed"));
+  EXPECT_TRUE(log().Contains("not an absolute address"));
+
+  // An open stake survives an unreadable cloud copy and a copy without it.
+  NextRun(ChallengeRecord());
+  OpenDay();
+  TakeStake();
+  const std::string id = Challenge().Progression().transactionDetails.transactionId;
+  Challenge().set_DailyChallengeProgressData("{not json");
+  EXPECT_TRUE(log().Contains("does not read; the device keeps its own"));
+  Challenge().set_DailyChallengeProgressData(R"({"dailyDetails":{"currentDayAttemptsCount":-4}})");
+  EXPECT_EQ(Challenge().Progression().transactionDetails.transactionId, id) << "kept until it is settled";
+  EXPECT_EQ(Challenge().Progression().dailyDetails.currentDayAttemptsCount, 0) << "a count never below nothing";
+
+  // A damaged saved record starts afresh, with a line in the log.
+  partners::daily_challenge::kDailyChallengeProgression.SetString("[1,2");
+  Challenge().LoadData();
+  EXPECT_TRUE(log().Contains("PlayerProgression data does not read"));
+  EXPECT_FALSE(Challenge().IsBonusKcashWithdrawn());
+}
+
 }  // namespace
