@@ -14,6 +14,8 @@
 #include <iterator>
 #include <string>
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
@@ -28,7 +30,9 @@
 #include "platform/backend/partners/DailyChallengeModule.h"
 #include "platform/backend/partners/PartnerWalletModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/EventViewsShot.h"
 #include "program/ProgramWithBackend.h"
+#include "services/partners/daily_challenge/ChallengeUI.h"
 #include "services/partners/daily_challenge/DailyChallengeService.h"
 #include "services/partners/wallet/WalletService.h"
 #include "services/session/SessionHandler.h"
@@ -110,6 +114,15 @@ TEST_F(DailyChallengeWiringTest, TheServedRecordSwitchesItOnAndAStakedWinIsPaidO
   challenge.StartEventProcess();
   ASSERT_TRUE(Challenge()->IsEventActive());
   EXPECT_NE(Challenge()->Progression().dailyEventStartTime, 0);
+  // The month's announcement: queued with its entry, shown as the queue's
+  // turn shows it, and closed by the back key.
+  challenge.CheckAndEnableAutoPopup();
+  ASSERT_NE(challenge.dailyChallengeAutoPopupObj(), nullptr) << "the queue's entry";
+  EXPECT_TRUE(PopUpManager::IsDailyChallengeAnnouncementPopupEnableForUser());
+  challenge.ShowPopup(contracts::DailyChallengePopup::AnnouncementScreen, nullptr);
+  ASSERT_TRUE(challenge.IsAnyPopupActive());
+  EXPECT_TRUE(challenge.OnBack());
+  EXPECT_FALSE(challenge.IsAnyPopupActive());
   challenge.MarkMonthlyAnnouncementShown();
 
   // The level start of a never-won level played from the map.
@@ -134,5 +147,66 @@ TEST_F(DailyChallengeWiringTest, TheServedRecordSwitchesItOnAndAStakedWinIsPaidO
   EXPECT_EQ(SettledWins(), 1) << "settled once";
   EXPECT_FALSE(log.Contains(Wallet()->Data().authToken));
 }
+
+// The screens in the running program take the back key as their buttons:
+// blocked while the stake is being settled, the last one shown first.
+TEST_F(DailyChallengeWiringTest, TheScreensTakeTheBackKeyLastShownFirstAndNotWhileConnecting) {
+  using partners::daily_challenge::Screen;
+  ASSERT_TRUE(ReachTheMenus());
+  auto* screens = partners::daily_challenge::DailyChallengeUIManager::Instance();
+  ASSERT_NE(screens, nullptr);
+  contracts::DailyChallenge& challenge = contracts::Get<contracts::DailyChallenge>();
+
+  ASSERT_TRUE(screens->ShowPopup(Screen::Connecting, 0, nullptr));
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  EXPECT_FALSE(challenge.OnBack()) << "no back key while the stake is being settled";
+  screens->ClosePopup(Screen::Connecting);
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the answer's close gives the key back";
+
+  ASSERT_TRUE(screens->ShowPopup(Screen::ConnectionFailed, 0, nullptr));
+  ASSERT_TRUE(screens->ShowPopup(Screen::Retry, 0, nullptr));
+  ASSERT_TRUE(challenge.OnBack());
+  EXPECT_FALSE(screens->GetPopUp(Screen::Retry)->gameObject()->activeSelf()) << "the retry screen first";
+  EXPECT_TRUE(screens->GetPopUp(Screen::ConnectionFailed)->gameObject()->activeSelf());
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "a retry without a stake leaves no connecting screen up";
+  ASSERT_TRUE(challenge.OnBack());
+  EXPECT_FALSE(challenge.IsAnyPopupActive());
+
+  ASSERT_TRUE(screens->ShowPopup(Screen::Reward, 140, nullptr));
+  EXPECT_EQ(screens->GetPopUp(Screen::Reward)->rewardText->text(), "140 D-Ized") << "the partner's pay";
+  screens->ClosePopup(Screen::Reward);
+}
+
+// The challenge's seven screens as the player meets them, with the
+// partner's reward on the reward screen.
+class DailyChallengeScreensShot : public programtest::EventViewsShot<DailyChallengeWiringTest> {
+ protected:
+  DailyChallengeScreensShot() : EventViewsShot("dailychallenge") {}
+};
+
+TEST_P(DailyChallengeScreensShot, EachScreen) {
+  using partners::daily_challenge::Screen;
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] { return Challenge()->IsFeatureEnabled(); }, 1200));
+  auto* screens = partners::daily_challenge::DailyChallengeUIManager::Instance();
+  ASSERT_NE(screens, nullptr) << "the menus' registry";
+  const std::pair<Screen, const char*> kinds[] = {
+      {Screen::Announcement, "announcement"},
+      {Screen::Confirmation, "confirmation"},
+      {Screen::Connecting, "connecting"},
+      {Screen::Retry, "retry"},
+      {Screen::ConnectionFailed, "failed"},
+      {Screen::Lost, "lost"},
+      {Screen::Reward, "reward"},
+  };
+  for (const auto& [kind, name] : kinds) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(screens->ShowPopup(kind, 100, nullptr));
+    Shoot(name);
+    screens->ClosePopup(kind);
+    EXPECT_FALSE(screens->IsAnyPopupActive());
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Screens, DailyChallengeScreensShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/crosspromotion/CrossPromotionScenes.h"
+#include "scenes/dailychallengeviews/DailyChallengeViews.h"
 #include "scenes/dailyquests/QuestsScreenScenes.h"
 #include "scenes/dailyreward/DailyRewardScenes.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
@@ -579,6 +580,7 @@ void BuildMainMenuScene() {
   AddCommunityPopup();
   AddFriendReferRewardPopup();
   profileviews::BuildProfileScreens();
+  dailychallengeviews::BuildDailyChallengeScreens();
   starjarviews::BuildStarJarScreens();
   seasonalviews::BuildSeasonalPopups();
   AddInAppReviewSheet();

@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
 #include "gameplay/level/session/GameManager.h"
+#include "services/partners/daily_challenge/ChallengeUI.h"
 #include "services/partners/wallet/WalletService.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -427,6 +428,8 @@ void DailyChallengeService::PerformChallenge() {
 void DailyChallengeService::CompleteChallenge(const std::string& status) {
   if (!IsBonusKcashWithdrawn()) {
     engine::Log::Info("[Daily Challenge] No stake is open; nothing to settle");
+    // Nothing will answer: the connecting screen does not wait.
+    if (screens_) screens_->Close(Screen::Connecting);
     return;
   }
   if (completing_) {
@@ -632,6 +635,7 @@ void InstallDailyChallengeForRun(engine::Engine& engine, partners::wallet::Ridov
   DailyChallengeService* own = service.get();
   own->InitializeDependencies();
   own->LoadData();
+  own->SetScreens(std::make_unique<SceneScreens>());
   engine.SetService<contracts::DailyChallenge>(std::move(service));
   if (wallet) wallet->SetPerformChallenge([own] { own->PerformChallenge(); });
 }
