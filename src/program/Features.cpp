@@ -121,6 +121,7 @@
 #include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
+#include "services/partners/daily_challenge/DailyChallengeService.h"
 #include "services/partners/wallet/WalletService.h"
 #include "services/rewards/RewardTableDownloads.h"
 #include "services/rewards/RewardsService.h"
@@ -166,7 +167,6 @@ constexpr Serves kScene = Serves::WhileItsSceneLives;
 FeatureList BuildFeatureList() {
   FeatureList list;
   auto& m = list.modules;
-  auto& notBuilt = list.notBuilt;
 
   // ----- analytics, remote configuration, notifications -----
   // The analytics manager answers for the run: every event, the content reports among them; the
@@ -304,7 +304,17 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("DailyRewardsFirebaseDataHandler")
                   .SavesKeys(dailyreward::kDailyRewardKeys)
                   .Installs(&dailyreward::InstallDailyRewardForRun));
-  notBuilt.push_back(NotBuiltYet<contracts::DailyChallenge>());
+  // The daily challenge: a stake on a never-won level, taken at its start
+  // and settled by the partner's back end, which alone decides the pay; it
+  // extends the partner wallet's object with the level start's stake.
+  m.push_back(Module("daily challenge")
+                  .Answers<contracts::DailyChallenge>(kRun)
+                  .TakesRemoteConfig("Corvane.DailyChallenge.Manager.DailyChallengeLiveOpsManager")
+                  .SavesKeys(partners::daily_challenge::kDailyChallengeKeys)
+                  .Installs([](engine::Engine& e) {
+                    partners::daily_challenge::InstallDailyChallengeForRun(
+                        e, ServingObject<contracts::Partners, partners::wallet::RidoveMainHandler>(e));
+                  }));
   // The cloud save answers for the game services' sign-in, the PlayFab
   // login and the e-mail account module too.
   m.push_back(Module("cloud save")

@@ -218,6 +218,7 @@ const Absent kAbsent[] = {
     {"Corvane.NoAds.View.NoAdsMainPopupUIView", Why::kOnDemand, "the no-ads popup, made the first time its HUD icon or the popup queue opens it for a player past the interstitials' unlock level"},
     {"Corvane.NoAds.View.NoAdsSuccessfulPopupUIView", Why::kOnDemand, "made the first time a no-ads purchase is granted"},
     {"Corvane.NoAds.View.NoAdsSlotUIView", Why::kOnDemand, "the store's no-ads slots, made the first time the full store shows while the offer may show"},
+    {"Corvane.DailyChallenge.UI.View.DailyChallengeUIView", Why::kOnDemand, "the daily challenge's screens, made the first time one shows: only for a player with a partner wallet session while the challenge is switched on"},
     {"Corvane.Games.CvLogin.CVUIView", Why::kOnDemand, "the account popups' base: only the views built on it are made"},
     {"Corvane.Games.CvLogin.GenericMessage", Why::kOnDemand, "the account popups' message, made the first time a request of the account screens fails"},
     {"Corvane.Games.CvLogin.NoInternetPopup", Why::kOnDemand, "made the first time the account screens are opened or used offline"},

@@ -193,4 +193,10 @@ namespace Corvane::Tarvello::RidoVE::Firebase::Manager {
 TRV_DATA_HANDLER_STAND_IN(LiveOpsDataHandler, "Corvane.Tarvello.RidoVE.Firebase.Manager.LiveOpsDataHandler")
 }  // namespace Corvane::Tarvello::RidoVE::Firebase::Manager
 
+// The daily challenge's record of "TRV_KGen_DailyChallenge"
+// (services/partners/daily_challenge takes it over).
+namespace Corvane::DailyChallenge::Manager {
+TRV_DATA_HANDLER_STAND_IN(DailyChallengeLiveOpsManager, "Corvane.DailyChallenge.Manager.DailyChallengeLiveOpsManager")
+}  // namespace Corvane::DailyChallenge::Manager
+
 #undef TRV_DATA_HANDLER_STAND_IN

@@ -41,6 +41,7 @@
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/crosspromotion/CrossPromotionScenes.h"
+#include "scenes/dailychallengeviews/DailyChallengeViews.h"
 #include "scenes/dailyquests/QuestsScreenScenes.h"
 #include "scenes/dailyreward/DailyRewardScenes.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
@@ -593,6 +594,7 @@ void BuildMainMenuScene() {
   AddFriendReferRewardPopup();
   AddFriendRefSharePopup();
   profileviews::BuildProfileScreens();
+  dailychallengeviews::BuildDailyChallengeScreens();
   starjarviews::BuildStarJarScreens();
   seasonalviews::BuildSeasonalPopups();
   AddInAppReviewSheet();

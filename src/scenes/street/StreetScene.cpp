@@ -52,6 +52,7 @@
 #include "scenes/accounts/AccountButtonsScenes.h"
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/ads/AdsScenes.h"
+#include "scenes/dailychallengeviews/DailyChallengeViews.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "scenes/pause/PauseView.h"
 #include "scenes/settings/SettingsView.h"
@@ -417,6 +418,7 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   // The street has no menu HUD: the store's panel shows the balances itself.
   storescene::AddStoreToStreetScene(s_.host->gameObject(), s_.host, nullptr);
   adsscene::AddAdsToStreetScene(s_.host->gameObject(), s_.host, nullptr);
+  dailychallengeviews::BuildDailyChallengeScreens();
   if (auto* store = s_.host->gameObject()->GetComponent<store::screen::StoreMenuState>())
     store->gamePlay = view.gamePlay;
   startup::WireHostWidgets(s_.host, widgets);

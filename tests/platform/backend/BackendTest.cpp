@@ -393,11 +393,12 @@ TEST(BackendClockTest, TheTimeServiceFollowsItsClockWhileServing) {
 }
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
-  EXPECT_EQ(backend_->database().AppliedMigrations(),
-            (std::vector<std::string>{"accounts 1", "ads 1", "cvaccounts 1", "cvaccounts 2", "feedback 1", "leagues 1",
-                                      "leagues 2", "logupload 1", "partners 1", "remoteconfig 1", "remoteconfig 2",
-                                      "savedgames 1", "savedgames 2", "session 1", "social 1", "social 2", "store 1",
-                                      "store 2", "webshop 1"}));
+  EXPECT_EQ(
+      backend_->database().AppliedMigrations(),
+      (std::vector<std::string>{"accounts 1",     "ads 1",          "cvaccounts 1", "cvaccounts 2", "dailychallenge 1",
+                                "feedback 1",     "leagues 1",      "leagues 2",    "logupload 1",  "partners 1",
+                                "remoteconfig 1", "remoteconfig 2", "savedgames 1", "savedgames 2", "session 1",
+                                "social 1",       "social 2",       "store 1",      "store 2",      "webshop 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -545,6 +546,14 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "POST /fe/wallet/withdraw partners",
                                              "POST /fe/loyalty/event-reward-user-claims/events/{token} partners",
                                              "GET /fe/wallet/transactions partners",
+                                             "GET /fe/multiplier-challenge/challenge/{id} dailychallenge",
+                                             "GET /fe/multiplier-challenge/transactions/curr-month-earnings "
+                                             "dailychallenge",
+                                             "POST /fe/multiplier-challenge/transactions/validate-stake-eligibility "
+                                             "dailychallenge",
+                                             "POST /fe/multiplier-challenge/transactions/perform-stake dailychallenge",
+                                             "PUT /fe/multiplier-challenge/transactions/complete-stake "
+                                             "dailychallenge",
                                              "POST /Social/Me social",
                                              "POST /Social/AppRequests social",
                                              "POST /Social/Scores social",

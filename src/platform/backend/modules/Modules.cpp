@@ -11,6 +11,7 @@
 #include "platform/backend/feedback/FeedbackModule.h"
 #include "platform/backend/leagues/LeaguesModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
+#include "platform/backend/partners/DailyChallengeModule.h"
 #include "platform/backend/partners/PartnerWalletModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/savedgames/SavedGamesModule.h"
@@ -60,7 +61,8 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
                      : timeservice::Module(settings.nowUnixSeconds, published),
       logupload::Module(),
       feedback::Module(),
-      remoteconfig::Module({&cvaccounts::FillServedRecord, &webshop::FillServedRecord, &partners::FillServedRecord},
+      remoteconfig::Module({&cvaccounts::FillServedRecord, &webshop::FillServedRecord, &partners::FillServedRecord,
+                            &partners::FillServedChallengeRecord},
                            std::move(offerWeek)),
       savedgames::Module(),
       accounts::Module(social::CloudScriptFunctions()),
@@ -71,6 +73,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       webshop::Module({.nowUnixSeconds = now}),
       leagues::Module({.nowUnixSeconds = now}),
       partners::Module({.nowUnixSeconds = now}),
+      partners::ChallengeModule({.nowUnixSeconds = now}),
       social::Module(),
   };
 }

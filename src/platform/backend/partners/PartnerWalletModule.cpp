@@ -11,6 +11,7 @@
 
 #include "engine/crypto/Crypto.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/partners/WalletLedger.h"
 
 namespace platform::backend::partners {
 namespace {
@@ -57,14 +58,8 @@ std::int64_t Int(const SqlValue& value) {
   return 0;
 }
 
-// The wallet user the access token belongs to while it is live.
 std::optional<std::string> UserOf(BackendCall& call, const Context& context) {
-  const std::string token = call.request.Header(kUserTokenHeader);
-  if (token.empty()) return std::nullopt;
-  const auto rows = call.sql.Execute("SELECT user_id FROM wallet_sessions WHERE token_hash = ?1 AND expires_at > ?2",
-                                     {engine::crypto::Sha256Hex(token), context.now()});
-  if (rows.empty()) return std::nullopt;
-  return Text(rows[0][0]);
+  return WalletUserOf(call, context.now());
 }
 
 ContentResponse Unauthorized() { return Refuse(401, "UNAUTHORIZED", "The wallet session is missing or has ended"); }
@@ -340,9 +335,7 @@ ContentResponse Balance(BackendCall& call, const Context& context) {
 
 void Enter(BackendCall& call, const std::string& user, const std::string& kind, std::int64_t amount,
            const std::string& name, std::int64_t now) {
-  call.sql.Execute(
-      "INSERT INTO wallet_ledger (uid, user_id, kind, amount, name, created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-      {RandomHex(16), user, kind, amount, name, now});
+  EnterLedger(call, user, kind, amount, name, now);
 }
 
 ContentResponse Withdraw(BackendCall& call, const Context& context) {
@@ -447,6 +440,22 @@ BackendHandler Bind(std::shared_ptr<const Context> context) {
 }
 
 }  // namespace
+
+std::optional<std::string> WalletUserOf(BackendCall& call, std::int64_t now) {
+  const std::string token = call.request.Header(kUserTokenHeader);
+  if (token.empty()) return std::nullopt;
+  const auto rows = call.sql.Execute("SELECT user_id FROM wallet_sessions WHERE token_hash = ?1 AND expires_at > ?2",
+                                     {engine::crypto::Sha256Hex(token), now});
+  if (rows.empty()) return std::nullopt;
+  return Text(rows[0][0]);
+}
+
+void EnterLedger(BackendCall& call, const std::string& user, const std::string& kind, std::int64_t amount,
+                 const std::string& name, std::int64_t now) {
+  call.sql.Execute(
+      "INSERT INTO wallet_ledger (uid, user_id, kind, amount, name, created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+      {RandomHex(16), user, kind, amount, name, now});
+}
 
 const std::vector<RewardEvent>& RewardEvents() {
   static const std::vector<RewardEvent> events = {

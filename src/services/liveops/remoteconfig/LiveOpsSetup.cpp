@@ -66,6 +66,10 @@ std::shared_ptr<Handler> HandlerOf(std::string_view key) {
        []() -> std::shared_ptr<Handler> {
          return DD::Get<::Corvane::Tarvello::RidoVE::Firebase::Manager::LiveOpsDataHandler>();
        }},
+      {rc::KGenDailyChallenge,
+       []() -> std::shared_ptr<Handler> {
+         return DD::Get<::Corvane::DailyChallenge::Manager::DailyChallengeLiveOpsManager>();
+       }},
       {rc::CustomizedEtBooster, []() -> std::shared_ptr<Handler> { return DD::EtbFirebaseDataHandler(); }},
       {rc::GPPFeature, []() -> std::shared_ptr<Handler> { return DD::GooglePlayPointsFirebaseDataHandler(); }},
       {rc::ZadudUvAruziraFeature, []() -> std::shared_ptr<Handler> { return DD::ZadudUvAruziraFirebaseDataHandler(); }},

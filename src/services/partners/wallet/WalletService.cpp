@@ -181,6 +181,10 @@ void RidoveMainHandler::set_RidoVEProgressData(const std::string& json) {
   SaveData(false);
 }
 
+void RidoveMainHandler::PerformChallenge() {
+  if (performChallenge_) performChallenge_();
+}
+
 void RidoveMainHandler::Invoke(ApiTypes type, const std::vector<std::string>& paths, const engine::JsonNode* data,
                                Corvane::RidoVE::Apis::ApiCallBackDelegate callBack) {
   api_->Invoke(type, paths, data, {}, std::move(callBack));

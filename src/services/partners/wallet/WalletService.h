@@ -93,6 +93,10 @@ class RidoveMainHandler : public contracts::Partners {
   void SaveData(bool now) override;
   std::optional<std::string> RidoVEProgressData() override;
   void set_RidoVEProgressData(const std::string& json) override;
+  // The level start's daily-challenge stake, through the hook the daily
+  // challenge sets (nothing without it).
+  void PerformChallenge() override;
+  void SetPerformChallenge(std::function<void()> perform) { performChallenge_ = std::move(perform); }
 
   // --- The wallet ---
   // The current live-ops record (the defaults before one arrived).
@@ -177,6 +181,7 @@ class RidoveMainHandler : public contracts::Partners {
   bool codeRequestOpen_ = false;
   // When the latest code was asked for (0: none this run).
   std::int64_t codeAskedAt_ = 0;
+  std::function<void()> performChallenge_;
   // Answers of calls whose reply arrives after this object is gone are dropped.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -183,11 +183,11 @@ TEST_F(ServedOfferWindows, TheServedRecordsKeepEverythingButTheirDatesAndTheOthe
   EXPECT_EQ(m.dealEnd, kAuthoredStart + 31 * kWeek - 1) << "held a second before the next week's cycle";
   for (const auto& [key, text] : authored.items()) {
     SCOPED_TRACE(key);
-    if (key == "CV_Login" || key == "Xsolla" || key == "TRV_RidoVE") {
+    if (key == "CV_Login" || key == "Xsolla" || key == "TRV_RidoVE" || key == "TRV_KGen_DailyChallenge") {
       // Each back end serves its own address in these: the rest is the same.
       json left = json::parse(text.get<std::string>()), right = json::parse(moved[key].get<std::string>());
       for (json* record : {&left, &right}) {
-        for (const char* address : {"hostUrl", "baseUrl"}) (*record)["experimentData"].erase(address);
+        for (const char* address : {"hostUrl", "baseUrl", "mainServerUrl"}) (*record)["experimentData"].erase(address);
         if ((*record)["experimentData"].contains("mainInfoData"))
           (*record)["experimentData"]["mainInfoData"].erase("mainServerUrl");
       }

@@ -1,0 +1,212 @@
+// The daily challenge in the running program against the local back end,
+// whose served records switch the partner wallet and the challenge on: the
+// one object that answers the challenge's contract takes
+// "TRV_KGen_DailyChallenge" from the live-ops pass, opens its day on the
+// server's clock, takes a stake through the Partners object as the level
+// start does, and the partner's back end settles it once and pays the win
+// into the wallet.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
+#include "content/paths/AwsConstants.h"
+#include "contracts/CityMapStatics.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Partners.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/net/ServerTime.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
+#include "engine/storage/Paths.h"
+#include "platform/backend/Database.h"
+#include "platform/backend/partners/DailyChallengeModule.h"
+#include "platform/backend/partners/PartnerWalletModule.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/EventViewsShot.h"
+#include "program/ProgramWithBackend.h"
+#include "services/partners/daily_challenge/ChallengeUI.h"
+#include "services/partners/daily_challenge/DailyChallengeService.h"
+#include "services/partners/wallet/WalletService.h"
+#include "services/session/SessionHandler.h"
+#include "state/global/Global.h"
+
+namespace {
+
+class DailyChallengeWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  DailyChallengeWiringTest() : ProgramWithBackendTest("challenge-wiring", "ChallengeWiring#1") {}
+
+  void SetUp() override {
+    ProgramWithBackendTest::SetUp();
+    programtest::ReturningPastaPlayer(4, 5, 4);  // past the challenge's unlock level
+  }
+  // The authored records switched on, as live operations would publish them.
+  void BeforeTheProgramStarts() override {
+    // This run's session sets the server's time afresh.
+    SessionHandler::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+    Corvane::Engine::Utilities::ServerTime::ResetForTests();
+    // The session asks the back end's time service: the windows follow the server's clock.
+    ::setenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable, server_->baseUrl().c_str(), 1);
+    std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+    engine::JsonNode values;
+    ASSERT_TRUE(engine::JsonNode::TryParse(std::string(std::istreambuf_iterator<char>(in), {}), values));
+    for (const char* key :
+         {platform::backend::partners::kRemoteConfigKey, platform::backend::partners::kChallengeRemoteConfigKey}) {
+      const engine::JsonNode* authored = values.Find(key);
+      ASSERT_NE(authored, nullptr) << key;
+      std::string record = authored->text();
+      const std::string off = R"("isActive":false)";
+      const size_t at = record.find(off);
+      ASSERT_NE(at, std::string::npos) << record;
+      record.replace(at, off.size(), R"("isActive":true)");
+      platform::backend::remoteconfig::SetValue(server_->database(), key, record);
+    }
+  }
+
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    LLUtilities::ServerDateTime::ResetForTests();
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable);
+  }
+
+  static partners::daily_challenge::DailyChallengeService* Challenge() {
+    return dynamic_cast<partners::daily_challenge::DailyChallengeService*>(
+        &contracts::Get<contracts::DailyChallenge>());
+  }
+  static partners::wallet::RidoveMainHandler* Wallet() {
+    return dynamic_cast<partners::wallet::RidoveMainHandler*>(&contracts::Get<contracts::Partners>());
+  }
+  std::int64_t SettledWins() {
+    std::int64_t wins = -1;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      const auto rows = sql.Execute("SELECT COUNT(*) FROM challenge_stakes WHERE status = 'WON'");
+      wins = std::get<std::int64_t>(rows.at(0).at(0));
+      return true;
+    });
+    return wins;
+  }
+};
+
+TEST_F(DailyChallengeWiringTest, TheServedRecordSwitchesItOnAndAStakedWinIsPaidOnceByThePartner) {
+  engine::LogCapture log;
+  ASSERT_NE(Challenge(), nullptr) << "the challenge's contract is its one object";
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] { return Challenge()->IsFeatureEnabled(); }, 1200))
+      << "the live-ops pass handed \"TRV_KGen_DailyChallenge\" to the challenge";
+  std::string address = server_->baseUrl();
+  while (!address.empty() && address.back() == '/') address.pop_back();
+  EXPECT_EQ(Challenge()->Record().mainServerUrl, address) << "the served record names this back end";
+  ASSERT_TRUE(StepUntil([] { return Wallet()->Data().HasRidoveAuthToken(); }, 1200)) << "the wallet's session";
+  ASSERT_TRUE(StepUntil([] { return LLUtilities::ServerDateTime::IsServerTimeSet(); }, 1200));
+  EXPECT_TRUE(Challenge()->IsUnlockConditionMet());
+
+  // A map's entry opens the day.
+  contracts::DailyChallenge& challenge = contracts::Get<contracts::DailyChallenge>();
+  challenge.StartEventProcess();
+  ASSERT_TRUE(Challenge()->IsEventActive());
+  EXPECT_NE(Challenge()->Progression().dailyEventStartTime, 0);
+  // The month's announcement: queued with its entry, shown as the queue's
+  // turn shows it, and closed by the back key.
+  challenge.CheckAndEnableAutoPopup();
+  ASSERT_NE(challenge.dailyChallengeAutoPopupObj(), nullptr) << "the queue's entry";
+  EXPECT_TRUE(PopUpManager::IsDailyChallengeAnnouncementPopupEnableForUser());
+  challenge.ShowPopup(contracts::DailyChallengePopup::AnnouncementScreen, nullptr);
+  ASSERT_TRUE(challenge.IsAnyPopupActive());
+  EXPECT_TRUE(challenge.OnBack());
+  EXPECT_FALSE(challenge.IsAnyPopupActive());
+  challenge.MarkMonthlyAnnouncementShown();
+
+  // The level start of a never-won level played from the map.
+  Global::cityID = 0;
+  Global::levelNumber = 5;
+  contracts::Get<contracts::CityMapStatics>().set_isPlayButtonClicked(true);
+  ASSERT_TRUE(challenge.IsLevelRewardable());
+  challenge.set_isKGenAPIInitiated(true);
+  contracts::Get<contracts::Partners>().PerformChallenge();
+  ASSERT_TRUE(StepUntil([&] { return !challenge.isKGenAPIInitiated(); }, 600));
+  ASSERT_TRUE(challenge.IsBonusKcashWithdrawn()) << "the partner took the stake";
+
+  // The level won, and its stake settled.
+  challenge.SetLevelWinStatus("WON");
+  challenge.CompleteChallenge(challenge.levelWinStatus());
+  ASSERT_TRUE(StepUntil([&] { return !challenge.IsBonusKcashWithdrawn(); }, 600));
+  EXPECT_EQ(Challenge()->LastRewardEarned(), 100) << "the partner's reply";
+  ASSERT_TRUE(StepUntil([] { return Wallet()->Data().localBalance == 100; }, 600)) << "the ledger's balance";
+  EXPECT_EQ(SettledWins(), 1);
+  challenge.CompleteChallenge("WON");
+  StepUntil([] { return false; }, 30);
+  EXPECT_EQ(SettledWins(), 1) << "settled once";
+  EXPECT_FALSE(log.Contains(Wallet()->Data().authToken));
+}
+
+// The screens in the running program take the back key as their buttons:
+// blocked while the stake is being settled, the last one shown first.
+TEST_F(DailyChallengeWiringTest, TheScreensTakeTheBackKeyLastShownFirstAndNotWhileConnecting) {
+  using partners::daily_challenge::Screen;
+  ASSERT_TRUE(ReachTheMenus());
+  auto* screens = partners::daily_challenge::DailyChallengeUIManager::Instance();
+  ASSERT_NE(screens, nullptr);
+  contracts::DailyChallenge& challenge = contracts::Get<contracts::DailyChallenge>();
+
+  ASSERT_TRUE(screens->ShowPopup(Screen::Connecting, 0, nullptr));
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  EXPECT_FALSE(challenge.OnBack()) << "no back key while the stake is being settled";
+  screens->ClosePopup(Screen::Connecting);
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the answer's close gives the key back";
+
+  ASSERT_TRUE(screens->ShowPopup(Screen::ConnectionFailed, 0, nullptr));
+  ASSERT_TRUE(screens->ShowPopup(Screen::Retry, 0, nullptr));
+  ASSERT_TRUE(challenge.OnBack());
+  EXPECT_FALSE(screens->GetPopUp(Screen::Retry)->gameObject()->activeSelf()) << "the retry screen first";
+  EXPECT_TRUE(screens->GetPopUp(Screen::ConnectionFailed)->gameObject()->activeSelf());
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "a retry without a stake leaves no connecting screen up";
+  ASSERT_TRUE(challenge.OnBack());
+  EXPECT_FALSE(challenge.IsAnyPopupActive());
+
+  ASSERT_TRUE(screens->ShowPopup(Screen::Reward, 140, nullptr));
+  EXPECT_EQ(screens->GetPopUp(Screen::Reward)->rewardText->text(), "140 D-Ized") << "the partner's pay";
+  screens->ClosePopup(Screen::Reward);
+}
+
+// The challenge's seven screens as the player meets them, with the
+// partner's reward on the reward screen.
+class DailyChallengeScreensShot : public programtest::EventViewsShot<DailyChallengeWiringTest> {
+ protected:
+  DailyChallengeScreensShot() : EventViewsShot("dailychallenge") {}
+};
+
+TEST_P(DailyChallengeScreensShot, EachScreen) {
+  using partners::daily_challenge::Screen;
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] { return Challenge()->IsFeatureEnabled(); }, 1200));
+  auto* screens = partners::daily_challenge::DailyChallengeUIManager::Instance();
+  ASSERT_NE(screens, nullptr) << "the menus' registry";
+  const std::pair<Screen, const char*> kinds[] = {
+      {Screen::Announcement, "announcement"},
+      {Screen::Confirmation, "confirmation"},
+      {Screen::Connecting, "connecting"},
+      {Screen::Retry, "retry"},
+      {Screen::ConnectionFailed, "failed"},
+      {Screen::Lost, "lost"},
+      {Screen::Reward, "reward"},
+  };
+  for (const auto& [kind, name] : kinds) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(screens->ShowPopup(kind, 100, nullptr));
+    Shoot(name);
+    screens->ClosePopup(kind);
+    EXPECT_FALSE(screens->IsAnyPopupActive());
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Screens, DailyChallengeScreensShot, programtest::kEventShotSizes, programtest::EventShotName);
+
+}  // namespace
