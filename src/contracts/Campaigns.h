@@ -19,6 +19,10 @@ namespace contracts {
 // are the remote record's.
 enum class TropheePlacement { CitySelectionScreen = 0, LevelSelection = 1, ExteriorScreen = 2 };
 
+// The popup queue's campaign kinds (KinoaOneCTA 92, kinoaMilestoneProgression
+// 93, kinoaTwoCTA 94), in that order.
+enum class CampaignQueueKind { OneCta = 0, MilestoneProgression = 1, TwoCta = 2 };
+
 class Campaigns {
  public:
   virtual ~Campaigns() = default;
@@ -35,6 +39,19 @@ class Campaigns {
   // player's level has reached its unlock level, and the placement's record
   // enables it.
   virtual bool IsTropheeActive(TropheePlacement /*placement*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+
+  // The queue reached its campaign entry: the delivered campaign of that kind
+  // opens when the gate allows it; true when it opened. Without campaigns
+  // nothing opens.
+  virtual bool ShowQueuedPopup(CampaignQueueKind /*kind*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  // A shown campaign popup took the back key.
+  virtual bool OnBack() {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }

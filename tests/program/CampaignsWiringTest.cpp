@@ -3,18 +3,24 @@
 // takes "TRV_Kinoa" and "TRV_Trophee" from the live-ops pass. Served as
 // authored, the feature stays off and leaves nothing on the device; served
 // switched on, the programme shows at its placement and its final reward is
-// paid once.
+// paid once. A campaign delivered before the city map opens its one-offer
+// popup through the popup queue, and the back key closes it.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "EventViewsShot.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "contracts/Campaigns.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
+#include "engine/input/Input.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramWithBackend.h"
 #include "services/campaigns/CampaignHandlers.h"
+#include "services/campaigns/CampaignViews.h"
 #include "services/campaigns/CampaignsService.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -22,6 +28,13 @@
 namespace {
 
 using contracts::TropheePlacement;
+
+// The menu scene's campaign popup (hidden until it opens).
+engine::GameObject* OneOfferPopup() {
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  auto* view = views ? views->oneCtaPopup.get() : nullptr;
+  return view ? view->gameObject() : nullptr;
+}
 
 campaigns::CampaignsService* Campaigns() {
   return dynamic_cast<campaigns::CampaignsService*>(&contracts::Get<contracts::Campaigns>());
@@ -49,6 +62,36 @@ class CampaignsWiringTest : public programtest::ProgramWithBackendTest {
         R"({"placement":"LevelSelection","enablePlacement":true,"finalRewardId":"r_1"}]}})");
   }
 
+  // On through the main menu to the city map, where the launch's popups take their turns.
+  bool EnterTheCityMap() {
+    if (!ReachTheMenus()) return false;
+    for (int i = 0; i < 3600; ++i) {
+      if (Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled) return true;
+      if (engine::GameObject* play = engine::GameObject::Find("PlayButton"); play && play->activeInHierarchy())
+        engine::ui::UiDriver::Tap("PlayButton");
+      PacedStep(1.0f / 30.0f);
+    }
+    return false;
+  }
+
+  // The launch's popups take their turns before the campaign's (its priority
+  // is the lowest): each one up before it is closed with the back key.
+  bool WaitForTheCampaignsTurn(engine::GameObject* popup) {
+    for (int i = 0; i < 1800; ++i) {
+      if (popup->activeInHierarchy()) return true;
+      PopUpManager* queue = PopUpManager::Instance();
+      if (queue && queue->isAnyPopupActive && i % 30 == 29) Back();
+      PacedStep(1.0f / 30.0f);
+    }
+    return false;
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    PacedStep(1.0f / 30.0f);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    PacedStep(1.0f / 30.0f);
+  }
+
   bool switchedOn_;
 };
 
@@ -64,6 +107,26 @@ TEST_F(CampaignsWiringTest, InAnOrdinaryRunTheFeatureIsOffAndLeavesNothingOnTheD
   EXPECT_FALSE(campaigns::kTropheeRewardsGranted.Has());
   EXPECT_EQ(contracts::Get<contracts::Campaigns>().KinoaProgressionData(), R"({"userId":""})")
       << "the cloud copy's campaign slot is the campaigns' record";
+  engine::GameObject* popup = OneOfferPopup();
+  ASSERT_NE(popup, nullptr) << "the menu scene has the campaign popup";
+  StepUntil([] { return false; }, 300, 1.0f / 30.0f, /*realTime=*/false);  // the launch popups take their turns
+  EXPECT_FALSE(popup->activeInHierarchy()) << "a campaign popup showed with no campaign";
+  EXPECT_FALSE(PopUpManager::IsKinoaOneCtaPopupEnableForUser());
+}
+
+TEST_F(CampaignsWiringTest, ADeliveredCampaignsPopupOpensThroughTheQueueAndTheBackKeyClosesIt) {
+  Campaigns()->DeliverCampaign(campaigns::SampleCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  engine::GameObject* popup = OneOfferPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup)) << "the queue did not open the campaign's popup on the city map";
+  EXPECT_FALSE(PopUpManager::IsKinoaOneCtaPopupEnableForUser()) << "the flag outlived its turn";
+  auto* view = popup->GetComponent<Corvane::Tarvello::KinoaClient::View::KinoaOneCtaPopupView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->BadgeCount(), 2u);
+  Back();
+  EXPECT_FALSE(popup->activeInHierarchy()) << "the map's back key did not reach the campaign's popup";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
 }
 
 class SwitchedOnCampaignsWiringTest : public CampaignsWiringTest {
@@ -89,5 +152,21 @@ TEST_F(SwitchedOnCampaignsWiringTest, TheServedRecordsReachTheFeatureAndTheProgr
   EXPECT_FALSE(Campaigns()->TropheeReward().OnSetTropheeReward("r_1", "LevelSelection"));
   EXPECT_EQ(GameManagerWallet::TC() + GameManagerWallet::TG() - before, paid) << "paid twice";
 }
+
+class CampaignViewsShot : public programtest::EventViewsShot<CampaignsWiringTest> {
+ protected:
+  CampaignViewsShot() : EventViewsShot("campaigns") {}
+};
+
+TEST_P(CampaignViewsShot, TheOneOfferPopup) {
+  Campaigns()->DeliverCampaign(campaigns::SampleCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  engine::GameObject* popup = OneOfferPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup));
+  Shoot("one-offer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CampaignViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

@@ -36,8 +36,11 @@ inline constexpr SavedKey kinoaProgressionPP{"kinoaProgressionPP"};
 // (JSON list): a grant is listed and saved before it is paid.
 inline constexpr SavedKey kTropheeRewardsGranted{"TropheeRewardsGranted"};
 
+// The campaigns whose offer reward was paid, by campaign id (JSON list).
+inline constexpr SavedKey kKinoaRewardedCampaigns{"KinoaRewardedCampaigns"};
+
 inline constexpr SavedKey kCampaignKeyList[] = {KINOA_FIREBASE_DATA_PP, TROPHEE_FIREBASE_DATA_PP, kinoaProgressionPP,
-                                                kTropheeRewardsGranted};
+                                                kTropheeRewardsGranted, kKinoaRewardedCampaigns};
 inline constexpr SavedKeyTable kCampaignKeys{"Campaigns", kCampaignKeyList};
 
 // A record handler whose remote text must read before it is cached: a

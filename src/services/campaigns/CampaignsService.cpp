@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "app/popups/PopUpManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
@@ -37,6 +40,57 @@ void CampaignsService::set_KinoaProgressionData(const std::string& json) {
   }
   handler->ProgressionData = std::move(*restored);
   handler->SaveData(false);
+}
+
+void CampaignsService::DeliverCampaign(KinoaCampaign campaign) {
+  using Corvane::Tarvello::KinoaClient::KinoaPopup;
+  engine::Log::Info("[Kinoa] Campaign delivered - " + campaign.uuid + " (" +
+                    std::string(Corvane::Tarvello::KinoaClient::KinoaPopupName(campaign.kind)) + ")");
+  const KinoaPopup kind = campaign.kind;
+  campaign_ = std::move(campaign);
+  if (kind != KinoaPopup::oneCtaTemplate) return;
+  PopUpManager::set_IsKinoaOneCtaPopupEnableForUser(true);
+  if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
+}
+
+bool CampaignsService::ShowQueuedPopup(contracts::CampaignQueueKind kind) {
+  using Corvane::Tarvello::KinoaClient::KinoaPopup;
+  if (kind != contracts::CampaignQueueKind::OneCta || !campaign_ || campaign_->kind != KinoaPopup::oneCtaTemplate) {
+    engine::Log::Info("[Kinoa] No campaign waits for this popup entry");
+    return false;
+  }
+  if (!IsShowPopupConditionMet()) return false;
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  return views && views->ShowPopup(*campaign_);
+}
+
+bool CampaignsService::OnBack() {
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  return views && views->OnBack();
+}
+
+bool CampaignsService::PayCampaignReward(const std::string& uuid) {
+  if (!campaign_ || campaign_->uuid != uuid || uuid.empty()) return false;
+  std::vector<std::string> paid;
+  if (const std::string text = kKinoaRewardedCampaigns.GetString(); !text.empty()) {
+    std::optional<std::vector<std::string>> read = engine::FromJson<std::vector<std::string>>(text);
+    if (!read) {
+      // Unreadable: nothing more is paid until it reads, so nothing is paid twice.
+      engine::Log::Error("[Kinoa] The list of paid campaign rewards does not read; no campaign reward is paid");
+      return false;
+    }
+    paid = std::move(*read);
+  }
+  for (const std::string& id : paid)
+    if (id == uuid) return false;
+  std::vector<contracts::RewardsData> rewards = campaign_->rewards;
+  for (contracts::RewardsData& reward : rewards) reward.trackingValue = "Kinoa";
+  paid.push_back(uuid);
+  kKinoaRewardedCampaigns.SetString(engine::ToJson(paid));
+  contracts::Get<contracts::Rewards>().GiveRewards(rewards, /*dontUpdateHud=*/false, engine::Vector3{},
+                                                   /*trackAnalytics=*/true, 1);
+  engine::Log::Info("[Kinoa] Campaign reward paid - " + uuid);
+  return true;
 }
 
 void InstallCampaignsForRun(engine::Engine&, CampaignsService* serving, EventPopupProbes probes) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "contracts/Campaigns.h"
+#include "services/campaigns/CampaignViews.h"
 #include "services/campaigns/PopupConditions.h"
 #include "services/campaigns/TropheeReward.h"
 
@@ -26,11 +27,22 @@ class CampaignsService : public contracts::Campaigns {
   std::optional<std::string> KinoaProgressionData() override;
   // A restored record that does not read is logged and changes nothing.
   void set_KinoaProgressionData(const std::string& json) override;
+  bool ShowQueuedPopup(contracts::CampaignQueueKind kind) override;
+  bool OnBack() override;
+
+  // A campaign from the campaign client (or a test, or the developer
+  // tools): it replaces the one held, and its popup's queue flag is raised.
+  void DeliverCampaign(KinoaCampaign campaign);
+  const std::optional<KinoaCampaign>& Campaign() const { return campaign_; }
+  // The held campaign's rewards, once for the player per campaign id: listed
+  // as paid and saved before they are paid. False for another id or a paid one.
+  bool PayCampaignReward(const std::string& uuid);
 
   Corvane::Tarvello::Trophee::TropheeRewardHandler& TropheeReward() { return trophee_; }
 
  private:
   Corvane::Tarvello::Trophee::TropheeRewardHandler trophee_;
+  std::optional<KinoaCampaign> campaign_;
 };
 
 // The run's campaigns: the registry's objects over their stand-ins and the
