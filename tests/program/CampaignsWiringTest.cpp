@@ -17,6 +17,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiDriver.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramWithBackend.h"
 #include "services/campaigns/CampaignHandlers.h"
@@ -127,6 +128,15 @@ TEST_F(CampaignsWiringTest, ADeliveredCampaignsPopupOpensThroughTheQueueAndTheBa
   Back();
   EXPECT_FALSE(popup->activeInHierarchy()) << "the map's back key did not reach the campaign's popup";
   EXPECT_EQ(Screen(), StateID::CitySelectionState);
+
+  // Its icon stays on the map's HUD while the offer is open, and opens it again.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("KinoaIcon"); }, 120)) << "no campaign icon on the HUD";
+  // The right column shows one icon at a time: its arrow brings the campaign's up.
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RightHUD/DownArrow"));
+  StepUntil([] { return false; }, 30, 1.0f / 30.0f, /*realTime=*/false);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaIcon")) << "the campaign's icon cannot be tapped";
+  PacedStep(1.0f / 30.0f);
+  EXPECT_TRUE(popup->activeInHierarchy()) << "the icon's tap did not open the campaign's popup";
 }
 
 class SwitchedOnCampaignsWiringTest : public CampaignsWiringTest {
@@ -165,6 +175,12 @@ TEST_P(CampaignViewsShot, TheOneOfferPopup) {
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(WaitForTheCampaignsTurn(popup));
   Shoot("one-offer");
+  Back();
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("KinoaIcon"); }, 120));
+  // The right column shows one icon at a time: its arrow brings the campaign's up.
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RightHUD/DownArrow"));
+  StepUntil([] { return false; }, 30, 1.0f / 30.0f, /*realTime=*/false);
+  Shoot("hud-icon");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignViewsShot, programtest::kEventShotSizes, programtest::EventShotName);

@@ -8,10 +8,13 @@
 #include "engine/ui/Selectable.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/campaigns/CampaignViews.h"
+#include "ui/sidehud/HUDItems.h"
+#include "ui/sidehud/HUDScrollItem.h"
 
 namespace campaignviews {
 
 using namespace viewkit;
+using Corvane::Tarvello::KinoaClient::View::KinoaIconHandler;
 using Corvane::Tarvello::KinoaClient::View::KinoaOneCtaPopupView;
 using Corvane::Tarvello::KinoaClient::View::KinoaUIManager;
 using engine::GameObject;
@@ -80,6 +83,21 @@ void AddCampaignPopupsToMenuScene() {
 
   auto* holder = GameObject::Create("KinoaUIManager")->AddComponent<KinoaUIManager>();
   holder->oneCtaPopup = view;
+}
+
+void BuildCampaignHudIcon(Transform* column, Transform* hud, float iconSize) {
+  ui::Button* button = PictureButton("KinoaIcon", column, "GiftBox", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  GameObject* icon = button->gameObject();
+  icon->AddComponent<HUDScrollItem>()->HUDId = HUDItems::Kinoa;
+  // Inside the column's window, which is as wide as the icon.
+  Badge("TimerPlate", T(icon), {iconSize, 24}, {0, -iconSize / 2 + 12});
+  ui::Text* timer = Label("Timer", T(icon), {iconSize, 24}, {0, -iconSize / 2 + 12}, Style(16, palette::kText, true));
+  Hidden(icon);
+  auto* holder = GameObject::Create("KinoaIconHandler")->AddComponent<KinoaIconHandler>();
+  holder->transform()->SetParent(hud, false);
+  holder->icon = icon;
+  holder->timerText = timer;
+  button->onClick.AddPersistentListener(holder, &KinoaIconHandler::OnPressIcon);
 }
 
 }  // namespace campaignviews

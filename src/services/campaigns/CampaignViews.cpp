@@ -8,9 +8,13 @@
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/Sound.h"
+#include "core/net/LLServerDateTime.h"
 #include "core/signals/SignalManager.h"
 #include "core/singletons/PlainSingleton.h"
+#include "core/storage/Utility.h"
 #include "engine/core/Log.h"
+#include "engine/text/TimeSpan.h"
+#include "services/campaigns/CampaignRewards.h"
 #include "services/campaigns/CampaignsService.h"
 
 namespace campaigns {
@@ -28,6 +32,7 @@ KinoaCampaign SampleCampaign() {
   gems.rewardType = contracts::RewardDataType::Gems;
   gems.rewardValue = 5;
   campaign.rewards = {coins, gems};
+  campaign.endsAtUnix = LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds() + 24 * 60 * 60;
   return campaign;
 }
 
@@ -138,6 +143,52 @@ bool KinoaUIManager::ShowPopup(const campaigns::KinoaCampaign& campaign) {
 bool KinoaUIManager::OnBack() {
   KinoaOneCtaPopupView* view = oneCtaPopup.get();
   return engine::IsAlive(view) && view->OnBack();
+}
+
+// --- The HUD icon ---------------------------------------------------------------------------------
+
+void KinoaIconHandler::OnEnable() {
+  MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &KinoaIconHandler::OnStateChanged));
+  CheckAndUpdateHudIcons();
+}
+
+void KinoaIconHandler::OnDisable() {
+  MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &KinoaIconHandler::OnStateChanged));
+}
+
+void KinoaIconHandler::OnStateChanged(StateID) { CheckAndUpdateHudIcons(); }
+
+void KinoaIconHandler::Update() {
+  campaigns::CampaignsService* service = Service();
+  if (!service || !service->Campaign()) return;
+  const int64_t now = LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds();
+  if (service->version() != shownVersion_ || now != shownSecond_) CheckAndUpdateHudIcons();
+}
+
+void KinoaIconHandler::CheckAndUpdateHudIcons() {
+  campaigns::CampaignsService* service = Service();
+  const int64_t now = LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds();
+  shownVersion_ = service ? service->version() : -1;
+  shownSecond_ = now;
+  const MenuSystem* menu = MenuSystem::instance();
+  const StateID state = menu ? menu->currentStateID : StateID::NullStateID;
+  bool allowed = false;
+  for (StateID s : allowedStates) allowed = allowed || s == state;
+  const bool show = allowed && service && service->IsOfferOpen(now);
+  if (engine::GameObject* go = icon.get(); engine::IsAlive(go) && go->activeSelf() != show) go->SetActive(show);
+  if (!show || !timerText) return;
+  const int64_t end = service->Campaign()->endsAtUnix;
+  timerText->gameObject()->SetActive(end > 0);
+  // The HUD column is an icon wide: the two-field countdown ("23h:59m",
+  // "05m:09s"), where the popups show three fields.
+  if (end > 0)
+    timerText->set_text(Vessik::Core::Utilities::Utility::ToTimeFormatTwoDigit(
+        engine::TimeSpan::FromSeconds(static_cast<double>(end - now))));
+}
+
+void KinoaIconHandler::OnPressIcon() {
+  contracts::Get<contracts::Sound>().PlayButtonTap();
+  if (campaigns::CampaignsService* service = Service()) service->ShowQueuedPopup(contracts::CampaignQueueKind::OneCta);
 }
 
 }  // namespace Corvane::Tarvello::KinoaClient::View

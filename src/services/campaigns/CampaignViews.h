@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menusystem/StateID.h"
 #include "contracts/Rewards.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -105,6 +106,31 @@ class KinoaUIManager : public engine::Behaviour {
 
   bool ShowPopup(const campaigns::KinoaCampaign& campaign);
   bool OnBack();
+};
+
+// The campaign's icon on the menu HUD's right column (HUD id 114): shown on
+// the allowed screens while a delivered campaign's offer is open (not paid,
+// not over), with its countdown (two fields: the column is an icon wide); a tap opens the popup where the gate allows
+// it. It is looked at again on each screen change and when the campaign or
+// the shown second changes, not on every frame.
+class KinoaIconHandler : public engine::Behaviour {
+  TRV_COMPONENT(KinoaIconHandler, "Corvane.Tarvello.KinoaClient.View.KinoaIconHandler")
+
+ public:
+  engine::Ref<engine::GameObject> icon;
+  engine::Ref<engine::ui::Text> timerText;
+  std::vector<StateID> allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void CheckAndUpdateHudIcons();
+  void OnPressIcon();
+
+ private:
+  void OnStateChanged(StateID state);
+  int shownVersion_ = -1;
+  int64_t shownSecond_ = -1;
 };
 
 }  // namespace Corvane::Tarvello::KinoaClient::View

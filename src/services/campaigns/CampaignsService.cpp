@@ -5,6 +5,7 @@
 #include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
+#include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
@@ -48,6 +49,7 @@ void CampaignsService::DeliverCampaign(KinoaCampaign campaign) {
                     std::string(Corvane::Tarvello::KinoaClient::KinoaPopupName(campaign.kind)) + ")");
   const KinoaPopup kind = campaign.kind;
   campaign_ = std::move(campaign);
+  ++version_;
   if (kind != KinoaPopup::oneCtaTemplate) return;
   PopUpManager::set_IsKinoaOneCtaPopupEnableForUser(true);
   if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
@@ -57,6 +59,10 @@ bool CampaignsService::ShowQueuedPopup(contracts::CampaignQueueKind kind) {
   using Corvane::Tarvello::KinoaClient::KinoaPopup;
   if (kind != contracts::CampaignQueueKind::OneCta || !campaign_ || campaign_->kind != KinoaPopup::oneCtaTemplate) {
     engine::Log::Info("[Kinoa] No campaign waits for this popup entry");
+    return false;
+  }
+  if (!IsOfferOpen(LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds())) {
+    engine::Log::Info("[Kinoa] The campaign's offer is over or taken: " + campaign_->uuid);
     return false;
   }
   if (!IsShowPopupConditionMet()) return false;
@@ -87,9 +93,21 @@ bool CampaignsService::PayCampaignReward(const std::string& uuid) {
   for (contracts::RewardsData& reward : rewards) reward.trackingValue = "Kinoa";
   paid.push_back(uuid);
   kKinoaRewardedCampaigns.SetString(engine::ToJson(paid));
+  ++version_;
   contracts::Get<contracts::Rewards>().GiveRewards(rewards, /*dontUpdateHud=*/false, engine::Vector3{},
                                                    /*trackAnalytics=*/true, 1);
   engine::Log::Info("[Kinoa] Campaign reward paid - " + uuid);
+  return true;
+}
+
+bool CampaignsService::IsOfferOpen(int64_t nowUnix) const {
+  if (!campaign_ || (campaign_->endsAtUnix > 0 && nowUnix >= campaign_->endsAtUnix)) return false;
+  const std::string text = kKinoaRewardedCampaigns.GetString();
+  if (text.empty()) return true;
+  std::optional<std::vector<std::string>> paid = engine::FromJson<std::vector<std::string>>(text);
+  if (!paid) return false;
+  for (const std::string& id : *paid)
+    if (id == campaign_->uuid) return false;
   return true;
 }
 

@@ -37,12 +37,18 @@ class CampaignsService : public contracts::Campaigns {
   // The held campaign's rewards, once for the player per campaign id: listed
   // as paid and saved before they are paid. False for another id or a paid one.
   bool PayCampaignReward(const std::string& uuid);
+  // The held campaign's offer may still be taken: not paid and not over at
+  // `nowUnix` (server seconds).
+  bool IsOfferOpen(int64_t nowUnix) const;
+  // Moves on with every delivery and payment, for the views that follow them.
+  int version() const { return version_; }
 
   Corvane::Tarvello::Trophee::TropheeRewardHandler& TropheeReward() { return trophee_; }
 
  private:
   Corvane::Tarvello::Trophee::TropheeRewardHandler trophee_;
   std::optional<KinoaCampaign> campaign_;
+  int version_ = 0;
 };
 
 // The run's campaigns: the registry's objects over their stand-ins and the

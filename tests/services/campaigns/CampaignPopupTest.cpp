@@ -14,6 +14,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/Ads.h"
+#include "core/net/LLServerDateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
@@ -162,6 +163,41 @@ TEST_F(CampaignPopupTest, TheOffersAdRewardIsPaidOnlyForAGrantedAdAndOnceAcrossA
   service->DeliverCampaign(Sample("c-1"));
   EXPECT_FALSE(service->PayCampaignReward("c-1"));
   EXPECT_EQ(rewards->grants.size(), 1u) << "paid twice";
+}
+
+TEST_F(CampaignPopupTest, TheHudIconShowsWhileTheOfferIsOpenOnTheMapsWithItsCountdown) {
+  GateOpen();
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  engine::GameObject* iconObject = engine::GameObject::Create("KinoaIcon");
+  iconObject->SetActive(false);
+  auto* timer = engine::GameObject::Create("Timer")->AddComponent<engine::ui::Text>();
+  auto* icon = engine::GameObject::Create("KinoaIconHandler")
+                   ->AddComponent<Corvane::Tarvello::KinoaClient::View::KinoaIconHandler>();
+  icon->icon = iconObject;
+  icon->timerText = timer;
+  Step();
+  EXPECT_FALSE(iconObject->activeSelf()) << "an icon with no campaign";
+
+  campaigns::KinoaCampaign campaign = Sample("c-1");
+  const int64_t now = LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds();
+  campaign.endsAtUnix = now + 2 * 3600 + 5 * 60 + 9;
+  service->DeliverCampaign(campaign);
+  Step();
+  EXPECT_TRUE(iconObject->activeSelf());
+  EXPECT_EQ(timer->text(), "02h:05m") << "the icon-wide countdown";
+
+  host->currentStateID = StateID::InGameState;
+  MenuSystem::OnStateChanged.Invoke(StateID::InGameState);
+  EXPECT_FALSE(iconObject->activeSelf()) << "shown during a level";
+  host->currentStateID = StateID::CitySelectionState;
+  MenuSystem::OnStateChanged.Invoke(StateID::CitySelectionState);
+  EXPECT_TRUE(iconObject->activeSelf());
+
+  ASSERT_TRUE(service->PayCampaignReward("c-1"));
+  Step();
+  EXPECT_FALSE(iconObject->activeSelf()) << "shown after its offer was paid";
+  EXPECT_FALSE(service->ShowQueuedPopup(contracts::CampaignQueueKind::OneCta)) << "a paid offer's popup opened";
 }
 
 }  // namespace
