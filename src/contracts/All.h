@@ -38,6 +38,7 @@
 #include "contracts/events/VoredEvent.h"
 
 // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
+#include "contracts/Campaigns.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"

@@ -94,12 +94,7 @@ class Partners {
     return std::nullopt;
   }
   virtual void set_RidoVEProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
-  // KinoaUserProgressionHandler.ProgressionData.
-  virtual std::optional<std::string> KinoaProgressionData() {
-    TARVELLO_DEFAULT_ANSWER();
-    return std::nullopt;
-  }
-  virtual void set_KinoaProgressionData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The campaign progression's record is the campaigns' own (contracts/Campaigns.h).
 };
 
 }  // namespace contracts

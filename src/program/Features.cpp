@@ -100,6 +100,8 @@
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/analytics/properties/PropertyKeys.h"
 #include "services/analytics/topics/TopicKeys.h"
+#include "services/campaigns/CampaignHandlers.h"
+#include "services/campaigns/CampaignsService.h"
 #include "services/cloudsave/CloudSaveInstall.h"
 #include "services/cloudsave/conflict/ReceiverForIOS.h"
 #include "services/cloudsave/document/CloudDataManager.h"
@@ -118,6 +120,7 @@
 #include "services/offers/pitch/PitchKeys.h"
 #include "services/offers/restaurant/RestaurantKeys.h"
 #include "services/offers/rollingoffers/RollingOffersKeys.h"
+#include "services/offers/rollingoffers/RollingOffersScreens.h"
 #include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
@@ -490,6 +493,31 @@ FeatureList BuildFeatureList() {
                   .Installs([](engine::Engine& e) {
                     partners::wallet::InstallWalletForRun(
                         e, ServingObject<contracts::Partners, partners::wallet::RidoveMainHandler>(e));
+                  }));
+  // The live-ops campaigns and the partner reward programme: their two remote records, the
+  // saved campaign progression and its cloud slot, the view table, the popup gate (asking the
+  // delivery event's, the rolling offers' and the race's screens) and the programme's final
+  // reward, paid once (CampaignsService).
+  m.push_back(Module("campaigns")
+                  .Answers<contracts::Campaigns>(kRun)
+                  .TakesRemoteConfig("KinoaFirebaseHandler")
+                  .TakesRemoteConfig("TropheeFirebaseDataHandler")
+                  .TakesRemoteConfig("KinoaUserProgressionHandler")
+                  .TakesRemoteConfig("KinoaPopupConditionChecker")
+                  .TakesRemoteConfig("KinoaDataHandler")
+                  .SavesKeys(campaigns::kCampaignKeys)
+                  .Installs([](engine::Engine& e) {
+                    auto service = std::make_shared<campaigns::CampaignsService>();
+                    campaigns::CampaignsService* serving = service.get();
+                    e.SetService<contracts::Campaigns>(std::move(service));
+                    campaigns::InstallCampaignsForRun(
+                        e, serving,
+                        {.voredEventPopupShown =
+                             [] { return events::vored::ui::VoredEventUiManager::Instance().IsAnyPopupActive(); },
+                         .rollingOffersPopupShown =
+                             [] { return offers::rollingoffers::RollingOffersUIManager::IsAnyPopupActive(); },
+                         .raceEventPopupShown =
+                             [] { return events::race::ui::RaceEventUIManager::Instance().IsAnyPopupActive(); }});
                   }));
 
   // ----- street kitchens -----

@@ -414,6 +414,13 @@ void PopUpManager::AddAnnouncementPopupToList() {
 void PopUpManager::AddDailyChallengePopupToList() {
   AddObjectEntry(contracts::Get<contracts::DailyChallenge>().dailyChallengeAutoPopupObj());
 }
+void PopUpManager::AddKinoaPopupToList() {
+  for (PopUp* entry : engine::FindObjectsOfType<PopUp>(true))
+    if (entry->popUpName == PopupItemList::KinoaOneCTA ||
+        entry->popUpName == PopupItemList::kinoaMilestoneProgression || entry->popUpName == PopupItemList::kinoaTwoCTA)
+      AddToList(entry);
+  GetDetailsFromObject();
+}
 void PopUpManager::AddNoAdsPopupToList() { AddObjectEntry(contracts::Get<contracts::Offers>().noAdsAutoPopupObj()); }
 
 void PopUpManager::AddStarterPackOfferPopupsToList() {

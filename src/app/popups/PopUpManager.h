@@ -136,7 +136,8 @@ class PopUpManager : public engine::Behaviour {
   void AddAnnouncementPopupToList();
   void AddDailyChallengePopupToList();
   void AddNoAdsPopupToList();
-  void AddKinoaPopupToList() {}
+  // The campaign popups of this scene (kinds 92 to 94), then a gathering.
+  void AddKinoaPopupToList();
   void AddStarterPackOfferPopupsToList();
   // Lists an entry made after the scene's set-up (a view made when first
   // needed); gathered at the next gathering.

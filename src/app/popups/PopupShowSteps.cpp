@@ -11,6 +11,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Campaigns.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -547,6 +548,11 @@ void RunStep(Step& s) {
     case K::kinoaTwoCTA:
       if (!s.Location()) return;
       s.Clear();
+      if (contracts::Get<contracts::Campaigns>().ShowQueuedPopup(
+              s.kind_ == K::KinoaOneCTA                 ? contracts::CampaignQueueKind::OneCta
+              : s.kind_ == K::kinoaMilestoneProgression ? contracts::CampaignQueueKind::MilestoneProgression
+                                                        : contracts::CampaignQueueKind::TwoCta))
+        s.Mark();
       return;
 
     default:

@@ -104,15 +104,15 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::XsollaBundleHandler>();
   RegisterUnlessTakenOver<::CrossPromotionFirebaseHandler>();
   RegisterUnlessTakenOver<::CrossPromotionProgressHandler>();
-  R::Register<::Corvane::Tarvello::KinoaClient::Controller::KinoaDataHandler>();
+  RegisterUnlessTakenOver<::Corvane::Tarvello::KinoaClient::Controller::KinoaDataHandler>();
   RegisterUnlessTakenOver<::SkuIDMapperFirebaseHandler>();
   RegisterUnlessTakenOver<::SkuIDMapperDataHandler>();
   RegisterUnlessTakenOver<::SkuIDMapperDataDownloader>();
   RegisterUnlessTakenOver<::SkuIDMapperManager>();
-  R::Register<::TropheeFirebaseDataHandler>();
-  R::Register<::KinoaFirebaseHandler>();
-  R::Register<::KinoaUserProgressionHandler>();
-  R::Register<::KinoaPopupConditionChecker>();
+  RegisterUnlessTakenOver<::TropheeFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::KinoaFirebaseHandler>();
+  RegisterUnlessTakenOver<::KinoaUserProgressionHandler>();
+  RegisterUnlessTakenOver<::KinoaPopupConditionChecker>();
   RegisterUnlessTakenOver<::KinoaAdmonTimerManager>();
   // The visual theme's module maps these two to its own classes before the
   // first scene (the live-ops install); the stand-ins answer only without it.

@@ -19,6 +19,7 @@
 #include "content/bundles/Game.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/Campaigns.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -289,6 +290,7 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         const bool taken = store.WebShopOnBack() || contracts::Get<contracts::CloudSave>().OnBack() ||
                            social.RateUsOnBack() || offers.RollingOffersOnBack() ||
                            contracts::Get<contracts::Partners>().WalletOnBack() ||
+                           contracts::Get<contracts::Campaigns>().OnBack() ||
                            (XpInfoHandler::Instance() && XpInfoHandler::Instance()->OnBack());
         return taken ? BackResult::Consumed : BackResult::NotMine;
       },

@@ -11,6 +11,7 @@
 #include "app/popups/PopupStacking.h"
 #include "app/settings/SettingScript.h"
 #include "contracts/Ads.h"
+#include "contracts/Campaigns.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -112,6 +113,7 @@ void LevelSelection::OnBack() {
       [&] { return offers.RollingOffersOnBack(); },
       [&] { return social.PlayerProfileOnBack(); },
       [] { return contracts::Get<contracts::Partners>().WalletOnBack(); },
+      [] { return contracts::Get<contracts::Campaigns>().OnBack(); },
       [] { return DailyChallenge().OnBack(); },
       [&] { return social.OnBack(); },
       [] {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Campaigns.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/Toggle.h"
 #include "scenes/devtools/DebugLevelEnd.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/campaigns/CampaignViews.h"
+#include "services/campaigns/CampaignsService.h"
 #include "services/store/webshop/XsollaDebug.h"
 
 namespace devtoolsscene {
@@ -290,6 +294,17 @@ DebugPanelView BuildDebugPanelView() {
   v.environment->txtFirebaseEnv = line("TxtFirebaseEnv", 5, "Firebase project");
   v.environment->playfabId = line("PlayfabId", 6, "PlayFab title");
   v.displayValues->defaultsAnswered = line("DefaultsAnswered", 7, "Answered from defaults");
+  // The sample campaign, as a campaign client would deliver one: its popup
+  // opens at once where the campaigns' gate allows it, else at the queue's turn.
+  ui::Button* sampleCampaign =
+      Button("DeliverSampleCampaign", infoRoot, "Sample campaign", {236, 32}, {122, -140}, palette::kBlue, 17);
+  sampleCampaign->onClick.AddListener([] {
+    auto* service = dynamic_cast<campaigns::CampaignsService*>(&contracts::Get<contracts::Campaigns>());
+    if (!service) return;
+    service->DeliverCampaign(campaigns::SampleCampaign());
+    service->ShowQueuedPopup(contracts::CampaignQueueKind::OneCta);
+  });
+  v.buttons["DeliverSampleCampaign"] = sampleCampaign;
 
   // The streak's page: its state and clock, the saved steps to edit, its resets.
   v.streakPage->SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "scenes/campaignviews/CampaignViews.h"
 #include "scenes/chefviews/ChefViewTemplates.h"
 #include "scenes/festivalhud/FestivalHudView.h"
 #include "scenes/leagueviews/LeagueViewTemplates.h"
@@ -220,6 +221,8 @@ SideHudView BuildSideHud(Transform* hud) {
   v.dailyQuestIcon = quest->gameObject();
   // Under it, the community popup's icon, shown by its own holder.
   AddCommunityHudIcon(right.content, hud, kIconSize);
+  // The campaign's icon, shown by its handler while a campaign's offer is open.
+  campaignviews::BuildCampaignHudIcon(right.content, hud, kIconSize);
 
   // The icons whose features show them on the city map; the daily-quest
   // icon only while its flag holds.

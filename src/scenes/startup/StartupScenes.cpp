@@ -38,6 +38,7 @@
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/ads/AdsScenes.h"
 #include "scenes/announcements/AnnouncementScenes.h"
+#include "scenes/campaignviews/CampaignViews.h"
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/crosspromotion/CrossPromotionScenes.h"
@@ -496,6 +497,7 @@ void BuildMainMenuScene() {
   restaurantscene::AddRestaurantToMenuScene(hostObject, host, m.menuHUD);
   rollingoffersscene::AddRollingOffersToMenuScene(hostObject, host, m.menuHUD);
   crosspromotionscene::AddCrossPromotionToMenuScene(hostObject, host, m.menuHUD);
+  campaignviews::AddCampaignPopupsToMenuScene();
   playpointsscene::AddPlayPointsToMenuScene(hostObject, host, m.menuHUD);
   // The account module's popup layer and screens, and the web shop's screens.
   accountsscene::AddAccountToMenuScene(hostObject, host, m.menuHUD);

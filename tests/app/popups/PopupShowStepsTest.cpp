@@ -94,9 +94,10 @@ const StepCase kSteps[] = {
      false,
      false},
     {K::NoAdsPopup, {"noAds.ShowPopup(0)", "noAds.set_isAutoPopupShownForSession(true)"}, false, false},
-    {K::KinoaOneCTA, {}, false, false},
-    {K::kinoaMilestoneProgression, {}, false, false},
-    {K::kinoaTwoCTA, {}, false, false},
+    // The campaign's own popup opens only when its gate allows it.
+    {K::KinoaOneCTA, {"campaigns.ShowQueuedPopup(0)"}, true, false},
+    {K::kinoaMilestoneProgression, {"campaigns.ShowQueuedPopup(1)"}, true, false},
+    {K::kinoaTwoCTA, {"campaigns.ShowQueuedPopup(2)"}, true, false},
     // Kinds without a step: the turn only removes them.
     {K::LevelUp, {}, false, false},
     {K::ZadudUvAruziraGameplay, {}, false, false},

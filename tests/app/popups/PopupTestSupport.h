@@ -19,6 +19,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupDetails.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Campaigns.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -343,6 +344,12 @@ struct ChallengeRec : contracts::DailyChallenge, Rec {
   }
   void MarkMonthlyAnnouncementShown() override { Add("challenge.MarkMonthlyAnnouncementShown"); }
 };
+struct CampaignsRec : contracts::Campaigns, Rec {
+  bool ShowQueuedPopup(contracts::CampaignQueueKind k) override {
+    Add("campaigns.ShowQueuedPopup(" + std::to_string(static_cast<int>(k)) + ")");
+    return true;
+  }
+};
 struct GenericRec : contracts::GenericUi, Rec {
   void PreloadUiPopup() override { Add("generic.PreloadUiPopup"); }
   void PreloadRewardPopup() override { Add("generic.PreloadRewardPopup"); }
@@ -468,6 +475,7 @@ class PopupTest : public testing_support::EngineTest {
     discordView = friendShare = friendRefer = profile = discord;
     Install<contracts::DailyChallenge>(challenge);
     Install<contracts::GenericUi>(generic);
+    Install<contracts::Campaigns>(campaigns);
     Install<contracts::Tutorial>(tutorial);
     Install<contracts::Session>(sessionClock);
     Install<contracts::Carnival>(carnival);
@@ -554,6 +562,7 @@ class PopupTest : public testing_support::EngineTest {
   std::shared_ptr<FriendReferRec> friendRefer;
   std::shared_ptr<ProfileRec> profile;
   std::shared_ptr<ChallengeRec> challenge;
+  std::shared_ptr<CampaignsRec> campaigns;
   std::shared_ptr<GenericRec> generic;
   std::shared_ptr<TutorialRec> tutorial;
   std::shared_ptr<SessionClockRec> sessionClock;

@@ -13,6 +13,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
+#include "contracts/Campaigns.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
@@ -226,8 +227,8 @@ const FeatureRecord kFeatureRecords[] = {
      [](const std::string& j) { F<contracts::Offers>().set_CrossPromotionProgressData(j); }, true},
     {&PBGameData::noAdsProgressData, [] { return F<contracts::Ads>().NoAdsProgressData(); },
      [](const std::string& j) { F<contracts::Ads>().set_NoAdsProgressData(j); }, true},
-    {&PBGameData::kinoaProgression, [] { return F<contracts::Partners>().KinoaProgressionData(); },
-     [](const std::string& j) { F<contracts::Partners>().set_KinoaProgressionData(j); }, true},
+    {&PBGameData::kinoaProgression, [] { return F<contracts::Campaigns>().KinoaProgressionData(); },
+     [](const std::string& j) { F<contracts::Campaigns>().set_KinoaProgressionData(j); }, true},
 };
 
 // A feature's counter: kept while the feature gives nothing.

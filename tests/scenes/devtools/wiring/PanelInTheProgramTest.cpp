@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "autoplay/LevelRun.h"
+#include "contracts/Campaigns.h"
 #include "contracts/Contract.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
@@ -31,6 +33,7 @@
 #include "program/Features.h"
 #include "program/Scenes.h"
 #include "scenes/devtools/DebugPanelView.h"
+#include "services/campaigns/CampaignsService.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 
@@ -129,6 +132,21 @@ TEST_F(PanelInTheProgramTest, TheRacePageShowsTheProgramsRaceAndItsResetEmptiesT
   v.buttons.at("RaceResetAll")->onClick.Invoke();
   EXPECT_EQ(events::race::RaceManager::Progress(), events::race::RaceEventProgress{});
   EXPECT_FALSE(contracts::Get<contracts::RaceEvent>().isTapOnFTUECompleted());
+}
+
+// The developer's stand-in for a campaign client: the sample reaches the
+// program's campaigns and its popup waits for its turn in the queue.
+TEST_F(PanelInTheProgramTest, TheSampleCampaignButtonDeliversTheSampleToTheProgramsCampaigns) {
+  devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
+  v.tool->OpenDebug();
+  auto* service = dynamic_cast<campaigns::CampaignsService*>(&contracts::Get<contracts::Campaigns>());
+  ASSERT_NE(service, nullptr);
+  ASSERT_FALSE(service->Campaign().has_value());
+  ASSERT_NE(v.buttons["DeliverSampleCampaign"], nullptr);
+  v.buttons["DeliverSampleCampaign"]->onClick.Invoke();
+  ASSERT_TRUE(service->Campaign().has_value());
+  EXPECT_EQ(service->Campaign()->uuid, "sample-one-cta");
+  EXPECT_TRUE(PopUpManager::IsKinoaOneCtaPopupEnableForUser());
 }
 
 }  // namespace

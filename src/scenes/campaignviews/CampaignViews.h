@@ -1,0 +1,18 @@
+#pragma once
+// The campaign popups of the menu scene: the one-offer popup (header, text,
+// one badge per reward, the watch-an-ad button, the close cross), hidden
+// until the popup queue opens it for a delivered campaign, and the holder
+// that the queue and the back keys reach it through.
+
+namespace engine {
+class Transform;
+}
+
+namespace campaignviews {
+
+void AddCampaignPopupsToMenuScene();
+// The campaign's icon (HUD id 114) in the menu HUD's right column, with its
+// countdown under it, and its handler under the HUD.
+void BuildCampaignHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize);
+
+}  // namespace campaignviews

@@ -1,0 +1,58 @@
+#pragma once
+// CampaignsService: the one object that answers contracts::Campaigns for the
+// run. It stands on the registry's campaign objects (CampaignHandlers.h):
+// the campaign and programme records from remote configuration, the saved
+// campaign progression (which the cloud copy carries), the popup gate
+// (PopupConditions.h), and the programme's final reward (TropheeReward.h).
+// Main thread.
+
+#include <optional>
+#include <string>
+
+#include "contracts/Campaigns.h"
+#include "services/campaigns/CampaignViews.h"
+#include "services/campaigns/PopupConditions.h"
+#include "services/campaigns/TropheeReward.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace campaigns {
+
+class CampaignsService : public contracts::Campaigns {
+ public:
+  bool IsShowPopupConditionMet() override;
+  bool IsTropheeActive(contracts::TropheePlacement placement) override;
+  std::optional<std::string> KinoaProgressionData() override;
+  // A restored record that does not read is logged and changes nothing.
+  void set_KinoaProgressionData(const std::string& json) override;
+  bool ShowQueuedPopup(contracts::CampaignQueueKind kind) override;
+  bool OnBack() override;
+
+  // A campaign from the campaign client (or a test, or the developer
+  // tools): it replaces the one held, and its popup's queue flag is raised.
+  void DeliverCampaign(KinoaCampaign campaign);
+  const std::optional<KinoaCampaign>& Campaign() const { return campaign_; }
+  // The held campaign's rewards, once for the player per campaign id: listed
+  // as paid and saved before they are paid. False for another id or a paid one.
+  bool PayCampaignReward(const std::string& uuid);
+  // The held campaign's offer may still be taken: not paid and not over at
+  // `nowUnix` (server seconds).
+  bool IsOfferOpen(int64_t nowUnix) const;
+  // Moves on with every delivery and payment, for the views that follow them.
+  int version() const { return version_; }
+
+  Corvane::Tarvello::Trophee::TropheeRewardHandler& TropheeReward() { return trophee_; }
+
+ private:
+  Corvane::Tarvello::Trophee::TropheeRewardHandler trophee_;
+  std::optional<KinoaCampaign> campaign_;
+  int version_ = 0;
+};
+
+// The run's campaigns: the registry's objects over their stand-ins and the
+// events' popup questions for the gate.
+void InstallCampaignsForRun(engine::Engine& engine, CampaignsService* serving, EventPopupProbes probes);
+
+}  // namespace campaigns

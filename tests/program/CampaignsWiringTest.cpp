@@ -1,0 +1,188 @@
+// The campaigns and the partner reward programme in the running program
+// against the local back end: the one object that answers their contract
+// takes "TRV_Kinoa" and "TRV_Trophee" from the live-ops pass. Served as
+// authored, the feature stays off and leaves nothing on the device; served
+// switched on, the programme shows at its placement and its final reward is
+// paid once. A campaign delivered before the city map opens its one-offer
+// popup through the popup queue, and the back key closes it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EventViewsShot.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
+#include "contracts/Campaigns.h"
+#include "contracts/Contract.h"
+#include "contracts/Rewards.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiDriver.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/ProgramWithBackend.h"
+#include "services/campaigns/CampaignHandlers.h"
+#include "services/campaigns/CampaignViews.h"
+#include "services/campaigns/CampaignsService.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace {
+
+using contracts::TropheePlacement;
+
+// The menu scene's campaign popup (hidden until it opens).
+engine::GameObject* OneOfferPopup() {
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  auto* view = views ? views->oneCtaPopup.get() : nullptr;
+  return view ? view->gameObject() : nullptr;
+}
+
+campaigns::CampaignsService* Campaigns() {
+  return dynamic_cast<campaigns::CampaignsService*>(&contracts::Get<contracts::Campaigns>());
+}
+
+class CampaignsWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  explicit CampaignsWiringTest(bool switchedOn = false)
+      : ProgramWithBackendTest("campaigns-wiring", "CampaignsWiring#1"), switchedOn_(switchedOn) {}
+
+  void SetUp() override {
+    ProgramWithBackendTest::SetUp();
+    programtest::ReturningPastaPlayer(4, 5, 4);
+  }
+  void BeforeTheProgramStarts() override {
+    if (!switchedOn_) return;
+    platform::backend::remoteconfig::SetValue(
+        server_->database(), "TRV_Kinoa",
+        R"({"runningStatus":true,"experimentName":"campaigns","variantName":"on","experimentData":)"
+        R"({"enableTemplateFeature":true,"timeOutDuration":4.0}})");
+    platform::backend::remoteconfig::SetValue(
+        server_->database(), "TRV_Trophee",
+        R"({"runningStatus":true,"experimentName":"programme","variantName":"on","experimentData":)"
+        R"({"enableFeature":true,"unlockAtXp":2,"tropheePlacementData":[)"
+        R"({"placement":"LevelSelection","enablePlacement":true,"finalRewardId":"r_1"}]}})");
+  }
+
+  // On through the main menu to the city map, where the launch's popups take their turns.
+  bool EnterTheCityMap() {
+    if (!ReachTheMenus()) return false;
+    for (int i = 0; i < 3600; ++i) {
+      if (Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled) return true;
+      if (engine::GameObject* play = engine::GameObject::Find("PlayButton"); play && play->activeInHierarchy())
+        engine::ui::UiDriver::Tap("PlayButton");
+      PacedStep(1.0f / 30.0f);
+    }
+    return false;
+  }
+
+  // The launch's popups take their turns before the campaign's (its priority
+  // is the lowest): each one up before it is closed with the back key.
+  bool WaitForTheCampaignsTurn(engine::GameObject* popup) {
+    for (int i = 0; i < 1800; ++i) {
+      if (popup->activeInHierarchy()) return true;
+      PopUpManager* queue = PopUpManager::Instance();
+      if (queue && queue->isAnyPopupActive && i % 30 == 29) Back();
+      PacedStep(1.0f / 30.0f);
+    }
+    return false;
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    PacedStep(1.0f / 30.0f);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    PacedStep(1.0f / 30.0f);
+  }
+
+  bool switchedOn_;
+};
+
+TEST_F(CampaignsWiringTest, InAnOrdinaryRunTheFeatureIsOffAndLeavesNothingOnTheDevice) {
+  ASSERT_NE(Campaigns(), nullptr) << "the campaigns contract is its service's";
+  ASSERT_TRUE(ReachTheMenus());
+  for (TropheePlacement placement :
+       {TropheePlacement::CitySelectionScreen, TropheePlacement::LevelSelection, TropheePlacement::ExteriorScreen})
+    EXPECT_FALSE(contracts::Get<contracts::Campaigns>().IsTropheeActive(placement));
+  EXPECT_FLOAT_EQ(campaigns::KinoaFirebaseHandler::Current().timeOutDuration, 10.0f);
+  EXPECT_FALSE(campaigns::KINOA_FIREBASE_DATA_PP.Has());
+  EXPECT_FALSE(campaigns::TROPHEE_FIREBASE_DATA_PP.Has());
+  EXPECT_FALSE(campaigns::kTropheeRewardsGranted.Has());
+  EXPECT_EQ(contracts::Get<contracts::Campaigns>().KinoaProgressionData(), R"({"userId":""})")
+      << "the cloud copy's campaign slot is the campaigns' record";
+  engine::GameObject* popup = OneOfferPopup();
+  ASSERT_NE(popup, nullptr) << "the menu scene has the campaign popup";
+  StepUntil([] { return false; }, 300, 1.0f / 30.0f, /*realTime=*/false);  // the launch popups take their turns
+  EXPECT_FALSE(popup->activeInHierarchy()) << "a campaign popup showed with no campaign";
+  EXPECT_FALSE(PopUpManager::IsKinoaOneCtaPopupEnableForUser());
+}
+
+TEST_F(CampaignsWiringTest, ADeliveredCampaignsPopupOpensThroughTheQueueAndTheBackKeyClosesIt) {
+  Campaigns()->DeliverCampaign(campaigns::SampleCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  engine::GameObject* popup = OneOfferPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup)) << "the queue did not open the campaign's popup on the city map";
+  EXPECT_FALSE(PopUpManager::IsKinoaOneCtaPopupEnableForUser()) << "the flag outlived its turn";
+  auto* view = popup->GetComponent<Corvane::Tarvello::KinoaClient::View::KinoaOneCtaPopupView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->BadgeCount(), 2u);
+  Back();
+  EXPECT_FALSE(popup->activeInHierarchy()) << "the map's back key did not reach the campaign's popup";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+
+  // Its icon stays on the map's HUD while the offer is open, and opens it again.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("KinoaIcon"); }, 120)) << "no campaign icon on the HUD";
+  // The right column shows one icon at a time: its arrow brings the campaign's up.
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RightHUD/DownArrow"));
+  StepUntil([] { return false; }, 30, 1.0f / 30.0f, /*realTime=*/false);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaIcon")) << "the campaign's icon cannot be tapped";
+  PacedStep(1.0f / 30.0f);
+  EXPECT_TRUE(popup->activeInHierarchy()) << "the icon's tap did not open the campaign's popup";
+}
+
+class SwitchedOnCampaignsWiringTest : public CampaignsWiringTest {
+ protected:
+  SwitchedOnCampaignsWiringTest() : CampaignsWiringTest(true) {}
+};
+
+TEST_F(SwitchedOnCampaignsWiringTest, TheServedRecordsReachTheFeatureAndTheProgrammesRewardIsPaidOnce) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] { return campaigns::KinoaFirebaseHandler::Current().timeOutDuration == 4.0f; }, 1200))
+      << "the live-ops pass handed \"TRV_Kinoa\" to the campaigns";
+  ASSERT_TRUE(StepUntil(
+      [] { return contracts::Get<contracts::Campaigns>().IsTropheeActive(TropheePlacement::LevelSelection); }, 1200))
+      << "the live-ops pass handed \"TRV_Trophee\" to the programme";
+  EXPECT_FALSE(contracts::Get<contracts::Campaigns>().IsTropheeActive(TropheePlacement::ExteriorScreen));
+
+  const std::vector<contracts::RewardsData> prize = contracts::Get<contracts::Rewards>().GetRewardData("r_1");
+  ASSERT_FALSE(prize.empty()) << "the reward tables hold the programme's final reward";
+  const int before = GameManagerWallet::TC() + GameManagerWallet::TG();
+  ASSERT_TRUE(Campaigns()->TropheeReward().OnSetTropheeReward("r_1", "LevelSelection"));
+  const int paid = GameManagerWallet::TC() + GameManagerWallet::TG() - before;
+  EXPECT_GT(paid, 0) << "the wallet got nothing";
+  EXPECT_FALSE(Campaigns()->TropheeReward().OnSetTropheeReward("r_1", "LevelSelection"));
+  EXPECT_EQ(GameManagerWallet::TC() + GameManagerWallet::TG() - before, paid) << "paid twice";
+}
+
+class CampaignViewsShot : public programtest::EventViewsShot<CampaignsWiringTest> {
+ protected:
+  CampaignViewsShot() : EventViewsShot("campaigns") {}
+};
+
+TEST_P(CampaignViewsShot, TheOneOfferPopup) {
+  Campaigns()->DeliverCampaign(campaigns::SampleCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  engine::GameObject* popup = OneOfferPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup));
+  Shoot("one-offer");
+  Back();
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("KinoaIcon"); }, 120));
+  // The right column shows one icon at a time: its arrow brings the campaign's up.
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RightHUD/DownArrow"));
+  StepUntil([] { return false; }, 30, 1.0f / 30.0f, /*realTime=*/false);
+  Shoot("hud-icon");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CampaignViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
+
+}  // namespace
