@@ -221,7 +221,10 @@ bool CitySelectionState::IsAnyPopUpActive() {
     if (ShownSelf(menu->notificationPopUp.get())) return false;
     // The player level-up screens hold the map too: a tour the map starts
     // under one would lay its message over the screen's Collect.
-    if (ShownSelf(menu->playerLevelUpScreen.get()) || ShownSelf(menu->newCityUnlockLevelUpScreen.get())) return false;
+    // Each stands under a parent of its own, which shows and hides with it.
+    if (engine::ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
+        engine::ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))
+      return false;
   }
   if (ShownSelf(welcomeBackRewardPopUp.get())) return false;
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
