@@ -7,7 +7,10 @@
 // kept on the device across the trips. The hub's Play opens the saved next
 // level over the frame; a player wins it (the back key pausing and resuming
 // it on the way), its tokens reach the hub and the event's kept progress, and
-// the back button still leads to the city map.
+// the back button still leads to the city map. An event that ended with a
+// milestone earned and not collected opens its pending rewards in its end
+// flow: paid once as the screen opens; the back key collects and, with no
+// further end screen, leads back to the map.
 // Shots of the city map with the button, of "MergeGame" and of a level in
 // play there at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps them).
 
@@ -277,6 +280,42 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubA
 
   Tap("MergeBackButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+}
+
+TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollectLeadsBackToTheMap) {
+  namespace mev = Corvane::Modules::MergeEvent::Progression::Modals;
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeBackButton", 300));
+  ASSERT_NE(Progress(), nullptr);
+  // The first milestone (200 coins at 25 tokens) earned, and the event's time
+  // up while the player is in it.
+  Progress()->token = 30;
+  Progress()->UnlockMilestone(1);
+  // (its end is counted from its start and length)
+  Progress()->eventStartedOn = events::merge::MergeEventPort::ClockNow() - 4320 * 60 - 60;
+  Merge()->Port()->SaveProgression(false);
+  const int32_t coins = GameManagerWallet::TC();
+
+  // Back on the map, the schedule's pass finds the end and asks for the end
+  // flow; its turn in the map's queue is the show step's call to the event.
+  Tap("MergeBackButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(Merge()->Port()->Schedule().CheckCurrentEventExpiry());
+  engine_.FindService<contracts::MergeEvent>()->ShowPopup();
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true)) << "the end flow opens the event's scene";
+  ASSERT_TRUE(UntilShown("CollectButton", 300)) << "the pending rewards show";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "paid as the screen opens";
+  EXPECT_EQ(Progress()->GetMilestoneStatus(1), mev::RewardStatus::Claimed) << "kept claimed";
+  ShootBothSizes(shots_, "merge-pending-rewards", {"CollectButton"});
+  BackKey();
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "the back key collects; the map again";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "once";
 }
 
 }  // namespace
