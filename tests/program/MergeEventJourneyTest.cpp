@@ -4,9 +4,15 @@
 // once the content came, a tap fetches the event's bundles and opens
 // "MergeGame", whose back button and back key both return to the city map;
 // a refill there is paid once from the game's wallet; the event's energy is
-// kept on the device across the trips.
-// Shots of the city map with the button and of "MergeGame" at 1280x720 and
-// 600x800 ($TARVELLO_SCREENSHOT_DIR keeps them).
+// kept on the device across the trips. The hub's Play opens the saved next
+// level over the frame; a player wins it (the back key pausing and resuming
+// it on the way), its tokens reach the hub and the event's kept progress, and
+// the back button still leads to the city map. An event that ended with a
+// milestone earned and not collected opens its pending rewards in its end
+// flow: paid once as the screen opens; the back key collects and, with no
+// further end screen, leads back to the map.
+// Shots of the city map with the button, of "MergeGame" and of a level in
+// play there at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps them).
 
 #include <gtest/gtest.h>
 
@@ -18,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "../events/merge/player/MergeScriptedPlayer.h"
 #include "app/menusystem/MenuSystem.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/events/MergeEvent.h"
@@ -30,6 +37,7 @@
 #include "engine/storage/Paths.h"
 #include "events/merge/energy/EnergyHandler.h"
 #include "events/merge/game/MergeEventKeys.h"
+#include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/PlayerTaps.h"
@@ -85,8 +93,7 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
                 {R"("unlockTrigger":null)", R"("unlockTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
                 {R"("eventStatus":[])", R"("eventStatus":[{"id":1,"name":"Noodle Bar","isActive":true}])"}}));
     rc::SetValue(server_->database(), "TRV_MergeEvent_EnergySystem",
-                 Edited("TRV_MergeEvent_EnergySystem", {{R"({"isActive":false)", R"({"isActive":true)"},
-                                                        {R"("defaultCount":0)", R"("defaultCount":4)"}}));
+                 Edited("TRV_MergeEvent_EnergySystem", energyEdits_));
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
     Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
     LLUtilities::ServerDateTime::ResetForTests();
@@ -107,12 +114,13 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
   }
   static bool InTheEvent() { return engine::SceneManager::GetActiveScene().name() == "MergeGame"; }
   // Until the button can be tapped, the city map's automatic popups (the
-  // new chef's greeting, the announcement) closed as a player does.
+  // new chef's greeting, the announcement, the pack offer) closed as a player does.
   bool UntilShown(const char* name, int frames = 3000) {
     for (int i = 0; i < frames; ++i) {
       if (Find(name)) return true;
       if (programtest::Shown("ZuzePopup") && Find("OkButton")) Tap("OkButton");
       if (Find("AnnouncementCloseButton")) Tap("AnnouncementCloseButton");
+      if (Find("PersistentPackCloseButton")) Tap("PersistentPackCloseButton");
       Frames(1);
     }
     if (Find(name)) return true;
@@ -130,6 +138,9 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
     return wallet ? wallet->Balance() : 0;
   }
 
+  // The energy record's changes: switched on, 4 units to start.
+  std::vector<std::pair<std::string, std::string>> energyEdits_{{R"({"isActive":false)", R"({"isActive":true)"},
+                                                                {R"("defaultCount":0)", R"("defaultCount":4)"}};
   streetshots::Shots shots_{"merge-event-shots"};
 };
 
@@ -180,6 +191,131 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
   }
   EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("energyBalance":5)"), std::string::npos)
       << "the energy is kept on the device for the next start";
+}
+
+// The event's first level wants three bowls of noodles a merge up from the
+// basket's: six dishes' worth of energy and more for the dishes it makes
+// that nobody asked for, so the wallet starts wide.
+class MergeEventLevelJourneyTest : public MergeEventJourneyTest {
+ protected:
+  MergeEventLevelJourneyTest() {
+    energyEdits_ = {{R"({"isActive":false)", R"({"isActive":true)"},
+                    {R"("defaultCount":0)", R"("defaultCount":60)"},
+                    {R"("max":5)", R"("max":60)"}};
+  }
+  static mergeviews::MergeLevelScreen* Level() {
+    engine::GameObject* canvas = engine::GameObject::Find("MergeGamePlay");
+    return canvas ? canvas->GetComponent<mergeviews::MergeLevelScreen>() : nullptr;
+  }
+  Corvane::Modules::MergeEvent::Progression::Modals::MergeEvent* Progress() {
+    auto* merge = Merge();
+    return merge && merge->Port() ? merge->Port()->EventData().GetCurrentEventProgression() : nullptr;
+  }
+  void BackKey() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(1);
+  }
+};
+
+TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubAndTheKeptProgress) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "the hub offers the saved next level";
+  ASSERT_NE(Progress(), nullptr);
+  EXPECT_EQ(Progress()->nextLevel, 1);
+  EXPECT_EQ(Progress()->token, 0);
+  const uint32_t energyBefore = Energy();
+
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true)) << "the level opens";
+  EXPECT_FALSE(Find("MergePlayButton")) << "the hub closed for the level";
+
+  // The back key pauses the level (the frame stays), and again resumes it.
+  Frames(5);
+  EXPECT_EQ(Progress()->levelAttemptCount, 1) << "the level started";
+  BackKey();
+  ASSERT_TRUE(Level() && Level()->Paused()) << "the level took the key";
+  EXPECT_TRUE(InTheEvent());
+  BackKey();
+  ASSERT_TRUE(Level() && !Level()->Paused());
+
+  bool shot = false;
+  int frame = 0;
+  const bool won = StepUntil(
+      [&] {
+        mergeviews::MergeLevelScreen* level = Level();
+        if (!level || level->ResultShown()) return true;
+        if (++frame % 15 == 0) mergeplayer::MergeScriptedPlayer(*level).Act();
+        if (!shot && level->Play() && level->Play()->Score().customerServed >= 1) {
+          shot = true;
+          ShootBothSizes(shots_, "merge-level", {"PauseButton", "MergeBasketItem"});
+        }
+        return false;
+      },
+      60 * 150, programtest::kFrame, true);
+  ASSERT_TRUE(won && Level() && Level()->ResultShown()) << "the level ends";
+  EXPECT_TRUE(shot) << "a customer was served";
+  EXPECT_EQ(Progress()->nextLevel, 2) << "won: the next level is saved";
+  const int64_t tokens = Progress()->token;
+  EXPECT_EQ(tokens, 15) << "three customers at five tokens each";
+  EXPECT_LT(Energy(), energyBefore) << "the basket's dishes were paid with energy";
+
+  Tap("ContinueButton");
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "back at the hub";
+  EXPECT_EQ(Level(), nullptr) << "the level went with its screen";
+  const auto* tokenText = engine::GameObject::Find("MergeEventTokens");
+  ASSERT_NE(tokenText, nullptr);
+  EXPECT_EQ(tokenText->GetComponent<engine::ui::Text>()->text(), std::to_string(tokens));
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("token":15)"), std::string::npos)
+      << "the tokens are kept on the device";
+
+  Tap("MergeBackButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+}
+
+TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollectLeadsBackToTheMap) {
+  namespace mev = Corvane::Modules::MergeEvent::Progression::Modals;
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeBackButton", 300));
+  ASSERT_NE(Progress(), nullptr);
+  // The first milestone (200 coins at 25 tokens) earned, and the event's time
+  // up while the player is in it.
+  Progress()->token = 30;
+  Progress()->UnlockMilestone(1);
+  // (its end is counted from its start and length)
+  Progress()->eventStartedOn = events::merge::MergeEventPort::ClockNow() - 4320 * 60 - 60;
+  Merge()->Port()->SaveProgression(false);
+  const int32_t coins = GameManagerWallet::TC();
+
+  // Back on the map, the schedule's pass finds the end and asks for the end
+  // flow; its turn in the map's queue is the show step's call to the event.
+  Tap("MergeBackButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(Merge()->Port()->Schedule().CheckCurrentEventExpiry());
+  engine_.FindService<contracts::MergeEvent>()->ShowPopup();
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true)) << "the end flow opens the event's scene";
+  ASSERT_TRUE(UntilShown("CollectButton", 300)) << "the pending rewards show";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "paid as the screen opens";
+  EXPECT_EQ(Progress()->GetMilestoneStatus(1), mev::RewardStatus::Claimed) << "kept claimed";
+  ShootBothSizes(shots_, "merge-pending-rewards", {"CollectButton"});
+  BackKey();
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "the back key collects; the map again";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "once";
 }
 
 }  // namespace

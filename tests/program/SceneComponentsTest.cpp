@@ -179,6 +179,14 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.LevelReplayability.Ui.Component.PostCardUnit", Why::kOnDemand, "made by LevelReplayabilityUiManager when the player opens the postcard collection from the HUD icon, once level replay's event bundle is in; the walk's remote record keeps level replay off"},
     {"Corvane.Tarvello.MergeEvent.MergeGameScreen", Why::kOnDemand, "the frame of the merge event's scene MergeGame, made when its HUD button is tapped while an event runs; the walk's remote record keeps the merge event off"},
     {"Corvane.Modules.MergeEvent.View.UIView", Why::kOnDemand, "a view of the merge event's screen switcher, made in MergeGame when a screen of the event opens; the walk's remote record keeps the merge event off"},
+    {"Corvane.Modules.MergeEvent.MergeEventManager", Why::kOnDemand, "the merge event's level coordinator, made with the frame of MergeGame; the walk's remote record keeps the merge event off"},
+    {"Corvane.Modules.MergeEvent.View.EventHubDashboardView", Why::kOnDemand, "the merge event's hub in MergeGame, whose Play opens the next level; the walk's remote record keeps the merge event off"},
+    {"Corvane.Modules.MergeEvent.View.GamePlayHandler", Why::kOnDemand, "a merge level's screen, opened in MergeGame by the hub's Play; the walk's remote record keeps the merge event off"},
+    {"Corvane.Modules.MergeEvent.CellItem", Why::kOnDemand, "the basket and the dishes on a merge level's screen, made with it in MergeGame; the walk's remote record keeps the merge event off"},
+    {"Corvane.Modules.MergeEvent.Cell", Why::kOnDemand, "a cell's drop target on a merge level's screen, made with it in MergeGame; the walk's remote record keeps the merge event off"},
+    {"Corvane.Modules.MergeEvent.Foods.FoodCounter", Why::kOnDemand, "a counter's drop target on a merge level's screen, made with it in MergeGame; the walk's remote record keeps the merge event off"},
+    {"Corvane.Modules.MergeEvent.View.PendingRewardView", Why::kOnDemand, "the merge event's pending rewards screen, opened in MergeGame by the end flow of an event that left rewards unclaimed; the walk's remote record keeps the merge event off"},
+    {"Corvane.Modules.MergeEvent.View.PendingRewardsHolder", Why::kOnDemand, "the screen switcher's entry for the pending rewards screen, made with it; the walk's remote record keeps the merge event off"},
     {"Corvane.Tarvello.VoredDeliveryEvent.Ui.VoredEventDownloadPopup", Why::kOnDemand, "made by VoredEventUiManager when the delivery event's HUD icon is tapped before the event's bundle is in"},
     {"Corvane.Tarvello.VoredDeliveryEvent.Ui.VoredEventProgressBarView", Why::kOnDemand, "made with the delivery event's main screen by VoredEventUiManager once the event's bundle is in, when the HUD icon first opens it in a scene"},
     {"Corvane.Tarvello.VoredDeliveryEvent.Ui.VoredEventGiftBoxView", Why::kOnDemand, "made with the delivery event's main screen by VoredEventUiManager once the event's bundle is in, when the HUD icon first opens it in a scene (one per milestone of the day, copied from the bar's model)"},
@@ -344,12 +352,6 @@ const Absent kAbsent[] = {
     {"HeadingBanner", Why::kNoScreenYet, "the book and its page turns: nothing in the game opens the book and no screen shows it"},
     {"CanvasCameraAssigner", Why::kNoScreenYet, "binds a canvas that renders through a camera; every built canvas is an overlay"},
     {"IdfaPopup", Why::kNoScreenYet, "the advertising-tracking pre-prompt belongs to iOS: here ShowIdfaPopup goes on at once and the popup queue never admits its kind"},
-    {"Corvane.Modules.MergeEvent.MergeEventManager", Why::kNotYetCreated, "the merge event's level coordinator, which the scene \"MergeGame\" adds to open its levels (MergeEventManager.h)"},
-    {"Corvane.Modules.MergeEvent.View.GamePlayHandler", Why::kNotYetCreated, "a merge level's screen, opened by the level coordinator of the scene \"MergeGame\" on the hub's Play"},
-    {"Corvane.Modules.MergeEvent.CellItem", Why::kNotYetCreated, "the basket and the dishes on a merge level's screen, made with it in the scene \"MergeGame\""},
-    {"Corvane.Modules.MergeEvent.Cell", Why::kNotYetCreated, "a cell's drop target on a merge level's screen, made with it in the scene \"MergeGame\""},
-    {"Corvane.Modules.MergeEvent.Foods.FoodCounter", Why::kNotYetCreated, "a counter's drop target on a merge level's screen, made with it in the scene \"MergeGame\""},
-    {"Corvane.Modules.MergeEvent.View.PendingRewardView", Why::kNotYetCreated, "the merge event's pending rewards screen, opened by the event's end flow in the scene \"MergeGame\""},
 };
 // clang-format on
 

@@ -14,6 +14,8 @@
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "scenes/mergegame/MergeGameLevels.h"
+#include "scenes/mergeviews/MergeEventManager.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -72,6 +74,8 @@ void BuildMergeGameScene() {
   host->set_offsetMin({0, 0});
   host->set_offsetMax({0, -200});
   screen->screenHost = T(host);
+  // The level coordinator: the hub's Play opens a level over the frame.
+  screen->levels = canvas->gameObject()->AddComponent<mergeviews::MergeEventManager>();
 }
 
 }  // namespace
@@ -81,6 +85,7 @@ void MergeGameScreen::Start() {
   switcher.SetCanvas(screenHost);
   MergeEventService* service = MergeEventService::Current();
   MergeEventPort* port = RunningPort();
+  if (port && levels) HostMergeLevels(*levels, *port);
   if (service && port && service->TakePendingEndFlow()) {
     const mev::EndScreen end = port->Schedule().EndFlowScreen();
     switcher.ScreenChange(static_cast<mev::EventScreen>(static_cast<int>(end)), mev::ScreenOption::Show);
@@ -94,6 +99,8 @@ void MergeGameScreen::OnDestroy() { mev::MergeEventStateHandler::Instance().SetC
 
 void MergeGameScreen::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !MenuSystem::isBackDisabled) {
+    // A level in play takes the key first (its pause, its dialogs).
+    if (levels && levels->OnBack()) return;
     if (!mev::MergeEventStateHandler::Instance().OnBackButtonPress()) Leave();
     return;
   }
@@ -158,7 +165,10 @@ void MergeGameScreen::Refresh() {
   }
 }
 
-void RegisterMergeGameScene() { engine::SceneManager::RegisterScene(kSceneName, BuildMergeGameScene); }
+void RegisterMergeGameScene() {
+  engine::SceneManager::RegisterScene(kSceneName, BuildMergeGameScene);
+  RegisterMergeScreens();
+}
 
 void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize) {
   ui::Button* button =

@@ -21,6 +21,9 @@
 namespace engine {
 class Transform;
 }
+namespace mergeviews {
+class MergeEventManager;
+}
 
 namespace mergegame {
 
@@ -37,6 +40,8 @@ class MergeGameScreen : public engine::Behaviour {
   // A short answer to a tap (a refill bought, too little to pay it).
   engine::Ref<engine::ui::Text> messageText;
   engine::Transform* screenHost = nullptr;
+  // The level coordinator on the same object.
+  mergeviews::MergeEventManager* levels = nullptr;
 
   void Start() override;
   void Update() override;

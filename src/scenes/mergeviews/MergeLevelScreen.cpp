@@ -31,6 +31,9 @@ using viewkit::T;
 
 constexpr float kCell = 110.0f;
 constexpr float kItem = 96.0f;
+// Under the HUD and the counters, above the screen's bottom edge: the board's room.
+constexpr float kBoardTop = 340.0f;
+constexpr float kBoardBottom = 20.0f;
 constexpr Color kBoardBg{0.45f, 0.30f, 0.20f, 1.0f};
 constexpr Color kTiles[] = {{0.93f, 0.84f, 0.66f, 1.0f}, {0.85f, 0.72f, 0.52f, 1.0f}};
 constexpr Color kScreenBg{0.98f, 0.78f, 0.55f, 1.0f};
@@ -263,7 +266,7 @@ void MergeLevelScreen::Build() {
   // The board: row 0 at the bottom.
   Merge::GridManager& grid = play_->Grid();
   const Vector2 boardSize{grid.Columns() * kCell + 20, grid.Rows() * kCell + 20};
-  auto* board = viewkit::Panel("Board", T(p.root), boardSize, {0, 20}, kBoardBg, {0.5f, 0});
+  auto* board = viewkit::Panel("Board", T(p.root), boardSize, {0, kBoardBottom}, kBoardBg, {0.5f, 0});
   board->set_raycastTarget(false);
   p.board = board->rectTransform();
   for (const Merge::Cell& cell : grid.Cells()) {
@@ -276,7 +279,7 @@ void MergeLevelScreen::Build() {
   }
   p.dragLayer = viewkit::Fill("DragLayer", T(p.root));
 
-  p.tip = viewkit::Label("Tip", T(p.root), {900, 60}, {0, 20 + boardSize.y + 30},
+  p.tip = viewkit::Label("Tip", T(p.root), {900, 60}, {0, kBoardBottom + boardSize.y + 30},
                          viewkit::Style(30, viewkit::palette::kText, true));
   p.tip->rectTransform()->set_anchorMin({0.5f, 0});
   p.tip->rectTransform()->set_anchorMax({0.5f, 0});
@@ -491,6 +494,24 @@ void MergeLevelScreen::Sync() {
   }
 }
 
+// A big board on a short screen (seven rows on a landscape phone) is drawn
+// smaller to fit under the counters, its dishes with it; the tip stays just
+// above it.
+void MergeLevelScreen::FitBoard() {
+  Parts& p = *parts_;
+  if (!p.root || !p.board) return;
+  const engine::Rect room = p.root->rect();
+  const engine::Rect board = p.board->rect();
+  if (board.height <= 0 || board.width <= 0) return;
+  const float high = room.height - kBoardTop - kBoardBottom;
+  const float wide = room.width - 40;
+  const float scale = std::clamp(std::min(high / board.height, wide / board.width), 0.3f, 1.0f);
+  if (T(p.board)->localScale().x == scale) return;
+  T(p.board)->set_localScale({scale, scale, 1});
+  if (p.tip) p.tip->rectTransform()->set_anchoredPosition({0, kBoardBottom + board.height * scale + 30});
+  engine::ui::UiModule::UpdateLayout();
+}
+
 void MergeLevelScreen::SyncHits() {
   Parts& p = *parts_;
   if (!p.hits) return;
@@ -498,6 +519,7 @@ void MergeLevelScreen::SyncHits() {
       p.hits->transform()->childCount() > 0)
     return;
   engine::ui::UiModule::UpdateLayout();
+  FitBoard();
   p.hitsWidth = engine::Screen::width();
   p.hitsHeight = engine::Screen::height();
   for (int i = p.hits->transform()->childCount() - 1; i >= 0; --i)

@@ -70,6 +70,7 @@ class MergeLevelScreen : public engine::Behaviour {
   void Build();
   void Sync();
   void SyncHits();
+  void FitBoard();
   void SyncCustomers();
   void SyncHud();
   void ShowResult(bool won, int64_t tokens);

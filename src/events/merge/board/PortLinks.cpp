@@ -1,5 +1,7 @@
 #include "events/merge/board/PortLinks.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 #include "contracts/Rewards.h"
@@ -32,6 +34,24 @@ KitchenManager::Settings KitchenSettingsOf(const MergeEventLiveOpsInfo& core, co
   settings.extensionActive = extension.isActive;
   settings.tokenMultiplier = extension.tokenMultiplier;
   return settings;
+}
+
+DishCatalogue DishCatalogueOf(const EventMeta& event) {
+  std::map<std::string, int> highest;
+  for (const Level& level : event.levels.levels)
+    for (const DishProbability& asked : level.askProbability) {
+      auto [at, added] = highest.emplace(asked.id, asked.level);
+      if (!added) at->second = std::max(at->second, asked.level);
+    }
+  DishCatalogue catalogue;
+  for (const auto& [id, top] : highest) {
+    DishCatalogueEntry entry;
+    entry.id = id;
+    entry.dishName = id;
+    for (int level = 0; level <= top; ++level) entry.dishLevels.push_back({level, id + "_" + std::to_string(level)});
+    catalogue.spritesData.push_back(std::move(entry));
+  }
+  return catalogue;
 }
 
 namespace {

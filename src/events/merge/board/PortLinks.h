@@ -27,6 +27,11 @@ GridManager::Energy EnergyOf(EnergySystem::Handlers::EnergyHandler* handler,
 KitchenManager::Settings KitchenSettingsOf(const MergeEventLiveOpsInfo& core, const ExtensionDealLiveOpsInfo& extension,
                                            bool reviveOffered);
 
+// The dish kinds an event's levels ask for, each merging from level 0 up to
+// the highest level any of its levels asks (the event's content carries no
+// pictures of its own: the level's screen draws each dish by kind and level).
+DishCatalogue DishCatalogueOf(const EventMeta& event);
+
 // The pending rewards paid through the game's reward model: a milestone
 // naming a reward group pays that group; else its kind, the module's number
 // (0 coins, 1 gems, 4 the No-Burn and 5 the Jukebox booster), `counts` of

@@ -202,6 +202,26 @@ TEST_F(BoardTest, ADraggedDishHoldsItsPerishDelay) {
 namespace Corvane::Modules::MergeEvent::testing_board {
 namespace {
 
+TEST_F(BoardTest, TheEventsCatalogueMergesEachAskedKindUpToItsHighestAskedLevel) {
+  event_.levels.levels[0].askProbability = {{{"soup", 2}, 50}, {{"cake", 1}, 50}};
+  event_.levels.levels[1].askProbability = {{{"soup", 1}, 100}};
+  const DishCatalogue catalogue = DishCatalogueOf(event_);
+  struct Case {
+    const char* id;
+    int level;
+    bool known;
+  };
+  for (const Case c : {Case{"soup", 0, true}, Case{"soup", 2, true}, Case{"soup", 3, false}, Case{"cake", 1, true},
+                       Case{"cake", 2, false}, Case{"bread", 0, false}}) {
+    SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.level));
+    EXPECT_EQ(catalogue.GetSpriteForDishLevel(c.id, c.level) != nullptr, c.known);
+  }
+  DishItem soup({"soup", 0}, {}, 0);
+  for (int level = 0; level <= 2; ++level) EXPECT_TRUE(soup.UpgradeItem(catalogue)) << "made, then merged to " << level;
+  EXPECT_FALSE(soup.UpgradeItem(catalogue)) << "as far as the event asks";
+  EXPECT_EQ(soup.DishUpgradeLevel(), 2);
+}
+
 TEST_F(BoardTest, TheEventsWalletPaysTheBasketAndGetsItsUnitBackFromAFullBoard) {
   EnergySystem::Modals::EnergyData wallet;
   wallet.balance = 5;

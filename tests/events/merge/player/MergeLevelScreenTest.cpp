@@ -213,6 +213,46 @@ TEST_F(MergeLevelScreenTest, NothingOfTheLevelRunsOnOnceItsScreenIsGone) {
   EXPECT_EQ(lost_ + won_, 0);
 }
 
+TEST_F(MergeLevelScreenTest, ABigBoardFitsUnderTheCountersOnEveryScreenAndStillTakesDrops) {
+  // Seven rows, as the events' boards have, on a landscape and a portrait screen.
+  event_.gridSize = {7, 7};
+  event_.groceryBasketLocation = {3, 0};
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    if (screen_) engine::Destroy(screen_->gameObject());
+    Step(1);
+    Open();
+    const auto bounds = [](engine::GameObject* go) {
+      return engine::ui::RectTransformUtility::ScreenBounds(go->GetComponent<engine::ui::RectTransform>(), nullptr);
+    };
+    const engine::Rect counter = bounds(screen_->CounterObject(0));
+    MergeScriptedPlayer player(*screen_);
+    auto& grid = screen_->Play()->Grid();
+    grid.GenerateDishOnPlace(*grid.GetCell(6, 6), {"soup", 0});
+    grid.GenerateDishOnPlace(*grid.GetCell(0, 6), {"soup", 0});
+    Step(1);
+    for (const Merge::CellItem* item : {static_cast<const Merge::CellItem*>(grid.GetCell(6, 6)->item),
+                                        static_cast<const Merge::CellItem*>(grid.GetCell(0, 6)->item)}) {
+      const engine::Rect r = bounds(screen_->ItemObject(item));
+      EXPECT_GE(r.yMin(), 0) << "on the screen";
+      EXPECT_GE(r.xMin(), 0);
+      EXPECT_LE(r.xMax(), static_cast<float>(width));
+      // The screen's y grows downward or upward: either way the dish stays clear of the counter.
+      EXPECT_TRUE(r.yMax() <= counter.yMin() || r.yMin() >= counter.yMax()) << "clear of the counters";
+      EXPECT_LE(r.yMax(), static_cast<float>(height));
+    }
+    // A drag from the top corner's dish onto the bottom corner's merges them.
+    ASSERT_TRUE(engine::ui::UiDriver::Drag(*player.Centre(grid.GetCell(6, 6)->item),
+                                           *player.Centre(grid.GetCell(0, 6)->item), 6));
+    Step(1);
+    EXPECT_EQ(grid.GetCell(6, 6)->item, nullptr);
+    ASSERT_NE(grid.GetCell(0, 6)->item, nullptr);
+    EXPECT_EQ(static_cast<const Merge::DishItem*>(grid.GetCell(0, 6)->item)->DishUpgradeLevel(), 1);
+  }
+  engine::Screen::SetSize(1280, 720);
+}
+
 class MergeLevelShot : public MergeLevelScreenTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(MergeLevelShot, ALevelInPlay) {
