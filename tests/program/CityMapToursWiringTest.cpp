@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,10 +16,15 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiModule.h"
 #include "program/LessonWalk.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ScreenTexts.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
@@ -151,10 +157,50 @@ void CityMapToursWiringTest::WalkTheSpaceStreetsTour(int width, int height) {
 
   ASSERT_TRUE(engine::ui::UiDriver::Tap("NewCityUnlockLevelUpScreen/Panel/CollectButton"))
       << "the level-up screen's Collect takes no tap";
-  StepUntil([] { return TourShows(Step::tapOnSpaceStreetUnlockBtn); }, 900, programtest::kFrame, true);
+  // The popups the map queued on entering (a first visit's Zuze
+  // introduction) are closed as they come; the tour waits for them.
+  bool tourOverAPopup = false;
+  StepUntil(
+      [&tourOverAPopup] {
+        const bool tour = TourShows(Step::cityMapScreenMovement) || TourShows(Step::tapOnSpaceStreetUnlockBtn);
+        if (programtest::Shown("ZuzePopup")) {
+          tourOverAPopup = tourOverAPopup || tour;
+          engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        }
+        return TourShows(Step::tapOnSpaceStreetUnlockBtn);
+      },
+      900, programtest::kFrame, true);
   ASSERT_TRUE(TourShows(Step::tapOnSpaceStreetUnlockBtn)) << "the space street's tour did not come";
+  EXPECT_FALSE(tourOverAPopup) << "the tour started over a popup of the map";
   const std::vector<std::string> faults = LookAtTheTour({{width, height}});
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+
+  // The player's own touch on the padlock the hand points at ends the tour
+  // and opens the street's popup, as a click in the window does.
+  engine::GameObject* padlock = lessonwalk::Named("Lock_City15");
+  ASSERT_NE(padlock, nullptr);
+  engine::ui::UiModule::UpdateLayout();
+  const std::optional<engine::Rect> rect = engine::ui::ScreenRectOf(padlock);
+  ASSERT_TRUE(rect.has_value());
+  const engine::Vector2 centre = rect->center();
+  // Nothing over the padlock takes the touch first.
+  const std::vector<engine::ui::RaycastResult> hits = engine::ui::EventSystem::current()->RaycastAll(centre);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.front().gameObject.get(), padlock)
+      << "the touch lands on " << programtest::ObjectPathOf(hits.front().gameObject.get());
+  engine::InputFeed::PointerMove(centre);
+  engine::InputFeed::PointerDown(centre);
+  Frames(1);
+  engine::InputFeed::PointerUp(centre);
+  StepUntil([] { return Global::IsSpaceStreetTripOnBoardingDone(); }, 120, programtest::kFrame, true);
+  EXPECT_TRUE(Global::IsSpaceStreetTripOnBoardingDone()) << "a touch on the padlock did not end the tour";
+  EXPECT_FALSE(TourShows(Step::tapOnSpaceStreetUnlockBtn));
+  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(StepUntil([map] { return lessonwalk::Shown(map->cityUnlockInfoObjects.cityLockedPopUp.get()); }, 120,
+                        programtest::kFrame, true))
+      << "the touch did not open the space street's popup";
 }
 
 TEST_F(CityMapToursWiringTest, TheSpaceStreetsTourWaitsForTheLevelUpScreenAndPointsAtThatStreetsPadlock) {

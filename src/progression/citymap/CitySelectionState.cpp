@@ -734,6 +734,16 @@ void CitySelectionState::BackKey() {
   back = false;
 }
 
+namespace {
+
+// Whether the popup queue shows a popup, or an event screen it waits for.
+bool QueuedPopupShows() {
+  const PopUpManager* queue = PopUpManager::Instance();
+  return (queue && queue->isAnyPopupActive) || QueueHold::AnyShown();
+}
+
+}  // namespace
+
 void CitySelectionState::Update() {
   if (!isAudioOn) {
     isAudioOn = true;
@@ -752,9 +762,11 @@ void CitySelectionState::Update() {
       PlayerExperience::PL() >=
           citymap::At(Global::unlockCityExperienceLevel, citymap::kSpaceStreet).value_or(INT32_MAX) &&
       ischeckforSpaceStreetOnBoarding && !IsUnlocked(citymap::kSpaceStreet) && !TutorialPlaying() && mapClear &&
-      !ShownSelf(stats.statScreen.get())) {
-    // Not over an open stat screen: the tour ends on a tap on the space street
-    // with the back key off, which the stat screen would cover for good.
+      !ShownSelf(stats.statScreen.get()) && !QueuedPopupShows()) {
+    // Not over an open stat screen or a popup of the queue: the tour ends on
+    // a tap on the space street with the back key off, which the stat screen
+    // would cover for good, and a popup (Zuze's introduction) took the tap
+    // on the padlock the hand pointed at.
     SpaceStreetOnBoarding(true);
     OnboardingSpaceCallOnce = true;
   }

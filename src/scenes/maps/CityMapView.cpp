@@ -963,11 +963,12 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups, CityMapRoomFitter& 
   f.leaderboardIconOnNavigationButton->SetActive(false);
   f.navigationButton->SetActive(false);
 
-  // The league badge on each street button.
+  // The league badge on each street button, on the card's top-left corner
+  // above its name: lower down it covered the name's first letters.
   for (int street = 0; street < kStreetButtonCount; ++street) {
     ui::Image* badge =
-        Picture("LB_PlayButton", T(v.streets[static_cast<size_t>(street)].root), "Icon_Trophy", {60, 60}, {-84, 104});
-    fit.Keep(badge, {{-84, 82}});
+        Picture("LB_PlayButton", T(v.streets[static_cast<size_t>(street)].root), "Icon_Trophy", {44, 44}, {-92, 132});
+    fit.Keep(badge, {{-92, 110}});
     badge->gameObject()->SetActive(false);
     f.leaguePlayButtons.push_back(badge->gameObject());
   }

@@ -76,8 +76,6 @@ void BuildPopup(PiggyBankUI* view, ui::Canvas* canvas) {
   view->piggyBankMainPopUp = engine::Ref<GameObject>(popup.root);
   ui::Image* panel = popup.panel;
   LocalisedLabel("PiggyBankTitle", T(panel), "piggybankTitle", {600, 56}, {0, 235}, Style(40, palette::kText, true));
-  view->piggyBankVariantText =
-      engine::Ref<ui::Text>(Label("PiggyBankVariant", T(panel), {300, 24}, {0, 195}, Style(18, palette::kLink)));
   view->piggyBankIsFullText = engine::Ref<ui::Text>(Label("PiggyBankState", T(panel), {740, 40}, {0, 150}, Style(24)));
 
   ui::Image* track = Panel("PiggyBankBarTrack", T(panel), {kBarWidth, 36}, {0, 60}, palette::kTrack);

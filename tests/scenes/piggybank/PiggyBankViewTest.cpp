@@ -140,13 +140,13 @@ TEST_F(PiggyBankViewTest, ABoughtBankClosesThePopupASecondAfterItsPayout) {
   PiggyBankMaster::set_TotalGemsCollectedInPiggyBank(80);
   Offers().ShowPiggyBankAutoPopUp();
   ASSERT_TRUE(Offers().IsPiggyBankPopUpShown());
-  EXPECT_EQ(View().piggyBankVariantText.get()->text(), "Non Payer");
+  EXPECT_FALSE(PiggyBankMaster::Run().IsPayerPiggyBankActive);
   const offer_kit::Purchase p = store.Buy(kSku);
   ASSERT_TRUE(p.granted) << p.failure;
   EXPECT_EQ(PiggyBankMaster::TotalGemsCollectedInPiggyBank(), 0);
   // Still open for its second: the purchase made the player a payer.
   ASSERT_TRUE(Offers().IsPiggyBankPopUpShown());
-  EXPECT_EQ(View().piggyBankVariantText.get()->text(), "Payer");
+  EXPECT_TRUE(PiggyBankMaster::Run().IsPayerPiggyBankActive);
   Seconds(1.5f);
   EXPECT_FALSE(Offers().IsPiggyBankPopUpShown());
   EXPECT_EQ(View().counterText.get()->text(), "0/50");

@@ -100,7 +100,6 @@ void PiggyBankUI::ShowPiggyBankIcon(bool letIconDisappear) {
 
 void PiggyBankUI::SetPiggyBankIconUI() {
   PiggyBankMaster& bank = Bank();
-  Write(piggyBankIconIMG, bank.IsPayerPiggyBankActive ? "Payer" : "Non Payer");
   SetPiggyBankUI();
   Show(exclamationObject, bank.IsPiggyBankClaimable());
   const bool full = bank.IsPiggyBankTimerStartable(piggyBankTimerEnded);
@@ -122,9 +121,6 @@ void PiggyBankUI::SetPiggyBankUI() {
   Write(progressText, bank.CounterText());
   if (engine::ui::Image* bar = progressBar.get()) bar->set_fillAmount(fraction);
   Write(counterText, bank.CounterText());
-  // The bank's variant follows every change: a first purchase makes the
-  // player a payer while the popup is still open.
-  Write(piggyBankVariantText, bank.IsPayerPiggyBankActive ? "Payer" : "Non Payer");
 }
 
 std::string PiggyBankUI::GetUsdOrLocalizedPrice(const std::string& skuId, const std::string& defaultPrice) {

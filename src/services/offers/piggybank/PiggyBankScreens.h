@@ -30,7 +30,6 @@ class PiggyBankUI : public engine::Behaviour {
   engine::Ref<engine::ui::Text> timerText;
   engine::Ref<engine::ui::Text> counterText;
   engine::Ref<engine::ui::Image> piggyBankIconBG_IMG;
-  engine::Ref<engine::ui::Text> piggyBankIconIMG;  // the payer or non-payer picture's caption
   // The main popup.
   engine::Ref<engine::GameObject> piggyBankMainPopUp;
   engine::Ref<engine::GameObject> timerObjectInPopUP;
@@ -44,7 +43,6 @@ class PiggyBankUI : public engine::Behaviour {
   engine::Ref<engine::ui::Button> buyPiggyBankChildButton;
   engine::Ref<engine::ui::Text> piggyBankIsFullText;
   engine::Ref<engine::ui::Text> piggyBankIAPPriceText;
-  engine::Ref<engine::ui::Text> piggyBankVariantText;  // "Payer" / "Non Payer" look
   engine::Ref<engine::GameObject> piggyBankInfoPopUp;
   engine::Ref<engine::ui::Text> infoDescriptionText;
   // The effects.
