@@ -142,15 +142,20 @@ void CityMapToursWiringTest::WalkTheSpaceStreetsTour(int width, int height) {
   Global::set_IsSpaceStreetTripOnBoardingDone(false);
   Global::set_isLevelUpOnBoardingDone(true);
   programtest::MenuLessonsBehind();
+  // The level that reached the space street's level was won before this
+  // start: its level-up waits to be collected, and its screen comes over the
+  // map a moment after the map is entered.
+  Global::set_isPlayerLevelUp(true);
   ASSERT_TRUE(ReachTheMenus());
   MainMenuState* menu = MainMenuState::instance();
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(ToTheCityMap());
-  // The level that reached the space street's level brings its screen over
-  // the map as the map is entered.
-  menu->StartCoroutine(menu->ShowPlayerLevelUp());
-  Frames(2);
-  ASSERT_TRUE(lessonwalk::Shown(menu->newCityUnlockLevelUpScreen.get()));
+  for (int i = 0; i < 600 && !lessonwalk::Shown(menu->newCityUnlockLevelUpScreen.get()); ++i) {
+    EXPECT_FALSE(TourShows(Step::cityMapScreenMovement) || TourShows(Step::tapOnSpaceStreetUnlockBtn))
+        << "the tour started before the level-up screen came";
+    Frames(1);
+  }
+  ASSERT_TRUE(lessonwalk::Shown(menu->newCityUnlockLevelUpScreen.get())) << "the waiting level-up never showed";
   Frames(240);
   EXPECT_FALSE(TourShows(Step::cityMapScreenMovement) || TourShows(Step::tapOnSpaceStreetUnlockBtn))
       << "the tour started under the level-up screen";

@@ -762,11 +762,13 @@ void CitySelectionState::Update() {
       PlayerExperience::PL() >=
           citymap::At(Global::unlockCityExperienceLevel, citymap::kSpaceStreet).value_or(INT32_MAX) &&
       ischeckforSpaceStreetOnBoarding && !IsUnlocked(citymap::kSpaceStreet) && !TutorialPlaying() && mapClear &&
-      !ShownSelf(stats.statScreen.get()) && !QueuedPopupShows()) {
+      !ShownSelf(stats.statScreen.get()) && !QueuedPopupShows() && !Global::isPlayerLevelUp()) {
     // Not over an open stat screen or a popup of the queue: the tour ends on
     // a tap on the space street with the back key off, which the stat screen
     // would cover for good, and a popup (Zuze's introduction) took the tap
-    // on the padlock the hand pointed at.
+    // on the padlock the hand pointed at. Nor before the level-up that opened
+    // the street is collected: its screen comes over the map a moment after
+    // the map clears, and the tour's message lay over its Collect.
     SpaceStreetOnBoarding(true);
     OnboardingSpaceCallOnce = true;
   }
