@@ -132,9 +132,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<AlpineStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("AlpineKitchenManager", "AlpineStreet", kColors);
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, kPotatoCalloutScale, kDrinkCalloutScale, kDrinkCalloutScale,
-                                     kDrinkCalloutScale};
+    OpenKitchen("AlpineKitchenManager", "AlpineStreet", kColors,
+                {kDishCalloutScale, kPotatoCalloutScale, kDrinkCalloutScale, kDrinkCalloutScale, kDrinkCalloutScale});
     Plates();
     Pans();
     Maker();

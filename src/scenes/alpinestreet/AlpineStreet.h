@@ -94,7 +94,7 @@ struct AlpineStreet : street::KitchenRecord<AlpineStreetLayout>, street::PlatePl
 
   // --- Potato oven and its plates
   PotatoOven* potatoOven = nullptr;
-  std::vector<engine::GameObject*> appetizerPlates;  // "PotatoPlate1".."3"
+  // appetizerPlates (the kitchen record's): "PotatoPlate1".."3"
 
   // --- Stocks, sauces, Schorle and fondue
   LevelObjects pretzelBunChunk, rostiChunk, ketchupChunk, mustardChunk, curryChunk, cheeseChunk, sauerkrautChunk;
@@ -106,7 +106,7 @@ struct AlpineStreet : street::KitchenRecord<AlpineStreetLayout>, street::PlatePl
 
   // --- Black-forest cake
   std::vector<engine::GameObject*> cakePieces;
-  engine::GameObject* refillSpecialItem = nullptr;  // "BlackForestRefillButton"
+  // refillSpecialItem (the kitchen record's): "BlackForestRefillButton"
 
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 rosti and
   // pretzel dishes, 1 potato dishes, 2 Schorle, 3 fondue, 4 the cake.

@@ -82,9 +82,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("BakeryKitchenManager", "BakeryStreet", kColors);
-    out_.deliveryItemOrignalScale = {kCakeCalloutScale, 0.6f, 0.5f, 0.75f, 1.0f, kCakeCalloutScale};
-    out_.platesOrignalScale = kPlateScale;
+    OpenKitchen("BakeryKitchenManager", "BakeryStreet", kColors,
+                {kCakeCalloutScale, 0.6f, 0.5f, 0.75f, 1.0f, kCakeCalloutScale}, kPlateScale);
     Worktops();
     Bases();
     Dressings();

@@ -85,11 +85,10 @@ struct BakeryStreet : street::KitchenRecord<BakeryStreetLayout>, street::PlatePl
   // Each dressing bowl's pieces by level (each level's `obj`).
   std::vector<std::vector<engine::GameObject*>> butterCreamChunk, glazeChunk, strawberryChunk, pineappleChunk,
       cherryChunk, kiwiChunk;
-  std::vector<engine::GameObject*> appetizerRaw;     // the waffle maker by product level
-  std::vector<engine::GameObject*> appetizerPlates;  // the waffle plates
-  std::vector<engine::GameObject*> wafflePieces;     // each plate's waffle
+  // appetizerRaw (the kitchen record's): the waffle maker by product level
+  // appetizerPlates (the kitchen record's): the waffle plates
+  std::vector<engine::GameObject*> wafflePieces;  // each plate's waffle
   PotatoWedgesManager* waffleMaker = nullptr;
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> hotChocolateCups;
   std::vector<engine::GameObject*> donutPieces;
   // A held donut's picture by the donut's level (the street's art table).
@@ -98,7 +97,6 @@ struct BakeryStreet : street::KitchenRecord<BakeryStreetLayout>, street::PlatePl
   engine::GameObject* refillSpecialItem2 = nullptr;  // "RefillDonutButton"
   // deliveryItemOrignalScale, the order callouts' rest scales by element (0
   // square cakes, 1 hot chocolate, 2 waffle, 3 donut, 5 round cakes).
-  float platesOrignalScale = 1.0f;
 };
 
 // BuildBakeryStreet builds the street's scene with `options`.

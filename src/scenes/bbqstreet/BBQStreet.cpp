@@ -115,13 +115,11 @@ class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("BBQKitchenManager", "BBQStreet", kColors);
     // The callouts' rest scales by kind: pork-chop plates, root beer, mac and
     // cheese, key lime pie, side trays, corn dogs, lollipop, mugs, cotton
     // candy, caps.
-    out_.deliveryItemOrignalScale = {
-        kDishCalloutScale, 0.6f, 0.6f, 0.75f, kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f};
-    out_.platesOrignalScale = kPlateScale;
+    OpenKitchen("BBQKitchenManager", "BBQStreet", kColors,
+                {kDishCalloutScale, 0.6f, 0.6f, 0.75f, kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f}, kPlateScale);
     SpriteTables();
     Plates();
     SideTrays();

@@ -89,7 +89,6 @@ struct BBQStreet : street::KitchenRecord<BBQStreetLayout>, street::PlatePlaces {
       grilledZucchiniChunk, bakedBeansChunk, breadChunk, lollipopChunk, mugsChunk, cottonCandyChunk, capsChunk;
 
   // --- Root beer, oven and fryer
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> rootBeerGlasses;
   engine::GameObject* macNCheeseOven = nullptr;
   engine::GameObject* macNCheeseAutoOven = nullptr;
@@ -103,13 +102,12 @@ struct BBQStreet : street::KitchenRecord<BBQStreetLayout>, street::PlatePlaces {
   // --- Key lime pie and merchandise
   std::vector<engine::GameObject*> keyLimePiePieces;
   engine::BoxCollider* KeyLimePieTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "RefillKeyLimePieButton"
+  // refillSpecialItem (the kitchen record's): "RefillKeyLimePieButton"
   std::vector<engine::GameObject*> cottonCandy, lollipop, mugs, caps;
 
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 pork-chop
   // plates, 1 root beer, 2 mac and cheese, 3 key lime pie, 4 side trays, 5 corn
   // dogs, 6 lollipop, 7 mugs, 8 cotton candy, 9 caps.
-  float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level
   std::vector<engine::SpritePtr> porkChopsSpritesRaw, porkChopsSpritesCooked, porkChopsSpritesBurnt;

@@ -108,10 +108,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<BrazilStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("BrazilKitchenManager", "BrazilStreet", kColors);
     // The callouts' rest scales by kind: plate dishes, lemonade, shrimp
     // bowls, papaya cream.
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f};
+    OpenKitchen("BrazilKitchenManager", "BrazilStreet", kColors, {kDishCalloutScale, 0.6f, 0.6f, 0.6f});
     Plates();
     PrepTable();
     Stove();

@@ -102,14 +102,13 @@ struct BrazilStreet : street::KitchenRecord<BrazilStreetLayout>, street::PlatePl
   std::vector<engine::GameObject*> shrimpBowls;
 
   // --- Lemonade
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> lemonadeGlasses;
   std::vector<engine::GameObject*> juicers;  // by level
 
   // --- Papaya cream
   std::vector<engine::GameObject*> papayaPieces;
   engine::BoxCollider* papyaCreamTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "CDPRefillButton"
+  // refillSpecialItem (the kitchen record's): "CDPRefillButton"
 
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 plate dishes,
   // 1 lemonade, 2 shrimp bowl, 3 papaya cream.

@@ -104,9 +104,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("BreakfastKitchenManager", "BreakfastStreet", kColors);
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
-    out_.platesOrignalScale = kPlateScale;
+    OpenKitchen("BreakfastKitchenManager", "BreakfastStreet", kColors, {kDishCalloutScale, 0.6f, 0.5f, 0.75f},
+                kPlateScale);
     // What the hot plate keeps lies at its own size on every place.
     out_.storageItemScale.assign(4, {1.0f, 1.0f});
     out_.storageItemTargetScale.assign(4, {1.0f, 1.0f});

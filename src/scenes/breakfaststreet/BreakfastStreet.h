@@ -76,18 +76,16 @@ struct BreakfastStreet : street::KitchenRecord<BreakfastStreetLayout>, street::P
   std::vector<engine::GameObject*> tomatoesFry, toast, bakedBeans;
   // ingredientCookable (street::PanKitchen) holds the raw items: eggs, bacon,
   // sausages by level, in that order.
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> juiceGlasses;
-  std::vector<engine::GameObject*> appetizerRaw;     // the raw pancakes by product level
-  std::vector<engine::GameObject*> appetizerPlates;  // the pancake plates
-  std::vector<engine::GameObject*> pancakePieces;    // each plate's pancake
+  // appetizerRaw (the kitchen record's): the raw pancakes by product level
+  // appetizerPlates (the kitchen record's): the pancake plates
+  std::vector<engine::GameObject*> pancakePieces;  // each plate's pancake
   PotatoWedgesManager* pancakePot = nullptr;
   std::vector<engine::GameObject*> danishPastryPieces;
   engine::BoxCollider* danishPastryTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "DanishPastryRefillButton"
+  // refillSpecialItem (the kitchen record's): "DanishPastryRefillButton"
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 plate dishes,
   // 1 orange juice, 2 pancake, 3 danish pastry.
-  float platesOrignalScale = 1.0f;
   // Per hot-plate place 1 to 4: the size of bacon or a sausage kept there,
   // and of an egg.
   std::vector<engine::Vector2> storageItemScale, storageItemTargetScale;

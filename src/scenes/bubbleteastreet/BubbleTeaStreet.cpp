@@ -130,9 +130,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BubbleTeaStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("BubbleTeaKitchenManager", "BubbleTeaStreet", kColors);
-    out_.deliveryItemOrignalScale = {kTeaCalloutScale, kCookieCalloutScale, kGoodsCalloutScale, kGoodsCalloutScale,
-                                     kGoodsCalloutScale};
+    OpenKitchen("BubbleTeaKitchenManager", "BubbleTeaStreet", kColors,
+                {kTeaCalloutScale, kCookieCalloutScale, kGoodsCalloutScale, kGoodsCalloutScale, kGoodsCalloutScale});
     for (const art::Table& t : art::kTables) out_.art.*t.record = LevelTable(kStreet, t.field, t.prefix, t.size);
     Glasses();
     JuiceMakers();

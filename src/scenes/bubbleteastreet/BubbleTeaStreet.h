@@ -128,7 +128,7 @@ struct BubbleTeaStreet : street::KitchenRecord<BubbleTeaStreetLayout> {
   PretzelOvenMaker* oven = nullptr;
   std::vector<engine::GameObject*> pretzel;  // the oven's slots
   std::vector<engine::GameObject*> fortuneCookies;
-  engine::GameObject* refillSpecialItem = nullptr;  // "FortuneCookiesRefillButton"
+  // refillSpecialItem (the kitchen record's): "FortuneCookiesRefillButton"
 
   // deliveryItemOrignalScale, the order callouts' rest scales: teas, the
   // fortune cookie, lollipops, balloons, popcorn.

@@ -94,10 +94,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<DonutStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("DonutStreetKitchenManager", "DonutStreet", kColors);
     // The callouts' rest scales by kind: plates, smoothie, donut holes,
     // cheesecake bars.
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f};
+    OpenKitchen("DonutStreetKitchenManager", "DonutStreet", kColors, {kDishCalloutScale, 0.6f, 0.6f, 0.6f});
     Plates();
     DonutMaker();
     Cutters();

@@ -130,14 +130,13 @@ struct DonutStreet : street::KitchenRecord<DonutStreetLayout>, street::PlatePlac
   std::vector<engine::GameObject*> storageParticle;
 
   // --- Strawberry smoothie
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> smoothieGlasses;
   std::vector<engine::GameObject*> smoothieMachines;  // by level
 
   // --- Cheesecake bars
   std::vector<engine::GameObject*> cheesecakePieces;
   engine::BoxCollider* cheesecakeBarsTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "CheeseCakeRefillButton"
+  // refillSpecialItem (the kitchen record's): "CheeseCakeRefillButton"
 
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 plates, 1
   // smoothie, 2 donut holes, 3 cheesecake bars.

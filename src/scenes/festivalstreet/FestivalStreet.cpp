@@ -163,11 +163,11 @@ class KitchenBuilder : public street::KitchenBuilderBase<FestivalStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("RVFCaribbeanKitchenManager", "FestivalStreet", kColors);
     // Callout rests by kind (the kitchen's serve names them): 0 candy sticks,
     // 1 appetizer plates, the sorrel and gummy fish, 4 main dishes, 5 bowls
     // and the other sweets.
-    out_.deliveryItemOrignalScale = {0.7f, 0.7f, 0.7f, 0.7f, kDishCalloutScale, kDishCalloutScale};
+    OpenKitchen("RVFCaribbeanKitchenManager", "FestivalStreet", kColors,
+                {0.7f, 0.7f, 0.7f, 0.7f, kDishCalloutScale, kDishCalloutScale});
     Plates();
     Bowls();
     Pans();

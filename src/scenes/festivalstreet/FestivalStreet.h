@@ -64,8 +64,8 @@ struct FestivalStreet : street::KitchenRecord<FestivalStreetLayout>, street::Pla
   std::vector<engine::SpriteRenderer*> juicerTapSpriteRenderer;
   std::vector<engine::GameObject*> oxtailChunk, mannishWaterChunk, callalooChunk, fishTeaChunk, jerkSauceChunk,
       riceChunk, butterBeanChunk, gummyFishChunk, AckeeChunk, candyStickChunk, cherimoyaChunk;
-  // No special item: the refill button stays none.
-  engine::GameObject* refillSpecialItem = nullptr;
+  // No special item: the refill button (refillSpecialItem, the kitchen
+  // record's) stays none.
 };
 
 // BuildFestivalStreet builds the street's scene with `options`.

@@ -143,9 +143,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("FishAndChipsKitchenManager", "FishAndChipsStreet", kColors);
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
-    out_.platesOrignalScale = kPlateScale;
+    OpenKitchen("FishAndChipsKitchenManager", "FishAndChipsStreet", kColors, {kDishCalloutScale, 0.6f, 0.5f, 0.75f},
+                kPlateScale);
     SpriteTables();
     Plates();
     CodBoxAndBowls();

@@ -95,14 +95,12 @@ struct FishAndChipsStreet : street::KitchenRecord<FishAndChipsStreetLayout>, str
   std::vector<engine::GameObject*> crumpets;
   std::vector<engine::Transform*> storage;             // the food warmer's places
   std::vector<engine::GameObject*> foodWarmerSprites;  // its body for 1 to 4 places
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> ciderGlasses;
   std::vector<engine::GameObject*> cherryTartPieces;
   engine::BoxCollider* cherryTratTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "CherryTartRefillButton"
+  // refillSpecialItem (the kitchen record's): "CherryTartRefillButton"
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 cod dishes, 1
   // cider, 2 crumpet, 3 cherry tart.
-  float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables by upgrade level, drawn under the names
   // the kitchen's built-in tables bind them by again

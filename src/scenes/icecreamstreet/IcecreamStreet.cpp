@@ -164,8 +164,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<IcecreamStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("IcecreamKitchenManager", "IcecreamStreet", kColors);
-    out_.deliveryItemOrignalScale = {kIceCreamCalloutScale, kSmoothieCalloutScale, kCakePopCalloutScale};
+    OpenKitchen("IcecreamKitchenManager", "IcecreamStreet", kColors,
+                {kIceCreamCalloutScale, kSmoothieCalloutScale, kCakePopCalloutScale});
     SpriteTables();
     IceCreamMachine();
     CandyFloss();

@@ -109,13 +109,12 @@ struct IcecreamStreet : street::KitchenRecord<IcecreamStreetLayout> {
   engine::GameObject* storageUnlock = nullptr;
 
   // --- Smoothies
-  BeverageManager* beverages = nullptr;
   std::vector<engine::Transform*> smothitransform;  // the dispensers
   std::vector<engine::GameObject*> smoothieGlasses;
 
   // --- Cake pops
   std::vector<engine::GameObject*> cakePops;
-  engine::GameObject* refillSpecialItem = nullptr;  // "RefillCakePopButton"
+  // refillSpecialItem (the kitchen record's): "RefillCakePopButton"
 
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 ice creams, 1
   // smoothies, 2 the cake pop.

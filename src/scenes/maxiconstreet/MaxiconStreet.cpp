@@ -108,9 +108,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("MaxiconKitchenManager", "MaxiconStreet", kColors);
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
-    out_.platesOrignalScale = kPlateScale;
+    OpenKitchen("MaxiconKitchenManager", "MaxiconStreet", kColors, {kDishCalloutScale, 0.6f, 0.5f, 0.75f}, kPlateScale);
     SpriteTables();
     Plates();
     Toppings();

@@ -77,18 +77,16 @@ struct MaxiconStreet : street::KitchenRecord<MaxiconStreetLayout>, street::Plate
   std::vector<engine::GameObject*> sourCream, salad, rice;  // topping sources by level
   // ingredientCookable (street::PanKitchen) holds the raw main items:
   // quesadilla, chicken steak, chimichanga by level, in that order.
-  std::vector<engine::GameObject*> appetizerRaw;     // the raw corn by product level
-  std::vector<engine::GameObject*> appetizerPlates;  // the corn plates
-  std::vector<engine::GameObject*> cornPieces;       // each plate's portion
+  // appetizerRaw (the kitchen record's): the raw corn by product level
+  // appetizerPlates (the kitchen record's): the corn plates
+  std::vector<engine::GameObject*> cornPieces;  // each plate's portion
   PotatoWedgesManager* cornPot = nullptr;
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> smoothieGlasses;
   std::vector<engine::GameObject*> churrosPieces;
   engine::BoxCollider* churrosTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "ChurrosRefillButton"
+  // refillSpecialItem (the kitchen record's): "ChurrosRefillButton"
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 dish plates, 1
   // smoothie, 2 corn, 3 churros.
-  float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level
   std::vector<engine::SpritePtr> plateSprites, quesadillaSprites, chickensteakSprites, chimichangaSprites,

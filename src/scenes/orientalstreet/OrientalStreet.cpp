@@ -97,9 +97,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("AsianKitchenManager", "OrientalStreet", kColors);
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
-    out_.platesOrignalScale = kPlateScale;
+    OpenKitchen("AsianKitchenManager", "OrientalStreet", kColors, {kDishCalloutScale, 0.6f, 0.5f, 0.75f}, kPlateScale);
     SpriteTables();
     Plates();
     Sides();

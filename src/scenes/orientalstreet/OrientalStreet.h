@@ -70,19 +70,17 @@ struct OrientalStreet : street::KitchenRecord<OrientalStreetLayout>, street::Pla
   std::vector<engine::GameObject*> bokChoy, soyGravy, noodles;  // the side stocks by level
   // ingredientCookable (street::PanKitchen) holds the raw proteins: tofu, fish,
   // steak by level, in that order.
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> teaPotObj;  // each dispenser's teapot
   std::vector<engine::GameObject*> greenTeaGlasses;
-  std::vector<engine::GameObject*> appetizerRaw;     // the raw dumplings by product level
-  std::vector<engine::GameObject*> appetizerPlates;  // the dumpling plates
-  std::vector<engine::GameObject*> dumplingPieces;   // each plate's portion
+  // appetizerRaw (the kitchen record's): the raw dumplings by product level
+  // appetizerPlates (the kitchen record's): the dumpling plates
+  std::vector<engine::GameObject*> dumplingPieces;  // each plate's portion
   PotatoWedgesManager* dumplingPot = nullptr;
   std::vector<engine::GameObject*> puddingPieces;
   engine::BoxCollider* puddingTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "RefillPuddingButton"
+  // refillSpecialItem (the kitchen record's): "RefillPuddingButton"
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 plate dishes,
   // 1 green tea, 2 dumplings, 3 pudding.
-  float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level
   std::vector<engine::SpritePtr> plateSprites, tofuSprites, fishSprites, steakSprites, bokchoySprites, soygravySprites,

@@ -81,17 +81,15 @@ struct PizzaStreet : street::KitchenRecord<PizzaStreetLayout>, street::PlatePlac
   // The topping bowls' pieces by level (each level's `obj`).
   std::vector<std::vector<engine::GameObject*>> pizzaCheeseChunk, pizzaOliveChunk, pizzaPepperoniChunk,
       pizzaJalapenoChunk;
-  std::vector<engine::GameObject*> appetizerRaw;     // the fryer by product level
-  std::vector<engine::GameObject*> appetizerPlates;  // the wings plates
-  std::vector<engine::GameObject*> wingsPieces;      // each plate's portion
+  // appetizerRaw (the kitchen record's): the fryer by product level
+  // appetizerPlates (the kitchen record's): the wings plates
+  std::vector<engine::GameObject*> wingsPieces;  // each plate's portion
   PotatoWedgesManager* wingsFryer = nullptr;
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> teaGlasses;
   std::vector<engine::GameObject*> trufflePieces;
   engine::GameObject* refillSpecialItem2 = nullptr;  // "TruffleRefillButton"
   // deliveryItemOrignalScale, the order callouts' rest scales by element (0
   // pizza, 1 iced tea, 2 chicken wings, 5 chocolate truffle).
-  float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level
   PizzaPlateSprites plateSprites;  // raw layers

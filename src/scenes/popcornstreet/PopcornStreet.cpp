@@ -141,9 +141,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<PopcornStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("PopcornKitchenManager", "PopcornStreet", kColors);
     // The callouts' rest scales by kind: buckets, cola, menthe, cassis.
-    out_.deliveryItemOrignalScale = {kBucketCalloutScale, 0.6f, 0.6f, 0.6f};
+    OpenKitchen("PopcornKitchenManager", "PopcornStreet", kColors, {kBucketCalloutScale, 0.6f, 0.6f, 0.6f});
     Plates();
     out_.plateChunk = stations::PlateStack(root_->transform(), L_,
                                            LevelTable(kStreet, "", "PopcornBagChunk_", L_.WorldSize("plateStack")));

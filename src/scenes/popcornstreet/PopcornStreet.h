@@ -104,7 +104,6 @@ struct PopcornStreet : street::KitchenRecord<PopcornStreetLayout>, street::Plate
   engine::GameObject* cassisIceCreamLock = nullptr;
 
   // --- Cola
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> colaCups;
 
   // --- The food freezer: body, top and lids by level; places, locks and
@@ -116,7 +115,7 @@ struct PopcornStreet : street::KitchenRecord<PopcornStreetLayout>, street::Plate
   // --- Brownies and the dust bin
   std::vector<engine::GameObject*> browniePieces;
   engine::BoxCollider* caramelPopcornBrownieTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "CupCakeRefillButton"
+  // refillSpecialItem (the kitchen record's): "CupCakeRefillButton"
 
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 buckets, 1
   // cola, 2 menthe ice cream, 3 cassis ice cream.

@@ -129,11 +129,10 @@ class KitchenBuilder : public street::KitchenBuilderBase<RamenStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("RamenStreetKitchenManager", "RamenStreet", kColors);
     // The callouts' rest scales by kind: bowls, kombucha tea, gyoza, mochi,
     // trays, takoyaki, chocolate sticks, kitsune masks, kawaii plushies, fans.
-    out_.deliveryItemOrignalScale = {
-        kDishCalloutScale, 0.6f, 0.6f, 0.6f, kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f};
+    OpenKitchen("RamenStreetKitchenManager", "RamenStreet", kColors,
+                {kDishCalloutScale, 0.6f, 0.6f, 0.6f, kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f});
     Bowls();
     Trays();
     NoodlePans();

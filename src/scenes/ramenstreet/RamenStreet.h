@@ -113,13 +113,12 @@ struct RamenStreet : street::KitchenRecord<RamenStreetLayout> {
   PotatoWedgesManager* takoyakiManager = nullptr;
 
   // --- Kombucha tea
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> kombuchaTeaGlasses;
 
   // --- Mochi
   std::vector<engine::GameObject*> mochiPieces;
   engine::BoxCollider* mochiTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "RefillMochiButton"
+  // refillSpecialItem (the kitchen record's): "RefillMochiButton"
 
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 ramen bowl, 1
   // kombucha tea, 2 gyoza plate, 3 mochi, 4 tray dish, 5 takoyaki plate, 6

@@ -116,10 +116,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("SandwichKitchenManager", "SandwichStreet", kColors);
-    out_.deliveryItemOrignalScale = {kSandwichCalloutScale, 0.6f, 0.5f, 0.75f};
+    OpenKitchen("SandwichKitchenManager", "SandwichStreet", kColors, {kSandwichCalloutScale, 0.6f, 0.5f, 0.75f},
+                kPlateScale);
     out_.deleiverItemOrginalScaleBottol = 0.65f;
-    out_.platesOrignalScale = kPlateScale;
     out_.platesOrignalScale1 = kPlateScale;
     SpriteTables();
     LayerPlaces();

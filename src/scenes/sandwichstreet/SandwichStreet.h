@@ -68,7 +68,7 @@ struct SandwichStreet : street::KitchenRecord<SandwichStreetLayout>, street::Pla
   // --- The kitchen's object and its stations
   // kitchenObject: "SandwichKitchenManager", where the kitchen's component
   // goes.
-  float platesOrignalScale = 1.0f;   // plates 0 to 2
+  // platesOrignalScale (the kitchen record's): plates 0 to 2
   float platesOrignalScale1 = 1.0f;  // plates 3 and later
   // Per layer slot 0 (top) to 7 (the bottom slice): offset and height.
   std::vector<float> sandwich_Item_OffsetForX, sandwich_Item_OffsetForY;
@@ -85,15 +85,14 @@ struct SandwichStreet : street::KitchenRecord<SandwichStreetLayout>, street::Pla
   std::vector<engine::GameObject*> fryingPanLock;
   engine::GameObject* fryingPanParentObj = nullptr;  // "Grill"
   engine::GameObject* soupPot = nullptr;
-  std::vector<engine::GameObject*> appetizerRaw;     // the soup pot by product level
-  std::vector<engine::GameObject*> appetizerPlates;  // the soup bowls
-  std::vector<engine::GameObject*> soupPieces;       // each bowl's soup
+  // appetizerRaw (the kitchen record's): the soup pot by product level
+  // appetizerPlates (the kitchen record's): the soup bowls
+  std::vector<engine::GameObject*> soupPieces;  // each bowl's soup
   PotatoWedgesManager* soupCooker = nullptr;
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> colaCups;
   std::vector<engine::GameObject*> cookiePieces;
   engine::BoxCollider* cookiesTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "RefillCookiesButton"
+  // refillSpecialItem (the kitchen record's): "RefillCookiesButton"
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 sandwich, 1
   // cola cup, 2 soup, 3 cookies; the cola's at its top level.
   float deleiverItemOrginalScaleBottol = 1.0f;

@@ -124,9 +124,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("SpaceStreetKitchenManager", "SpaceStreet", kColors);
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.55f, 0.75f};
-    out_.platesOrignalScale = kPlateScale;
+    OpenKitchen("SpaceStreetKitchenManager", "SpaceStreet", kColors, {kDishCalloutScale, 0.6f, 0.55f, 0.75f},
+                kPlateScale);
     SpriteTables();
     Plates();
     Toppings();

@@ -83,18 +83,16 @@ struct SpaceStreet : street::KitchenRecord<SpaceStreetLayout>, street::PlatePlac
   std::vector<engine::GameObject*> ranceSauce, spaceSalad, whiteRiceWithChopstick;
   // ingredientCookable (street::PanKitchen) holds the raw trays: star steak,
   // grilled space crab, astro burrito by level, in that order.
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> neutronZingCups;
-  std::vector<engine::GameObject*> appetizerRaw;     // the raw kabab by product level
-  std::vector<engine::GameObject*> appetizerPlates;  // the kabab plates
-  std::vector<engine::GameObject*> kababPieces;      // each plate's portion
+  // appetizerRaw (the kitchen record's): the raw kabab by product level
+  // appetizerPlates (the kitchen record's): the kabab plates
+  std::vector<engine::GameObject*> kababPieces;  // each plate's portion
   PotatoWedgesManager* kababPot = nullptr;
   std::vector<engine::GameObject*> churrosPieces;
   engine::BoxCollider* tessaractChurrosTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "TessaractChurrosRefillButton"
+  // refillSpecialItem (the kitchen record's): "TessaractChurrosRefillButton"
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 plate dishes,
   // 1 neutron zing, 2 space kabab, 3 tessaract churros.
-  float platesOrignalScale = 0.9f;
 
   // --- The kitchen's sprite tables (by upgrade level unless said) with
   // their names

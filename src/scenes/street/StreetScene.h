@@ -188,8 +188,12 @@ using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
 
 // What every street kitchen's record holds beside the shared part, under the
 // kitchen's field names: its layout, the object the kitchen's component goes
-// on and the floor the level screen tints, the dust bin, and the order
-// callouts' rest scales by kind (the street's record says which kind is which).
+// on and the floor the level screen tints, the dust bin, the order callouts'
+// rest scales by kind (the street's record says which kind is which) and the
+// plate places' rest scale (both set by KitchenBuilderBase::OpenKitchen), and
+// the stations most streets have: the special item's tray and refill button,
+// the main drinks' manager and the appetizer station's raw pieces and plates.
+// A street without one of them leaves it empty.
 template <class Layout>
 struct KitchenRecord : StreetScene {
   Layout layout;
@@ -197,8 +201,16 @@ struct KitchenRecord : StreetScene {
   engine::SpriteRenderer* kitchenFloor = nullptr;
   engine::GameObject* dustbin = nullptr;
   std::vector<float> deliveryItemOrignalScale;
-  // The special item's tray (stations::HandSpecialTray).
+  float platesOrignalScale = 1.0f;
+  // The special item's tray (stations::HandSpecialTray) and refill button.
   SpecialItem2* specialItem2 = nullptr;
+  engine::GameObject* refillSpecialItem = nullptr;
+  // The main drinks (KitchenBuilderBase::Drinks).
+  BeverageManager* beverages = nullptr;
+  // The appetizer station's raw pieces by product level and its plates
+  // (KitchenBuilderBase::Appetizer).
+  std::vector<engine::GameObject*> appetizerRaw;
+  std::vector<engine::GameObject*> appetizerPlates;
 };
 
 // The plate places of a street that serves on plates, under the kitchen's
@@ -393,8 +405,13 @@ class KitchenBuilderBase {
  protected:
   // The scene's "Kitchen" root, first the object the kitchen's component goes
   // on (`kitchen`, as "BBQKitchenManager") and then the street's backdrops,
-  // drawn as "<word>_Street" and so on (parts::Backdrops) in `colors`.
-  void OpenKitchen(const std::string& kitchen, const std::string& word, const parts::BackdropColors& colors) {
+  // drawn as "<word>_Street" and so on (parts::Backdrops) in `colors`; the
+  // record's order callouts rest at `calloutScales` by kind and its plate
+  // places at `plateScale`.
+  void OpenKitchen(const std::string& kitchen, const std::string& word, const parts::BackdropColors& colors,
+                   std::vector<float> calloutScales, float plateScale = 1.0f) {
+    out_.deliveryItemOrignalScale = std::move(calloutScales);
+    out_.platesOrignalScale = plateScale;
     root_ = parts::Place("Kitchen", nullptr, {});
     out_.kitchenObject = parts::Place(kitchen, root_->transform(), {});
     out_.kitchenFloor = parts::Backdrops(root_->transform(), L_, word, colors);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -115,8 +116,10 @@ SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, co
 // pieces, its refill button and the tray's touch area, which stays off until
 // the kitchen has unlocked and stocked the item.
 template <class Record, class Tray>
-void HandSpecialTray(Record& out, const Tray& tray, std::vector<engine::GameObject*> Record::*pieces,
-                     engine::GameObject* Record::*refill, engine::BoxCollider* Record::*area) {
+void HandSpecialTray(Record& out, const Tray& tray,
+                     std::vector<engine::GameObject*> std::type_identity_t<Record>::*pieces,
+                     engine::GameObject* std::type_identity_t<Record>::*refill,
+                     engine::BoxCollider* std::type_identity_t<Record>::*area) {
   out.specialItem2 = tray.tray;
   out.*pieces = tray.pieces;
   out.*refill = tray.refill;

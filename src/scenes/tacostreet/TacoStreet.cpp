@@ -132,9 +132,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<TacoStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("TacoKitchenManager", "TacoStreet", kColors);
     // The callouts' rest scales by kind: plated tacos, empanadas, chips, flan, the rest.
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f};
+    OpenKitchen("TacoKitchenManager", "TacoStreet", kColors, {kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f});
     Plates();
     PlateStack();
     Makers();

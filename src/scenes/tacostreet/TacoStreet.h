@@ -125,7 +125,7 @@ struct TacoStreet : street::KitchenRecord<TacoStreetLayout>, street::PlatePlaces
   // --- Flan
   std::vector<engine::GameObject*> flanPieces;
   engine::BoxCollider* flanTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "RefillFlanButton"
+  // refillSpecialItem (the kitchen record's): "RefillFlanButton"
 
   // Ticks the taco makers' cooking and burning, once a second of game time.
   GamePlayTimer* playTimer = nullptr;

@@ -105,10 +105,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<TandoorStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("TandoorKitchenManager", "TandoorStreet", kColors);
     // The callouts' rest scales by kind: plated dishes, an item picked out of
     // the oven, lassi, a raw skewer, (unused), halwa.
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.8f, 0.6f, 0.8f, 0.6f, 0.6f};
+    OpenKitchen("TandoorKitchenManager", "TandoorStreet", kColors, {kDishCalloutScale, 0.8f, 0.6f, 0.8f, 0.6f, 0.6f});
     Plates();
     PlateStack();
     ClayOven();

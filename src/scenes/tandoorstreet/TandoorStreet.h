@@ -82,14 +82,12 @@ struct TandoorStreet : street::KitchenRecord<TandoorStreetLayout>, street::Plate
   std::vector<engine::GameObject*> nanSlicerPrepObject;
   std::vector<engine::GameObject*> nanSlicerPrepObject2;
   PotatoWedgesManager* AppatizerObject = nullptr;
-  std::vector<engine::GameObject*> appetizerPlates;
 
   // --- Side dishes: the stations and their scoops, by level
   std::vector<engine::GameObject*> tandoorButterChickenChunk, tandoorRaitaChunk, tandoorBiriyaniChunk;
   std::vector<engine::GameObject*> tandoorButterChicken, tandoorRaita, tandoorBiriyani;
 
   // --- Mango lassi
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> lassiGlasses;
   std::vector<engine::GameObject*> MangoLassiObject;  // by maker level
 

@@ -125,9 +125,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<TapasStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("TapasKitchenManager", "TapasStreet", kColors);
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, kFrescaCalloutScale, kCroquetteCalloutScale, kCakeCalloutScale};
-    out_.platesOrignalScale = kPlateScale;
+    OpenKitchen("TapasKitchenManager", "TapasStreet", kColors,
+                {kDishCalloutScale, kFrescaCalloutScale, kCroquetteCalloutScale, kCakeCalloutScale}, kPlateScale);
     Plates();
     Toppings();
     Pans();

@@ -88,9 +88,9 @@ struct TapasStreet : street::KitchenRecord<TapasStreetLayout>, street::PlatePlac
   PotatoWedgesManager* croquetteFyerManager = nullptr;
   engine::GameObject* croquetteFryer = nullptr;      // "Appetizer_Raw", the touch
   engine::GameObject* croquetteAutoFryer = nullptr;  // hidden until bought
-  std::vector<engine::GameObject*> appetizerRaw;     // entry 0: the fryer's touch
-  std::vector<engine::GameObject*> appetizerPlates;  // "CroquetteSlot0".."2"
-  std::vector<engine::GameObject*> croquettes;       // each place's "Appetizer"
+  // appetizerRaw (the kitchen record's): entry 0: the fryer's touch
+  // appetizerPlates (the kitchen record's): "CroquetteSlot0".."2"
+  std::vector<engine::GameObject*> croquettes;  // each place's "Appetizer"
 
   // --- Food warmer
   std::vector<engine::Transform*> storage;
@@ -103,11 +103,10 @@ struct TapasStreet : street::KitchenRecord<TapasStreetLayout>, street::PlatePlac
   // --- Tres leches cake
   std::vector<engine::GameObject*> cakePieces;
   engine::BoxCollider* tresLechesCakeTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "TresLechesCakeRefillButton"
+  // refillSpecialItem (the kitchen record's): "TresLechesCakeRefillButton"
 
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 plates of
   // calamari or chorizo, 1 Frescas, 2 croquettes, 3 the cake.
-  float platesOrignalScale = 1.0f;
 
   // What each pan group's item shows in a pan as it cooks, is done and
   // burns, by level: calamari, patatas bravas, chorizo, padron peppers.

@@ -143,9 +143,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    OpenKitchen("WaffleKitchenManager", "WaffleStreet", kColors);
-    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.75f};
-    out_.platesOrignalScale = kPlateScale;
+    OpenKitchen("WaffleKitchenManager", "WaffleStreet", kColors, {kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.75f},
+                kPlateScale);
     SpriteTables();
     Plates();
     out_.plateChunk = stations::PlateStack(root_->transform(), L_, out_.plateSprites);

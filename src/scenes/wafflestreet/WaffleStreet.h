@@ -98,7 +98,6 @@ struct WaffleStreet : street::KitchenRecord<WaffleStreetLayout>, street::PlatePl
   // --- Milkshakes and the hot chocolate
   std::vector<engine::GameObject*> vanilaMilkShake, chocolateMilkShake;
   LevelObjects vanilaMilkShakeChunk, cholateMilkShakeChunk;
-  BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> redVelvetCups;
 
   // --- The dome plates, one entry per place
@@ -110,12 +109,11 @@ struct WaffleStreet : street::KitchenRecord<WaffleStreetLayout>, street::PlatePl
   // --- Cupcakes and the dust bin
   std::vector<engine::GameObject*> cupcakePieces;
   engine::BoxCollider* cupcakeTray = nullptr;
-  engine::GameObject* refillSpecialItem = nullptr;  // "CupCakeRefillButton"
+  // refillSpecialItem (the kitchen record's): "CupCakeRefillButton"
 
   // deliveryItemOrignalScale, the order callouts' rest scales: 0 plated dishes,
   // 1 red-velvet hot chocolate, 2 vanilla milkshake, 3 chocolate milkshake, 4
   // cupcake.
-  float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level
   Sprites plateSprites, redVelvetChocolateDeliverySprite, vanilaDeliverySprite, chocolateDeliverySprite,

@@ -190,12 +190,7 @@ class AlpineKitchenManager
   TARVELLO_STREET_KITCHEN_KEPT_LEVELS(AlpineKitchenManager)
 
   // --- Life cycle and set-up (AlpineKitchenManager.cpp)
-  TARVELLO_STREET_KITCHEN_HANDLERS()
-  TARVELLO_STREET_KITCHEN_HAND_STEPS()
-  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
-  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
-  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
-  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  TARVELLO_STREET_KITCHEN_ALL_STEPS()
   void AlpineKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &AlpineKitchenManager::AlpineKitchenManagerUpdate;
   void SwitchInductionLight();

@@ -76,10 +76,7 @@ inline void DrawDish(engine::GameObject* dish, int firstOrder = kFirstPartOrder)
 }
 
 // The ingredient a held piece carries; -1 for a dish, a product or nothing.
-inline int IngredientOf(const engine::GameObject* held) {
-  auto* record = engine::IsAlive(held) ? held->GetComponent<IngredientDetails>() : nullptr;
-  return record != nullptr ? record->ID : -1;
-}
+using streetkitchen::IngredientOf;
 
 // The dish record of a plate place (its first child's); null without one.
 inline ProductManager* DishOf(engine::GameObject* place) {

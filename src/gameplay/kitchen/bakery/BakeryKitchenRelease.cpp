@@ -50,11 +50,6 @@ engine::GameObject* FirstActiveChild(const engine::GameObject* parent) {
   return nullptr;
 }
 
-int IngredientIdOf(const engine::GameObject* object) {
-  auto* id = ComponentOf<IngredientDetails>(object);
-  return id != nullptr ? id->ID : -1;
-}
-
 // The glaze's level its baked pictures are drawn at: its top level in the
 // event's mode, else the level bought.
 int GlazePictureLevel() {
@@ -111,7 +106,7 @@ bool Release::BakedCakeFits(engine::GameObject* worktop) {
   if (holder == nullptr) return false;
   const int squareCapacity = BakeryKitchenManager::ApplianceCapacity(kSquareWorktops);
   engine::Log::Info("\tplateID\t" + std::to_string(details->ID) + "\tcapacity\t" + std::to_string(squareCapacity));
-  const int shape = IngredientIdOf(holder);
+  const int shape = streetkitchen::IngredientOf(holder);
   if (shape == kSquareBaseId) return details->ID <= kLastSquareWorktop && details->ID < squareCapacity;
   if (shape == kRoundBaseId)
     return details->ID > kLastSquareWorktop && details->ID < BakeryKitchenManager::ApplianceCapacity(kRoundWorktops);
@@ -124,7 +119,7 @@ void Release::BakedCakeToWorktop(engine::GameObject* worktop) {
   auto* details = worktop->GetComponent<PlateDetails>();
   auto* copyRecord = held->GetComponent<ProductManager>();
   engine::GameObject* copyHolder = FirstActiveChild(held);
-  const bool round = IngredientIdOf(copyHolder) == kRoundBaseId;
+  const bool round = streetkitchen::IngredientOf(copyHolder) == kRoundBaseId;
   const int id = details->ID;
   details->isEmpty = false;
 
@@ -154,10 +149,10 @@ void Release::BakedCakeToWorktop(engine::GameObject* worktop) {
     engine::GameObject* layer = copyHolder->transform()->GetChild(i)->gameObject();
     if (!layer->activeSelf() || holder == nullptr) continue;
     streetkitchen::Show(holder, true);
-    const int layerId = IngredientIdOf(layer);
+    const int layerId = streetkitchen::IngredientOf(layer);
     for (int j = 0; j + 1 < holder->transform()->childCount(); ++j) {
       engine::GameObject* target = holder->transform()->GetChild(j)->gameObject();
-      if (IngredientIdOf(target) != layerId) continue;
+      if (streetkitchen::IngredientOf(target) != layerId) continue;
       streetkitchen::Show(target, true);
       streetkitchen::SetSprite(target, SpriteOf(layer) != nullptr ? SpriteOf(layer)->sprite() : nullptr);
       if (id >= 0 && id < 6) streetkitchen::SetSprite(holder, SpriteAt(*bakedBase[id], 0));

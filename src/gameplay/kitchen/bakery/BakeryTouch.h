@@ -60,10 +60,7 @@ inline int ToppingEntryIn(const std::string& name) {
   return -1;
 }
 
-template <class T>
-T* ComponentOf(const engine::GameObject* object) {
-  return engine::IsAlive(object) ? object->GetComponent<T>() : nullptr;
-}
+using streetkitchen::ComponentOf;
 
 inline void SetOrder(const engine::GameObject* object, int order) {
   if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);

@@ -209,12 +209,7 @@ class BrazilKitchenManager
   TARVELLO_STREET_KITCHEN_KEPT_LEVELS(BrazilKitchenManager)
 
   // --- Life cycle and set-up (BrazilKitchenManager.cpp)
-  TARVELLO_STREET_KITCHEN_HANDLERS()
-  TARVELLO_STREET_KITCHEN_HAND_STEPS()
-  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
-  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
-  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
-  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  TARVELLO_STREET_KITCHEN_ALL_STEPS()
   static int GetMaxValue(int a, int b, int c);
   // ChangeItemSpriteAccordingToUpgradeLevel: every topping on every plate drawn at its ingredient's level.
   void BrazilKitchenManagerUpdate();

@@ -91,10 +91,7 @@ inline void UseUpAcaraje(const K& k, const std::string& heldName) {
 }
 
 // The ingredient a carried item is; -1 for anything else.
-inline int IngredientOf(const engine::GameObject* held) {
-  auto* record = engine::IsAlive(held) ? held->GetComponent<IngredientDetails>() : nullptr;
-  return record != nullptr ? record->ID : -1;
-}
+using streetkitchen::IngredientOf;
 // The dish record of a plate place (its first child); null without one.
 inline ProductManager* DishOf(const engine::Transform* place) {
   engine::GameObject* dish = ChildAt(place != nullptr ? place->gameObject() : nullptr, 0);

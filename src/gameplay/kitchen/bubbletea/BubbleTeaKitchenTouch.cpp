@@ -107,10 +107,7 @@ constexpr const char* kGlassPlaceWord = "Glass_";
 
 bool IsGlassPlace(const std::string& name) { return Contains(name, "Glass") && !Contains(name, "GlassChunk"); }
 
-int IngredientOf(const engine::GameObject* go) {
-  auto* details = engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
-  return details != nullptr ? details->ID : -1;
-}
+using streetkitchen::IngredientOf;
 
 // Every glass place at its rest size with z 1, as a drag leaves them.
 void RestGlassesFlat(K& k) {

@@ -233,12 +233,7 @@ class DonutStreetKitchenManager
   TARVELLO_STREET_KITCHEN_KEPT_LEVELS(DonutStreetKitchenManager)
 
   // --- Life cycle and set-up (DonutStreetKitchenManager.cpp)
-  TARVELLO_STREET_KITCHEN_HANDLERS()
-  TARVELLO_STREET_KITCHEN_HAND_STEPS()
-  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
-  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
-  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
-  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  TARVELLO_STREET_KITCHEN_ALL_STEPS()
   // The bought upgradeLevel of an appliance or ingredient of this street, kept
   // within 0 to 3 (no super-chef rule: callers apply it).
   static int GetApplianceUpgradeLevel(int id) { return BoughtApplianceLevel(id); }

@@ -179,12 +179,7 @@ class FishAndChipsKitchenManager
   engine::SpritePtr CherryTartDeliverySprite(int level) const;
 
   // --- Life cycle and set-up (FishAndChipsKitchenManager.cpp)
-  TARVELLO_STREET_KITCHEN_HANDLERS()
-  TARVELLO_STREET_KITCHEN_HAND_STEPS()
-  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
-  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
-  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
-  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  TARVELLO_STREET_KITCHEN_ALL_STEPS()
   // ChangeItemSpriteAccordingToUpgradeLevel: every ingredient on every plate place drawn at its ingredient's level.
   // The pick-up sizing, once per pick-up.
   void FishAndChipsKitchenManagerUpdate();

@@ -60,10 +60,7 @@ ProductManager* RecordOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<ProductManager>() : nullptr;
 }
 
-int IngredientOf(const engine::GameObject* go) {
-  auto* details = engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
-  return details != nullptr ? details->ID : -1;
-}
+using streetkitchen::IngredientOf;
 
 // A customer figure grows by the same measure at every counter place.
 float FigureGrowth(int) { return 0.035f; }

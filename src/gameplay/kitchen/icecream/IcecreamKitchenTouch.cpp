@@ -59,10 +59,7 @@ ProductManager* RecordOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<ProductManager>() : nullptr;
 }
 
-int IngredientOf(const engine::GameObject* go) {
-  auto* details = engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
-  return details != nullptr ? details->ID : -1;
-}
+using streetkitchen::IngredientOf;
 
 bool IsTopping(int id) { return id >= K::kSourPatchId && id <= K::kChocolateCandyId; }
 

@@ -111,10 +111,7 @@ inline std::string CassisName() {
 }
 
 // The ingredient a carried item is; -1 for anything else.
-inline int IngredientOf(const engine::GameObject* held) {
-  auto* record = engine::IsAlive(held) ? held->GetComponent<IngredientDetails>() : nullptr;
-  return record != nullptr ? record->ID : -1;
-}
+using streetkitchen::IngredientOf;
 inline ProductManager* RecordOf(const engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<ProductManager>() : nullptr;
 }

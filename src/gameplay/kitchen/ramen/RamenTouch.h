@@ -65,10 +65,7 @@ inline bool SourceHolderNamed(const K& k, const char* word) {
 }
 
 // The ingredient a carried piece is; -1 for anything else.
-inline int IngredientOf(const engine::GameObject* held) {
-  auto* record = engine::IsAlive(held) ? held->GetComponent<IngredientDetails>() : nullptr;
-  return record != nullptr ? record->ID : -1;
-}
+using streetkitchen::IngredientOf;
 
 // The dish record on the first child of `dish`; null without one.
 inline ProductManager* DishRecordOf(engine::GameObject* dish) {

@@ -44,11 +44,6 @@ constexpr float kDropRayLength = 7.0f;
 // A sandwich without one of these (cheese, tomato, ham) is not grilled.
 constexpr const char* kGrillableLayers[] = {"29", "31", "33"};
 
-int IngredientIdOf(const engine::GameObject* object) {
-  auto* id = ComponentOf<IngredientDetails>(object);
-  return id != nullptr ? id->ID : -1;
-}
-
 // The plates in use at the plates' bought level, also in super-chef mode.
 int BoughtPlateCapacity() {
   const streetkitchen::StreetLevels levels{K::kStreet};
@@ -131,10 +126,10 @@ void Release::GrilledSandwichToPlate(engine::GameObject* plate) {
   for (int i = 0; i < copy->childCount() && item != nullptr; ++i) {
     engine::GameObject* layer = copy->GetChild(i)->gameObject();
     if (i == kGrillBasePlateChild || !layer->activeSelf()) continue;
-    const int id = IngredientIdOf(layer);
+    const int id = streetkitchen::IngredientOf(layer);
     for (int j = 0; j < item->transform()->childCount(); ++j) {
       engine::GameObject* target = item->transform()->GetChild(j)->gameObject();
-      if (target->GetComponent<IngredientDetails>() == nullptr || IngredientIdOf(target) != id) continue;
+      if (target->GetComponent<IngredientDetails>() == nullptr || streetkitchen::IngredientOf(target) != id) continue;
       target->SetActive(true);
       target->transform()->set_localPosition(layer->transform()->localPosition());
       streetkitchen::SetSprite(target, SpriteOf(layer) != nullptr ? SpriteOf(layer)->sprite() : nullptr);

@@ -30,10 +30,7 @@ constexpr float kCarriedTilt = -23.23f;
 // The child of a sandwich copy that is the plate it left the grill on.
 constexpr int kGrillBasePlateChild = 8;
 
-template <class T>
-T* ComponentOf(const engine::GameObject* object) {
-  return engine::IsAlive(object) ? object->GetComponent<T>() : nullptr;
-}
+using streetkitchen::ComponentOf;
 
 // The tray name of an ingredient entry at its current level
 // ("Ingredient_Cheese_2"); the bread's is "Ingredient_Bread_" + its level.

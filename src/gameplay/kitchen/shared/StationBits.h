@@ -83,6 +83,19 @@ void SetSprite(engine::GameObject* go, const engine::SpritePtr& sprite);
 // The object's box collider on or off; nothing without one.
 void SetBoxCollider(engine::GameObject* go, bool on);
 
+// The component `T` of `object`; null for no object or none on it.
+template <class T>
+T* ComponentOf(const engine::GameObject* object) {
+  return engine::IsAlive(object) ? object->GetComponent<T>() : nullptr;
+}
+
+// The ingredient (IngredientDetails.ID) a carried item is; -1 for anything
+// else, or for no item.
+inline int IngredientOf(const engine::GameObject* held) {
+  auto* record = engine::IsAlive(held) ? held->GetComponent<IngredientDetails>() : nullptr;
+  return record != nullptr ? record->ID : -1;
+}
+
 // Every child of `holder` that carries an IngredientDetails (the pieces of a
 // dish) handed to `paint(child, ingredient id)`; other children are
 // skipped, and nothing happens for no holder.

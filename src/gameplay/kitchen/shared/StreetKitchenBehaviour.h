@@ -157,6 +157,17 @@
     return CheckProductDelivery(customer->transform(), item->transform());                           \
   }
 
+// Every public step above at once, for a kitchen that serves on plate
+// places, unlocks its items by level and enlarges the callouts under a
+// dragged item (a kitchen without one of these names the macros it has).
+#define TARVELLO_STREET_KITCHEN_ALL_STEPS() \
+  TARVELLO_STREET_KITCHEN_HANDLERS()        \
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()      \
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()     \
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()     \
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()     \
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+
 // The life-cycle steps every street kitchen adds (claiming the street, the
 // start of the live kitchen, letting the street go), in the protected
 // section; each kitchen defines them in its own files.

@@ -176,12 +176,7 @@ class SpaceStreetKitchenManager
   TARVELLO_STREET_KITCHEN_KEPT_LEVELS(SpaceStreetKitchenManager)
 
   // --- Life cycle and set-up (SpaceStreetKitchenManager.cpp)
-  TARVELLO_STREET_KITCHEN_HANDLERS()
-  TARVELLO_STREET_KITCHEN_HAND_STEPS()
-  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
-  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
-  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
-  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  TARVELLO_STREET_KITCHEN_ALL_STEPS()
   // The pick-up sizing, once per pick-up (the screen host's frame event).
   void SpaceStreetKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &SpaceStreetKitchenManager::SpaceStreetKitchenManagerUpdate;

@@ -191,12 +191,7 @@ class TandoorKitchenManager
 
   // --- Life cycle and set-up (TandoorKitchenManager.cpp)
   // ChangeItemSpriteAccordingToUpgradeLevel: the food lying on the plate places drawn at its ingredients' levels.
-  TARVELLO_STREET_KITCHEN_HANDLERS()
-  TARVELLO_STREET_KITCHEN_HAND_STEPS()
-  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
-  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
-  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
-  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  TARVELLO_STREET_KITCHEN_ALL_STEPS()
   // Every frame: a slicer whose two cut naan were both taken is empty
   // again; then a new selection's pick-up scale.
   void TandoorKitchenManagerUpdate();

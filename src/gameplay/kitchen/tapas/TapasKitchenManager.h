@@ -228,12 +228,7 @@ class TapasKitchenManager
   TARVELLO_STREET_KITCHEN_KEPT_LEVELS(TapasKitchenManager)
 
   // --- Life cycle and set-up (TapasKitchenManager.cpp)
-  TARVELLO_STREET_KITCHEN_HANDLERS()
-  TARVELLO_STREET_KITCHEN_HAND_STEPS()
-  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
-  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
-  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
-  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  TARVELLO_STREET_KITCHEN_ALL_STEPS()
   // Every shown Fresca dispenser starts filling (the level's goals closed).
   void StartPreparingMainBeverage();
   // clipLength = the fill time of Fresca frescaID (0 to 3); another id

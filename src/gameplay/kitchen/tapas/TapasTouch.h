@@ -109,10 +109,7 @@ inline void DrawDish(engine::GameObject* dish) {
 
 inline bool IsPlatePlace(const std::string& name) { return Contains(name, "Plate") && !Contains(name, "PlateChunk"); }
 
-inline int IngredientOf(const engine::GameObject* held) {
-  auto* record = engine::IsAlive(held) ? held->GetComponent<IngredientDetails>() : nullptr;
-  return record != nullptr ? record->ID : -1;
-}
+using streetkitchen::IngredientOf;
 
 // The contents record ("Item", the first child) of a plate; null without.
 inline ProductManager* ContentsOf(const engine::Transform* plate) {
