@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,8 +116,13 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
   static bool InTheEvent() { return engine::SceneManager::GetActiveScene().name() == "MergeGame"; }
   // Until the button can be tapped, the city map's automatic popups (the
   // new chef's greeting, the announcement, the pack offer) closed as a player does.
+  // The event's content comes from the back end over the network: on a busy
+  // machine its answers take wall time, so the wait is bounded by both the
+  // frames and 30 s of the wall clock.
   bool UntilShown(const char* name, int frames = 3000) {
-    for (int i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = [start] { return std::chrono::steady_clock::now() - start >= std::chrono::seconds(30); };
+    for (int i = 0; i < frames || !waited(); ++i) {
       if (Find(name)) return true;
       if (programtest::Shown("ZuzePopup") && Find("OkButton")) Tap("OkButton");
       if (Find("AnnouncementCloseButton")) Tap("AnnouncementCloseButton");
