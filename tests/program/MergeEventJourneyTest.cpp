@@ -295,6 +295,10 @@ TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollec
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  // The map's first popups (Zuze's introduction) come a moment after the
+  // icon: a tap then would land on them.
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeBackButton", 300));
