@@ -6,6 +6,7 @@
 
 #include "contracts/Rewards.h"
 #include "engine/core/Log.h"
+#include "events/merge/game/RewardTypes.h"
 
 namespace Corvane::Modules::MergeEvent {
 
@@ -54,23 +55,6 @@ DishCatalogue DishCatalogueOf(const EventMeta& event) {
   return catalogue;
 }
 
-namespace {
-std::optional<contracts::RewardDataType> GameKindOf(int type) {
-  switch (type) {
-    case 0:
-      return contracts::RewardDataType::Coins;
-    case 1:
-      return contracts::RewardDataType::Gems;
-    case 4:
-      return contracts::RewardDataType::NoBurn;
-    case 5:
-      return contracts::RewardDataType::JukeBox;
-    default:
-      return std::nullopt;
-  }
-}
-}  // namespace
-
 PendingRewardGrant GameRewardGrant(contracts::Rewards& rewards, std::function<void(bool)> save) {
   PendingRewardGrant grant;
   grant.save = std::move(save);
@@ -78,7 +62,7 @@ PendingRewardGrant GameRewardGrant(contracts::Rewards& rewards, std::function<vo
     std::vector<contracts::RewardsData> paid;
     if (!milestone.rewardGroupId.empty()) {
       paid = rewards.GetRewardData(milestone.rewardGroupId);
-    } else if (const auto kind = GameKindOf(milestone.type)) {
+    } else if (const auto kind = events::merge::GameRewardTypeOf(milestone.type)) {
       contracts::RewardsData one;
       one.rewardType = *kind;
       one.rewardValue = milestone.counts;

@@ -14,6 +14,7 @@
 #include "events/merge/flow/ProgressionStore.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
+#include "events/merge/game/RewardTypes.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -246,9 +247,7 @@ void MergeEventPort::ResetPreferenceSignal() {
 
 namespace events::merge {
 
-namespace {
-
-std::optional<contracts::RewardDataType> GameTypeOf(int moduleType) {
+std::optional<contracts::RewardDataType> GameRewardTypeOf(int moduleType) {
   switch (moduleType) {
     case 0:
       return contracts::RewardDataType::Coins;
@@ -262,6 +261,8 @@ std::optional<contracts::RewardDataType> GameTypeOf(int moduleType) {
       return std::nullopt;
   }
 }
+
+namespace {
 
 int ModuleTypeOf(contracts::RewardDataType gameType) {
   switch (gameType) {
@@ -346,7 +347,7 @@ std::pair<int, int64_t> MergeEventPort::GetRewardInfo(const mev::MilestoneReward
 }
 
 bool MergeEventPort::HandleReward(int rewardType, int64_t count) {
-  const std::optional<contracts::RewardDataType> type = GameTypeOf(rewardType);
+  const std::optional<contracts::RewardDataType> type = GameRewardTypeOf(rewardType);
   if (count < 1 || !type) return false;
   contracts::Get<contracts::Rewards>().GiveRewards(
       std::vector<contracts::RewardsData>{MergeReward(*type, static_cast<int>(count), "merge_milestone")}, false,
