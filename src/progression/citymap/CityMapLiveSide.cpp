@@ -220,7 +220,8 @@ bool CitySelectionState::IsAnyPopUpActive() {
     if (ShownSelf(menu->notificationPopUp.get())) return false;
     // The player level-up screens hold the map too: a tour the map starts
     // under one would lay its message over the screen's Collect.
-    if (ShownSelf(menu->playerLevelUpScreen.get()) || ShownSelf(menu->newCityUnlockLevelUpScreen.get())) return false;
+    if (ShownInHierarchy(menu->playerLevelUpScreen.get()) || ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))
+      return false;
   }
   if (ShownSelf(welcomeBackRewardPopUp.get())) return false;
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
