@@ -951,6 +951,71 @@ TEST_F(LeaguesWiringTest, TheIconShowsTheLeaguesPhase) {
   EXPECT_EQ(icon->activeTimer->text().empty(), false) << "the week's time left";
 }
 
+// The icon's tap while the league cannot open tells why in a plain message:
+// no internet, or the league's sign-in or clock not there yet. Once the league
+// can open, the same tap opens its screen instead; the back key and the OK
+// button close the message.
+TEST_F(LeaguesWiringTest, TheIconsTapTellsWhyTheLeagueCannotOpen) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      120, 1.0f / 30.0f);
+  const engine::DateTime serverNow = LLUtilities::ServerDateTime::Now();
+  struct Case {
+    const char* what;
+    bool online;
+    bool clockSet;
+    const char* message;  // null: the league's own screen opens
+    bool closeWithOk;
+  };
+  const Case cases[] = {
+      {"offline", false, true, "noInternetConnection", false},
+      {"online, the league's clock not set", true, false, "LB_retry", true},
+      {"online and ready", true, true, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Application::set_internetReachability(c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                           : engine::NetworkReachability::NotReachable);
+    if (c.clockSet) {
+      LLUtilities::ServerDateTime::SetServerTime(serverNow);
+    } else {
+      LLUtilities::ServerDateTime::ResetForTests();
+    }
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+    StepUntil([league] { return league->IsPopupEnabled(); }, 30);
+    ASSERT_TRUE(league->IsPopupEnabled()) << "the tap always answers";
+    leagues::ui::LeagueNoticePopup* notice = league->NoticeShown();
+    if (c.message == nullptr) {
+      EXPECT_TRUE(notice == nullptr || notice->kind() != leagues::ui::LeagueNotice::CannotOpen);
+    } else {
+      ASSERT_NE(notice, nullptr);
+      EXPECT_EQ(notice->kind(), leagues::ui::LeagueNotice::CannotOpen);
+      EXPECT_EQ(notice->infoText->text(), Localization::Get(c.message));
+      EXPECT_NE(notice->infoText->text(), c.message) << "a text, not its key";
+      EXPECT_FALSE(engine::ShownInHierarchy(notice->header->gameObject())) << "a plain message has no header";
+      EXPECT_FALSE(engine::ShownInHierarchy(notice->timer->gameObject()));
+    }
+    if (c.closeWithOk) {
+      ASSERT_TRUE(engine::ui::UiDriver::Tap("NoticeOkButton"));
+    } else {
+      Back();
+    }
+    EXPECT_FALSE(league->IsPopupEnabled()) << "closed, the map is back";
+  }
+  // A notice after the message shows its header again.
+  PlayerExperience::set_PL(3);
+  league->EnableIcon();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  ASSERT_NE(league->NoticeShown(), nullptr);
+  EXPECT_TRUE(engine::ShownInHierarchy(league->NoticeShown()->header->gameObject()));
+}
+
 // The result panel, as the popup queue shows it on the city map.
 class LeagueScreensShot : public programtest::EventViewsShot<LeaguesWiringTest> {
  protected:
@@ -1005,6 +1070,12 @@ TEST_P(LeagueScreensShot, TheIconsNotices) {
   Shoot("notice-locked");
   ASSERT_TRUE(engine::ui::UiDriver::Tap("NoticeOkButton"));
   EXPECT_EQ(league->NoticeShown(), nullptr) << "its OK button closes it";
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  ASSERT_NE(league->NoticeShown(), nullptr);
+  Shoot("notice-offline");
+  Back();
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_P(LeagueScreensShot, TheWeeksResultPanel) {

@@ -494,7 +494,7 @@ void LeaguesService::OnIconClick() {
   std::string why;
   if (!IsPlayerLoggedIn(why)) {
     Log("The league icon opens nothing: " + why);
-    return;
+    return ShowCannotOpen(why);
   }
   if (!IsUnlocked()) return ShowNotice(ui::LeagueNotice::Locked);
   if (!hasStatus_) return;
@@ -519,17 +519,28 @@ void LeaguesService::OnIconClick() {
   }
 }
 
-void LeaguesService::ShowNotice(ui::LeagueNotice kind) {
-  ui::LeagueNoticePopup* notice = notice_.get();
+ui::LeagueNoticePopup* LeaguesService::Notice() {
+  if (ui::LeagueNoticePopup* notice = notice_.get()) return notice;
+  engine::GameObject* made = engine::Instantiate(ui::kNoticePopupName);
+  ui::LeagueNoticePopup* notice = made ? made->GetComponent<ui::LeagueNoticePopup>() : nullptr;
   if (!notice) {
-    engine::GameObject* made = engine::Instantiate(ui::kNoticePopupName);
-    notice = made ? made->GetComponent<ui::LeagueNoticePopup>() : nullptr;
-    if (!notice) {
-      engine::Log::Error("[Leagues] The league's notice could not be made");
-      return;
-    }
-    notice_ = notice;
+    engine::Log::Error("[Leagues] The league's notice could not be made");
+    return nullptr;
   }
+  notice_ = notice;
+  return notice;
+}
+
+void LeaguesService::ShowCannotOpen(const std::string& messageKey) {
+  ui::LeagueNoticePopup* notice = Notice();
+  if (!notice) return;
+  CountDown(noticeCountdown_, nullptr);
+  notice->Show(ui::LeagueNotice::CannotOpen, {}, Localization::GetWithArabicFix(messageKey));
+}
+
+void LeaguesService::ShowNotice(ui::LeagueNotice kind) {
+  ui::LeagueNoticePopup* notice = Notice();
+  if (!notice) return;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   CountDown(noticeCountdown_, nullptr);
   const char* header = kind == ui::LeagueNotice::Locked         ? "LL_LockedHeader"

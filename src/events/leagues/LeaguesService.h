@@ -234,7 +234,7 @@ class LeaguesService : public contracts::Leagues {
   // on another street's level map the player goes back to the city map,
   // which opens the league street's stat screen.
   void PlayLeagueLevel() override;
-  // The league icon's tap: offline or logged out nothing opens; below the
+  // The league icon's tap: offline or logged out the message telling why; below the
   // unlock level the locked notice; while the week runs the entry popup or
   // the main screen; while the back end counts the week's places the
   // counting notice; between weeks the next week's announcement; while it
@@ -242,6 +242,9 @@ class LeaguesService : public contracts::Leagues {
   void OnIconClick();
   // The icon's small popup of that kind, filled from the held status.
   void ShowNotice(ui::LeagueNotice kind);
+  // The plain message of why a league screen cannot open, by its text's key
+  // ("noInternetConnection", "LB_retry").
+  void ShowCannotOpen(const std::string& messageKey);
   // The small popup while it shows; null otherwise.
   ui::LeagueNoticePopup* NoticeShown() const;
 
@@ -258,6 +261,9 @@ class LeaguesService : public contracts::Leagues {
 
  private:
   bool ApiAvailable() const;
+  // The small popup, made from its template on first use; null when it
+  // cannot be made.
+  ui::LeagueNoticePopup* Notice();
   void ApplyBucket(LLObject bucket);
   void ApplyStatus(const engine::JsonNode& result);
   void ValidatePlayerData();
