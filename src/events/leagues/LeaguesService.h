@@ -51,6 +51,7 @@
 #include "events/leagues/LeagueRecords.h"
 #include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
+#include "events/leagues/ui/LeagueInfoScreen.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
 #include "events/leagues/ui/LeagueNoticePopup.h"
@@ -245,6 +246,13 @@ class LeaguesService : public contracts::Leagues {
   // The plain message of why a league screen cannot open, by its text's key
   // ("noInternetConnection", "LB_retry").
   void ShowCannotOpen(const std::string& messageKey);
+  // The information popup's step (the info buttons open its first page, its
+  // next button turns the pages and closes it; `showLeague` goes straight
+  // to the list of leagues). Offline or logged out it does not open and the
+  // message tells why. Marks the information as seen.
+  void ShowInfoScreen(bool showLeague);
+  // The information popup while it shows; null otherwise.
+  ui::LeagueInfoScreen* InfoShown() const;
   // The small popup while it shows; null otherwise.
   ui::LeagueNoticePopup* NoticeShown() const;
 
@@ -320,6 +328,7 @@ class LeaguesService : public contracts::Leagues {
   engine::Ref<ui::LeagueBoard> board_;
   engine::Ref<ui::LeagueEntryPopup> entryPopup_;
   engine::Ref<ui::LeagueNoticePopup> notice_;
+  engine::Ref<ui::LeagueInfoScreen> info_;
   // After the entry reward, the entry popup gives way to the main screen.
   std::shared_ptr<Utilities::Scheduler::TimerInstance> afterEntryReward_;
   // The main screen's rank change, a moment after it opened with rows.
