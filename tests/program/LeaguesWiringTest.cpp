@@ -42,6 +42,7 @@
 #include "events/leagues/LeaguesService.h"
 #include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
+#include "events/leagues/ui/LeagueInfoScreen.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
 #include "events/leagues/ui/LeagueNoticePopup.h"
@@ -951,6 +952,143 @@ TEST_F(LeaguesWiringTest, TheIconShowsTheLeaguesPhase) {
   EXPECT_EQ(icon->activeTimer->text().empty(), false) << "the week's time left";
 }
 
+// The icon's tap while the league cannot open tells why in a plain message:
+// no internet, or the league's sign-in or clock not there yet. Once the league
+// can open, the same tap opens its screen instead; the back key and the OK
+// button close the message.
+TEST_F(LeaguesWiringTest, TheIconsTapTellsWhyTheLeagueCannotOpen) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      120, 1.0f / 30.0f);
+  const engine::DateTime serverNow = LLUtilities::ServerDateTime::Now();
+  struct Case {
+    const char* what;
+    bool online;
+    bool clockSet;
+    const char* message;  // null: the league's own screen opens
+    bool closeWithOk;
+  };
+  const Case cases[] = {
+      {"offline", false, true, "noInternetConnection", false},
+      {"online, the league's clock not set", true, false, "LB_retry", true},
+      {"online and ready", true, true, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Application::set_internetReachability(c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                           : engine::NetworkReachability::NotReachable);
+    if (c.clockSet) {
+      LLUtilities::ServerDateTime::SetServerTime(serverNow);
+    } else {
+      LLUtilities::ServerDateTime::ResetForTests();
+    }
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+    StepUntil([league] { return league->IsPopupEnabled(); }, 30);
+    ASSERT_TRUE(league->IsPopupEnabled()) << "the tap always answers";
+    leagues::ui::LeagueNoticePopup* notice = league->NoticeShown();
+    if (c.message == nullptr) {
+      EXPECT_TRUE(notice == nullptr || notice->kind() != leagues::ui::LeagueNotice::CannotOpen);
+    } else {
+      ASSERT_NE(notice, nullptr);
+      EXPECT_EQ(notice->kind(), leagues::ui::LeagueNotice::CannotOpen);
+      EXPECT_EQ(notice->infoText->text(), Localization::Get(c.message));
+      EXPECT_NE(notice->infoText->text(), c.message) << "a text, not its key";
+      EXPECT_FALSE(engine::ShownInHierarchy(notice->header->gameObject())) << "a plain message has no header";
+      EXPECT_FALSE(engine::ShownInHierarchy(notice->timer->gameObject()));
+    }
+    if (c.closeWithOk) {
+      ASSERT_TRUE(engine::ui::UiDriver::Tap("NoticeOkButton"));
+    } else {
+      Back();
+    }
+    EXPECT_FALSE(league->IsPopupEnabled()) << "closed, the map is back";
+  }
+  // A notice after the message shows its header again.
+  PlayerExperience::set_PL(3);
+  league->EnableIcon();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  ASSERT_NE(league->NoticeShown(), nullptr);
+  EXPECT_TRUE(engine::ShownInHierarchy(league->NoticeShown()->header->gameObject()));
+}
+
+// The info buttons of the main screen and the entry popup open the league's
+// information over them: how a week works, then the list of leagues with
+// the player's own marked; the next button turns the page and closes it from
+// the list, the back key closes only the information. Opened, the
+// information counts as seen. Offline it does not open and the message
+// tells why.
+TEST_F(LeaguesWiringTest, TheInfoButtonsOpenTheLeaguesInformationOverTheirScreen) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  struct Case {
+    const char* what;
+    bool board;  // the main screen, else the entry popup
+  };
+  const Case cases[] = {{"the entry popup", false}, {"the main screen", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Global::set_isLeaderboardInfoShowed(false);
+    if (c.board) {
+      PostPastTheEntryQuest({3, 3});
+      Get<contracts::Leagues>().OpenMainScreenPopup();
+      ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+    } else {
+      leagues::kQuestStarsKey.SetInt(6);
+      Get<contracts::Leagues>().OpenEntryscreenPopup();
+      ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 300));
+    }
+    const auto screenShown = [&] { return c.board ? !BoardRowsShown().empty() : EntryPopupShown() != nullptr; };
+    ASSERT_EQ(league->InfoShown(), nullptr);
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("LeagueInfoButton"));
+    leagues::ui::LeagueInfoScreen* info = league->InfoShown();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Page(), 1);
+    EXPECT_TRUE(Global::isLeaderboardInfoShowed()) << "the information counts as seen";
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("InfoNextButton"));
+    EXPECT_EQ(info->Page(), 2);
+    int names = 0, marked = -1;
+    for (size_t i = 0; i < info->leagueNames.size(); ++i) {
+      if (!engine::ShownInHierarchy(info->leagueNames[i]->gameObject())) continue;
+      ++names;
+      EXPECT_EQ(info->leagueNames[i]->text(), Localization::Get("LL_LeagueName") + " " + std::to_string(i + 1));
+      if (engine::ShownInHierarchy(info->markers[i].get())) {
+        EXPECT_EQ(marked, -1) << "one league marked";
+        marked = static_cast<int>(i);
+      }
+    }
+    EXPECT_EQ(names, 5) << "every league of the league list";
+    EXPECT_EQ(marked, league->LeagueId() - 1) << "the player's own league";
+    Back();
+    EXPECT_EQ(league->InfoShown(), nullptr) << "the back key closes the information";
+    EXPECT_TRUE(screenShown()) << "and only it";
+    // Page by page: the list's next button closes it.
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("LeagueInfoButton"));
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("InfoNextButton"));
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("InfoNextButton"));
+    EXPECT_EQ(league->InfoShown(), nullptr);
+    EXPECT_TRUE(screenShown());
+    // Offline the information does not open; the message tells why.
+    engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("LeagueInfoButton"));
+    EXPECT_EQ(league->InfoShown(), nullptr);
+    ASSERT_NE(league->NoticeShown(), nullptr);
+    EXPECT_EQ(league->NoticeShown()->kind(), leagues::ui::LeagueNotice::CannotOpen);
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Back();
+    EXPECT_EQ(league->NoticeShown(), nullptr);
+    EXPECT_TRUE(screenShown());
+    Back();
+    EXPECT_FALSE(league->IsPopupEnabled()) << "the screen closes last";
+  }
+}
+
 // The result panel, as the popup queue shows it on the city map.
 class LeagueScreensShot : public programtest::EventViewsShot<LeaguesWiringTest> {
  protected:
@@ -1005,6 +1143,12 @@ TEST_P(LeagueScreensShot, TheIconsNotices) {
   Shoot("notice-locked");
   ASSERT_TRUE(engine::ui::UiDriver::Tap("NoticeOkButton"));
   EXPECT_EQ(league->NoticeShown(), nullptr) << "its OK button closes it";
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  ASSERT_NE(league->NoticeShown(), nullptr);
+  Shoot("notice-offline");
+  Back();
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_P(LeagueScreensShot, TheWeeksResultPanel) {
@@ -1035,6 +1179,11 @@ TEST_P(LeagueScreensShot, TheMainScreen) {
   StepUntil([league] { return league->playerImages().InFlight() == 0; }, 300);
   StepUntil([] { return false; }, 5);
   Shoot("board");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeagueInfoButton"));
+  Shoot("info-page1");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("InfoNextButton"));
+  Shoot("info-page2");
+  Back();
   Back();
   EXPECT_FALSE(league->IsPopupEnabled());
 }
@@ -1049,6 +1198,9 @@ TEST_P(LeagueScreensShot, TheEntryPopupOnTheLevelMap) {
   ASSERT_TRUE(StepUntil([] { return EntryPopupShown() != nullptr; }, 900));
   StepUntil([] { return false; }, 200);  // the bar filled
   Shoot("entry");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeagueInfoButton"));
+  Shoot("entry-info");
+  Back();
   Back();
   EXPECT_EQ(EntryPopupShown(), nullptr);
 }

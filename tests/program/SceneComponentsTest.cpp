@@ -102,6 +102,7 @@ const Absent kAbsent[] = {
     // player has no league week running.
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeadBoardAnnouncement", Why::kOnDemand, "the league icon's locked, announcement and counting notice, made on the first tap that needs it; the walk taps no league icon"},
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderBoardMainScreen", Why::kOnDemand, "the league's board, made when the league's icon or its popup asks for it; no week runs in the walk"},
+    {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderboardInfoScreen", Why::kOnDemand, "the league's information, made when the main screen's or the entry popup's info button is tapped; no week runs in the walk"},
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderBoardUser", Why::kOnDemand, "a row of the league's board, made with the board"},
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderboardPopupEntry", Why::kOnDemand, "the league's entry popup, made when its kind is due or the league asks for it; no week runs in the walk"},
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderboardUIPlayerStatus", Why::kOnDemand, "the league week's result panel, made when a result is due; none is in the walk"},

@@ -120,6 +120,7 @@ LeaguesService::LeaguesService(std::string root) : gateway_(std::move(root)) {
     if (ui::LeagueBoard* board = board_.get()) board->Hide();
     if (ui::LeagueEntryPopup* popup = entryPopup_.get()) popup->Hide();
     if (ui::LeagueNoticePopup* notice = notice_.get()) notice->Hide();
+    if (ui::LeagueInfoScreen* info = info_.get()) info->Hide();
     CountDown(boardCountdown_, nullptr);
     CountDown(entryCountdown_, nullptr);
     CountDown(noticeCountdown_, nullptr);
@@ -482,7 +483,43 @@ bool LeaguesService::IsPopupEnabled() {
   ui::LeagueBoard* board = board_.get();
   ui::LeagueEntryPopup* entry = entryPopup_.get();
   return (panel && panel->IsShown()) || (board && board->IsShown()) || (entry && entry->IsShown()) ||
-         NoticeShown() != nullptr;
+         NoticeShown() != nullptr || InfoShown() != nullptr;
+}
+
+ui::LeagueInfoScreen* LeaguesService::InfoShown() const {
+  ui::LeagueInfoScreen* info = info_.get();
+  return info && info->IsShown() ? info : nullptr;
+}
+
+void LeaguesService::ShowInfoScreen(bool showLeague) {
+  std::string why;
+  if (!IsPlayerLoggedIn(why)) {
+    if (ui::LeagueInfoScreen* info = info_.get()) info->Hide();
+    Log("The league's information opens nothing: " + why);
+    return ShowCannotOpen(why);
+  }
+  ui::LeagueInfoScreen* info = info_.get();
+  if (!info) {
+    engine::GameObject* made = engine::Instantiate(ui::kInfoScreenName);
+    info = made ? made->GetComponent<ui::LeagueInfoScreen>() : nullptr;
+    if (!info) {
+      engine::Log::Error("[Leagues] The league's information could not be made");
+      return;
+    }
+    info_ = info;
+  }
+  if (!Global::isLeaderboardInfoShowed()) Global::set_isLeaderboardInfoShowed(true);
+  if (!info->IsShown()) {
+    std::vector<std::string> names;
+    int playerRow = -1;
+    for (const LeagueRow& row : leagueData_.LeagueData) {
+      if (row.LeagueNo == LeagueId()) playerRow = static_cast<int>(names.size());
+      names.push_back(Localization::Get("LL_LeagueName") + " " + std::to_string(row.LeagueNo));
+    }
+    info->SetLeagues(names, playerRow);
+  }
+  info->Step(showLeague);
+  PlayLbSFX(LbSoundState::ButtonTap);
 }
 
 ui::LeagueNoticePopup* LeaguesService::NoticeShown() const {
@@ -494,7 +531,7 @@ void LeaguesService::OnIconClick() {
   std::string why;
   if (!IsPlayerLoggedIn(why)) {
     Log("The league icon opens nothing: " + why);
-    return;
+    return ShowCannotOpen(why);
   }
   if (!IsUnlocked()) return ShowNotice(ui::LeagueNotice::Locked);
   if (!hasStatus_) return;
@@ -519,17 +556,28 @@ void LeaguesService::OnIconClick() {
   }
 }
 
-void LeaguesService::ShowNotice(ui::LeagueNotice kind) {
-  ui::LeagueNoticePopup* notice = notice_.get();
+ui::LeagueNoticePopup* LeaguesService::Notice() {
+  if (ui::LeagueNoticePopup* notice = notice_.get()) return notice;
+  engine::GameObject* made = engine::Instantiate(ui::kNoticePopupName);
+  ui::LeagueNoticePopup* notice = made ? made->GetComponent<ui::LeagueNoticePopup>() : nullptr;
   if (!notice) {
-    engine::GameObject* made = engine::Instantiate(ui::kNoticePopupName);
-    notice = made ? made->GetComponent<ui::LeagueNoticePopup>() : nullptr;
-    if (!notice) {
-      engine::Log::Error("[Leagues] The league's notice could not be made");
-      return;
-    }
-    notice_ = notice;
+    engine::Log::Error("[Leagues] The league's notice could not be made");
+    return nullptr;
   }
+  notice_ = notice;
+  return notice;
+}
+
+void LeaguesService::ShowCannotOpen(const std::string& messageKey) {
+  ui::LeagueNoticePopup* notice = Notice();
+  if (!notice) return;
+  CountDown(noticeCountdown_, nullptr);
+  notice->Show(ui::LeagueNotice::CannotOpen, {}, Localization::GetWithArabicFix(messageKey));
+}
+
+void LeaguesService::ShowNotice(ui::LeagueNotice kind) {
+  ui::LeagueNoticePopup* notice = Notice();
+  if (!notice) return;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   CountDown(noticeCountdown_, nullptr);
   const char* header = kind == ui::LeagueNotice::Locked         ? "LL_LockedHeader"
@@ -802,6 +850,12 @@ void LeaguesService::OpenMainScreenPopup() {
 }
 
 bool LeaguesService::CloseLeagueScreen() {
+  // The information popup stands over the main screen and the entry popup.
+  if (ui::LeagueInfoScreen* info = InfoShown()) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP);
+    info->Hide();
+    return true;
+  }
   if (ui::LeagueNoticePopup* notice = NoticeShown()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP);
     notice->Hide();

@@ -51,6 +51,7 @@
 #include "events/leagues/LeagueRecords.h"
 #include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
+#include "events/leagues/ui/LeagueInfoScreen.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
 #include "events/leagues/ui/LeagueNoticePopup.h"
@@ -234,7 +235,7 @@ class LeaguesService : public contracts::Leagues {
   // on another street's level map the player goes back to the city map,
   // which opens the league street's stat screen.
   void PlayLeagueLevel() override;
-  // The league icon's tap: offline or logged out nothing opens; below the
+  // The league icon's tap: offline or logged out the message telling why; below the
   // unlock level the locked notice; while the week runs the entry popup or
   // the main screen; while the back end counts the week's places the
   // counting notice; between weeks the next week's announcement; while it
@@ -242,6 +243,16 @@ class LeaguesService : public contracts::Leagues {
   void OnIconClick();
   // The icon's small popup of that kind, filled from the held status.
   void ShowNotice(ui::LeagueNotice kind);
+  // The plain message of why a league screen cannot open, by its text's key
+  // ("noInternetConnection", "LB_retry").
+  void ShowCannotOpen(const std::string& messageKey);
+  // The information popup's step (the info buttons open its first page, its
+  // next button turns the pages and closes it; `showLeague` goes straight
+  // to the list of leagues). Offline or logged out it does not open and the
+  // message tells why. Marks the information as seen.
+  void ShowInfoScreen(bool showLeague);
+  // The information popup while it shows; null otherwise.
+  ui::LeagueInfoScreen* InfoShown() const;
   // The small popup while it shows; null otherwise.
   ui::LeagueNoticePopup* NoticeShown() const;
 
@@ -258,6 +269,9 @@ class LeaguesService : public contracts::Leagues {
 
  private:
   bool ApiAvailable() const;
+  // The small popup, made from its template on first use; null when it
+  // cannot be made.
+  ui::LeagueNoticePopup* Notice();
   void ApplyBucket(LLObject bucket);
   void ApplyStatus(const engine::JsonNode& result);
   void ValidatePlayerData();
@@ -314,6 +328,7 @@ class LeaguesService : public contracts::Leagues {
   engine::Ref<ui::LeagueBoard> board_;
   engine::Ref<ui::LeagueEntryPopup> entryPopup_;
   engine::Ref<ui::LeagueNoticePopup> notice_;
+  engine::Ref<ui::LeagueInfoScreen> info_;
   // After the entry reward, the entry popup gives way to the main screen.
   std::shared_ptr<Utilities::Scheduler::TimerInstance> afterEntryReward_;
   // The main screen's rank change, a moment after it opened with rows.

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
+#include "events/leagues/ui/LeagueInfoScreen.h"
 #include "events/leagues/ui/LeagueNoticePopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
 #include "events/leagues/ui/LeagueStarTrail.h"
@@ -44,6 +45,9 @@ engine::GameObject* BuildResultPanel() {
   c.root->SetActive(false);
   return c.root;
 }
+
+// The "i" drawn on an info button.
+void InfoGlyph(ui::Button* button) { Label("Glyph", T(button), {56, 56}, {}, Style(34, palette::kText, true), "i"); }
 
 constexpr float kRowHeight = 52;
 constexpr float kRowWidth = 640;
@@ -85,6 +89,9 @@ engine::GameObject* BuildBoard() {
   board->emptyNote->SetActive(false);
   ui::Button* play = TextButton("LeaguePlayButton", T(c.panel), "play", {240, 64}, {0, -290}, palette::kGreen);
   play->onClick.AddPersistentListener(board, &leagues::ui::LeagueBoard::Play);
+  ui::Button* info = PictureButton("LeagueInfoButton", T(c.panel), "Icon_Info", {56, 56}, {290, 262});
+  info->onClick.AddPersistentListener(board, &leagues::ui::LeagueBoard::Info);
+  InfoGlyph(info);
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(board, &leagues::ui::LeagueBoard::Close);
   c.root->SetActive(false);
@@ -117,6 +124,9 @@ engine::GameObject* BuildEntryPopup() {
       Label("RewardText", T(c.panel), {640, 60}, {0, -160}, {24, ui::TextAnchor::MiddleCenter, palette::kLink, {}});
   ui::Button* play = TextButton("LeaguePlayButton", T(c.panel), "play", {240, 72}, {0, -240}, palette::kGreen);
   play->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Play);
+  ui::Button* info = PictureButton("LeagueInfoButton", T(c.panel), "Icon_Info", {56, 56}, {-300, 250});
+  info->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Info);
+  InfoGlyph(info);
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Close);
   c.root->SetActive(false);
@@ -139,6 +149,40 @@ engine::GameObject* BuildNoticePopup() {
   ok->onClick.AddPersistentListener(popup, &leagues::ui::LeagueNoticePopup::Close);
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(popup, &leagues::ui::LeagueNoticePopup::Close);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+// The league's information: how a week works, then the list of leagues.
+engine::GameObject* BuildInfoScreen() {
+  // Over the main screen and the entry popup it opens from.
+  PopupCanvas c = MakePopupCanvas(leagues::ui::kInfoScreenName, kPopupSortingOrder + 1, {680, 600});
+  auto* info = c.root->AddComponent<leagues::ui::LeagueInfoScreen>();
+  engine::GameObject* first = Fill("Page1", T(c.panel))->gameObject();
+  Picture("LeagueIcon", T(first), "Icon_Trophy", {110, 110}, {0, 200});
+  LocalisedLabel("Header", T(first), "LL_InfoHeader1", {600, 50}, {0, 112}, Style(34, palette::kText, true));
+  LocalisedLabel("InfoText", T(first), "LL_InfoText1", {600, 200}, {0, -20},
+                 {26, ui::TextAnchor::MiddleCenter, palette::kText, {}});
+  info->page1 = first;
+  engine::GameObject* second = Fill("Page2", T(c.panel))->gameObject();
+  LocalisedLabel("Header", T(second), "LL_InfoHeader2", {600, 50}, {0, 240}, Style(34, palette::kText, true));
+  for (int i = 0; i < leagues::ui::kInfoLeagueRows; ++i) {
+    const float y = 170 - i * 64.0f;
+    ui::Text* name = Label(Numbered("League_", i + 1), T(second), {360, 54}, {30, y},
+                           {28, ui::TextAnchor::MiddleLeft, palette::kText, {}});
+    Picture("Icon", T(name), "Icon_Trophy", {48, 48}, {-215, 0});
+    // The player's own league.
+    engine::GameObject* marker = Picture("Marker", T(name), "Icon_Star", {40, 40}, {-270, 0})->gameObject();
+    marker->SetActive(false);
+    info->leagueNames.emplace_back(name);
+    info->markers.emplace_back(marker);
+  }
+  second->SetActive(false);
+  info->page2 = second;
+  ui::Button* next = TextButton("InfoNextButton", T(c.panel), "LL_Next", {220, 68}, {0, -225}, palette::kGreen);
+  next->onClick.AddPersistentListener(info, &leagues::ui::LeagueInfoScreen::Next);
+  ui::Button* close = CloseCross(c.panel);
+  close->onClick.AddPersistentListener(info, &leagues::ui::LeagueInfoScreen::Close);
   c.root->SetActive(false);
   return c.root;
 }
@@ -202,6 +246,7 @@ void RegisterLeagueViewTemplates() {
   RegisterTemplateOnce(leagues::ui::kBoardName, &BuildBoard);
   RegisterTemplateOnce(leagues::ui::kEntryPopupName, &BuildEntryPopup);
   RegisterTemplateOnce(leagues::ui::kNoticePopupName, &BuildNoticePopup);
+  RegisterTemplateOnce(leagues::ui::kInfoScreenName, &BuildInfoScreen);
   RegisterTemplateOnce(leagues::ui::LeagueStarTrail::kStarTemplate, &BuildTrailStar);
 }
 

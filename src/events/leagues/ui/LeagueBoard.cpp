@@ -208,6 +208,11 @@ bool LeagueBoard::Climb(int from, int to) {
 
 void LeagueBoard::Close() { contracts::Get<contracts::Leagues>().CloseLeagueScreen(); }
 
+void LeagueBoard::Info() {
+  if (auto* leagues = dynamic_cast<LeaguesService*>(&contracts::Get<contracts::Leagues>()))
+    leagues->ShowInfoScreen(false);
+}
+
 void LeagueBoard::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(); }
 
 // A player still on the week's entry quest sees the quest; one who joined,

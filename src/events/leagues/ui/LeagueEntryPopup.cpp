@@ -4,6 +4,7 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
+#include "events/leagues/LeaguesService.h"
 
 namespace leagues::ui {
 
@@ -54,6 +55,11 @@ void LeagueEntryPopup::Hide() {
 }
 
 void LeagueEntryPopup::Close() { contracts::Get<contracts::Leagues>().CloseLeagueScreen(); }
+
+void LeagueEntryPopup::Info() {
+  if (auto* leagues = dynamic_cast<LeaguesService*>(&contracts::Get<contracts::Leagues>()))
+    leagues->ShowInfoScreen(false);
+}
 
 void LeagueEntryPopup::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(); }
 

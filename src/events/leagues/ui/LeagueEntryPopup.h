@@ -62,6 +62,8 @@ class LeagueEntryPopup : public engine::Behaviour {
   void Hide();
   // The close button.
   void Close();
+  // The info button: the league's information at its first page.
+  void Info();
   // The play button: the league level's street.
   void Play();
 

@@ -8,7 +8,10 @@ namespace leagues::ui {
 
 void LeagueNoticePopup::Show(LeagueNotice kind, const std::string& headerText, const std::string& info) {
   kind_ = kind;
-  if (engine::ui::Text* text = header.get()) text->set_text(headerText);
+  if (engine::ui::Text* text = header.get()) {
+    text->set_text(headerText);
+    if (text->gameObject()->activeSelf() == headerText.empty()) text->gameObject()->SetActive(!headerText.empty());
+  }
   SetInfo(info, std::nullopt);
   gameObject()->SetActive(true);
 }

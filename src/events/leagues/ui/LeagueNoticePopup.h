@@ -2,7 +2,9 @@
 // The league icon's small popups, one view in three uses: the locked notice
 // below the unlock level (LeaderboardLockedState), the announcement of the
 // next week between weeks (LeadBoardAnnouncement) and the notice that the
-// week's places and rewards are being counted (LeaderboardRewardCalculation).
+// week's places and rewards are being counted (LeaderboardRewardCalculation),
+// and the plain message telling why a league screen cannot open (no
+// internet, or not signed in yet), which has no header.
 // Each shows a header, a text and, while a date lies ahead, its countdown;
 // the OK button, the cross and the back key close it, and so does the end
 // of a week. The leagues' one object fills it; it is made from its template
@@ -22,7 +24,7 @@ namespace leagues::ui {
 // The template's name.
 inline constexpr std::string_view kNoticePopupName = "LeaderboardNoticePopup";
 
-enum class LeagueNotice { Locked, Announcement, ResultsPending };
+enum class LeagueNotice { Locked, Announcement, ResultsPending, CannotOpen };
 
 class LeagueNoticePopup : public engine::Behaviour {
   TRV_COMPONENT(LeagueNoticePopup, "Corvane.TRV.LeaguesLeaderboard.UI.LeadBoardAnnouncement")
@@ -33,6 +35,7 @@ class LeagueNoticePopup : public engine::Behaviour {
   // Shown and hidden with its parent.
   engine::Ref<engine::ui::Text> timer;
 
+  // An empty header hides the header line.
   void Show(LeagueNotice kind, const std::string& headerText, const std::string& info);
   // The text and the countdown's first reading; no time hides the countdown.
   void SetInfo(const std::string& info, const std::optional<std::string>& timeLeft);
