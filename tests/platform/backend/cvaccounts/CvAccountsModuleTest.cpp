@@ -310,7 +310,7 @@ TEST_F(AccountServiceTest, TheServedRecordsCarryThisBackEndsAddressAndItsSecrets
   EXPECT_FALSE(ServedRecords().contains("CV_Login"));
 }
 
-TEST_F(AccountServiceTest, TheLogAndTheDataFileHoldNoAddressPasswordOrTokenAndTheLogNamesEachCodeOnceByReference) {
+TEST_F(AccountServiceTest, TheLogAndTheDataFileHoldNoAddressPasswordOrTokenAndTheLogNamesNoCode) {
   const fs::path codeFile = temp_ / "play" / "otp.txt";
   Start(codeFile.string());
   const std::string email = "secret.person@example.com";
