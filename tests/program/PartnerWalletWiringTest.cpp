@@ -20,6 +20,7 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "contracts/Partners.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
@@ -205,6 +206,37 @@ class PartnerWalletScreensTest : public programtest::WithPlayerTaps<PartnerWalle
   std::mutex codesMutex_;
   std::map<std::string, std::string> codes_;
 };
+
+// The icon's lesson lifts the icon and its hand over every popup, so it
+// waits for the city map's own popups and offers as for the queue's: it came
+// over the starter pack, the map's first offer.
+TEST_F(PartnerWalletScreensTest, TheIconsLessonWaitsUntilTheStarterPackOverTheCityMapCloses) {
+  namespace rv = Corvane::Tarvello::RidoVE::Ui;
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(WaitFor([] { return Wallet() && Wallet()->Data().minWithdrawAmount != 0; }))
+      << "the session and its balance";
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  offers.set_IsStarterPackShown(true);
+  if (programtest::Screen() != StateID::CitySelectionState) {
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, true);
+    Frames(10);
+  }
+  CloseQueuedPopups();
+  ASSERT_NE(rv::RidoveHudIconView::Instance(), nullptr);
+  ASSERT_TRUE(WaitFor([] { return rv::RidoveHudIconView::Instance()->IsIconShown(); })) << "the icon shows";
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  const auto lessonShows = [&tutorial] {
+    return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == InGameBoardingIDs::ridoveHUDTap;
+  };
+  for (int i = 0; i < 400; ++i) {
+    ASSERT_TRUE(offers.IsStarterPackShown());
+    ASSERT_FALSE(lessonShows()) << "the icon's lesson came over the starter pack";
+    ASSERT_FALSE(Showing("RidoveFtueHand"));
+    Frames(1);
+  }
+  offers.set_IsStarterPackShown(false);
+  EXPECT_TRUE(WaitFor(lessonShows)) << "the lesson did not come once the starter pack closed";
+}
 
 TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGrantedDizedIsShownAndWithdrawn) {
   namespace rv = Corvane::Tarvello::RidoVE::Ui;
