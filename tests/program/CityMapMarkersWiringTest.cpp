@@ -223,7 +223,7 @@ TEST_F(CityMapMarkersWiringTest, TheLeaguesMarkersSitUnderThePopupsOfTheMap) {
   engine::Screen::SetSize(1280, 720);
 }
 
-TEST_F(CityMapMarkersWiringTest, TheLeaguesTrophyStandsClearOfTheStreetsName) {
+TEST_F(CityMapMarkersWiringTest, TheCardsMarksStandClearOfTheStreetsNameAndOfEachOther) {
   CitySelectionState* map = OnTheCityMapWithTheLeaguesMarkers();
   ASSERT_NE(map, nullptr);
   streetshots::Shots shots("citymap-markers");
@@ -238,9 +238,16 @@ TEST_F(CityMapMarkersWiringTest, TheLeaguesTrophyStandsClearOfTheStreetsName) {
       engine::ui::UiModule::UpdateLayout();
       engine::GameObject* badge = map->cities[street].LB_playbutton.get();
       ASSERT_TRUE(badge && badge->activeInHierarchy()) << "street " << street;
-      const std::optional<engine::Rect> trophy = engine::ui::ScreenRectOf(badge);
-      ASSERT_TRUE(trophy.has_value());
       engine::GameObject* card = badge->transform()->parent()->gameObject();
+      // The card's other marks, shown with it as a street that has them
+      // shows them: the carnival's badge, and street 6's discount tag.
+      std::vector<engine::GameObject*> marks{badge};
+      for (const char* other : {"ChallengeBadge", "DiscountTag"})
+        if (engine::Transform* mark = card->transform()->Find(other)) {
+          mark->gameObject()->SetActive(true);
+          marks.push_back(mark->gameObject());
+        }
+      engine::ui::UiModule::UpdateLayout();
       int names = 0;
       for (engine::GameObject* go : programtest::Walked(card)) {
         auto* text = go->GetComponent<engine::ui::Text>();
@@ -251,9 +258,20 @@ TEST_F(CityMapMarkersWiringTest, TheLeaguesTrophyStandsClearOfTheStreetsName) {
         const std::optional<engine::Rect> block = programtest::DrawnBlockOf(text);
         if (!block) continue;
         ++names;
-        EXPECT_LE(programtest::Overlap(*trophy, *block), 0.0f)
-            << "the trophy covers \"" << text->text() << "\" on street " << street << " at " << width << "x" << height;
+        for (engine::GameObject* mark : marks) {
+          const std::optional<engine::Rect> drawn = engine::ui::ScreenRectOf(mark);
+          ASSERT_TRUE(drawn.has_value());
+          EXPECT_LE(programtest::Overlap(*drawn, *block), 0.0f)
+              << mark->name() << " covers \"" << text->text() << "\" on street " << street << " at " << width << "x"
+              << height;
+        }
       }
+      for (size_t a = 0; a < marks.size(); ++a)
+        for (size_t b = a + 1; b < marks.size(); ++b)
+          EXPECT_LE(programtest::Overlap(*engine::ui::ScreenRectOf(marks[a]), *engine::ui::ScreenRectOf(marks[b])),
+                    0.0f)
+              << marks[a]->name() << " and " << marks[b]->name() << " cover each other on street " << street;
+      for (size_t m = 1; m < marks.size(); ++m) marks[m]->SetActive(false);
       EXPECT_GE(names, 1) << "street " << street << " shows no name";
     }
   }

@@ -281,8 +281,11 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at, Vec
   b.forsaleText->SetActive(false);
   b.truckForSaleText->SetActive(false);
 
-  ui::Image* badge = Picture("ChallengeBadge", r, "Badge_Carnival", {64, 64}, {84, 104});
-  fit.Keep(badge, {{84, 82}});
+  // The carnival's badge on the card's top-right corner above its name, as
+  // the league's trophy stands on the other corner: lower down it covered
+  // the name's last letters.
+  ui::Image* badge = Picture("ChallengeBadge", r, "Badge_Carnival", {44, 44}, {92, 132});
+  fit.Keep(badge, {{92, 110}});
   b.challangeImage = badge->gameObject();
   b.challangeImage->SetActive(false);
 
@@ -352,8 +355,10 @@ void BuildMap(CityMapView& v, Transform* root, CityMapRoomFitter& fit) {
   v.ramenComingSoonObject = comingSoon(15);
   v.tacoComingSoonObject = comingSoon(16);
 
-  ui::Image* discount = Picture("DiscountTag", T(v.streets[6].root), "Tag_Discount", {90, 44}, {-70, 104});
-  fit.Keep(discount, {{-70, 82}});
+  // Above the card's name, by its top edge, between the league's trophy and
+  // the carnival's badge: lower down it covered the name.
+  ui::Image* discount = Picture("DiscountTag", T(v.streets[6].root), "Tag_Discount", {90, 44}, {0, 136});
+  fit.Keep(discount, {{0, 114}});
   v.forSaleDiscountTag = discount->gameObject();
   v.forSaleDiscountTag->SetActive(false);
 
