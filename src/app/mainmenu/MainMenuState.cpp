@@ -595,12 +595,14 @@ void MainMenuState::OnClickRefresh() {
 
 // --- Level-up screens -------------------------------------------------------------------------------------
 
+bool MainMenuState::IsLevelUpScreenShown() const {
+  return ShownInHierarchy(playerLevelUpScreen.get()) || ShownInHierarchy(newCityUnlockLevelUpScreen.get());
+}
+
 engine::Routine MainMenuState::ShowPlayerLevelUp() {
   const bool dailyRewardShown = CurrentStateID() == StateID::CitySelectionState &&
                                 ShownInHierarchy(contracts::Get<contracts::DailyReward>().dailyRewardPopUp());
-  if (dailyRewardShown || IsRunningStep(kPurchaseExteriorItem) || ShownInHierarchy(playerLevelUpScreen.get()) ||
-      ShownInHierarchy(newCityUnlockLevelUpScreen.get()))
-    co_return;
+  if (dailyRewardShown || IsRunningStep(kPurchaseExteriorItem) || IsLevelUpScreenShown()) co_return;
 
   xForLooping = false;
   SetShown(textPopUp.get(), false);

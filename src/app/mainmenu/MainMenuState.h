@@ -206,6 +206,9 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
   void OnClickRefresh();
 
   // --- Level-up screens ---------------------------------------------------------------
+  // One of the two player level-up screens shows (each stands under a parent
+  // of its own, which shows and hides with it).
+  bool IsLevelUpScreenShown() const;
   // Does its work at once when started and ends after a zero-length wait.
   engine::Routine ShowPlayerLevelUp();
   // The tap target of a tutorial step on the main menu.

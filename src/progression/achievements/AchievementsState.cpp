@@ -247,8 +247,7 @@ void AchievementsState::OnExit() {
 void AchievementsState::OnBack() {
   if (TutorialPlaying()) return;
   MainMenuState* menu = MainMenuState::instance();
-  if (menu && Global::isPlayerLevelUp() &&
-      (ShownInHierarchy(menu->playerLevelUpScreen.get()) || ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))) {
+  if (menu && Global::isPlayerLevelUp() && menu->IsLevelUpScreenShown()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP);
     menu->DisableLevelUpScreen();
     return;

@@ -221,10 +221,7 @@ bool CitySelectionState::IsAnyPopUpActive() {
     if (ShownSelf(menu->notificationPopUp.get())) return false;
     // The player level-up screens hold the map too: a tour the map starts
     // under one would lay its message over the screen's Collect.
-    // Each stands under a parent of its own, which shows and hides with it.
-    if (engine::ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
-        engine::ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))
-      return false;
+    if (menu->IsLevelUpScreenShown()) return false;
   }
   if (ShownSelf(welcomeBackRewardPopUp.get())) return false;
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
@@ -436,9 +433,7 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       },
       // The level-up screens show with their parents, which the main menu switches.
       [&] {
-        const bool levelUp =
-            Global::isPlayerLevelUp() || (menu && (ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
-                                                   ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get())));
+        const bool levelUp = Global::isPlayerLevelUp() || (menu && menu->IsLevelUpScreenShown());
         return consumed(levelUp, [&] {
           PlaySfx(SoundState::SFX_BUTTON_TAP);
           if (menu) menu->DisableLevelUpScreen();

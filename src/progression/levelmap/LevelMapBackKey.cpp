@@ -239,8 +239,7 @@ void LevelSelection::OnBack() {
   if (covered) return;
 
   // The level-up screens are shown together with their parents.
-  const bool levelUp = menu && (Global::isPlayerLevelUp() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
-                                ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()));
+  const bool levelUp = menu && (Global::isPlayerLevelUp() || menu->IsLevelUpScreenShown());
   const bool questsShown = ShownInHierarchy(quests.go_UnClaimedQuestUI()) || quests.isUIActive();
   // The prompts to the kitchen and decor screens are hints over the map, not
   // steps the map waits for: the back key ends them (they come again at the

@@ -665,8 +665,7 @@ void LevelResultState::OnBack() {
   MainMenuState* mainMenu = nullptr;
   if (MenuSystem* host = MenuSystem::instance()) mainMenu = host->gameObject()->GetComponent<MainMenuState>();
   if (!mainMenu) mainMenu = MainMenuState::instance();
-  const bool levelUpShown = mainMenu && (ShownInHierarchy(mainMenu->playerLevelUpScreen.get()) ||
-                                         ShownInHierarchy(mainMenu->newCityUnlockLevelUpScreen.get()));
+  const bool levelUpShown = mainMenu && mainMenu->IsLevelUpScreenShown();
   if (Global::isPlayerLevelUp() || levelUpShown) {
     if (mainMenu) mainMenu->DisableLevelUpScreen();
   } else if (onTop(bonusInfoPopup.get())) {

@@ -1155,8 +1155,7 @@ void UpgradeMenuState::OnBack() {
   }
   if (UpgradeScreenBack::CloseMiniStore() || UpgradeScreenBack::CloseEventPopups()) return;
   MainMenuState* menu = MainMenuState::instance();
-  if (menu && (LevelUpWaiting() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
-               ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))) {
+  if (menu && (LevelUpWaiting() || menu->IsLevelUpScreenShown())) {
     PlayTap();
     menu->DisableLevelUpScreen();
     return;

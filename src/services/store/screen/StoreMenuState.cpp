@@ -123,9 +123,7 @@ void StoreMenuState::OnEnter() {
   ShowWithParent(menuHUD.get(), true);
   ArrangeBackground();
   if (MainMenuState* menu = MainMenuState::instance()) {
-    const bool levelUpShown = engine::ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
-                              engine::ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get());
-    if (levelUpShown)
+    if (menu->IsLevelUpScreenShown())
       menu->DisableLevelUpScreen();
     else if (Global::isPlayerLevelUp())
       StartCoroutine(menu->ShowPlayerLevelUp());
@@ -259,8 +257,7 @@ void StoreMenuState::OnBack() {
     menu->DisableTextPopUp();
     return;
   }
-  if (menu && (engine::ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
-               engine::ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))) {
+  if (menu && menu->IsLevelUpScreenShown()) {
     menu->DisableLevelUpScreen();
     return;
   }
