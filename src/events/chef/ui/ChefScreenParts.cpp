@@ -84,8 +84,10 @@ bool IconLessonMustWait() {
   if (PopUpManager* queue = PopUpManager::Instance(); queue && queue->isAnyPopupActive) return true;
   if (OnBoarding* tutorial = OnBoarding::instance(); tutorial && tutorial->onBoardingPlaying()) return true;
   if (Global::isPlayerLevelUp()) return true;
-  // IsAnyPopUpActive answers whether the map is clear.
-  return ScreenIs(StateID::CitySelectionState) && !contracts::Get<contracts::CityMapLive>().IsAnyPopUpActive();
+  // The fullest of the map's clear checks (the daily quests' panel asks it):
+  // beside the offers and rewards, a street's unlock or download popup.
+  return ScreenIs(StateID::CitySelectionState) &&
+         !contracts::Get<contracts::CityMapLive>().isAnyPopUpActiveForDailyQuest();
 }
 void ChangeScreen(StateID id, bool fromBack) {
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(id, fromBack);
