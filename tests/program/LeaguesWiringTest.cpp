@@ -1521,6 +1521,7 @@ TEST_P(LeagueScreensShot, TheEntryPopupOnTheLevelMap) {
 TEST_P(LeagueScreensShot, TheNameInputAndTheRewardScreen) {
   leagues::LeaguesService* league = AReturningPastaPlayersWeek("");
   ASSERT_NE(league, nullptr);
+  CloseTheZuzeIntroduction();
   PostPastTheEntryQuest({3, 3, 3, 3, 3, 3, 3, 3});
   league->OpenMainScreenPopup();
   ASSERT_NE(league->NameInputShown(), nullptr);
@@ -1541,6 +1542,13 @@ TEST_P(LeagueScreensShot, TheNameInputAndTheRewardScreen) {
   Shoot("rewards");
   ASSERT_TRUE(engine::ui::UiDriver::Tap("Tab_05"));
   Shoot("rewards-top-league");
+  Back();
+  // Offline, the message of why stands over the board.
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeagueRewardsButton"));
+  ASSERT_NE(league->NoticeShown(), nullptr);
+  Shoot("board-offline");
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   Back();
   Back();
   EXPECT_FALSE(league->IsPopupEnabled());

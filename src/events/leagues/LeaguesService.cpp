@@ -1192,6 +1192,7 @@ void LeaguesService::SubmitLeagueName(const std::string& typed) {
                              }
                              engine::Log::Info("LlApi:: status  : True\tresult  : " + result.Dump());
                              set_DisplayName(name);
+                             engine::PlayerPrefs::Save();
                              nameSynced_ = true;
                              if (bucket_)
                                if (LLEntry* own = bucket_->GetUserEntry(OwnPlayerId())) own->displayName = name;

@@ -156,7 +156,9 @@ engine::GameObject* BuildEntryPopup() {
 
 // The locked notice, the next week's announcement and the counting notice.
 engine::GameObject* BuildNoticePopup() {
-  PopupCanvas c = MakePopupCanvas(leagues::ui::kNoticePopupName, kPopupSortingOrder, {640, 440});
+  // Over every league screen: the message of why one cannot open stands
+  // over the screen whose button asked.
+  PopupCanvas c = MakePopupCanvas(leagues::ui::kNoticePopupName, kPopupSortingOrder + 2, {640, 440});
   auto* popup = c.root->AddComponent<leagues::ui::LeagueNoticePopup>();
   Picture("LeagueIcon", T(c.panel), "Icon_Trophy", {100, 100}, {0, 150});
   popup->header = Label("Header", T(c.panel), {560, 50}, {0, 72}, Style(34, palette::kText, true));
