@@ -1216,6 +1216,59 @@ TEST_F(LeaguesWiringTest, TheBoardAsksForTheLeagueNameFirst) {
   EXPECT_FALSE(league->IsPopupEnabled());
 }
 
+// The league with the player profile switched off (its record live, its
+// kill switch on): the settings offer the league's own name entry.
+class LeaguesWithTheProfileOff : public LeaguesWiringTest {
+ protected:
+  void BeforeTheProgramStarts() override {
+    LeaguesWiringTest::BeforeTheProgramStarts();
+    std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+    engine::JsonNode values;
+    ASSERT_TRUE(engine::JsonNode::TryParse(std::string(std::istreambuf_iterator<char>(in), {}), values));
+    const engine::JsonNode* authored = values.Find("TRV_PlayerProfile");
+    ASSERT_NE(authored, nullptr);
+    std::string record = authored->text();
+    const std::string from = R"("runningStatus":false)";
+    const size_t at = record.find(from);
+    ASSERT_NE(at, std::string::npos) << record;
+    record.replace(at, from.size(), R"("runningStatus":true)");
+    ASSERT_NE(record.find(R"("killSwitch":true)"), std::string::npos) << record;
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_PlayerProfile", record);
+  }
+};
+
+// The settings' edit-name button, shown while the league runs and the
+// profile is off, opens the league's name input over the settings with the
+// saved name in its field. The back key closes the input first, the
+// settings staying; a name taken there is the league's and opens no board.
+TEST_F(LeaguesWithTheProfileOff, TheSettingsEditNameButtonOpensTheLeagueNameInput) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek("Chef Ada");
+  ASSERT_NE(league, nullptr);
+  CloseTheZuzeIntroduction();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MapSettingsButton"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderBoardEditButton"); }, 300))
+      << "the settings offer no edit-name button";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderBoardEditButton"));
+  leagues::ui::LeagueNameInput* input = league->NameInputShown();
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->Typed(), "Chef Ada") << "the saved name in its field";
+  Back();
+  EXPECT_EQ(league->NameInputShown(), nullptr) << "the back key closes the name input";
+  EXPECT_TRUE(programtest::Shown("LeaderBoardEditButton")) << "and leaves the settings open";
+
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderBoardEditButton"));
+  ASSERT_TRUE(engine::ui::UiDriver::SetInputText("PlayerNameField", "Chef Bo"));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NameOkButton"));
+  ASSERT_TRUE(StepUntil([league] { return league->NameInputShown() == nullptr; }, 600));
+  EXPECT_EQ(league->DisplayName(), "Chef Bo");
+  StepUntil([] { return false; }, 30);
+  EXPECT_TRUE(BoardRowsShown().empty()) << "a name saved in the settings opens no board";
+  EXPECT_TRUE(programtest::Shown("LeaderBoardEditButton"));
+  const leagues::LLEntry* own = OwnEntryOnTheBackEnd();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->displayName, "Chef Bo");
+}
+
 // The entry reward gives way to the board; with no league name yet the name
 // input comes first, and the board once the name is taken.
 TEST_F(LeaguesWiringTest, TheEntryRewardLeadsThroughTheNameInputToTheBoard) {

@@ -848,7 +848,7 @@ void LeaguesService::OpenMainScreenPopup() {
   if (ui::LeagueNoticePopup* notice = NoticeShown(); notice && notice->kind() == ui::LeagueNotice::Announcement) return;
   if (!CheckPlayerOnline(true)) return;
   // The board shows the player by name: one is chosen first.
-  if (DisplayName().empty()) return ShowNameInput();
+  if (DisplayName().empty()) return ShowNameInput(true);
   ui::LeagueBoard* board = Board();
   if (!board) return;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
@@ -1151,7 +1151,12 @@ ui::LeagueNameInput* LeaguesService::NameInputShown() const {
   return input && input->IsShown() ? input : nullptr;
 }
 
-void LeaguesService::ShowNameInput() {
+void LeaguesService::EnableNameboardPopup() {
+  PlayLbSFX(LbSoundState::ButtonTap);
+  if (CheckPlayerOnline(true)) ShowNameInput(false);
+}
+
+void LeaguesService::ShowNameInput(bool boardAfter) {
   ui::LeagueNameInput* input = nameInput_.get();
   if (!input) {
     engine::GameObject* made = engine::Instantiate(ui::kNameInputName);
@@ -1162,7 +1167,7 @@ void LeaguesService::ShowNameInput() {
     }
     nameInput_ = input;
   }
-  oneTimeMainScreen_ = true;
+  oneTimeMainScreen_ = boardAfter;
   input->Show(DisplayName());
 }
 

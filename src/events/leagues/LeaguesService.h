@@ -237,6 +237,7 @@ class LeaguesService : public contracts::Leagues {
   // on another street's level map the player goes back to the city map,
   // which opens the league street's stat screen.
   void PlayLeagueLevel() override;
+  void EnableNameboardPopup() override;
   // The league icon's tap: offline or logged out the message telling why; below the
   // unlock level the locked notice; while the week runs the entry popup or
   // the main screen; while the back end counts the week's places the
@@ -259,10 +260,10 @@ class LeaguesService : public contracts::Leagues {
   // ("noInternetConnection", "LB_retry") and, with `showPopup`, telling the
   // player in the plain message.
   bool CheckPlayerOnline(bool showPopup);
-  // The name input with the saved name in its field; a name it saves opens
-  // the main screen it stood in for (the back key or its cross leave it, and
-  // the board's next opening asks for the name again).
-  void ShowNameInput();
+  // The name input with the saved name in its field; with `boardAfter`, a
+  // name it saves opens the main screen it stood in for (the back key or its
+  // cross leave it, and the board's next opening asks for the name again).
+  void ShowNameInput(bool boardAfter);
   // The name input's OK: an empty name or one holding a banned word shows
   // its error panel; otherwise the name goes to the back end's league
   // (UpdatePlayerProfileToLeague) while the input waits. Taken, it is saved
