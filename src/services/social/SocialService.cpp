@@ -223,6 +223,8 @@ void SocialService::CheckFacebookLikedPopup() { facebook_.CheckFacebookLikedPopu
 void SocialService::SendAppInvite(bool loginIfNot) { facebook_.SendAppInvite(loginIfNot); }
 void SocialService::PostScore() { facebook_.PostScore(); }
 bool SocialService::HasFriends() { return facebook_.HasFriends(); }
+void SocialService::SetCityFriendsUI() { facebook_.SetCityFriendsUI(); }
+void SocialService::GatherSpreadFriendPictures() { network::FacebookManager::GatherSpreadFriendPictures(); }
 std::vector<contracts::PlayerFbData> SocialService::CityFriends(int street) { return facebook_.CityFriends(street); }
 void SocialService::set_friendsNeeded(int value) { network::FacebookManager::friendsNeeded = value; }
 void SocialService::set_coinRewardedForInvite(int value) { network::FacebookManager::coinRewardedForInvite = value; }

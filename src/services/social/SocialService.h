@@ -105,6 +105,8 @@ class SocialService : public contracts::Social {
   void SendAppInvite(bool loginIfNot) override;
   void PostScore() override;
   bool HasFriends() override;
+  void SetCityFriendsUI() override;
+  void GatherSpreadFriendPictures() override;
   std::vector<contracts::PlayerFbData> CityFriends(int street) override;
   void set_friendsNeeded(int value) override;
   void set_coinRewardedForInvite(int value) override;

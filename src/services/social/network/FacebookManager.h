@@ -21,6 +21,8 @@
 #include "contracts/Social.h"
 #include "core/storage/MainThreadRoutines.h"
 #include "engine/core/Routine.h"
+#include "services/images/RemoteImages.h"
+#include "services/social/network/FriendPictures.h"
 
 namespace social::network {
 
@@ -93,6 +95,16 @@ class FacebookManager {
   // its digits.
   static std::string ScoreText(int street, int levelReached, int playerLevel, int totalStars);
   bool HasFriends() const { return !playerLeaderBoardList_.empty(); }
+  // --- Friends' pictures on the city map ---
+  // Fills every street's places on the city map: up to
+  // maxFriendsToBeShownPerCity of the street's friends, drawn at random
+  // when it has more, each picture fetched through the run's cache. The
+  // first street's places stay empty while its challenge is unlocked.
+  void SetCityFriendsUI();
+  // A fanned group of pictures goes back together.
+  static void GatherSpreadFriendPictures();
+  int maxFriendsToBeShownPerCity = kFriendPlacesPerStreet;
+  images::RemoteImages& friendPictures() { return pictures_; }
   std::vector<contracts::PlayerFbData> CityFriends(int street) const;
   const std::vector<contracts::PlayerFbData>& playerLeaderBoardList() const { return playerLeaderBoardList_; }
 
@@ -109,6 +121,8 @@ class FacebookManager {
   void SendLoginAnalytics();
   engine::Routine WaitForLoginAnswer(int attempt);
   engine::Routine LogoutAfterDelay();
+  // Fetches one friend's picture and fills its place.
+  void ConverUrlToTexture(const std::string& url, int index, int cityIndex, int randomIndex);
 
   Tarvello::Storage::SceneObjectRoutines routines_{"FacebookManager"};
   engine::Coroutine logoutRoutine_;
@@ -124,6 +138,13 @@ class FacebookManager {
   std::vector<contracts::PlayerFbData> playerLeaderBoardList_;
   std::vector<std::vector<contracts::PlayerFbData>> cityFriends_ =
       std::vector<std::vector<contracts::PlayerFbData>>(24);
+  FriendPicks picks_;
+  images::RemoteImages pictures_{"FriendPictures"};
+  // Each filling's number: a picture that comes for an earlier one is dropped.
+  int picturesFilling_ = 0;
+
+ public:
+  FacebookManager();
 };
 
 }  // namespace social::network
