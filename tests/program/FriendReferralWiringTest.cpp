@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/UiDriver.h"
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/social/SocialModule.h"
 #include "program/PlayerTaps.h"
@@ -104,6 +106,34 @@ class FriendReferralWiringTest : public programtest::WithPlayerTaps<programtest:
     }
     MenuSystem::instance()->changeState(StateID::CitySelectionState, true);
     return Wait([] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; });
+  }
+
+  // The player closes the queue's other popups (and the new chef's
+  // introduction) for `frames` frames.
+  void CloseOthersFor(int frames, std::optional<PopupItemList> keep = std::nullopt) {
+    Wait(
+        [&] {
+          if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+          if (PopUpManager* queue = PopUpManager::Instance())
+            for (const engine::Ref<PopUp>& e : queue->popUpList)
+              if (e && e->IsActive && e->popUpName != keep) e->ClosePopup();
+          return false;
+        },
+        frames);
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(2);
+  }
+  // A returning player past the first street's seventh level, logged in to
+  // PlayFab with the referral switched on.
+  void AQualifyingPlayer() {
+    programtest::ReturningPastaPlayer(8, 9, 8);
+    ASSERT_TRUE(ReachTheMenus());
+    contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
+    ASSERT_TRUE(Wait([&] { return !cloud.PlayfabID().empty() && Global::IsFriendReferFeatureOn; }));
   }
 
   bool inviteFromOutside_ = false;
@@ -219,6 +249,36 @@ TEST_F(FriendReferralWiringTest, TheSharePopupPutsTheLinkOnTheClipboardAndEscape
   EXPECT_TRUE(Wait([] { return !programtest::Shown("FriendRefSharePopup"); }, 30)) << "Escape left it open";
   Frames(30);
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "the press went past the popup";
+}
+
+// The referral's icon stands in the HUD's right column on the city map
+// once the player qualifies; the column's arrow brings it in reach when the
+// quests' icon holds the column's one place, and its tap opens the share
+// popup, which Escape closes.
+TEST_F(FriendReferralWiringTest, TheReferralIconShowsOnTheCityMapAndItsTapOpensTheSharePopup) {
+  AQualifyingPlayer();
+  Global::set_canEnableDailyQuestIcon(true);
+  ASSERT_TRUE(EnterTheCityMap());
+  CloseOthersFor(90);
+  ASSERT_TRUE(Global::canEnableFriendsRefIcon()) << "the map's entry did not let the icon show";
+  ASSERT_TRUE(Wait([] { return programtest::Shown("FriendReferIcon"); }, 60))
+      << "the referral icon does not show on the city map";
+  for (int i = 0; i < 6 && !Find("FriendReferIcon"); ++i) {
+    ASSERT_TRUE(Find("DownArrow")) << "the column hides the referral icon and offers no arrow to it";
+    Tap("DownArrow");
+    Wait([this] { return Find("FriendReferIcon") != nullptr; }, 60);
+  }
+  ASSERT_TRUE(Find("FriendReferIcon")) << "the column's arrow did not bring the referral icon in reach";
+  Frames(30);  // the column's scroll comes to its end
+  streetshots::Shots shots("friend-referral");
+  ShootBothSizes(shots, "icon", {});
+  Tap("FriendReferIcon");
+  ASSERT_TRUE(Wait([] { return programtest::Shown("FriendRefSharePopup"); }, 60))
+      << "the icon's tap did not open the share popup";
+  Back();
+  EXPECT_FALSE(programtest::Shown("FriendRefSharePopup")) << "Escape did not close the share popup";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  EXPECT_TRUE(programtest::Shown("FriendReferIcon")) << "the icon went with the popup it opened";
 }
 
 }  // namespace
