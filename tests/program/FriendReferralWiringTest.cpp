@@ -21,14 +21,20 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
+#include "autoplay/LevelRun.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Social.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/social/SocialModule.h"
 #include "program/PlayerTaps.h"
@@ -279,6 +285,45 @@ TEST_F(FriendReferralWiringTest, TheReferralIconShowsOnTheCityMapAndItsTapOpensT
   EXPECT_FALSE(programtest::Shown("FriendRefSharePopup")) << "Escape did not close the share popup";
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
   EXPECT_TRUE(programtest::Shown("FriendReferIcon")) << "the icon went with the popup it opened";
+}
+
+// The share popup's turn in the popup queue: a player who has come far
+// enough finishes a street level and goes back to the city map from its
+// result; the queue opens the share popup there by itself, and Escape
+// closes it.
+TEST_F(FriendReferralWiringTest, TheQueueOpensTheSharePopupOnTheMapReachedFromALevelsResult) {
+  AQualifyingPlayer();
+  Global::set_IsNewRatingPopUpShown(true);  // the rate-us popup out of the way
+  // The piggy bank's popup, which comes before it there, was seen today.
+  PopUpManager::WriteDayStamp(PopupItemList::PiggyBank, PopUpManager::SessionNow());
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  autoplay::PrepareLevel({false, 5});
+  engine::SceneManager::LoadScene("City1");
+  ASSERT_TRUE(Wait([] { return GameManager::canGoInside && GameManager::instance(); }, 400))
+      << "play did not start on City1";
+  Frames(4);
+  LevelEarnings::OfThisRun().SetOutright(LevelData::levelTarget[2] + 50);
+  LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+  ASSERT_TRUE(Wait([] { return autoplay::ResultScreenUp(); }, 600)) << "the result screen did not come";
+  EXPECT_EQ(social.LevelsPlayed(), 1) << "the result counts the street level";
+  EXPECT_FALSE(PopUpManager::IsEnabledForUser(PopupItemList::FriendRefer));
+
+  ASSERT_TRUE(Wait([this] { return Find("HomeButton") != nullptr; }, 600)) << "the result offers no way to the map";
+  Tap("HomeButton");
+  ASSERT_TRUE(
+      Wait([] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 1200))
+      << "the home button did not lead to the city map";
+  ASSERT_TRUE(Wait(
+      [&] {
+        CloseOthersFor(1, PopupItemList::FriendRefer);
+        return programtest::Shown("FriendRefSharePopup");
+      },
+      900))
+      << "the queue's turn did not open the share popup";
+  EXPECT_EQ(social.LevelsPlayed(), 0) << "opening it starts the level count again";
+  Back();
+  EXPECT_FALSE(programtest::Shown("FriendRefSharePopup")) << "Escape did not close it";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
 }
 
 }  // namespace
