@@ -335,6 +335,57 @@ TEST_F(SocialNetworkWiringTest, FriendsWhoPlayShowOnTheirStreetsCardsWithTheirPi
   EXPECT_FALSE(sorter->isSort) << "the settings opened over the fanned pile";
 }
 
+// The loading scene offers the social network's log-in beside the guest's
+// choice. Escape on its dialog says the log-in was cancelled, and the
+// notice's button offers it again; Continue logs the player in and goes on
+// into the game, which pays the first log-in's reward on the city map, once.
+TEST_F(SocialNetworkWiringTest, TheLoadingScenesLoginGoesOnIntoTheGameAndTheMapPaysItsRewardOnce) {
+  engine::SceneManager::LoadScene(program::kFirstScene);
+  ASSERT_TRUE(Wait(
+      [&] {
+        for (const char* name : {"ConsentAcceptButton", "AcceptButton"})
+          if (Find(name)) Tap(name);
+        return Find("FacebookButton") != nullptr;
+      },
+      3600))
+      << "the loading scene offers no social log-in";
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  streetshots::Shots shots("social-network");
+  ShootBothSizes(shots, "splash-login", {"FacebookButton", "GuestButton"});
+
+  Tap("FacebookButton");
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; })) << "the log-in dialog did not open";
+  Back();
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); })) << "the cancelled log-in was not told";
+  EXPECT_TRUE(social.isFBError());
+  ASSERT_TRUE(Wait([&] { return Find("OkButton") != nullptr; }));
+  Tap("OkButton");
+  ASSERT_TRUE(Wait([&] { return Find("FacebookButton") != nullptr; })) << "the notice did not offer the log-in again";
+
+  const int32_t before = GameManagerWallet::Balance(contracts::Currency::Coins);
+  Tap("FacebookButton");
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; }));
+  Tap("SocialSheetContinue");
+  ASSERT_TRUE(Wait(
+      [] {
+        const StateID at = programtest::Screen();
+        return (at == StateID::MainMenuState || at == StateID::CitySelectionState) && !MenuSystem::isBackDisabled;
+      },
+      3600))
+      << "the log-in did not go on into the game";
+  EXPECT_TRUE(social.IsLoggedIn());
+  EXPECT_EQ(social.userId(), sdk::kDefaultUserId);
+  EXPECT_FALSE(social.isFBError());
+
+  OnTheMap();
+  ASSERT_TRUE(Wait([&] { return social.launchedOnce(); }, 300)) << "the city map did not pay the first log-in";
+  const int32_t paid = GameManagerWallet::Balance(contracts::Currency::Coins);
+  EXPECT_GT(paid, before);
+  MenuSystem::instance()->changeState(StateID::MainMenuState, true);
+  OnTheMap();
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), paid) << "the reward was paid twice";
+}
+
 TEST_F(SocialNetworkWiringTest, EscapeOnTheDialogCancelsTheLoginAndTheGameSaysSo) {
   ASSERT_TRUE(ReachTheMenus());
   OpenTheStoresFreeTiles();

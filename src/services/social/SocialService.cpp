@@ -214,6 +214,7 @@ bool SocialService::launchedOnce() { return facebook_.launchedOnce(); }
 void SocialService::set_launchedOnce(bool value) { facebook_.set_launchedOnce(value); }
 void SocialService::set_isPBFBLoginDone(bool value) { facebook_.set_isPBFBLoginDone(value); }
 bool SocialService::isFBError() { return facebook_.isFBError(); }
+void SocialService::CallFBLoginForPB() { facebook_.CallFBLoginForPB(); }
 void SocialService::CallFBLogin(int source) { facebook_.CallFBLogin(source); }
 void SocialService::Logout() { facebook_.Logout(); }
 void SocialService::OnClickConfirmFBLogout() { facebook_.OnClickConfirmFBLogout(); }

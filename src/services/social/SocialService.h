@@ -96,6 +96,7 @@ class SocialService : public contracts::Social {
   void set_launchedOnce(bool value) override;
   void set_isPBFBLoginDone(bool value) override;
   bool isFBError() override;
+  void CallFBLoginForPB() override;
   void CallFBLogin(int source) override;
   void Logout() override;
   void OnClickConfirmFBLogout() override;

@@ -9,6 +9,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
+#include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "engine/core/GameObject.h"
@@ -222,6 +223,73 @@ void FacebookManager::CheckFBLoginReward() {
   if (CitySelectionState* map = engine::FindObjectOfType<CitySelectionState>(true)) map->GrantFacebookLoginReward();
   // The store's log-in tile shows itself done.
   store::freerewards::CheckFreePacksAvailibility();
+}
+
+// --- Log-in on the loading scene ---------------------------------------------------------------
+
+namespace {
+
+void SplashNotice(const char* title, const char* text) {
+  if (ServerDataHandler* splash = ServerDataHandler::instance())
+    splash->DisplayNotificationPopUp(true, Localization::Get(title), Localization::Get(text));
+}
+
+}  // namespace
+
+void FacebookManager::CallFBLoginForPB() {
+  ServerDataHandler* splash = ServerDataHandler::instance();
+  if (splash) {
+    for (engine::GameObject* shown : {splash->loadingAnimatorObject.get(), splash->loadingTipsObject.get()})
+      if (shown) shown->SetActive(true);
+    for (engine::GameObject* hidden : {splash->facebookButtonParent.get(), splash->_TermsOfuse.get()})
+      if (hidden) hidden->SetActive(false);
+  }
+  if (isPBLoginCalled_) return;
+  isPBLoginCalled_ = true;
+  if (splash && splash->soundManagerForSplash) splash->soundManagerForSplash->PlayTapSound();
+  if (!MenuSystem::CheckInternetConnection()) {
+    isPBLoginCalled_ = false;
+    isFBError_ = true;
+    SplashNotice("oops", "checkInternetConnection2");
+    return;
+  }
+  const int attempt = ++loginAttempt_;
+  routines_.Schedule(WaitForSplashLoginAnswer(attempt));
+  sdk::LogInWithReadPermissions(kReadPermissions, [this, attempt](const sdk::LoginResult& result) {
+    if (attempt != loginAttempt_ || !isPBLoginCalled_) {
+      engine::Log::Warning(std::string(kTag) + "a log-in answer came after its wait ended; it is dropped");
+      return;
+    }
+    FbloginForPBCallback(result.Succeeded(), result.cancelled, result.rawToken);
+  });
+}
+
+engine::Routine FacebookManager::WaitForSplashLoginAnswer(int attempt) {
+  co_yield engine::WaitForSecondsRealtime(kLoginWaitSeconds);
+  if (attempt != loginAttempt_ || !isPBLoginCalled_) co_return;
+  engine::Log::Warning(std::string(kTag) + "the network did not answer the loading scene's log-in in time");
+  ++loginAttempt_;
+  FbloginForPBCallback(false, false, {});
+}
+
+void FacebookManager::FbloginForPBCallback(bool succeeded, bool cancelled, const std::string& rawToken) {
+  isPBLoginCalled_ = false;
+  if (!succeeded) {
+    isFBError_ = true;
+    if (cancelled)
+      SplashNotice("yikes", "FBloginCancelled");
+    else
+      SplashNotice("sorry", "cantConnectToFB");
+    return;
+  }
+  isFBError_ = false;
+  if (isPBFBLoginDone_) return;
+  isPBFBLoginDone_ = true;
+  set_userId(AccessTokenUserId());
+  if (!rawToken.empty()) accessToken_ = rawToken;
+  // The friends are read after this log-in as after the game's.
+  GetFriends();
+  if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->GuestLogin();
 }
 
 // --- Log-out ---------------------------------------------------------------------------------

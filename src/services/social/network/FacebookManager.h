@@ -59,6 +59,11 @@ class FacebookManager {
 
   // A log-in from the game; `service` says what follows its success.
   void CallFBLogin(int service);
+  // The log-in on the loading scene: its success keeps the network's user
+  // id and goes on as a guest would (the first log-in's reward waits for the
+  // city map); a failure or a cancel says so on the scene's notification,
+  // whose button offers the log-in again. Its wait is bounded as the game's.
+  void CallFBLoginForPB();
   // Confirms the log-out popup (Logout does the same).
   void OnClickConfirmFBLogout();
   void OnClickCancelFBLogout();
@@ -120,6 +125,8 @@ class FacebookManager {
   void CheckFBLoginReward();
   void SendLoginAnalytics();
   engine::Routine WaitForLoginAnswer(int attempt);
+  void FbloginForPBCallback(bool succeeded, bool cancelled, const std::string& rawToken);
+  engine::Routine WaitForSplashLoginAnswer(int attempt);
   engine::Routine LogoutAfterDelay();
   // Fetches one friend's picture and fills its place.
   void ConverUrlToTexture(const std::string& url, int index, int cityIndex, int randomIndex);
@@ -133,6 +140,7 @@ class FacebookManager {
   bool fbBusy_ = false;
   bool isFBError_ = false;
   bool isPBFBLoginDone_ = false;
+  bool isPBLoginCalled_ = false;
   bool fetchDataCalledFromFBLogout_ = false;
   // The friends read this run, and each street's (0 to 23) among them.
   std::vector<contracts::PlayerFbData> playerLeaderBoardList_;
