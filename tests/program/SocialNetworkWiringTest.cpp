@@ -333,6 +333,7 @@ TEST_F(SocialNetworkWiringTest, FriendsWhoPlayShowOnTheirStreetsCardsWithTheirPi
   ASSERT_TRUE(sorter->isSort);
   map->OnClickSettingButton();
   EXPECT_FALSE(sorter->isSort) << "the settings opened over the fanned pile";
+  EXPECT_FALSE(sorter->bgImg->activeSelf()) << "the background layer would take the map's next tap";
 }
 
 // The loading scene offers the social network's log-in beside the guest's

@@ -533,8 +533,10 @@ void FacebookManager::ConverUrlToTexture(const std::string& url, int index, int 
 }
 
 void FacebookManager::GatherSpreadFriendPictures() {
+  // Its background layer goes too: left over the map, it took the first tap
+  // the player made on coming back.
   if (FacebookFriendDisplaySorter* sorter = FacebookFriendDisplaySorter::Instance(); sorter && sorter->isSort)
-    sorter->ReSet(sorter->currentIndex);
+    sorter->Close();
 }
 
 std::vector<contracts::PlayerFbData> FacebookManager::CityFriends(int street) const {

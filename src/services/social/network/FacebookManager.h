@@ -106,7 +106,7 @@ class FacebookManager {
   // when it has more, each picture fetched through the run's cache. The
   // first street's places stay empty while its challenge is unlocked.
   void SetCityFriendsUI();
-  // A fanned group of pictures goes back together.
+  // A fanned group of pictures goes back together, with its background layer.
   static void GatherSpreadFriendPictures();
   int maxFriendsToBeShownPerCity = kFriendPlacesPerStreet;
   images::RemoteImages& friendPictures() { return pictures_; }
