@@ -3,16 +3,20 @@
 // takes "TRV_Kinoa" and "TRV_Trophee" from the live-ops pass. Served as
 // authored, the feature stays off and leaves nothing on the device; served
 // switched on, the programme shows at its placement and its final reward is
-// paid once. A campaign delivered before the city map opens its one-offer
-// popup through the popup queue, and the back key closes it.
+// paid once. A campaign delivered before the city map opens its popup
+// through the popup queue (one offer, two offers, or the milestones with a
+// reached milestone's reward over them), and the back key closes it.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "EventViewsShot.h"
+#include "app/adsheet/AdSheet.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "contracts/Ads.h"
 #include "contracts/Campaigns.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
@@ -36,6 +40,8 @@ engine::GameObject* OneOfferPopup() {
   auto* view = views ? views->oneCtaPopup.get() : nullptr;
   return view ? view->gameObject() : nullptr;
 }
+
+engine::GameObject* ViewObject(engine::Component* view) { return view ? view->gameObject() : nullptr; }
 
 campaigns::CampaignsService* Campaigns() {
   return dynamic_cast<campaigns::CampaignsService*>(&contracts::Get<contracts::Campaigns>());
@@ -85,6 +91,10 @@ class CampaignsWiringTest : public programtest::ProgramWithBackendTest {
       PacedStep(1.0f / 30.0f);
     }
     return false;
+  }
+  void RunFor(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    StepUntil([&] { return std::chrono::steady_clock::now() >= until; }, 100000, 1.0f / 60.0f);
   }
   void Back() {
     engine::InputFeed::KeyDown(engine::KeyCode::Escape);
@@ -139,6 +149,62 @@ TEST_F(CampaignsWiringTest, ADeliveredCampaignsPopupOpensThroughTheQueueAndTheBa
   EXPECT_TRUE(popup->activeInHierarchy()) << "the icon's tap did not open the campaign's popup";
 }
 
+TEST_F(CampaignsWiringTest, TheTwoOffersPopupOpensThroughTheQueueAndPaysAGrantedAdsBoxOnce) {
+  Campaigns()->DeliverCampaign(campaigns::SampleTwoOfferCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  ASSERT_NE(views, nullptr);
+  engine::GameObject* popup = ViewObject(views->twoCtaPopup.get());
+  ASSERT_NE(popup, nullptr) << "the menu scene has the two-offer popup";
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup)) << "the queue did not open the two-offer popup";
+  EXPECT_FALSE(PopUpManager::IsKinoaTwoCtaPopupEnableForUser()) << "the flag outlived its turn";
+  ASSERT_EQ(views->twoCtaPopup->boxes.size(), 2u);
+
+  // The left box's button watches the Kinoa placement's ad to its end; the back end's grant pays it.
+  const int coins = GameManagerWallet::TC();
+  StepUntil([] { return contracts::Get<contracts::Ads>().IsRewardedAdAvailable(contracts::AdPlacement::Kinoa); }, 600);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaTwoCtaPopup/Panel/Box0/KinoaBoxCta"));
+  ASSERT_TRUE(StepUntil([] { return adsheet::Shown() != nullptr; }, 2000)) << "no ad played";
+  RunFor(6.0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
+  ASSERT_TRUE(StepUntil([coins] { return GameManagerWallet::TC() == coins + 150; }, 3000))
+      << "the granted ad did not pay the left offer's 150 coins";
+  EXPECT_TRUE(Campaigns()->IsOfferBoxPaid("sample-two-cta", 0));
+  EXPECT_TRUE(popup->activeInHierarchy()) << "the right offer is still open";
+  Back();
+  EXPECT_FALSE(popup->activeInHierarchy()) << "the map's back key did not reach the two-offer popup";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+}
+
+TEST_F(CampaignsWiringTest, TheMilestonesPopupFillsItsBarAndAReachedMilestoneIsCollectedOnce) {
+  Campaigns()->DeliverCampaign(campaigns::SampleMilestoneCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  ASSERT_NE(views, nullptr);
+  engine::GameObject* popup = ViewObject(views->milestonePopup.get());
+  engine::GameObject* reward = ViewObject(views->milestoneRewardPopup.get());
+  ASSERT_NE(popup, nullptr) << "the menu scene has the milestone popup";
+  ASSERT_NE(reward, nullptr);
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup)) << "the queue did not open the milestone popup";
+  ASSERT_TRUE(StepUntil([reward] { return reward->activeInHierarchy(); }, 240))
+      << "the reached milestone's reward did not open when the bar filled";
+  EXPECT_EQ(views->milestonePopup->progressBarHandler->currentProgressText->text(), "600/1000");
+
+  const int coins = GameManagerWallet::TC();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaMilestoneRewardPopup/Panel/KinoaCollect"));
+  PacedStep(1.0f / 30.0f);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "the first milestone's 100 coins";
+  EXPECT_TRUE(Campaigns()->IsMilestoneCollected("sample-milestones", "m1"));
+  ASSERT_TRUE(reward->activeInHierarchy()) << "the second reached milestone did not follow";
+  Back();
+  EXPECT_FALSE(reward->activeInHierarchy()) << "the back key did not take the reward popup first";
+  EXPECT_TRUE(popup->activeInHierarchy());
+  Back();
+  EXPECT_FALSE(popup->activeInHierarchy());
+  EXPECT_FALSE(Campaigns()->IsMilestoneCollected("sample-milestones", "m2")) << "closing the reward paid it";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+}
+
 class SwitchedOnCampaignsWiringTest : public CampaignsWiringTest {
  protected:
   SwitchedOnCampaignsWiringTest() : CampaignsWiringTest(true) {}
@@ -181,6 +247,29 @@ TEST_P(CampaignViewsShot, TheOneOfferPopup) {
   ASSERT_TRUE(engine::ui::UiDriver::Tap("RightHUD/DownArrow"));
   StepUntil([] { return false; }, 30, 1.0f / 30.0f, /*realTime=*/false);
   Shoot("hud-icon");
+}
+
+TEST_P(CampaignViewsShot, TheTwoOffersAndTheMilestones) {
+  Campaigns()->DeliverCampaign(campaigns::SampleTwoOfferCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  ASSERT_NE(views, nullptr);
+  engine::GameObject* two = ViewObject(views->twoCtaPopup.get());
+  ASSERT_TRUE(WaitForTheCampaignsTurn(two));
+  Shoot("two-offers");
+  Back();
+  ASSERT_FALSE(two->activeInHierarchy());
+
+  Campaigns()->DeliverCampaign(campaigns::SampleMilestoneCampaign());
+  ASSERT_TRUE(Campaigns()->ShowQueuedPopup(contracts::CampaignQueueKind::MilestoneProgression));
+  engine::GameObject* reward = ViewObject(views->milestoneRewardPopup.get());
+  ASSERT_TRUE(StepUntil([reward] { return reward->activeInHierarchy(); }, 240));
+  Shoot("milestone-reward");
+  Back();
+  // A gift box's tooltip over the bar.
+  views->milestonePopup->progressBarHandler->rewardBoxes[1]->OpenCloseTooltip(/*dontAutoClose=*/true);
+  PacedStep(1.0f / 30.0f);
+  Shoot("milestones");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignViewsShot, programtest::kEventShotSizes, programtest::EventShotName);

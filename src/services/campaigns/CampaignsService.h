@@ -37,8 +37,17 @@ class CampaignsService : public contracts::Campaigns {
   // The held campaign's rewards, once for the player per campaign id: listed
   // as paid and saved before they are paid. False for another id or a paid one.
   bool PayCampaignReward(const std::string& uuid);
-  // The held campaign's offer may still be taken: not paid and not over at
-  // `nowUnix` (server seconds).
+  // A two-offer campaign's box, once per box, the same way.
+  bool PayOfferBox(const std::string& uuid, int box);
+  // A milestone the campaign's score has reached, once per milestone.
+  bool CollectMilestone(const std::string& uuid, const std::string& milestoneId);
+  bool IsOfferBoxPaid(const std::string& uuid, int box) const;
+  bool IsMilestoneCollected(const std::string& uuid, const std::string& milestoneId) const;
+  // The first milestone the score reached that is not collected; null for none.
+  const KinoaMilestone* NextMilestoneToCollect() const;
+  // The held campaign may still give something: not over at `nowUnix`
+  // (server seconds), and its offer (one of its two offers, one of its
+  // milestones) not all paid.
   bool IsOfferOpen(int64_t nowUnix) const;
   // Moves on with every delivery and payment, for the views that follow them.
   int version() const { return version_; }
@@ -46,6 +55,10 @@ class CampaignsService : public contracts::Campaigns {
   Corvane::Tarvello::Trophee::TropheeRewardHandler& TropheeReward() { return trophee_; }
 
  private:
+  // Pays `rewards` once for the player under `key`: listed as paid and saved first.
+  bool PayOnce(const std::string& key, std::vector<contracts::RewardsData> rewards);
+  bool IsPaid(const std::string& key) const;
+
   Corvane::Tarvello::Trophee::TropheeRewardHandler trophee_;
   std::optional<KinoaCampaign> campaign_;
   int version_ = 0;
