@@ -66,7 +66,8 @@ class CampaignsWiringTest : public programtest::ProgramWithBackendTest {
         server_->database(), "TRV_Trophee",
         R"({"runningStatus":true,"experimentName":"programme","variantName":"on","experimentData":)"
         R"({"enableFeature":true,"unlockAtXp":2,"tropheePlacementData":[)"
-        R"({"placement":"LevelSelection","enablePlacement":true,"finalRewardId":"r_1"}]}})");
+        R"({"placement":"LevelSelection","enablePlacement":true,"finalRewardId":"r_1"},)"
+        R"({"placement":"CitySelectionScreen","enablePlacement":true,"finalRewardId":"r_1"}]}})");
   }
 
   // On through the main menu to the city map, where the launch's popups take their turns.
@@ -229,6 +230,35 @@ TEST_F(SwitchedOnCampaignsWiringTest, TheServedRecordsReachTheFeatureAndTheProgr
   EXPECT_EQ(GameManagerWallet::TC() + GameManagerWallet::TG() - before, paid) << "paid twice";
 }
 
+// The programme's badge on the city map stands for its client's "earned":
+// its tap pays the placement's final reward once and shows the notice, which
+// the back key closes; the badge is gone after.
+TEST_F(SwitchedOnCampaignsWiringTest, TheCityMapsProgrammeBadgePaysItsRewardOnceAndItsNoticeCloses) {
+  ASSERT_TRUE(EnterTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("CitySelectionScreen/TropheeBadge"); }, 1200))
+      << "no programme badge on the city map";
+  EXPECT_FALSE(programtest::Shown("LevelSelection/TropheeBadge")) << "the level map's badge on the city map";
+  // The launch's own popups take their turns first.
+  for (int i = 0; i < 60; ++i) {
+    PopUpManager* queue = PopUpManager::Instance();
+    if (!queue || !queue->isAnyPopupActive) break;
+    Back();
+    StepUntil([] { return false; }, 20, 1.0f / 30.0f, /*realTime=*/false);
+  }
+  const int before = GameManagerWallet::TC() + GameManagerWallet::TG();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("CitySelectionScreen/TropheeBadge"));
+  PacedStep(1.0f / 30.0f);
+  EXPECT_GT(GameManagerWallet::TC() + GameManagerWallet::TG(), before) << "the wallet got nothing";
+  ASSERT_TRUE(programtest::Shown("TropheeRewardNotice")) << "no notice of the programme's reward";
+  const int paid = GameManagerWallet::TC() + GameManagerWallet::TG();
+  Back();
+  EXPECT_FALSE(programtest::Shown("TropheeRewardNotice")) << "the map's back key did not reach the notice";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(programtest::Shown("CitySelectionScreen/TropheeBadge")) << "the badge stayed after its reward";
+  EXPECT_FALSE(Campaigns()->ClaimProgrammeReward("CitySelectionScreen"));
+  EXPECT_EQ(GameManagerWallet::TC() + GameManagerWallet::TG(), paid) << "paid twice";
+}
+
 class CampaignViewsShot : public programtest::EventViewsShot<CampaignsWiringTest> {
  protected:
   CampaignViewsShot() : EventViewsShot("campaigns") {}
@@ -273,5 +303,28 @@ TEST_P(CampaignViewsShot, TheTwoOffersAndTheMilestones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
+
+class ProgrammeViewsShot : public programtest::EventViewsShot<SwitchedOnCampaignsWiringTest> {
+ protected:
+  ProgrammeViewsShot() : EventViewsShot("campaigns") {}
+};
+
+TEST_P(ProgrammeViewsShot, TheProgrammesBadgeAndItsNotice) {
+  ASSERT_TRUE(EnterTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("CitySelectionScreen/TropheeBadge"); }, 1200));
+  for (int i = 0; i < 60; ++i) {
+    PopUpManager* queue = PopUpManager::Instance();
+    if (!queue || !queue->isAnyPopupActive) break;
+    Back();
+    StepUntil([] { return false; }, 20, 1.0f / 30.0f, /*realTime=*/false);
+  }
+  Shoot("programme-badge");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("CitySelectionScreen/TropheeBadge"));
+  PacedStep(1.0f / 30.0f);
+  ASSERT_TRUE(programtest::Shown("TropheeRewardNotice"));
+  Shoot("programme-notice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProgrammeViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

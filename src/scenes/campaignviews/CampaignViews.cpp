@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/campaigns/CampaignViews.h"
+#include "services/campaigns/TropheeViews.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
 
@@ -68,6 +69,15 @@ GameObject* MakeBadge(Transform* row, const campaigns::RewardBadge& badge) {
   return plate->gameObject();
 }
 
+// The campaign's picture at the panel's top-left corner, hidden until it has come.
+ui::Image* CampaignPicture(Transform* panel, Vector2 panelSize) {
+  constexpr float kSide = 84.0f;
+  ui::Image* picture = Panel("CampaignPicture", panel, {kSide, kSide},
+                             {-panelSize.x / 2 + kSide / 2 + 12, panelSize.y / 2 - kSide / 2 - 12}, palette::kText);
+  Hidden(picture->gameObject());
+  return picture;
+}
+
 void CloseWith(KinoaUiView* view, ui::Image* panel) {
   ui::Button* close = CloseCross(panel);
   view->closeBtn = close;
@@ -102,6 +112,7 @@ KinoaTwoCtaPopupView* BuildTwoOfferPopup() {
     box->greyImage = Hidden(grey->gameObject());
     view->boxes.emplace_back(box);
   }
+  view->offerImage = CampaignPicture(panel, kTwoPanel);
   CloseWith(view, popup.panel);
   PopUp::AddTo(popup.root, PopupItemList::kinoaTwoCTA);
   return view;
@@ -201,7 +212,34 @@ KinoaMilestoneRewardUIView* BuildMilestoneRewardPopup() {
   return view;
 }
 
+// The programme's final-reward notice: its text and the collect button.
+void BuildProgrammeRewardNotice() {
+  constexpr Vector2 kNoticePanel{520, 300};
+  PopupCanvas popup = MakePopupCanvas("TropheeRewardNotice", kCampaignSortingOrder + 2, kNoticePanel);
+  Hidden(popup.root);
+  Transform* panel = T(popup.panel);
+  auto* view = popup.root->AddComponent<Corvane::Tarvello::Trophee::TropheeRewardView>();
+  Picture("Trophy", panel, "Icon_Trophy", {80, 80}, {0, 80});
+  view->rewardInfo = Label("RewardInfo", panel, {480, 70}, {0, -10}, Style(26, palette::kText, true));
+  ui::Button* collect = TextButton("TropheeCollect", panel, "collect", {240, 64}, {0, -100}, palette::kGreen, 26);
+  view->closeBtn = collect;
+  collect->onClick.AddPersistentListener(view, &Corvane::Tarvello::Trophee::TropheeRewardView::OnClose);
+}
+
 }  // namespace
+
+void AddProgrammeBadges(Transform* star) {
+  for (const char* placement : {"CitySelectionScreen", "LevelSelection", "ExteriorScreen"}) {
+    // The handler's object carries the placement's name and stays enabled; its badge shows and hides.
+    GameObject* holder = Node(placement, star, {0, 0}, {30, -30})->gameObject();
+    auto* handler = holder->AddComponent<Corvane::Tarvello::Trophee::TropheeGratificationHandler>();
+    ui::Button* badge = PictureButton("TropheeBadge", T(holder), "Icon_PartnerBadge", {40, 40}, {0, 0});
+    Hidden(badge->gameObject());
+    handler->gratificationObjs.emplace_back(badge->gameObject());
+    badge->onClick.AddPersistentListener(handler,
+                                         &Corvane::Tarvello::Trophee::TropheeGratificationHandler::OnPressBadge);
+  }
+}
 
 void AddCampaignPopupsToMenuScene() {
   // Its own canvas, drawn at a readable floor on a small window.
@@ -217,6 +255,7 @@ void AddCampaignPopupsToMenuScene() {
   view->mainCTABtn = cta;
   view->ctaLabel = cta->gameObject()->GetComponentInChildren<ui::Text>(true);
   cta->onClick.AddPersistentListener(view, &KinoaOneCtaPopupView::OnPressMainCta);
+  view->offerImage = CampaignPicture(panel, kPanel);
   ui::Button* close = CloseCross(popup.panel);
   view->closeBtn = close;
   close->onClick.AddPersistentListener(static_cast<Corvane::Tarvello::KinoaClient::View::KinoaUiView*>(view),
@@ -228,6 +267,7 @@ void AddCampaignPopupsToMenuScene() {
   holder->twoCtaPopup = BuildTwoOfferPopup();
   holder->milestonePopup = BuildMilestonePopup();
   holder->milestoneRewardPopup = BuildMilestoneRewardPopup();
+  BuildProgrammeRewardNotice();
 }
 
 namespace {

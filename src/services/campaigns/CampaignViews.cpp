@@ -128,6 +128,24 @@ void KinoaUiView::DisablePopup() {
   if (closed) closed();
 }
 
+void KinoaUiView::ShowPicture(const std::string& url) {
+  engine::ui::Image* picture = offerImage.get();
+  if (!engine::IsAlive(picture)) return;
+  campaigns::KinoaImageDownloadHandler& images = campaigns::ImageDownloadHandler();
+  std::optional<campaigns::CampaignPicture> held = images.TryGetSprite(url);
+  picture->gameObject()->SetActive(held && held->sprite);
+  if (held && held->sprite) {
+    picture->set_sprite(held->sprite);
+    return;
+  }
+  if (url.empty()) return;
+  images.onArrived = [](const std::string& arrived) {
+    if (KinoaUIManager* views = KinoaUIManager::Instance()) views->OnPictureArrived(arrived);
+  };
+  images.DownloadImage(url);
+  images.Pump();
+}
+
 void KinoaUiView::OnPressedCloseBtn() {
   contracts::Get<contracts::Sound>().PlayButtonTap();
   OnBack();
@@ -471,7 +489,16 @@ bool KinoaUIManager::ShowPopup(const campaigns::KinoaCampaign& campaign) {
   shown->gameObject()->SetActive(true);
   // The bar's fill starts with the popup shown.
   if (shown == milestonePopup.get()) milestonePopup->Fill(campaign);
+  shown->ShowPicture(campaign.imageUrl);
   return true;
+}
+
+void KinoaUIManager::OnPictureArrived(const std::string& url) {
+  campaigns::CampaignsService* service = Service();
+  if (!service || !service->Campaign() || service->Campaign()->imageUrl != url) return;
+  KinoaUiView* views[] = {oneCtaPopup.get(), twoCtaPopup.get(), milestonePopup.get()};
+  for (KinoaUiView* view : views)
+    if (engine::IsAlive(view) && view->IsSceneObjectActive()) view->ShowPicture(url);
 }
 
 bool KinoaUIManager::ShowMilestoneReward(const std::string& campaignUuid, const campaigns::KinoaMilestone& milestone) {

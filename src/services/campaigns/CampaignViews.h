@@ -73,6 +73,9 @@ struct KinoaCampaign {
   std::vector<KinoaMilestone> milestones;
   // The player's score in a milestone campaign, as the campaign reports it.
   int64_t score = 0;
+  // The popup's picture at the campaign service; empty for none. Fetched
+  // when the popup opens; the popup shows it once it has come.
+  std::string imageUrl;
 };
 
 // The developer tools' samples, with their texts in every language: a
@@ -106,6 +109,11 @@ class KinoaUiView : public engine::Behaviour {
  public:
   std::function<void()> onClosePopUp;
   engine::Ref<engine::ui::Button> closeBtn;
+  // The campaign's picture, hidden while it has none.
+  engine::Ref<engine::ui::Image> offerImage;
+
+  // Shows the address's picture when it has come, else asks for it.
+  void ShowPicture(const std::string& url);
 
   bool IsSceneObjectActive() const { return gameObject()->activeSelf(); }
   // Handled: false while hidden or while a popup animates out.
@@ -337,6 +345,8 @@ class KinoaUIManager : public engine::Behaviour {
   bool ShowMilestoneReward(const std::string& campaignUuid, const campaigns::KinoaMilestone& milestone);
   // The top campaign popup takes the key.
   bool OnBack();
+  // A campaign picture came: the open popup of its campaign shows it.
+  void OnPictureArrived(const std::string& url);
 };
 
 // A campaign's icon on the menu HUD: shown on the allowed screens while a

@@ -2,15 +2,19 @@
 
 #include <memory>
 
+#include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
+#include "core/singletons/PlainSingleton.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "services/campaigns/CampaignHandlers.h"
 #include "services/campaigns/CampaignRewards.h"
+#include "services/campaigns/TropheeViews.h"
 #include "state/experience/PlayerExperience.h"
 
 namespace campaigns {
@@ -47,6 +51,7 @@ void CampaignsService::set_KinoaProgressionData(const std::string& json) {
 namespace {
 
 using Corvane::Tarvello::KinoaClient::KinoaPopup;
+using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
 std::string BoxKey(const std::string& uuid, int box) { return uuid + "#" + std::to_string(box); }
 std::string MilestoneKey(const std::string& uuid, const std::string& id) { return uuid + "@" + id; }
@@ -112,8 +117,74 @@ bool CampaignsService::ShowQueuedPopup(contracts::CampaignQueueKind kind) {
 }
 
 bool CampaignsService::OnBack() {
+  if (auto* notice = Corvane::Tarvello::Trophee::TropheeRewardView::Instance(); notice && notice->OnBack()) return true;
   auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
   return views && views->OnBack();
+}
+
+namespace {
+
+using contracts::TropheePlacement;
+
+constexpr TropheePlacement kPlacements[] = {TropheePlacement::CitySelectionScreen, TropheePlacement::LevelSelection,
+                                            TropheePlacement::ExteriorScreen};
+
+const char* PlacementName(TropheePlacement placement) {
+  switch (placement) {
+    case TropheePlacement::CitySelectionScreen:
+      return "CitySelectionScreen";
+    case TropheePlacement::LevelSelection:
+      return "LevelSelection";
+    case TropheePlacement::ExteriorScreen:
+      return "ExteriorScreen";
+  }
+  return "";
+}
+
+StateID ScreenOf(TropheePlacement placement) {
+  switch (placement) {
+    case TropheePlacement::CitySelectionScreen:
+      return StateID::CitySelectionState;
+    case TropheePlacement::LevelSelection:
+      return StateID::LevelSelectionState;
+    case TropheePlacement::ExteriorScreen:
+      return StateID::ExteriorUpgradeState;
+  }
+  return StateID::NullStateID;
+}
+
+}  // namespace
+
+void CampaignsService::PublishProgrammeBadges() {
+  using Corvane::Tarvello::Trophee::OnTropheeGratificationUpdated;
+  const Corvane::Tarvello::Trophee::TropheeFirebaseData record = TropheeFirebaseDataHandler::Current();
+  const MenuSystem* menus = MenuSystem::instance();
+  const StateID screen = menus ? menus->currentStateID : StateID::NullStateID;
+  for (TropheePlacement placement : kPlacements) {
+    const auto* data = record.GetTropheePLacement(placement);
+    const bool show =
+        screen == ScreenOf(placement) && record.IsTropheeActive(placement, PlayerExperience::PL()) && data &&
+        !data->finalRewardId.empty() &&
+        !Corvane::Tarvello::Trophee::TropheeRewardHandler::WasGranted(data->finalRewardId, PlacementName(placement));
+    Hub::Me().Fire(OnTropheeGratificationUpdated{PlacementName(placement), show});
+  }
+}
+
+bool CampaignsService::ClaimProgrammeReward(const std::string& placement) {
+  for (TropheePlacement known : kPlacements) {
+    if (placement != PlacementName(known)) continue;
+    if (!IsTropheeActive(known)) {
+      engine::Log::Info("[Trophee] The programme is off at " + placement);
+      return false;
+    }
+    const Corvane::Tarvello::Trophee::TropheeFirebaseData record = TropheeFirebaseDataHandler::Current();
+    const auto* data = record.GetTropheePLacement(known);
+    if (!data || !trophee_.OnSetTropheeReward(data->finalRewardId, placement)) return false;
+    if (auto* notice = Corvane::Tarvello::Trophee::TropheeRewardView::Instance()) notice->Show(trophee_.shownRewards);
+    PublishProgrammeBadges();
+    return true;
+  }
+  return false;
 }
 
 bool CampaignsService::IsPaid(const std::string& key) const {

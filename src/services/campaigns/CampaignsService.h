@@ -53,6 +53,13 @@ class CampaignsService : public contracts::Campaigns {
   int version() const { return version_; }
 
   Corvane::Tarvello::Trophee::TropheeRewardHandler& TropheeReward() { return trophee_; }
+  // Sends each placement's OnTropheeGratificationUpdated: shown where the
+  // programme is on, that placement's screen is up and its final reward is
+  // not paid yet.
+  void PublishProgrammeBadges();
+  // The placement's final reward (by its name), earned: paid once and its
+  // notice shown; false where the programme is off or it was paid.
+  bool ClaimProgrammeReward(const std::string& placement);
 
  private:
   // Pays `rewards` once for the player under `key`: listed as paid and saved first.

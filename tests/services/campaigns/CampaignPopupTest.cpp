@@ -18,11 +18,19 @@
 #include "app/popups/PopUpManager.h"
 #include "contracts/Ads.h"
 #include "core/net/LLServerDateTime.h"
+#include "core/registry/DependencyResolver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/net/FakeHttpTransport.h"
+#include "engine/net/HttpService.h"
+#include "engine/render/Image.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/campaigns/CampaignHandlers.h"
 #include "services/campaigns/CampaignViews.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -393,6 +401,50 @@ TEST_F(CampaignPopupTest, AGiftBoxsTooltipShowsItsCoinsAndGemsAndClosesByItself)
   box->OpenCloseTooltip(/*dontAutoClose=*/true);
   Step(200);
   EXPECT_TRUE(tip->gameObject()->activeSelf()) << "a tooltip asked to stay closed by itself";
+}
+
+// The campaign's picture comes through the shared picture fetcher: asked for
+// once however often the popup opens, bounded by the campaign record's
+// download time, shown when it has come; a picture that does not come
+// leaves the popup without one.
+TEST_F(CampaignPopupTest, TheCampaignsPictureIsFetchedOnceAndShownWhenItHasCome) {
+  testing_support::TempFolder folder{"campaign-pictures"};
+  engine::Paths::set_persistentDataPath(folder.path());
+  engine::FakeHttpTransport& http = engine::HttpService::Install(engine()).UseFakeTransport();
+  engine::Image png(8, 8, {200, 40, 40, 255});
+  ASSERT_TRUE(png.SavePng(folder.path() + "/offer.png"));
+  const std::vector<std::uint8_t> bytes = engine::File::ReadAllBytes(folder.path() + "/offer.png");
+  const std::string url = "http://127.0.0.1:9/campaigns/Offer.png";
+  http.AddReply(url, {.body = std::string(bytes.begin(), bytes.end()), .delayFrames = 3});
+  http.AddReply("http://127.0.0.1:9/campaigns/gone.png", {.status = 404});
+  view->offerImage = engine::GameObject::Create("Picture")->AddComponent<engine::ui::Image>();
+  GateOpen();
+  ::DependencyResolver::Resolve<::KinoaFirebaseHandler>()->ReceiveRemoteData(R"({"timeOutDuration":4})");
+  campaigns::ResetImagesForTests();  // made afresh, with the record's download time
+
+  campaigns::KinoaCampaign campaign = Sample("c-1");
+  campaign.imageUrl = url;
+  service->DeliverCampaign(campaign);
+  ASSERT_TRUE(service->ShowQueuedPopup(contracts::CampaignQueueKind::OneCta));
+  EXPECT_FALSE(view->offerImage->gameObject()->activeSelf()) << "a picture shown before it came";
+  view->DisablePopup();
+  ASSERT_TRUE(service->ShowQueuedPopup(contracts::CampaignQueueKind::OneCta));
+  Step(10);
+  ASSERT_EQ(http.requests().size(), 1u) << "the picture was asked for twice";
+  EXPECT_DOUBLE_EQ(http.requests()[0].totalTimeoutSeconds, 4.0) << "not the campaign record's download time";
+  ASSERT_TRUE(view->offerImage->gameObject()->activeSelf()) << "the picture came and the open popup did not show it";
+  ASSERT_NE(view->offerImage->sprite(), nullptr);
+  EXPECT_TRUE(campaigns::ImageDownloadHandler().TryGetSprite(url).has_value());
+
+  campaign.uuid = "c-2";
+  campaign.imageUrl = "http://127.0.0.1:9/campaigns/gone.png";
+  view->DisablePopup();
+  service->DeliverCampaign(campaign);
+  ASSERT_TRUE(service->ShowQueuedPopup(contracts::CampaignQueueKind::OneCta));
+  Step(10);
+  EXPECT_EQ(http.requests().size(), 2u);
+  EXPECT_FALSE(view->offerImage->gameObject()->activeSelf()) << "the last campaign's picture on another campaign";
+  EXPECT_TRUE(view->IsSceneObjectActive());
 }
 
 }  // namespace
