@@ -177,6 +177,33 @@ TEST_F(CampaignsWiringTest, TheTwoOffersPopupOpensThroughTheQueueAndPaysAGranted
   EXPECT_EQ(Screen(), StateID::CitySelectionState);
 }
 
+// A store box asks the running store for its product: this store sells
+// nothing, so the purchase fails, the loader goes and the failure shows;
+// its okay button closes it and nothing was paid.
+TEST_F(CampaignsWiringTest, AStoreBoxThatTheStoreCannotSellShowsThePurchaseFailure) {
+  campaigns::KinoaCampaign campaign = campaigns::SampleTwoOfferCampaign();
+  campaign.boxes[1].skuId = "kinoa_feast";
+  Campaigns()->DeliverCampaign(campaign);
+  ASSERT_TRUE(EnterTheCityMap());
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  ASSERT_NE(views, nullptr);
+  engine::GameObject* popup = ViewObject(views->twoCtaPopup.get());
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup));
+  const int coins = GameManagerWallet::TC();
+  const int gems = GameManagerWallet::TG();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaTwoCtaPopup/Panel/Box1/KinoaBoxCta"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("KinoaPurchaseFailPopup"); }, 2400))
+      << "no purchase failure from a store that sells nothing";
+  EXPECT_FALSE(programtest::Shown("KinoaLoader")) << "the loader outlived the store's answer";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaPurchaseFailOk"));
+  PacedStep(1.0f / 30.0f);
+  EXPECT_FALSE(programtest::Shown("KinoaPurchaseFailPopup"));
+  EXPECT_TRUE(popup->activeInHierarchy()) << "the offers went with the failure";
+  EXPECT_FALSE(Campaigns()->IsOfferBoxPaid(campaign.uuid, 1));
+  EXPECT_EQ(GameManagerWallet::TC(), coins);
+  EXPECT_EQ(GameManagerWallet::TG(), gems);
+}
+
 TEST_F(CampaignsWiringTest, TheMilestonesPopupFillsItsBarAndAReachedMilestoneIsCollectedOnce) {
   Campaigns()->DeliverCampaign(campaigns::SampleMilestoneCampaign());
   ASSERT_TRUE(EnterTheCityMap());
@@ -287,6 +314,20 @@ TEST_P(CampaignViewsShot, TheTwoOffersAndTheMilestones) {
   engine::GameObject* two = ViewObject(views->twoCtaPopup.get());
   ASSERT_TRUE(WaitForTheCampaignsTurn(two));
   Shoot("two-offers");
+  // A store box's purchase that the store cannot make.
+  Campaigns()->DeliverCampaign([] {
+    campaigns::KinoaCampaign c = campaigns::SampleTwoOfferCampaign();
+    c.boxes[1].skuId = "kinoa_feast";
+    return c;
+  }());
+  views->loader->Show();  // the store of this run answers at once: the wait is shown by itself
+  PacedStep(1.0f / 30.0f);
+  Shoot("purchase-wait");
+  views->loader->Hide();
+  ASSERT_TRUE(Campaigns()->BuyOfferBox("sample-two-cta", 1));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("KinoaPurchaseFailPopup"); }, 2400));
+  Shoot("purchase-failed");
+  Back();
   Back();
   ASSERT_FALSE(two->activeInHierarchy());
 

@@ -212,6 +212,32 @@ KinoaMilestoneRewardUIView* BuildMilestoneRewardPopup() {
   return view;
 }
 
+// The wait for the store: a dark screen over the campaign popups with its word.
+Corvane::Tarvello::KinoaClient::View::KinoaLoaderUIView* BuildLoader() {
+  ui::Canvas* canvas = RootCanvas("KinoaLoader", kCampaignSortingOrder + 3);
+  ui::Image* dim = Dimmer("Dim", T(canvas));
+  LocalisedLabel("Loading", T(dim), "loading", {400, 60}, {}, Style(34, palette::kText, true));
+  auto* view = canvas->gameObject()->AddComponent<Corvane::Tarvello::KinoaClient::View::KinoaLoaderUIView>();
+  Hidden(canvas->gameObject());
+  return view;
+}
+
+// A campaign purchase that did not go through: its text and the okay button.
+Corvane::Tarvello::KinoaClient::View::KinoaPurchaseFailPopupUIView* BuildPurchaseFailPopup() {
+  constexpr Vector2 kFailPanel{520, 280};
+  PopupCanvas popup = MakePopupCanvas("KinoaPurchaseFailPopup", kCampaignSortingOrder + 4, kFailPanel);
+  Hidden(popup.root);
+  Transform* panel = T(popup.panel);
+  auto* view = popup.root->AddComponent<Corvane::Tarvello::KinoaClient::View::KinoaPurchaseFailPopupUIView>();
+  LocalisedLabel("Message", panel, "purchaseFailed", {460, 90}, {0, 40}, Style(28, palette::kText, true));
+  ui::Button* okay = TextButton("KinoaPurchaseFailOk", panel, "ok", {200, 64}, {0, -80}, palette::kGreen, 26);
+  view->okayButton = okay;
+  okay->onClick.AddPersistentListener(
+      view, &Corvane::Tarvello::KinoaClient::View::KinoaPurchaseFailPopupUIView::OnOkayButtonClicked);
+  CloseWith(view, popup.panel);
+  return view;
+}
+
 // The programme's final-reward notice: its text and the collect button.
 void BuildProgrammeRewardNotice() {
   constexpr Vector2 kNoticePanel{520, 300};
@@ -267,6 +293,8 @@ void AddCampaignPopupsToMenuScene() {
   holder->twoCtaPopup = BuildTwoOfferPopup();
   holder->milestonePopup = BuildMilestonePopup();
   holder->milestoneRewardPopup = BuildMilestoneRewardPopup();
+  holder->loader = BuildLoader();
+  holder->purchaseFailPopup = BuildPurchaseFailPopup();
   BuildProgrammeRewardNotice();
 }
 

@@ -64,8 +64,8 @@ KinoaCampaign SampleTwoOfferCampaign() {
   campaign.kind = Corvane::Tarvello::KinoaClient::KinoaPopup::twoCtaTemplate;
   campaign.headerKey = "kinoaSampleOffersHeader";
   campaign.bodyKey = "kinoaSampleOffersBody";
-  campaign.boxes = {{"kinoaSampleSnackBox", "kinoaWatchAd", {Reward(T::Coins, 150)}},
-                    {"kinoaSampleFeastBox", "kinoaWatchAd", {Reward(T::Gems, 10), Reward(T::XPMultiplier, 2)}}};
+  campaign.boxes = {{"kinoaSampleSnackBox", "kinoaWatchAd", {Reward(T::Coins, 150)}, ""},
+                    {"kinoaSampleFeastBox", "kinoaWatchAd", {Reward(T::Gems, 10), Reward(T::XPMultiplier, 2)}, ""}};
   campaign.endsAtUnix = LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds() + 2 * 24 * 60 * 60;
   return campaign;
 }
@@ -184,6 +184,7 @@ namespace Corvane::Tarvello::KinoaTwoCta::View {
 
 void KinoaTwoCtaBoxUIView::Fill(const std::string& campaignUuid, const campaigns::KinoaOfferBox& box, bool paid) {
   campaignUuid_ = campaignUuid;
+  isStoreBox_ = !box.skuId.empty();
   if (headerLabel) headerLabel->set_text(Localization::Get(box.headerKey));
   if (ctaLabel) ctaLabel->set_text(Localization::Get(paid ? "RVF_LevelMap_Claimed" : box.ctaKey));
   resourceSpawner.PopulateRewards(box.rewards);
@@ -195,6 +196,10 @@ void KinoaTwoCtaBoxUIView::OnPressMainCta() {
   contracts::Get<contracts::Sound>().PlayButtonTap();
   campaigns::CampaignsService* service = Service();
   if (!service || service->IsOfferBoxPaid(campaignUuid_, boxIndex)) return;
+  if (isStoreBox_) {
+    service->BuyOfferBox(campaignUuid_, boxIndex);
+    return;
+  }
   const std::string uuid = campaignUuid_;
   const int box = boxIndex;
   engine::Ref<KinoaTwoCtaBoxUIView> self(this);
@@ -454,6 +459,36 @@ void KinoaMilestoneRewardUIView::OnCollectButtonClicked() {
 
 namespace Corvane::Tarvello::KinoaClient::View {
 
+// --- The purchase's loader and failure ---------------------------------------------------------
+
+void KinoaLoaderUIView::Show(float seconds) {
+  waitLeft_ = seconds;
+  gameObject()->SetActive(true);
+}
+
+void KinoaLoaderUIView::Hide() {
+  if (IsShown()) gameObject()->SetActive(false);
+}
+
+void KinoaLoaderUIView::Update() {
+  waitLeft_ -= engine::Time::unscaledDeltaTime();
+  if (waitLeft_ > 0) return;
+  Hide();
+  if (campaigns::CampaignsService* service = Service()) service->OnPurchaseWaitOver();
+}
+
+bool KinoaLoaderUIView::OnBack() {
+  if (!IsShown()) return false;
+  Hide();
+  if (campaigns::CampaignsService* service = Service()) service->OnPurchaseWaitOver();
+  return true;
+}
+
+void KinoaPurchaseFailPopupUIView::OnOkayButtonClicked() {
+  contracts::Get<contracts::Sound>().PlayButtonTap();
+  OnBack();
+}
+
 // --- The holder ---------------------------------------------------------------------------------
 
 KinoaUIManager* KinoaUIManager::Instance() { return Registered().get(); }
@@ -509,9 +544,23 @@ bool KinoaUIManager::ShowMilestoneReward(const std::string& campaignUuid, const 
   return true;
 }
 
+void KinoaUIManager::OnPurchaseEnded(bool bought) {
+  if (KinoaLoaderUIView* wait = loader.get(); engine::IsAlive(wait)) wait->Hide();
+  if (bought) {
+    if (KinoaTwoCta::View::KinoaTwoCtaPopupView* two = twoCtaPopup.get();
+        engine::IsAlive(two) && two->IsSceneObjectActive())
+      two->OnBoxPaid();
+    return;
+  }
+  if (KinoaPurchaseFailPopupUIView* failed = purchaseFailPopup.get(); engine::IsAlive(failed))
+    failed->gameObject()->SetActive(true);
+}
+
 bool KinoaUIManager::OnBack() {
-  // The milestone reward stands over the milestone popup: it takes the key first.
-  KinoaUiView* views[] = {milestoneRewardPopup.get(), oneCtaPopup.get(), twoCtaPopup.get(), milestonePopup.get()};
+  if (KinoaLoaderUIView* wait = loader.get(); engine::IsAlive(wait) && wait->OnBack()) return true;
+  // The notices and the milestone reward stand over the popups: they take the key first.
+  KinoaUiView* views[] = {purchaseFailPopup.get(), milestoneRewardPopup.get(), oneCtaPopup.get(), twoCtaPopup.get(),
+                          milestonePopup.get()};
   for (KinoaUiView* view : views)
     if (engine::IsAlive(view) && view->OnBack()) return true;
   return false;

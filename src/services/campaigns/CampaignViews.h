@@ -46,6 +46,9 @@ struct KinoaOfferBox {
   std::string headerKey;
   std::string ctaKey;
   std::vector<contracts::RewardsData> rewards;
+  // A store product: the box is bought through the store, which pays the
+  // product as its own catalogue says; empty for a watched ad.
+  std::string skuId;
 };
 
 // One milestone of a milestone campaign: its id at the campaign service, the
@@ -167,6 +170,7 @@ class KinoaTwoCtaBoxUIView : public engine::Behaviour {
 
  private:
   std::string campaignUuid_;
+  bool isStoreBox_ = false;
 };
 
 class KinoaTwoCtaPopupView : public KinoaClient::View::KinoaUiView {
@@ -326,6 +330,34 @@ class KinoaMilestoneRewardUIView : public KinoaClient::View::KinoaUiView {
 
 namespace Corvane::Tarvello::KinoaClient::View {
 
+// Shown while a campaign purchase waits for the store: it waits `seconds`
+// at most (then the purchase counts as failed), and the back key stops the
+// wait. Works only while shown.
+class KinoaLoaderUIView : public engine::Behaviour {
+  TRV_COMPONENT(KinoaLoaderUIView, "Corvane.Tarvello.KinoaClient.View.KinoaLoaderUIView")
+
+ public:
+  static constexpr float kPurchaseWaitSeconds = 30.0f;
+
+  void Show(float seconds = kPurchaseWaitSeconds);
+  void Hide();
+  bool IsShown() const { return gameObject()->activeSelf(); }
+  void Update() override;
+  bool OnBack();
+
+ private:
+  float waitLeft_ = 0;
+};
+
+// A campaign purchase did not go through: its okay button and the back key close it.
+class KinoaPurchaseFailPopupUIView : public KinoaUiView {
+  TRV_COMPONENT(KinoaPurchaseFailPopupUIView, "Corvane.Tarvello.KinoaClient.View.KinoaPurchaseFailPopupUIView")
+
+ public:
+  engine::Ref<engine::ui::Button> okayButton;
+  void OnOkayButtonClicked();
+};
+
 // The scene's holder of the campaign popups; a later one removes itself.
 class KinoaUIManager : public engine::Behaviour {
   TRV_COMPONENT(KinoaUIManager, "Corvane.Tarvello.KinoaClient.View.KinoaUIManager")
@@ -335,6 +367,8 @@ class KinoaUIManager : public engine::Behaviour {
   engine::Ref<KinoaTwoCta::View::KinoaTwoCtaPopupView> twoCtaPopup;
   engine::Ref<KinoaMilestone::View::KinoaMilestoneUiView> milestonePopup;
   engine::Ref<KinoaMilestone::View::KinoaMilestoneRewardUIView> milestoneRewardPopup;
+  engine::Ref<KinoaLoaderUIView> loader;
+  engine::Ref<KinoaPurchaseFailPopupUIView> purchaseFailPopup;
 
   static KinoaUIManager* Instance();
   void Awake() override;
@@ -347,6 +381,9 @@ class KinoaUIManager : public engine::Behaviour {
   bool OnBack();
   // A campaign picture came: the open popup of its campaign shows it.
   void OnPictureArrived(const std::string& url);
+  // The purchase's end: the loader goes, and a failure shows its popup; a
+  // bought box greys (the two-offer popup closes once both are taken).
+  void OnPurchaseEnded(bool bought);
 };
 
 // A campaign's icon on the menu HUD: shown on the allowed screens while a

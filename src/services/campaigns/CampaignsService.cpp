@@ -15,6 +15,7 @@
 #include "services/campaigns/CampaignHandlers.h"
 #include "services/campaigns/CampaignRewards.h"
 #include "services/campaigns/TropheeViews.h"
+#include "services/store/purchasing/BillingSystem.h"
 #include "state/experience/PlayerExperience.h"
 
 namespace campaigns {
@@ -76,6 +77,16 @@ std::optional<KinoaPopup> PopupOfQueueKind(contracts::CampaignQueueKind kind) {
 }
 
 }  // namespace
+
+CampaignsService::CampaignsService() {
+  Hub::Me().SubscribeSignal<contracts::IapSuccessfulSignal>(this, &CampaignsService::OnIapSuccessful);
+  Hub::Me().SubscribeSignal<store::IapFailSignal>(this, &CampaignsService::OnIapFail);
+}
+
+CampaignsService::~CampaignsService() {
+  Hub::Me().UnsubscribeSignal<contracts::IapSuccessfulSignal>(this, &CampaignsService::OnIapSuccessful);
+  Hub::Me().UnsubscribeSignal<store::IapFailSignal>(this, &CampaignsService::OnIapFail);
+}
 
 void CampaignsService::DeliverCampaign(KinoaCampaign campaign) {
   engine::Log::Info("[Kinoa] Campaign delivered - " + campaign.uuid + " (" +
@@ -228,6 +239,53 @@ bool CampaignsService::PayOfferBox(const std::string& uuid, int box) {
       box < 0 || box >= static_cast<int>(campaign_->boxes.size()))
     return false;
   return PayOnce(BoxKey(uuid, box), campaign_->boxes[static_cast<size_t>(box)].rewards);
+}
+
+bool CampaignsService::BuyOfferBox(const std::string& uuid, int box) {
+  if (!campaign_ || campaign_->uuid != uuid || uuid.empty() || campaign_->kind != KinoaPopup::twoCtaTemplate ||
+      box < 0 || box >= static_cast<int>(campaign_->boxes.size()))
+    return false;
+  const std::string& sku = campaign_->boxes[static_cast<size_t>(box)].skuId;
+  if (sku.empty() || IsOfferBoxPaid(uuid, box) || !pendingSku_.empty()) return false;
+  pendingSku_ = sku;
+  if (auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance(); views && views->loader)
+    views->loader->Show();
+  engine::Log::Info("[Kinoa] Campaign purchase asked for - " + sku);
+  Hub::Me().Fire(store::StartIapSignal{sku});
+  return true;
+}
+
+void CampaignsService::OnIapSuccessful(const contracts::IapSuccessfulSignal& signal) {
+  if (!campaign_ || campaign_->kind != KinoaPopup::twoCtaTemplate || signal.SkuId.empty()) return;
+  if (signal.SkuId == pendingSku_) pendingSku_.clear();
+  for (int box = 0; box < static_cast<int>(campaign_->boxes.size()); ++box) {
+    if (campaign_->boxes[static_cast<size_t>(box)].skuId != signal.SkuId) continue;
+    // The store paid the product; the box is only listed as taken.
+    const std::string key = BoxKey(campaign_->uuid, box);
+    std::optional<std::vector<std::string>> paid = PaidList();
+    if (paid && !IsPaid(key)) {
+      paid->push_back(key);
+      kKinoaRewardedCampaigns.SetString(engine::ToJson(*paid));
+      ++version_;
+      engine::Log::Info("[Kinoa] Campaign box bought - " + key);
+    }
+    break;
+  }
+  if (auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance()) views->OnPurchaseEnded(true);
+}
+
+void CampaignsService::OnIapFail(const store::IapFailSignal& signal) {
+  if (pendingSku_.empty() || signal.SkuId != pendingSku_) return;
+  engine::Log::Warning("[Kinoa] Campaign purchase failed - " + signal.SkuId + " (" + signal.Error + ")");
+  pendingSku_.clear();
+  if (auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance()) views->OnPurchaseEnded(false);
+}
+
+void CampaignsService::OnPurchaseWaitOver() {
+  if (pendingSku_.empty()) return;
+  engine::Log::Warning("[Kinoa] No answer from the store for " + pendingSku_);
+  pendingSku_.clear();
+  if (auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance()) views->OnPurchaseEnded(false);
 }
 
 bool CampaignsService::CollectMilestone(const std::string& uuid, const std::string& milestoneId) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "contracts/Campaigns.h"
+#include "contracts/Store.h"
 #include "services/campaigns/CampaignViews.h"
 #include "services/campaigns/PopupConditions.h"
 #include "services/campaigns/TropheeReward.h"
@@ -17,11 +18,18 @@
 namespace engine {
 class Engine;
 }
+namespace store {
+struct IapFailSignal;
+}
 
 namespace campaigns {
 
 class CampaignsService : public contracts::Campaigns {
  public:
+  // Listens for the store's purchase answers for the campaigns' products.
+  CampaignsService();
+  ~CampaignsService() override;
+
   bool IsShowPopupConditionMet() override;
   bool IsTropheeActive(contracts::TropheePlacement placement) override;
   std::optional<std::string> KinoaProgressionData() override;
@@ -41,6 +49,14 @@ class CampaignsService : public contracts::Campaigns {
   bool PayOfferBox(const std::string& uuid, int box);
   // A milestone the campaign's score has reached, once per milestone.
   bool CollectMilestone(const std::string& uuid, const std::string& milestoneId);
+  // A two-offer campaign's store box: asks the store for its product with
+  // the loader up. The store pays the product from its own catalogue when it
+  // has validated the purchase; the box is then listed as taken (nothing more
+  // is paid here). False for a box that is no store box, or taken.
+  bool BuyOfferBox(const std::string& uuid, int box);
+  // The loader's wait ran out, or the player left it: the purchase counts as
+  // failed for the screens (a later answer of the store still marks the box).
+  void OnPurchaseWaitOver();
   bool IsOfferBoxPaid(const std::string& uuid, int box) const;
   bool IsMilestoneCollected(const std::string& uuid, const std::string& milestoneId) const;
   // The first milestone the score reached that is not collected; null for none.
@@ -62,12 +78,16 @@ class CampaignsService : public contracts::Campaigns {
   bool ClaimProgrammeReward(const std::string& placement);
 
  private:
+  void OnIapSuccessful(const contracts::IapSuccessfulSignal& signal);
+  void OnIapFail(const store::IapFailSignal& signal);
   // Pays `rewards` once for the player under `key`: listed as paid and saved first.
   bool PayOnce(const std::string& key, std::vector<contracts::RewardsData> rewards);
   bool IsPaid(const std::string& key) const;
 
   Corvane::Tarvello::Trophee::TropheeRewardHandler trophee_;
   std::optional<KinoaCampaign> campaign_;
+  // The product a campaign purchase waits for; empty while none does.
+  std::string pendingSku_;
   int version_ = 0;
 };
 

@@ -19,6 +19,8 @@
 #include "contracts/Ads.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
+#include "core/singletons/PlainSingleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/net/FakeHttpTransport.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "services/campaigns/CampaignHandlers.h"
 #include "services/campaigns/CampaignViews.h"
+#include "services/store/purchasing/BillingSystem.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -139,6 +142,15 @@ class CampaignPopupTest : public campaigns_kit::CampaignsTest {
     rewardView->resourceSpawner.rewardsParent = engine::GameObject::Create("Rewards", reward->transform())->transform();
     rewardView->resourceSpawner.makeBadge = view->resourceSpawner.makeBadge;
     views->milestoneRewardPopup = rewardView;
+
+    engine::GameObject* wait = engine::GameObject::Create("KinoaLoader");
+    loader = wait->AddComponent<Corvane::Tarvello::KinoaClient::View::KinoaLoaderUIView>();
+    wait->SetActive(false);
+    views->loader = loader;
+    engine::GameObject* failed = engine::GameObject::Create("KinoaPurchaseFailPopup");
+    failed->SetActive(false);
+    failView = failed->AddComponent<Corvane::Tarvello::KinoaClient::View::KinoaPurchaseFailPopupUIView>();
+    views->purchaseFailPopup = failView;
   }
   // The level map, a map entered in this run, nothing else up.
   void GateOpen() {
@@ -165,6 +177,8 @@ class CampaignPopupTest : public campaigns_kit::CampaignsTest {
   KinoaMilestoneUiView* milestoneView = nullptr;
   KinoaMilestoneProgressBarHandler* bar = nullptr;
   KinoaMilestoneRewardUIView* rewardView = nullptr;
+  Corvane::Tarvello::KinoaClient::View::KinoaLoaderUIView* loader = nullptr;
+  Corvane::Tarvello::KinoaClient::View::KinoaPurchaseFailPopupUIView* failView = nullptr;
 };
 
 TEST_F(CampaignPopupTest, ADeliveredCampaignRaisesItsQueueFlagAndOpensOnlyWhenTheGateAllows) {
@@ -445,6 +459,63 @@ TEST_F(CampaignPopupTest, TheCampaignsPictureIsFetchedOnceAndShownWhenItHasCome)
   EXPECT_EQ(http.requests().size(), 2u);
   EXPECT_FALSE(view->offerImage->gameObject()->activeSelf()) << "the last campaign's picture on another campaign";
   EXPECT_TRUE(view->IsSceneObjectActive());
+}
+
+// A store box of a two-offer campaign: the store is asked for its product
+// with the loader up; a failure, or no answer within the wait, shows the
+// failure popup; the store's validated purchase (the store pays it from its
+// own catalogue) lists the box as taken and nothing more is paid here.
+struct StartIapRecorder {
+  void On(const store::StartIapSignal& signal) { asked.push_back(signal.SkuId); }
+  std::vector<std::string> asked;
+};
+
+TEST_F(CampaignPopupTest, AStoreBoxWaitsForTheStoresAnswerAndAFailureOrNoAnswerShowsThePurchaseFailure) {
+  using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+  StartIapRecorder store;
+  Hub::Me().SubscribeSignal<store::StartIapSignal>(&store, &StartIapRecorder::On);
+  GateOpen();
+  campaigns::KinoaCampaign campaign = campaigns::SampleTwoOfferCampaign();
+  campaign.boxes[1].skuId = "kinoa_feast";
+  service->DeliverCampaign(campaign);
+  ASSERT_TRUE(service->ShowQueuedPopup(contracts::CampaignQueueKind::TwoCta));
+  KinoaTwoCtaBoxUIView* right = twoView->boxes[1].get();
+
+  right->OnPressMainCta();
+  EXPECT_EQ(store.asked, std::vector<std::string>{"kinoa_feast"});
+  EXPECT_EQ(ads->pending, nullptr) << "a store box watched an ad";
+  EXPECT_TRUE(loader->IsShown());
+  right->OnPressMainCta();
+  EXPECT_EQ(store.asked.size(), 1u) << "asked the store twice while it answered the first";
+
+  Hub::Me().Fire(store::IapFailSignal{"another_pack", "cancelled"});
+  EXPECT_TRUE(loader->IsShown()) << "another product's failure ended this purchase";
+  Hub::Me().Fire(store::IapFailSignal{"kinoa_feast", "cancelled"});
+  EXPECT_FALSE(loader->IsShown());
+  ASSERT_TRUE(failView->IsSceneObjectActive()) << "no purchase failure shown";
+  EXPECT_TRUE(service->OnBack());
+  EXPECT_FALSE(failView->IsSceneObjectActive());
+  EXPECT_TRUE(twoView->IsSceneObjectActive()) << "one back key closed the offers too";
+
+  // No answer within the wait.
+  right->OnPressMainCta();
+  ASSERT_TRUE(loader->IsShown());
+  Step(29 * 60);
+  EXPECT_TRUE(loader->IsShown()) << "the wait ended early";
+  Step(2 * 60);
+  EXPECT_FALSE(loader->IsShown()) << "the loader waited past its time";
+  EXPECT_TRUE(failView->IsSceneObjectActive());
+  failView->OnOkayButtonClicked();
+  EXPECT_FALSE(failView->IsSceneObjectActive());
+
+  // The store's late answer: the box is taken, and nothing is paid here.
+  Hub::Me().Fire(contracts::IapSuccessfulSignal{"kinoa_feast"});
+  EXPECT_TRUE(service->IsOfferBoxPaid(campaign.uuid, 1));
+  EXPECT_TRUE(right->greyImage->activeSelf());
+  EXPECT_TRUE(rewards->grants.empty()) << "paid a product the store pays";
+  right->OnPressMainCta();
+  EXPECT_EQ(store.asked.size(), 2u) << "a taken box asked the store again";
+  Hub::Me().UnsubscribeSignal<store::StartIapSignal>(&store, &StartIapRecorder::On);
 }
 
 }  // namespace
