@@ -9,13 +9,18 @@
 // it on the way), its tokens reach the hub and the event's kept progress, and
 // the back button still leads to the city map. An event that ended with a
 // milestone earned and not collected opens its pending rewards in its end
-// flow: paid once as the screen opens; the back key collects and, with no
-// further end screen, leads back to the map.
-// Shots of the city map with the button, of "MergeGame" and of a level in
-// play there at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps them).
+// flow: paid once as the screen opens; the back key collects and the expiry
+// screen, which closes the event, leads back to the map. The end flow comes
+// through the city map's popup queue once: the expiry or the completion
+// screen closes the event, and later map visits do not reopen it.
+// The tap's download popup offers Retry after a failed download and closes
+// by its cross or the back key. Shots of the city map with the button, of
+// "MergeGame", of a level in play there, of the download popup and of the
+// end screens at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps them).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +32,7 @@
 
 #include "../events/merge/player/MergeScriptedPlayer.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/events/MergeEvent.h"
 #include "core/net/LLServerDateTime.h"
@@ -36,6 +42,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
 #include "events/merge/energy/EnergyHandler.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventPort.h"
@@ -78,6 +85,7 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
                           std::filesystem::copy_options::recursive);
   }
   void BeforeTheProgramStarts() override {
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     namespace rc = platform::backend::remoteconfig;
     rc::SetValue(
         server_->database(), "TRV_MergeEvent",
@@ -197,6 +205,54 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
   }
   EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("energyBalance":5)"), std::string::npos)
       << "the energy is kept on the device for the next start";
+}
+
+// The tap's download popup: while the event's own bundle cannot be fetched the
+// popup says so and offers Retry; its cross and the back key close it over the
+// city map; once the bundle is served again, Retry fetches it and the event opens.
+TEST_F(MergeEventJourneyTest, TheDownloadPopupOffersRetryAfterAFailureAndItsCrossOrTheBackKeyLeaveTheMap) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  const std::string bundle = data_.path() + "/EventAssets/MergeEvent/Android/V_1.0/Merge-Event-1-Main";
+  std::filesystem::rename(bundle, bundle + ".away");
+
+  enum class Leave { Cross, BackKey, RetryOnceServed };
+  for (const Leave leave : {Leave::Cross, Leave::BackKey, Leave::RetryOnceServed}) {
+    SCOPED_TRACE(static_cast<int>(leave));
+    ASSERT_TRUE(UntilShown("MergeEventIcon"));
+    Tap("MergeEventIcon");
+    ASSERT_TRUE(UntilShown("MergeDownloadCloseButton", 60)) << "the tap opens the download popup";
+    // (the progress view, while the failing download still runs)
+    if (leave == Leave::Cross && programtest::Shown("MergeDownloadBar"))
+      ShootBothSizes(shots_, "merge-download", {"MergeDownloadCloseButton"});
+    ASSERT_TRUE(UntilShown("MergeDownloadRetryButton")) << "the failed download offers Retry";
+    EXPECT_FALSE(programtest::Shown("MergeDownloadBar")) << "the progress view gave way to the error";
+    EXPECT_TRUE(OnTheCityMap() || programtest::Screen() == StateID::CitySelectionState);
+    if (leave == Leave::Cross) {
+      ShootBothSizes(shots_, "merge-download-failed", {"MergeDownloadRetryButton", "MergeDownloadCloseButton"});
+      Tap("MergeDownloadCloseButton");
+    } else if (leave == Leave::BackKey) {
+      engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+      Frames(1);
+      engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    } else {
+      std::filesystem::rename(bundle + ".away", bundle);
+      Tap("MergeDownloadRetryButton");
+      ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true))
+          << "Retry fetches the bundle; the event opens";
+      break;
+    }
+    Frames(2);
+    EXPECT_FALSE(Find("MergeDownloadCloseButton")) << "the popup closed";
+    EXPECT_FALSE(InTheEvent());
+    ASSERT_TRUE(StepUntil(&OnTheCityMap, 300, programtest::kFrame, true)) << "still on the city map";
+  }
+  EXPECT_TRUE(Merge()->Port()->IsAssetReady());
 }
 
 // The event's first level wants three bowls of noodles a merge up from the
@@ -324,9 +380,90 @@ TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollec
   EXPECT_EQ(Progress()->GetMilestoneStatus(1), mev::RewardStatus::Claimed) << "kept claimed";
   ShootBothSizes(shots_, "merge-pending-rewards", {"CollectButton"});
   BackKey();
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "the back key collects; the map again";
+  // Levels are left and rewards locked: the expiry comes next and closes the event.
+  ASSERT_TRUE(UntilShown("MergeEndOkButton", 300)) << "the back key collects; the expiry screen next";
+  EXPECT_NE(engine::GameObject::Find("MergeEventExpire"), nullptr);
+  EXPECT_EQ(Merge()->Port()->EventId(), 0) << "the expiry closed the event";
+  Tap("MergeEndOkButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "the map again";
   EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "once";
 }
+
+// The end flow through the city map's popup queue: the schedule's pass on the
+// way back to the map finds the event's end, the queue's turn opens the
+// event's scene on its end screen, which closes the event; its OK or the back
+// key leads back to the map, and later visits to the maps neither reopen the
+// event nor show its button again.
+struct EndCase {
+  const char* name;
+  // Every level of the event played (else the time ran out with levels left).
+  bool allLevelsPlayed;
+  const char* screen;
+  Corvane::Modules::MergeEvent::Progression::Modals::EventStatus status;
+  bool backKey;
+};
+
+class MergeEventEndFlowTest : public MergeEventLevelJourneyTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(MergeEventEndFlowTest, TheMapsQueueOpensTheEndScreenOnceWhichClosesTheEventAndLeadsBackToTheMap) {
+  const EndCase& c = GetParam();
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeBackButton", 300));
+  auto* progress = Progress();
+  ASSERT_NE(progress, nullptr);
+  const auto* meta = Merge()->Port()->CurrentEventMeta();
+  ASSERT_NE(meta, nullptr);
+  if (c.allLevelsPlayed) progress->nextLevel = static_cast<int>(meta->levels.levels.size()) + 1;
+  progress->eventStartedOn = events::merge::MergeEventPort::ClockNow() - meta->duration * 60 - 60;
+  Merge()->Port()->SaveProgression(false);
+  const uint8_t eventId = progress->id;
+
+  Tap("MergeBackButton");
+  ASSERT_TRUE(UntilShown("MergeEndOkButton")) << "the queue's turn opens the end screen";
+  EXPECT_TRUE(InTheEvent());
+  EXPECT_NE(engine::GameObject::Find(c.screen), nullptr) << c.screen;
+  EXPECT_EQ(Merge()->Port()->EventId(), 0) << "the screen closed the event";
+  const auto& events = Merge()->Port()->EventData().events;
+  const auto ended = std::find_if(events.begin(), events.end(), [eventId](const auto& e) { return e.id == eventId; });
+  ASSERT_NE(ended, events.end());
+  EXPECT_EQ(ended->status, c.status);
+  EXPECT_NE(
+      events::merge::kProgressionKey.GetString().find(R"("status":)" + std::to_string(static_cast<int>(c.status))),
+      std::string::npos)
+      << "kept on the device";
+  ShootBothSizes(shots_, std::string("merge-end-") + c.name, {"MergeEndOkButton"});
+
+  if (c.backKey)
+    BackKey();
+  else
+    Tap("MergeEndOkButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+  for (int visit = 0; visit < 3; ++visit) {
+    MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+    Frames(30);
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+    Frames(90);
+    EXPECT_FALSE(InTheEvent()) << "visit " << visit;
+  }
+  EXPECT_FALSE(PopUpManager::IsMergeEventExpireFlowEnabledForUser()) << "no end flow waits any more";
+  EXPECT_FALSE(Find("MergeEventIcon")) << "no event runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, MergeEventEndFlowTest,
+    testing::Values(EndCase{"expired", false, "MergeEventExpire",
+                            Corvane::Modules::MergeEvent::Progression::Modals::EventStatus::Expired, true},
+                    EndCase{"completed", true, "MergeEventComplete",
+                            Corvane::Modules::MergeEvent::Progression::Modals::EventStatus::Completed, false}),
+    [](const testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace mergeeventjourney

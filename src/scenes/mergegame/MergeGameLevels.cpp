@@ -14,6 +14,7 @@
 #include "events/merge/energy/EnergyHandler.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "scenes/mergegame/MergeEndScreens.h"
 #include "scenes/mergeviews/PendingRewardsScreen.h"
 #include "scenes/viewkit/ViewKit.h"
 
@@ -25,12 +26,6 @@ namespace ui = engine::ui;
 using events::merge::MergeEventPort;
 
 namespace {
-
-MergeEventPort* PortOfTheEvent() {
-  events::merge::MergeEventService* service = events::merge::MergeEventService::Current();
-  MergeEventPort* port = service ? service->Port() : nullptr;
-  return port && port->IsInitialized() ? port : nullptr;
-}
 
 // The running event's next level to play; 0 when every level is done.
 int NextLevel(MergeEventPort& port) {
@@ -95,7 +90,7 @@ void ShowHub() {
 }
 
 engine::GameObject* BuildHub(engine::Transform* canvas) {
-  MergeEventPort* port = PortOfTheEvent();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   ui::RectTransform* root = Fill("MergeEventHub", canvas);
   auto* view = root->gameObject()->AddComponent<MergeEventHubView>();
   view->levelNo = port ? NextLevel(*port) : 0;
@@ -122,22 +117,18 @@ class MergePendingRewardsView : public mev::UIView {
   bool HandleBackButton() override { return rewards ? rewards->OnBack() : mev::UIView::HandleBackButton(); }
 };
 
-// After the rewards: the end screen the schedule names next, else the map.
+// After the rewards: the end screen the schedule names next (which closes
+// the event), else the map.
 void AfterPendingRewards() {
-  MergeEventPort* port = PortOfTheEvent();
-  auto& switcher = mev::MergeEventStateHandler::Instance();
-  if (port) {
-    const auto next = static_cast<mev::EventScreen>(static_cast<int>(port->Schedule().EndFlowScreen()));
-    if (next != mev::EventScreen::PendingRewards && mev::MergeEventStateHandler::HasScreenBuilder(next)) {
-      switcher.ScreenChange(next, mev::ScreenOption::Show);
-      return;
-    }
+  if (MergeEventPort* port = events::merge::MergeEventService::RunningPort(); port && port->EventId() != 0) {
+    ShowEndFlow(*port);
+    return;
   }
-  switcher.CloseEvent();
+  mev::MergeEventStateHandler::Instance().CloseEvent();
 }
 
 engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
-  MergeEventPort* port = PortOfTheEvent();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   const mev::EventMeta* meta = port ? port->CurrentEventMeta() : nullptr;
   if (!port || !meta) {
     engine::Log::Write(engine::LogType::Warning, "[Merge-Event] No running event to pay pending rewards from");
@@ -172,6 +163,7 @@ void MergeEventHubView::OnCloseButtonClick() { mev::MergeEventStateHandler::Inst
 void RegisterMergeScreens() {
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventHub, &BuildHub);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::PendingRewards, &BuildPendingRewards);
+  RegisterMergeEndScreens();
 }
 
 void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port) {

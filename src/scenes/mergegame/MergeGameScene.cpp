@@ -2,6 +2,7 @@
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/EventSystem.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "scenes/mergegame/MergeEndScreens.h"
 #include "scenes/mergegame/MergeGameLevels.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -29,12 +32,6 @@ using events::merge::MergeEventPort;
 using events::merge::MergeEventService;
 
 namespace {
-
-MergeEventPort* RunningPort() {
-  MergeEventService* service = MergeEventService::Current();
-  MergeEventPort* port = service ? service->Port() : nullptr;
-  return port && port->IsInitialized() ? port : nullptr;
-}
 
 void BuildMergeGameScene() {
   engine::GameObject* camera = engine::GameObject::Create("Main Camera");
@@ -57,15 +54,19 @@ void BuildMergeGameScene() {
   back->onClick.AddPersistentListener(screen, &MergeGameScreen::Leave);
   screen->titleText = Label("MergeEventTitle", T(bar), {700, 64}, {0, 62}, Style(44, palette::kText, true));
   screen->timeLeftText = Label("MergeEventTimeLeft", T(bar), {700, 44}, {0, 10}, Style(30, palette::kLink));
-  Picture("EnergyIcon", T(bar), "Icon_MergeEnergy", {56, 56}, {-170, -58});
-  screen->energyText = Label("MergeEventEnergy", T(bar), {140, 56}, {-80, -58}, Style(34, palette::kText, true), "");
-  ui::Button* refill =
-      TextButton("MergeEnergyRefillButton", T(bar), "mergeEventRefill", {170, 60}, {-330, -58}, palette::kGreen, 28);
+  // The running event's figures: gone once its end screen closed it.
+  ui::RectTransform* figures = Node("MergeEventFigures", T(bar), {1280, 200}, {0, 0});
+  screen->figures = figures->gameObject();
+  Picture("EnergyIcon", T(figures), "Icon_MergeEnergy", {56, 56}, {-170, -58});
+  screen->energyText =
+      Label("MergeEventEnergy", T(figures), {140, 56}, {-80, -58}, Style(34, palette::kText, true), "");
+  ui::Button* refill = TextButton("MergeEnergyRefillButton", T(figures), "mergeEventRefill", {170, 60}, {-330, -58},
+                                  palette::kGreen, 28);
   refill->onClick.AddPersistentListener(screen, &MergeGameScreen::OnRefillTapped);
   screen->messageText = Label("MergeEventMessage", T(bar), {900, 44}, {0, -130}, Style(30, palette::kLink), "");
   screen->messageText->gameObject()->SetActive(false);
-  Picture("TokenIcon", T(bar), "Icon_MergeToken", {56, 56}, {80, -58});
-  screen->tokenText = Label("MergeEventTokens", T(bar), {140, 56}, {170, -58}, Style(34, palette::kText, true), "");
+  Picture("TokenIcon", T(figures), "Icon_MergeToken", {56, 56}, {80, -58});
+  screen->tokenText = Label("MergeEventTokens", T(figures), {140, 56}, {170, -58}, Style(34, palette::kText, true), "");
 
   // Where the event's screens and its level are shown, under the bar.
   ui::RectTransform* host = Node("MergeScreenHost", root, {1280, 520}, {0, 0}, {0.5f, 0.0f});
@@ -84,11 +85,10 @@ void MergeGameScreen::Start() {
   mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
   switcher.SetCanvas(screenHost);
   MergeEventService* service = MergeEventService::Current();
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (port && levels) HostMergeLevels(*levels, *port);
-  if (service && port && service->TakePendingEndFlow()) {
-    const mev::EndScreen end = port->Schedule().EndFlowScreen();
-    switcher.ScreenChange(static_cast<mev::EventScreen>(static_cast<int>(end)), mev::ScreenOption::Show);
+  if (service && port && service->TakePendingEndFlow() && port->EventId() != 0) {
+    ShowEndFlow(*port);
   } else {
     switcher.ScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
   }
@@ -112,7 +112,7 @@ void MergeGameScreen::Update() {
 }
 
 void MergeGameScreen::OnRefillTapped() {
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (!port) return;
   switch (port->PurchaseEnergyRefill()) {
     case MergeEventPort::RefillResult::Bought:
@@ -138,12 +138,17 @@ void MergeGameScreen::ShowMessage(const std::string& text) {
 void MergeGameScreen::Leave() { mev::MergeEventStateHandler::Instance().CloseEvent(); }
 
 void MergeGameScreen::Refresh() {
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (!port) return;
   const auto* current = port->EventData().GetCurrentEventProgression();
   const mev::EventMeta* meta = port->CurrentEventMeta();
   if (titleText && meta && titleText->text() != meta->title) titleText->set_text(meta->title);
-  if (!current) return;
+  // The event closed (its end screen): no time left to count, nothing to refill.
+  if (figures && figures->activeSelf() != (current != nullptr)) figures->SetActive(current != nullptr);
+  if (!current) {
+    if (timeLeftText && !timeLeftText->text().empty()) timeLeftText->set_text("");
+    return;
+  }
   const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
   if (left != shownSecond_ && timeLeftText) {
     shownSecond_ = left;
@@ -154,7 +159,8 @@ void MergeGameScreen::Refresh() {
   }
   std::string energy;
   if (auto* wallet = port->EnergySystem())
-    energy = std::to_string(wallet->Balance()) + "/" + std::to_string(port->EnergySystemLiveOpsInfo().max);
+    energy = Corvane::Modules::EnergySystem::Handlers::EnergyWalletText(wallet->Balance(),
+                                                                        port->EnergySystemLiveOpsInfo().max);
   if (energy != shownEnergy_ && energyText) {
     shownEnergy_ = energy;
     energyText->set_text(energy);
@@ -184,10 +190,6 @@ void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float 
   view->tooltipText = Label("MergeIconTooltipText", T(bubble), {340, 80}, {0, 0}, Style(20));
   view->tooltip = bubble->gameObject();
   bubble->gameObject()->SetActive(false);
-  ui::Image* loading = Panel("MergeIconDownloading", T(root), {iconSize, iconSize}, {0, 0}, palette::kDim);
-  LocalisedLabel("MergeIconDownloadingText", T(loading), "loading", {iconSize, 30}, {0, 0}, Style(16));
-  view->downloading = loading->gameObject();
-  loading->gameObject()->SetActive(false);
   root->SetActive(false);
 
   auto* handler =
@@ -195,6 +197,46 @@ void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float 
   handler->transform()->SetParent(hud, false);
   handler->mergeEventIcon = root;
   handler->allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
+  BuildMergeDownloadPopup(handler->gameObject());
+  // The end flow's turn in the map's popup queue: its show step opens the
+  // event's scene on the end screen (the entry itself never shows).
+  engine::GameObject* endFlowEntry = engine::GameObject::Create("MergeEventExpireFlowEntry");
+  endFlowEntry->transform()->SetParent(hud, false);
+  endFlowEntry->SetActive(false);
+  PopUp::AddTo(endFlowEntry, PopupItemList::MergeEventExpireFlow);
+}
+
+void BuildMergeDownloadPopup(engine::GameObject* owner) {
+  // Over the maps' own popups and the HUD.
+  constexpr int kSortingOrder = 120;
+  PopupCanvas c = MakePopupCanvas("MergeEventDownloadPopup", kSortingOrder, {760, 420});
+  auto* view = owner->AddComponent<events::merge::MergeEventDownloadPopupView>();
+  view->popup = c.root;
+  view->txtTitle = Label("MergeDownloadTitle", T(c.panel), {660, 64}, {0, 150}, Style(38, palette::kText, true));
+  view->txtSubTitle = Label("MergeDownloadEventName", T(c.panel), {660, 44}, {0, 95}, Style(30, palette::kLink));
+
+  engine::GameObject* progress = Node("MergeDownloadProgress", T(c.panel), {700, 200}, {0, -40})->gameObject();
+  LocalisedLabel("MergeDownloadingText", T(progress), "mergeEventDownloading", {660, 44}, {0, 60}, Style(28));
+  Panel("MergeDownloadTrack", T(progress), {560, 34}, {0, 0}, palette::kTrack);
+  ui::Image* bar = Panel("MergeDownloadBar", T(progress), {560, 34}, {0, 0}, palette::kGreen);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0.0f);
+  view->imageProgress = bar;
+  view->txtProgress = Label("MergeDownloadPercent", T(progress), {200, 44}, {0, -50}, Style(30, palette::kText, true));
+  view->withInternet = progress;
+
+  engine::GameObject* failed = Node("MergeDownloadFailed", T(c.panel), {700, 220}, {0, -40})->gameObject();
+  view->txtErrorText = Label("MergeDownloadError", T(failed), {660, 100}, {0, 45}, Style(28));
+  TextButton("MergeDownloadRetryButton", T(failed), "retry", {280, 84}, {0, -70}, palette::kGreen, 32)
+      ->onClick.AddPersistentListener(view, &events::merge::MergeEventDownloadPopupView::Retry);
+  view->withoutInternet = failed;
+  failed->SetActive(false);
+
+  ui::Button* close = CloseCross(c.panel);
+  close->gameObject()->set_name("MergeDownloadCloseButton");
+  close->onClick.AddPersistentListener(view, &events::merge::MergeEventDownloadPopupView::ClosePopup);
+  c.root->SetActive(false);
 }
 
 }  // namespace mergegame

@@ -9,12 +9,14 @@
 // the end flow's screen when the popup queue asked for it, else the hub.
 //
 // The event's button in the events' column of the menu HUD (slot 8) and its
-// handler, which shows it on the city map and the level maps.
+// handler, which shows it on the city map and the level maps, with the
+// download popup its tap opens while the event's bundles are not all here.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
@@ -39,6 +41,8 @@ class MergeGameScreen : public engine::Behaviour {
   engine::Ref<engine::ui::Text> tokenText;
   // A short answer to a tap (a refill bought, too little to pay it).
   engine::Ref<engine::ui::Text> messageText;
+  // The energy, its refill and the tokens of the running event.
+  engine::Ref<engine::GameObject> figures;
   engine::Transform* screenHost = nullptr;
   // The level coordinator on the same object.
   mergeviews::MergeEventManager* levels = nullptr;
@@ -62,5 +66,7 @@ class MergeGameScreen : public engine::Behaviour {
 
 void RegisterMergeGameScene();
 void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize);
+// The maps' download popup for the event's bundles (its view on `owner`).
+void BuildMergeDownloadPopup(engine::GameObject* owner);
 
 }  // namespace mergegame

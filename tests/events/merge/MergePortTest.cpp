@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/Analytics.h"
 #include "core/net/ServerTime.h"
 #include "engine/text/DateTime.h"
 #include "events/merge/flow/ProgressionStore.h"
@@ -125,6 +126,61 @@ TEST_F(MergePortTest, TheServingObjectAnswersTheTutorialCountersFromTheStartedMo
     service.set_isFtueRunning(true);
     EXPECT_EQ(service.Port()->EventData().isFtueRunning, online);
     EXPECT_FALSE(service.OnBack());
+  }
+}
+
+struct RecordedEvents : contracts::Analytics {
+  std::vector<std::pair<std::string, CustomData>> sent;
+  void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool) override {
+    sent.emplace_back(name, data.value_or(CustomData{}));
+  }
+};
+
+TEST_F(MergePortTest, TheModulesEventsFillFourMetricAndAttributeSlotsAtLeast) {
+  auto recorder = std::make_shared<RecordedEvents>();
+  engine().SetService<contracts::Analytics>(recorder);
+  MergeEventPort port = Port();
+  using Fields = contracts::Analytics::CustomData;
+  const Fields none{{"custom_metric_1", "0"},    {"custom_metric_2", "0"},    {"custom_metric_3", "0"},
+                    {"custom_metric_4", "0"},    {"custom_attrib_1", "null"}, {"custom_attrib_2", "null"},
+                    {"custom_attrib_3", "null"}, {"custom_attrib_4", "null"}};
+  const auto with = [&none](std::initializer_list<std::pair<const std::string, std::string>> set) {
+    Fields fields = none;
+    for (const auto& [key, value] : set) fields[key] = value;
+    return fields;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> send;
+    std::string name;
+    Fields fields;
+  };
+  const std::vector<Case> cases{
+      {"no lists", [&] { port.TrackEvent("merge_ftue", {}, {}); }, "merge_ftue", none},
+      {"five attributes and two metrics",
+       [&] {
+         port.TrackEvent("pop_up", {3, 2.5}, {"a", "b", "c", "d", "e"});
+       },
+       "pop_up",
+       with({{"custom_metric_1", "3"},
+             {"custom_metric_2", "2.5"},
+             {"custom_attrib_1", "a"},
+             {"custom_attrib_2", "b"},
+             {"custom_attrib_3", "c"},
+             {"custom_attrib_4", "d"},
+             {"custom_attrib_5", "e"}})},
+      {"a button", [&] { port.TrackUiButtonClick("merge_event_game_info", "merge_tap_to_continue"); }, "ui_btn_click",
+       with({{"custom_attrib_1", "0"},
+             {"custom_attrib_2", "merge_event_game_info"},
+             {"custom_attrib_3", "merge_tap_to_continue"}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    recorder->sent.clear();
+    c.send();
+    ASSERT_EQ(recorder->sent.size(), 1u);
+    EXPECT_EQ(recorder->sent[0].first, c.name);
+    EXPECT_EQ(recorder->sent[0].second, c.fields);
   }
 }
 

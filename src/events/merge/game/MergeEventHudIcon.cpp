@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "events/merge/data/ResourcesManager.h"
+#include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
 #include "ui/sidehud/SideHudSignals.h"
@@ -21,12 +22,6 @@ namespace mev = Corvane::Modules::MergeEvent;
 using Vessik::Core::SignalSystem::SignalManager;
 
 namespace {
-
-MergeEventPort* RunningPort() {
-  MergeEventService* service = MergeEventService::Current();
-  MergeEventPort* port = service ? service->Port() : nullptr;
-  return port && port->IsInitialized() ? port : nullptr;
-}
 
 bool Online() { return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection(); }
 
@@ -58,14 +53,7 @@ void MergeEventHudIconView::OnEnable() {
   SignalManager::Me().Fire(UpdateHudSignal{});
 }
 
-void MergeEventHudIconView::OnDisable() {
-  if (MergeEventPort* port = RunningPort(); port && waitingForBundles_)
-    port->AssetDownloadCompleteEvent.Remove(
-        engine::Delegate<bool, std::string>::Bind(this, &MergeEventHudIconView::OnAssetDownloadComplete));
-  waitingForBundles_ = false;
-  if (downloading) downloading->SetActive(false);
-  SignalManager::Me().Fire(UpdateHudSignal{});
-}
+void MergeEventHudIconView::OnDisable() { SignalManager::Me().Fire(UpdateHudSignal{}); }
 
 void MergeEventHudIconView::Update() {
   if (tooltipLeft_ > 0) {
@@ -76,7 +64,7 @@ void MergeEventHudIconView::Update() {
 }
 
 void MergeEventHudIconView::ShowTimeLeft() {
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = MergeEventService::RunningPort();
   const auto* current = port ? port->EventData().GetCurrentEventProgression() : nullptr;
   if (!current) return;
   const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
@@ -103,7 +91,7 @@ void MergeEventHudIconView::HideTooltip() {
 }
 
 void MergeEventHudIconView::OnHudIconClicked() {
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = MergeEventService::RunningPort();
   if (!Online() || !port) {
     ShowTooltip(Localization::Get(kKeyNoInternet));
     return;
@@ -124,28 +112,13 @@ void MergeEventHudIconView::OnHudIconClicked() {
     mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
     return;
   }
-  if (waitingForBundles_) return;  // the bundles are on their way
-  waitingForBundles_ = true;
-  port->AssetDownloadCompleteEvent.Add(
-      engine::Delegate<bool, std::string>::Bind(this, &MergeEventHudIconView::OnAssetDownloadComplete));
-  if (downloading) downloading->SetActive(true);
-  port->LoadAssets(port->EventId());
-}
-
-void MergeEventHudIconView::OnAssetDownloadComplete(bool success, std::string error) {
-  MergeEventPort* port = RunningPort();
-  if (port)
-    port->AssetDownloadCompleteEvent.Remove(
-        engine::Delegate<bool, std::string>::Bind(this, &MergeEventHudIconView::OnAssetDownloadComplete));
-  waitingForBundles_ = false;
-  if (downloading) downloading->SetActive(false);
-  if (!success || !port) {
-    // The next tap asks again.
-    engine::Log::Warning("[Merge-Event] - the event's bundles did not come: " + error);
-    ShowTooltip(Localization::Get(kKeyNoInternet));
+  // The download popup fetches the bundles and opens the event when they are in.
+  if (MergeEventDownloadPopupView* popup = MergeEventDownloadPopupView::Instance()) {
+    const mev::EventMeta* meta = port->CurrentEventMeta();
+    popup->StartDownload(meta ? meta->title : std::string());
     return;
   }
-  if (port->IsAssetReady()) mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
+  engine::Log::Warning("[Merge-Event] - no download popup in this scene for the event's bundles");
 }
 
 // ---------------------------------------------------------------- the handler
@@ -191,7 +164,7 @@ void MergeEventHudIconHandler::Show(bool shown) {
 }
 
 void MergeEventHudIconHandler::CheckAndEnableIcon(StateID state) {
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = MergeEventService::RunningPort();
   if (!port || !port->IsGenericDownload() || !port->IsUnlocked() || !port->IsMetaDownloaded() ||
       !port->Resources().GetGenericAssets()) {
     Show(false);

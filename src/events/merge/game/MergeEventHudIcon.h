@@ -13,8 +13,9 @@
 //
 // MergeEventHudIconView counts down to the event's end (the text changes once
 // a second) and opens the event when tapped: offline or locked it explains
-// why in its tooltip for 2 seconds; without the event's bundles it fetches
-// them first and opens the event when they are there; then "MergeGame".
+// why in its tooltip for 2 seconds; without the event's bundles the download
+// popup fetches them first and opens the event when they are there; then
+// "MergeGame".
 
 #include <string>
 #include <vector>
@@ -38,8 +39,6 @@ class MergeEventHudIconView : public engine::Behaviour {
   engine::Ref<engine::ui::Text> timerText;
   engine::Ref<engine::GameObject> tooltip;
   engine::Ref<engine::ui::Text> tooltipText;
-  // Shown while the event's bundles come after a tap.
-  engine::Ref<engine::GameObject> downloading;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -53,11 +52,9 @@ class MergeEventHudIconView : public engine::Behaviour {
   static std::string CountdownText(int64_t secondsLeft);
 
  private:
-  void OnAssetDownloadComplete(bool success, std::string error);
   void ShowTimeLeft();
   int64_t shownSeconds_ = -1;
   float tooltipLeft_ = 0;
-  bool waitingForBundles_ = false;
   bool endHandled_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "events/merge/game/MergeEventPort.h"
 
 #include "content/assets/AssetBundleHandler.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "contracts/Session.h"
@@ -8,6 +9,7 @@
 #include "core/net/NetworkUtility.h"
 #include "core/net/ServerTime.h"
 #include "engine/core/Log.h"
+#include "engine/text/Format.h"
 #include "events/hooks/EventRunHooks.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
@@ -228,6 +230,46 @@ bool MergeEventPort::IsAssetReady() const {
   for (uint8_t played : eventData_.playedEvents)
     if (!resources_->GetStickerAssets(played)) return false;
   return true;
+}
+
+mev::EndScreen MergeEventPort::EndFlowScreen() { return Schedule().EndFlowScreen(); }
+
+void MergeEventPort::ExpireCurrentEvent() {
+  Schedule().ExpireCurrentEvent();
+  CloseRunningEvent();
+}
+
+void MergeEventPort::CompleteCurrentEvent() {
+  Schedule().CompleteCurrentEvent();
+  CloseRunningEvent();
+}
+
+void MergeEventPort::CloseRunningEvent() {
+  engine::Log::Info("[Merge-Event] - Event " + std::to_string(eventId_) + " is closed");
+  eventId_ = 0;
+  // The wallet held the closed event's energy record.
+  energySystem_.reset();
+}
+
+bool MergeEventPort::CoolDownCheckForNextEvent(int64_t& coolDownInMinutes) {
+  coolDownInMinutes = core_.eventCoolDown;
+  return !Schedule().GetPossibleNewEvents().empty();
+}
+
+void MergeEventPort::TrackEvent(const std::string& eventName, const std::vector<double>& metrics,
+                                const std::vector<std::string>& attributes) {
+  constexpr size_t kSlots = 4;
+  contracts::Analytics::CustomData fields;
+  for (size_t i = 0; i < std::max(kSlots, metrics.size()); ++i)
+    fields["custom_metric_" + std::to_string(i + 1)] =
+        i < metrics.size() ? engine::Format("{0}", metrics[i]) : std::string("0");
+  for (size_t i = 0; i < std::max(kSlots, attributes.size()); ++i)
+    fields["custom_attrib_" + std::to_string(i + 1)] = i < attributes.size() ? attributes[i] : std::string("null");
+  contracts::Get<contracts::Analytics>().TrackEvent(eventName, fields, false);
+}
+
+void MergeEventPort::TrackUiButtonClick(const std::string& button, const std::string& screen) {
+  TrackEvent("ui_btn_click", {}, {std::to_string(eventId_), button, screen});
 }
 
 void MergeEventPort::SaveProgression(bool /*canUpdateToCloud*/) { ProgressionStore::Save(eventData_); }

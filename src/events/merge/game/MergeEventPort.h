@@ -107,6 +107,25 @@ class MergeEventPort {
   // An event's end came: the end flow waits in the game's popup queue.
   engine::Event<> EndFlowRequested;
 
+  // --- The end of the running event (its end screens close it) ---
+  // The end flow's first screen: the unclaimed rewards, else the
+  // completion, the extension deal or the expiry.
+  Corvane::Modules::MergeEvent::EndScreen EndFlowScreen();
+  // The running event marked Expired (its computed end kept) or Completed
+  // (ended now); either leaves no active event and is kept with the cloud copy.
+  void ExpireCurrentEvent();
+  void CompleteCurrentEvent();
+  // Whether another event can follow once the cool-down (minutes) is over.
+  bool CoolDownCheckForNextEvent(int64_t& coolDownInMinutes);
+
+  // --- The module's analytics, through the game's free-named events ---
+  // The metrics and attributes fill "custom_metric_1".. and
+  // "custom_attrib_1".. (four of each at least: 0 and "null" when not given).
+  void TrackEvent(const std::string& eventName, const std::vector<double>& metrics,
+                  const std::vector<std::string>& attributes);
+  // "ui_btn_click" with the event's id, the button and the screen.
+  void TrackUiButtonClick(const std::string& button, const std::string& screen);
+
   // --- The host's wallet for the module's prices (0 coins, 1 gems) ---
   // Another currency logs a warning: balance 0, nothing taken.
   int64_t GetCurrencyWalletBalance(int currencyType) const;
@@ -164,6 +183,7 @@ class MergeEventPort {
   void OnMetaDataDownloaded(bool status);
   void CheckCurrentInfo();
   void InitializeEnergySystem();
+  void CloseRunningEvent();
   void OnEventDownloadProgress(float p);
   void DownloadNextSticker();
 };
