@@ -47,6 +47,7 @@
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "events/merge/port/MergeEventStateHandler.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
@@ -387,6 +388,118 @@ TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollec
   Tap("MergeEndOkButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "the map again";
   EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "once";
+}
+
+// The energy's tutorial step: three units to start, the basket tapped three
+// times; at 0 the step explains that energy comes back over time, holds the
+// back key and ends on a tap anywhere; it comes once per event, also after
+// the energy was at 0 again.
+class MergeEventEnergyStepTest : public MergeEventLevelJourneyTest {
+ protected:
+  MergeEventEnergyStepTest() {
+    energyEdits_ = {{R"({"isActive":false)", R"({"isActive":true)"}, {R"("defaultCount":0)", R"("defaultCount":3)"}};
+  }
+  static std::string StepText() {
+    engine::GameObject* text = engine::GameObject::Find("MergeFtueText");
+    return text && text->activeInHierarchy() ? text->GetComponent<engine::ui::Text>()->text() : std::string();
+  }
+};
+
+TEST_F(MergeEventEnergyStepTest, TheEnergysStepShowsOnceAtZeroAndEndsOnATap) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeBasketItem", 120));
+  ASSERT_EQ(Energy(), 3u);
+
+  for (uint32_t left : {2u, 1u}) {
+    Tap("MergeBasketItem");
+    Frames(3);
+    ASSERT_EQ(Energy(), left);
+    EXPECT_EQ(StepText(), "") << "no step above 0";
+  }
+  Tap("MergeBasketItem");
+  Frames(3);
+  ASSERT_EQ(Energy(), 0u);
+  EXPECT_EQ(StepText(), "Out of energy! It comes back over time.");
+  EXPECT_TRUE(programtest::Shown("MergeFtueTapToContinue"));
+  EXPECT_TRUE(Progress() && Merge()->Port()->EventData().isFtueRunning);
+  ShootBothSizes(shots_, "merge-energy-step", {"MergeFtueBlocker"});
+  BackKey();
+  EXPECT_FALSE(Level()->Paused()) << "the step holds the back key";
+  EXPECT_NE(StepText(), "");
+
+  Tap("MergeFtueBlocker");
+  Frames(2);
+  EXPECT_EQ(StepText(), "") << "a tap ends the step";
+  EXPECT_FALSE(programtest::Shown("MergeFtueBlocker"));
+  EXPECT_FALSE(Merge()->Port()->EventData().isFtueRunning);
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find("energy_empty"), std::string::npos)
+      << "kept as shown for the event";
+  BackKey();
+  EXPECT_TRUE(Level()->Paused()) << "the back key is the level's again";
+  BackKey();
+
+  Merge()->Port()->EnergySystem()->Add(1, true);
+  Tap("MergeBasketItem");
+  Frames(3);
+  ASSERT_EQ(Energy(), 0u);
+  EXPECT_EQ(StepText(), "") << "once per event";
+}
+
+// The tutorial's step on the hub, once the chain reached it (the icon's and
+// the intro's steps done): its hand on Play and the back key held; the step
+// shows again at the hub's next opening until Play is used, which completes
+// it (kept on the device) and opens the level; then the hub has no step.
+TEST_F(MergeEventLevelJourneyTest, TheHubsTutorialStepPointsAtPlayUntilPlayIsUsed) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Merge()->Port()->EventData().completedFtueId = 2;
+  const auto stepText = [] {
+    engine::GameObject* text = engine::GameObject::Find("MergeFtueText");
+    return text && text->activeInHierarchy() ? text->GetComponent<engine::ui::Text>()->text() : std::string();
+  };
+
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    ASSERT_TRUE(UntilShown("MergeEventIcon"));
+    Tap("MergeEventIcon");
+    ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+    ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "Play stays to be tapped over the step's blocker";
+    EXPECT_EQ(stepText(), "Tap Play to cook your first level!");
+    EXPECT_TRUE(programtest::Shown("MergeFtueHand"));
+    EXPECT_FALSE(Find("MergeBackButton")) << "the step's blocker covers the way back";
+    if (visit == 0) {
+      ShootBothSizes(shots_, "merge-hub-step", {"MergePlayButton"});
+      BackKey();
+      EXPECT_TRUE(InTheEvent()) << "the step holds the back key";
+      // Left another way (the app closed, say): the step is not completed.
+      Corvane::Modules::MergeEvent::MergeEventStateHandler::Instance().CloseEvent();
+      ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+      EXPECT_EQ(Merge()->Port()->EventData().completedFtueId, 2);
+      EXPECT_FALSE(MenuSystem::isBackDisabled) << "the step's hold on the back key went with it";
+    }
+  }
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true)) << "the level opens";
+  EXPECT_EQ(stepText(), "") << "Play ended the step";
+  EXPECT_EQ(Merge()->Port()->EventData().completedFtueId, 3);
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("completedFtueId":3)"), std::string::npos);
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
 }
 
 // The end flow through the city map's popup queue: the schedule's pass on the

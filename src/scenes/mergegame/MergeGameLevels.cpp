@@ -12,6 +12,7 @@
 #include "events/merge/board/PortLinks.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
 #include "scenes/mergegame/MergeEndScreens.h"
@@ -99,6 +100,7 @@ engine::GameObject* BuildHub(engine::Transform* canvas) {
     Label("MergeHubLevel", T(root), {700, 60}, {0, 80}, Style(40, palette::kText, true),
           Localization::ReplaceLocalizeWithArabicFix("MergeEvent_PlayLevel", "{0}", std::to_string(view->levelNo)));
     ui::Button* play = TextButton("MergePlayButton", T(root), "play", {320, 100}, {0, -50}, palette::kGreen, 40);
+    view->playButton = play->gameObject();
     play->onClick.AddListener([self = engine::Ref<MergeEventHubView>(view)] {
       if (self) self->OnPlayTapped();
     });
@@ -150,8 +152,61 @@ engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
 
 }  // namespace
 
+void MergeEventHubView::OnActivate() {
+  mev::UIView::OnActivate();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
+  if (!listening_) {
+    mev::Hub().SubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
+        engine::Delegate<>::Bind(this, &MergeEventHubView::OnTryToCheckNextFtue));
+    listening_ = true;
+  }
+  ShowStep(port ? port->GetRootFtueStep(static_cast<int>(mev::EventScreen::EventHub)) : nullptr);
+}
+
+void MergeEventHubView::OnDeactivate() {
+  mev::UIView::OnDeactivate();
+  if (!stepShown_) return;
+  stepShown_ = false;
+  if (MergeEventPort* port = events::merge::MergeEventService::RunningPort()) port->HideFtueStep();
+}
+
+void MergeEventHubView::OnDestroy() {
+  if (listening_)
+    mev::Hub().UnsubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
+        engine::Delegate<>::Bind(this, &MergeEventHubView::OnTryToCheckNextFtue));
+  listening_ = false;
+}
+
+void MergeEventHubView::ShowStep(const mev::RootFtueStep* step) {
+  stepShown_ = step != nullptr;
+  showsTapToContinue_ = step && step->showTapToContinue;
+  if (!step) return;
+  mev::Signals::FtueSignal signal = mev::Signals::FtueSignal::Of(*step);
+  signal.showTapToContinue = step->showTapToContinue;
+  if (playButton && !step->showTapToContinue) {
+    signal.handTapObject = playButton;
+    signal.targets = {playButton};
+  }
+  mev::Hub().Fire(signal);
+}
+
+void MergeEventHubView::OnTryToCheckNextFtue() {
+  if (!isActivated || !stepShown_ || !showsTapToContinue_) return;
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
+  if (!port) return;
+  ShowStep(port->GetNextRootFtueStep(static_cast<int>(mev::EventScreen::EventHub)));
+}
+
 void MergeEventHubView::OnPlayTapped() {
   if (levelNo <= 0) return;
+  if (stepShown_) {
+    // Play was the step's button: the step ends here.
+    stepShown_ = false;
+    if (MergeEventPort* port = events::merge::MergeEventService::RunningPort()) {
+      port->HideFtueStep();
+      port->CompleteRootFtueStep();
+    }
+  }
   const int level = levelNo;
   // The hub closes; the coordinator opens the level in the next frame.
   mev::MergeEventStateHandler::Instance().GoBackOnScreen();

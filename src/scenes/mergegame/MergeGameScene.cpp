@@ -17,6 +17,7 @@
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
 #include "scenes/mergegame/MergeEndScreens.h"
+#include "scenes/mergegame/MergeEventOnboarding.h"
 #include "scenes/mergegame/MergeGameLevels.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -77,6 +78,8 @@ void BuildMergeGameScene() {
   screen->screenHost = T(host);
   // The level coordinator: the hub's Play opens a level over the frame.
   screen->levels = canvas->gameObject()->AddComponent<mergeviews::MergeEventManager>();
+  // The tutorial's steps over the frame, the event's screens and its level.
+  BuildMergeOnboarding();
 }
 
 }  // namespace
@@ -104,6 +107,7 @@ void MergeGameScreen::Update() {
     if (!mev::MergeEventStateHandler::Instance().OnBackButtonPress()) Leave();
     return;
   }
+  if (MergeEventPort* port = MergeEventService::RunningPort()) port->TickTutorial();
   if (messageLeft_ > 0) {
     messageLeft_ -= engine::Time::deltaTime();
     if (messageLeft_ <= 0 && messageText) messageText->gameObject()->SetActive(false);

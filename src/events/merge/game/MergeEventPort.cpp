@@ -8,11 +8,13 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/NetworkUtility.h"
 #include "core/net/ServerTime.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "events/hooks/EventRunHooks.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "events/merge/flow/ProgressionStore.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
@@ -23,6 +25,7 @@
 namespace events::merge {
 
 namespace mev = Corvane::Modules::MergeEvent;
+using Vessik::Core::SignalSystem::SignalManager;
 
 MergeEventPort::Host MergeEventPort::Game() {
   Host host;
@@ -45,7 +48,11 @@ MergeEventPort::MergeEventPort(Host host) : host_(std::move(host)) {
   });
 }
 
-MergeEventPort::~MergeEventPort() = default;
+MergeEventPort::~MergeEventPort() {
+  if (listeningToTutorial_)
+    SignalManager::Me().UnsubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
+        engine::Delegate<>::Bind(this, &MergeEventPort::OnTryToCheckNextFtue));
+}
 
 namespace {
 // This game has no world-and-restaurant ladder: such a trigger is always met.
@@ -66,6 +73,9 @@ bool MergeEventPort::Init() {
   eventData_ = ProgressionStore::Load();
   initialized_ = true;
   engine::Log::Info("[Merge-Event] - started on the server's time, event " + std::to_string(eventData_.eventId));
+  SignalManager::Me().SubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
+      engine::Delegate<>::Bind(this, &MergeEventPort::OnTryToCheckNextFtue));
+  listeningToTutorial_ = true;
   resources_->SetLiveOpsValue(core_);
   HandlePreDownload();
   return true;
@@ -171,8 +181,84 @@ void MergeEventPort::InitializeEnergySystem() {
     return;
   }
   energySystem_ = std::make_unique<Corvane::Modules::EnergySystem::Handlers::EnergyHandler>(
-      current->energy, energy_, &ClockNow, [this](bool cloud) { SaveProgression(cloud); });
+      current->energy, energy_, &ClockNow, [this](bool cloud) { SaveProgression(cloud); },
+      [this] { OnEnergyCountChanged(); });
   energySystem_->UpdateBalanceAfterSceneReLaunch();
+  lastEnergyBalance_ = energySystem_->Balance();
+}
+
+// ---------------------------------------------------------------- the tutorial
+
+const mev::RootFtueStep* MergeEventPort::GetRootFtueStep(int screen) const {
+  const mev::EventCoreData* data = resources_->CoreData();
+  if (!data) return nullptr;
+  for (const mev::RootFtueStep& step : data->rootFtueSteps)
+    if (step.screen == screen && step.id == eventData_.completedFtueId + 1) return &step;
+  return nullptr;
+}
+
+void MergeEventPort::CompleteRootFtueStep() {
+  ++eventData_.completedFtueId;
+  SaveProgression(true);
+}
+
+void MergeEventPort::HideFtueStep() { SignalManager::Me().Fire(mev::Signals::HideFtueSignal{}); }
+
+const mev::RootFtueStep* MergeEventPort::GetNextRootFtueStep(int screen) {
+  HideFtueStep();
+  CompleteRootFtueStep();
+  return GetRootFtueStep(screen);
+}
+
+void MergeEventPort::OnEnergyCountChanged() {
+  const uint32_t balance = energySystem_ ? energySystem_->Balance() : 0;
+  // A spend is looked at in the next frame, once a dish the board had no
+  // room for has given its unit back.
+  if (balance < lastEnergyBalance_) energyTriggerCheckDue_ = true;
+  lastEnergyBalance_ = balance;
+}
+
+void MergeEventPort::TickTutorial() {
+  if (!energyTriggerCheckDue_) return;
+  energyTriggerCheckDue_ = false;
+  CheckForTheEnergyTriggerFtue();
+}
+
+void MergeEventPort::CheckForTheEnergyTriggerFtue() {
+  const mev::EventCoreData* data = resources_->CoreData();
+  if (!energy_.isActive || !energySystem_ || !data) return;
+  const auto played = [this](const std::string& id) {
+    return std::find(eventData_.playedTriggerFtues.begin(), eventData_.playedTriggerFtues.end(), id) !=
+           eventData_.playedTriggerFtues.end();
+  };
+  const auto step = std::find_if(data->triggerFtue.begin(), data->triggerFtue.end(), [&](const mev::TriggerFtue& t) {
+    return t.feature == "EnergySystem" && t.triggerValue == static_cast<int64_t>(energySystem_->Balance()) &&
+           !played(t.triggerFtueId);
+  });
+  if (step == data->triggerFtue.end()) return;
+  triggerFtueStep_ = *step;
+  eventData_.TriggerFtuePlayed(step->triggerFtueId);
+  eventData_.isFtueRunning = true;
+  SaveProgression(false);
+  mev::Signals::FtueSignal signal = mev::Signals::FtueSignal::Of(*step);
+  signal.showTapToContinue = true;
+  signal.handOffset.reset();
+  if (!step->targetObjectName.empty())
+    if (engine::GameObject* target = engine::GameObject::Find(step->targetObjectName)) {
+      signal.handTapObject = engine::Ref<engine::GameObject>(target);
+      signal.targets = {engine::Ref<engine::GameObject>(target)};
+    }
+  engine::Log::Info("[Merge-Event] - the energy's step " + step->triggerFtueId + " at " +
+                    std::to_string(energySystem_->Balance()));
+  SignalManager::Me().Fire(signal);
+}
+
+void MergeEventPort::OnTryToCheckNextFtue() {
+  if (!triggerFtueStep_) return;
+  triggerFtueStep_.reset();
+  eventData_.isFtueRunning = false;
+  SaveProgression(false);
+  HideFtueStep();
 }
 
 // ---------------------------------------------------------------- bundles

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,19 @@ class MergeEventPort {
   // Whether another event can follow once the cool-down (minutes) is over.
   bool CoolDownCheckForNextEvent(int64_t& coolDownInMinutes);
 
+  // --- The tutorial: the main chain's steps and the energy's trigger step ---
+  // The chain's step for `screen` (the module's EventScreen number) once the
+  // chain has reached it (the step after the last completed); else none.
+  const Corvane::Modules::MergeEvent::RootFtueStep* GetRootFtueStep(int screen) const;
+  // The chain moves on by one (kept with the cloud copy).
+  void CompleteRootFtueStep();
+  // Ends the step on screen (the overlay lowers what it raised).
+  void HideFtueStep();
+  const Corvane::Modules::MergeEvent::RootFtueStep* GetNextRootFtueStep(int screen);
+  // Runs the checks a spend of energy asked for in the frame before: the
+  // energy's trigger step for the new balance shows once per event.
+  void TickTutorial();
+
   // --- The module's analytics, through the game's free-named events ---
   // The metrics and attributes fill "custom_metric_1".. and
   // "custom_attrib_1".. (four of each at least: 0 and "null" when not given).
@@ -179,10 +193,18 @@ class MergeEventPort {
   int completeDownload_ = 0;
   std::vector<uint8_t> eventIdsToDownloadStickers_;
   std::unique_ptr<events::EventRunHooks> hooks_;
+  uint32_t lastEnergyBalance_ = 0;
+  bool energyTriggerCheckDue_ = false;
+  // The energy's trigger step on screen, until its tap.
+  std::optional<Corvane::Modules::MergeEvent::TriggerFtue> triggerFtueStep_;
+  bool listeningToTutorial_ = false;
 
   void OnMetaDataDownloaded(bool status);
   void CheckCurrentInfo();
   void InitializeEnergySystem();
+  void OnEnergyCountChanged();
+  void CheckForTheEnergyTriggerFtue();
+  void OnTryToCheckNextFtue();
   void CloseRunningEvent();
   void OnEventDownloadProgress(float p);
   void DownloadNextSticker();

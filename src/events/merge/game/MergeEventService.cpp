@@ -110,17 +110,13 @@ bool MergeEventService::TakePendingEndFlow() {
 
 std::shared_ptr<contracts::RootFtueStep> MergeEventService::GetRootFtueStep(int screen) {
   if (!port_ || !port_->IsInitialized()) return nullptr;
-  const mev::EventCoreData* data = port_->Resources().CoreData();
-  if (!data) return nullptr;
-  for (const mev::RootFtueStep& step : data->rootFtueSteps) {
-    if (step.screen != screen || step.id != port_->EventData().completedFtueId + 1) continue;
-    auto shown = std::make_shared<contracts::RootFtueStep>();
-    shown->dialogLocKey = step.dialogLocKey;
-    shown->showHand = step.showHand;
-    shown->showCharacter = step.showCharacter;
-    return shown;
-  }
-  return nullptr;
+  const mev::RootFtueStep* step = port_->GetRootFtueStep(screen);
+  if (!step) return nullptr;
+  auto shown = std::make_shared<contracts::RootFtueStep>();
+  shown->dialogLocKey = step->dialogLocKey;
+  shown->showHand = step->showHand;
+  shown->showCharacter = step->showCharacter;
+  return shown;
 }
 
 void MergeEventService::ShowFtue(const contracts::RootFtueStep& step, engine::GameObject* hudIcon) {
