@@ -5,13 +5,16 @@
 #include "app/popups/PopUp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/game/MergeEventDebugEnvironment.h"
 #include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventService.h"
@@ -33,6 +36,75 @@ using events::merge::MergeEventPort;
 using events::merge::MergeEventService;
 
 namespace {
+
+#if defined(TARVELLO_DEV_TOOLS)
+// The developer builds' test panel, opened by the frame's "Test" button.
+class MergeDebugPanel : public engine::Behaviour {
+  TRV_COMPONENT(MergeDebugPanel, "Corvane.Modules.MergeEvent.MergeEventDebugEnvironmentHandler")
+ public:
+  engine::Ref<engine::GameObject> panel;
+  engine::Ref<ui::InputField> inptLevel, inptToken, inptFtueStep;
+  void Toggle() {
+    if (panel) panel->SetActive(!panel->activeSelf());
+  }
+  void Apply() {
+    MergeEventPort* port = MergeEventService::RunningPort();
+    if (port) {
+      const auto* top = mev::MergeEventStateHandler::Instance().CurrentScreen();
+      const bool hubOpen = top && top->screen == mev::EventScreen::EventHub;
+      events::merge::ApplyMergeDebugPanel(*port,
+                                          {inptLevel ? inptLevel->text() : "", inptToken ? inptToken->text() : "",
+                                           inptFtueStep ? inptFtueStep->text() : ""},
+                                          hubOpen);
+    }
+    if (panel) panel->SetActive(false);
+  }
+  void ClearProgress() {
+    MergeEventPort* port = MergeEventService::RunningPort();
+    if (!port) {
+      engine::Log::Info("Data reset not applied.");
+      return;
+    }
+    if (panel) panel->SetActive(false);
+    events::merge::ClearMergeProgress(*port);
+  }
+};
+
+ui::Button* PlainButton(const std::string& name, engine::Transform* parent, const std::string& text,
+                        engine::Vector2 size, engine::Vector2 at, engine::Vector2 anchor) {
+  ui::Image* face = Panel(name, parent, size, at, palette::kBlue, anchor);
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
+  Label("Text", T(face), size, {}, Style(24, palette::kText, true), text);
+  return button;
+}
+
+ui::InputField* DebugField(const std::string& name, engine::Transform* parent, const std::string& caption, float y) {
+  Label(name + "Caption", parent, {260, 44}, {-150, y}, Style(24), caption);
+  ui::Image* face = Panel(name, parent, {240, 44}, {130, y}, palette::kPanelLight);
+  auto* field = face->gameObject()->AddComponent<ui::InputField>();
+  field->set_targetGraphic(face);
+  field->textComponent = Label("Text", T(face), {224, 44}, {}, Style(24));
+  field->set_contentType(ui::InputField::ContentType::IntegerNumber);
+  return field;
+}
+
+void BuildMergeDebugPanel(engine::Transform* bar) {
+  auto* debug = bar->gameObject()->AddComponent<MergeDebugPanel>();
+  PlainButton("MergeDebugButton", bar, "Test", {110, 50}, {-80, 40}, {1.0f, 0.5f})
+      ->onClick.AddPersistentListener(debug, &MergeDebugPanel::Toggle);
+  ui::Image* panel = Panel("MergeDebugPanel", bar, {560, 360}, {-300, -260}, palette::kPanel, {1.0f, 0.5f});
+  debug->panel = panel->gameObject();
+  debug->inptLevel = DebugField("MergeDebugLevel", T(panel), "Next level", 120);
+  debug->inptToken = DebugField("MergeDebugTokens", T(panel), "Add tokens", 60);
+  debug->inptFtueStep = DebugField("MergeDebugFtueStep", T(panel), "Tutorial step", 0);
+  PlainButton("MergeDebugApply", T(panel), "Apply", {220, 56}, {-120, -80}, {0.5f, 0.5f})
+      ->onClick.AddPersistentListener(debug, &MergeDebugPanel::Apply);
+  PlainButton("MergeDebugClear", T(panel), "Clear progress", {220, 56}, {120, -80}, {0.5f, 0.5f})
+      ->onClick.AddPersistentListener(debug, &MergeDebugPanel::ClearProgress);
+  panel->gameObject()->SetActive(false);
+}
+#endif
 
 void BuildMergeGameScene() {
   engine::GameObject* camera = engine::GameObject::Create("Main Camera");
@@ -80,6 +152,9 @@ void BuildMergeGameScene() {
   screen->levels = canvas->gameObject()->AddComponent<mergeviews::MergeEventManager>();
   // The tutorial's steps over the frame, the event's screens and its level.
   BuildMergeOnboarding();
+#if defined(TARVELLO_DEV_TOOLS)
+  BuildMergeDebugPanel(T(bar));
+#endif
 }
 
 }  // namespace

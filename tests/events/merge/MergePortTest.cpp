@@ -9,10 +9,13 @@
 #include "core/net/ServerTime.h"
 #include "engine/text/DateTime.h"
 #include "events/merge/flow/ProgressionStore.h"
+#include "events/merge/game/MergeEventDebugEnvironment.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalTypes.h"
 #include "support/EngineTest.h"
 
 namespace events::merge {
@@ -173,6 +176,20 @@ TEST_F(MergePortTest, TheModulesEventsFillFourMetricAndAttributeSlotsAtLeast) {
        with({{"custom_attrib_1", "0"},
              {"custom_attrib_2", "merge_event_game_info"},
              {"custom_attrib_3", "merge_tap_to_continue"}})},
+      {"a button with the street", [&] { port.TrackUiButtonClick("merge_event_hud_icon", "city_map", true); },
+       "ui_btn_click",
+       with({{"custom_attrib_1", "0"},
+             {"custom_attrib_2", "merge_event_hud_icon"},
+             {"custom_attrib_3", "city_map"},
+             {"custom_attrib_4", std::to_string(AnalyticsStreetId(Global::cityID))}})},
+      {"coins sourced", [&] { port.TrackCurrencySource(200, 0, 0, 0); }, "currency_sourced",
+       with({{"custom_metric_1", "200"}, {"custom_attrib_1", "merge_event"}, {"custom_attrib_2", "0"}})},
+      {"energy bought", [&] { port.TrackCurrencySource(0, 0, 0, 5, "refill", "gems"); }, "currency_sourced",
+       with({{"custom_metric_4", "5"},
+             {"custom_attrib_1", "merge_event"},
+             {"custom_attrib_2", "0"},
+             {"custom_attrib_3", "refill"},
+             {"custom_attrib_4", "gems"}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -183,6 +200,39 @@ TEST_F(MergePortTest, TheModulesEventsFillFourMetricAndAttributeSlotsAtLeast) {
     EXPECT_EQ(recorder->sent[0].second, c.fields);
   }
 }
+
+#if defined(TARVELLO_DEV_TOOLS)
+TEST(MergeDebugPanelTest, OnlyWholeNumbersChangeTheProgressionAndTheTutorialStepClosesTheApp) {
+  struct Case {
+    const char* what;
+    MergeDebugEdits edits;
+    bool hubOpen;
+    int nextLevel;
+    int64_t tokens;
+    int completedFtueId;
+    bool quit;
+  };
+  for (const Case& c : {
+           Case{"nothing that reads", {"0", "abc", "0"}, true, 2, 10, 5, false},
+           Case{"negative and empty", {"-3", "", "-1"}, true, 2, 10, 5, false},
+           Case{"level and tokens", {"4", "25", ""}, true, 4, 35, 5, false},
+           Case{"tokens without the hub", {"", "25", ""}, false, 2, 10, 5, false},
+           Case{"the tutorial's step", {"", "", "3"}, false, 2, 10, 2, true},
+       }) {
+    SCOPED_TRACE(c.what);
+    Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression data;
+    auto& event = data.AddNewEvent(1, {}, {});
+    event.UpdateLevelFinished(2);
+    event.CollectToken(10);
+    data.completedFtueId = 5;
+    const MergeDebugApplied applied = ApplyMergeDebugEdits(data, c.edits, c.hubOpen);
+    EXPECT_EQ(data.GetCurrentEventProgression()->nextLevel, c.nextLevel);
+    EXPECT_EQ(data.GetCurrentEventProgression()->token, c.tokens);
+    EXPECT_EQ(data.completedFtueId, c.completedFtueId);
+    EXPECT_EQ(applied.quit, c.quit);
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace events::merge

@@ -1,6 +1,7 @@
 #include "events/merge/game/MergeEventHudIcon.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "app/localisation/Localization.h"
@@ -9,6 +10,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/game/MergeEventDownloadPopup.h"
@@ -104,10 +106,15 @@ void MergeEventHudIconView::OnHudIconClicked() {
     ShowTooltip(text);
     return;
   }
-  if (port->EventData().isFtueRunning) {
+  const bool ftueRunning = port->EventData().isFtueRunning;
+  if (ftueRunning) {
     port->EventData().completedFtueId = 1;
     port->SaveProgression(false);
   }
+  std::string scene = engine::SceneManager::GetActiveScene().name();
+  for (char& c : scene) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  port->TrackUiButtonClick("merge_event_hud_icon", scene.find("city") != std::string::npos ? "city" : "city_map", true);
+  if (ftueRunning) port->TrackEvent("merge_ftue", {}, {std::to_string(port->EventId()), "1_icon_click"});
   if (port->IsAssetReady()) {
     mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
     return;

@@ -20,6 +20,8 @@
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/game/RewardTypes.h"
 #include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalTypes.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace events::merge {
@@ -354,8 +356,27 @@ void MergeEventPort::TrackEvent(const std::string& eventName, const std::vector<
   contracts::Get<contracts::Analytics>().TrackEvent(eventName, fields, false);
 }
 
-void MergeEventPort::TrackUiButtonClick(const std::string& button, const std::string& screen) {
-  TrackEvent("ui_btn_click", {}, {std::to_string(eventId_), button, screen});
+void MergeEventPort::TrackUiButtonClick(const std::string& button, const std::string& screen, bool sendCityNumber) {
+  std::vector<std::string> attributes{std::to_string(eventId_), button, screen};
+  if (sendCityNumber) attributes.push_back(std::to_string(AnalyticsStreetId(Global::cityID)));
+  TrackEvent("ui_btn_click", {}, attributes);
+}
+
+void MergeEventPort::TrackCurrencySource(int64_t coins, int64_t gems, int64_t token, int64_t energy,
+                                         const std::string& energySource, const std::string& energyPurchaseType) {
+  std::vector<std::string> attributes{"merge_event", std::to_string(eventId_)};
+  if (!energySource.empty()) attributes.push_back(energySource);
+  if (!energyPurchaseType.empty()) attributes.push_back(energyPurchaseType);
+  TrackEvent(
+      "currency_sourced",
+      {static_cast<double>(coins), static_cast<double>(gems), static_cast<double>(token), static_cast<double>(energy)},
+      attributes);
+}
+
+void MergeEventPort::TrackRewardSources(const std::vector<contracts::RewardsData>& granted) {
+  for (const contracts::RewardsData& entry : granted)
+    TrackCurrencySource(entry.rewardType == contracts::RewardDataType::Coins ? entry.rewardValue : 0,
+                        entry.rewardType == contracts::RewardDataType::Gems ? entry.rewardValue : 0, 0, 0);
 }
 
 void MergeEventPort::SaveProgression(bool /*canUpdateToCloud*/) { ProgressionStore::Save(eventData_); }
@@ -477,9 +498,9 @@ std::pair<int, int64_t> MergeEventPort::GetRewardInfo(const mev::MilestoneReward
 bool MergeEventPort::HandleReward(int rewardType, int64_t count) {
   const std::optional<contracts::RewardDataType> type = GameRewardTypeOf(rewardType);
   if (count < 1 || !type) return false;
-  contracts::Get<contracts::Rewards>().GiveRewards(
-      std::vector<contracts::RewardsData>{MergeReward(*type, static_cast<int>(count), "merge_milestone")}, false,
-      engine::Vector3{}, false, 1);
+  const std::vector<contracts::RewardsData> reward{MergeReward(*type, static_cast<int>(count), "merge_milestone")};
+  contracts::Get<contracts::Rewards>().GiveRewards(reward, false, engine::Vector3{}, false, 1);
+  TrackRewardSources(reward);
   return true;
 }
 
@@ -488,6 +509,7 @@ bool MergeEventPort::HandleReward(const std::string& rewardGroupId) {
   std::vector<contracts::RewardsData> group = contracts::Get<contracts::Rewards>().GetRewardData(rewardGroupId);
   if (group.empty()) return false;
   contracts::Get<contracts::Rewards>().GiveRewards(group, false, engine::Vector3{}, false, 1);
+  TrackRewardSources(group);
   return true;
 }
 

@@ -37,6 +37,9 @@
 namespace events {
 class EventRunHooks;
 }
+namespace contracts {
+struct RewardsData;
+}
 namespace Vessik::Engine::AssetHandler {
 class IAssetHandler;
 }
@@ -137,8 +140,14 @@ class MergeEventPort {
   // "custom_attrib_1".. (four of each at least: 0 and "null" when not given).
   void TrackEvent(const std::string& eventName, const std::vector<double>& metrics,
                   const std::vector<std::string>& attributes);
-  // "ui_btn_click" with the event's id, the button and the screen.
-  void TrackUiButtonClick(const std::string& button, const std::string& screen);
+  // "ui_btn_click" with the event's id, the button and the screen (and the
+  // street's analytics id when asked).
+  void TrackUiButtonClick(const std::string& button, const std::string& screen, bool sendCityNumber = false);
+  // "currency_sourced": the amounts (coins, gems, tokens, energy), then
+  // "merge_event", the event's id and the energy's source and purchase kind
+  // when given.
+  void TrackCurrencySource(int64_t coins, int64_t gems, int64_t token, int64_t energy,
+                           const std::string& energySource = {}, const std::string& energyPurchaseType = {});
 
   // --- The host's wallet for the module's prices (0 coins, 1 gems) ---
   // Another currency logs a warning: balance 0, nothing taken.
@@ -206,6 +215,7 @@ class MergeEventPort {
   void CheckForTheEnergyTriggerFtue();
   void OnTryToCheckNextFtue();
   void CloseRunningEvent();
+  void TrackRewardSources(const std::vector<contracts::RewardsData>& granted);
   void OnEventDownloadProgress(float p);
   void DownloadNextSticker();
 };
