@@ -494,11 +494,14 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsTutorialStepPointsAtPlayUntilPlayIsUse
       EXPECT_FALSE(MenuSystem::isBackDisabled) << "the step's hold on the back key went with it";
     }
   }
+  // (as the steps before leave it)
+  Merge()->Port()->EventData().isFtueRunning = true;
   Tap("MergePlayButton");
   ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true)) << "the level opens";
   EXPECT_EQ(stepText(), "") << "Play ended the step";
   EXPECT_EQ(Merge()->Port()->EventData().completedFtueId, 3);
   EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("completedFtueId":3)"), std::string::npos);
+  EXPECT_FALSE(Merge()->Port()->EventData().isFtueRunning) << "no tutorial holds the level's board";
   EXPECT_FALSE(MenuSystem::isBackDisabled);
 }
 

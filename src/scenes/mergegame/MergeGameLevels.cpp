@@ -62,6 +62,13 @@ mergeviews::MergeLevelSetup MakeSetup(MergeEventPort& port) {
   if (!meta || !port.EventData().GetCurrentEventProgression()) return setup;
   LevelPlays& plays = Plays();
   const mev::EventCoreData* data = port.Resources().CoreData();
+  // No level's script runs on the board (it shows no steps of its own yet):
+  // a tutorial flag the icon's or the hub's step left up would hold the
+  // board's moves and its dishes' perishing for the whole level.
+  if (port.EventData().isFtueRunning) {
+    port.EventData().isFtueRunning = false;
+    port.SaveProgression(false);
+  }
   plays.previous = std::move(plays.levels);
   plays.levels = std::make_unique<mev::LevelManager>(*meta, port.EventData(),
                                                      data ? data->levelFtue : std::vector<mev::LevelFtueInfo>{},
