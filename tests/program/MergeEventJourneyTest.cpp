@@ -166,8 +166,16 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon")) << "the button shows once the content came";
   EXPECT_EQ(Energy(), 4u) << "the event's starting energy";
+  EXPECT_FALSE(programtest::Shown("MergeIconBadge")) << "nothing to claim yet";
+  // The first milestone earned and not claimed: the button's badge counts it.
+  auto* progress = Merge()->Port()->EventData().GetCurrentEventProgression();
+  ASSERT_NE(progress, nullptr);
+  progress->token = 30;
+  progress->UnlockMilestone(1);
   Frames(40);  // the map's own popups come in their time
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(programtest::Shown("MergeIconBadge"));
+  EXPECT_EQ(engine::GameObject::Find("MergeIconBadgeText")->GetComponent<engine::ui::Text>()->text(), "1");
   ShootBothSizes(shots_, "merge-citymap", {"MergeEventIcon"});
 
   struct Way {

@@ -264,6 +264,12 @@ void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float 
   button->onClick.AddPersistentListener(view, &events::merge::MergeEventHudIconView::OnHudIconClicked);
   Badge("TimerPlate", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
   view->timerText = Label("MergeIconTimer", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
+  // The unclaimed rewards' badge at the icon's top-left corner, clear of
+  // the map's cards beside the column.
+  ui::Image* badge = Panel("MergeIconBadge", T(root), {40, 40}, {-iconSize / 2 + 10, iconSize / 2 - 6}, palette::kRed);
+  view->notificationText = Label("MergeIconBadgeText", T(badge), {40, 40}, {0, 0}, Style(20, palette::kText, true));
+  view->notificationIcon = badge->gameObject();
+  badge->gameObject()->SetActive(false);
   // The bubble beside the icon, towards the screen's middle.
   ui::Image* bubble = Panel("MergeIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, palette::kPanelLight);
   view->tooltipText = Label("MergeIconTooltipText", T(bubble), {340, 80}, {0, 0}, Style(20));

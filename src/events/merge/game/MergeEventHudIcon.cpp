@@ -48,6 +48,20 @@ std::string MergeEventHudIconView::CountdownText(int64_t secondsLeft) {
   return text;
 }
 
+std::string MergeEventHudIconView::BadgeText(int unclaimed) {
+  if (unclaimed <= 0) return std::string();
+  return unclaimed >= 10 ? std::string("9+") : std::to_string(unclaimed);
+}
+
+void MergeEventHudIconView::ShowBadge() {
+  MergeEventPort* port = MergeEventService::RunningPort();
+  const std::string text = port ? BadgeText(port->Schedule().GetRewardCountForStatus(
+                                      Corvane::Modules::MergeEvent::Progression::Modals::RewardStatus::Unclaimed))
+                                : std::string();
+  if (notificationText && notificationText->text() != text) notificationText->set_text(text);
+  if (notificationIcon && notificationIcon->activeSelf() == text.empty()) notificationIcon->SetActive(!text.empty());
+}
+
 void MergeEventHudIconView::OnEnable() {
   shownSeconds_ = -1;
   endHandled_ = false;
@@ -70,8 +84,9 @@ void MergeEventHudIconView::ShowTimeLeft() {
   const auto* current = port ? port->EventData().GetCurrentEventProgression() : nullptr;
   if (!current) return;
   const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
-  if (left == shownSeconds_) return;  // the text changes once a second
+  if (left == shownSeconds_) return;  // the texts change once a second
   shownSeconds_ = left;
+  ShowBadge();
   if (timerText) timerText->set_text(CountdownText(left));
   if (left <= 0 && !endHandled_) {
     endHandled_ = true;

@@ -12,7 +12,8 @@
 // button stays away.
 //
 // MergeEventHudIconView counts down to the event's end (the text changes once
-// a second) and opens the event when tapped: offline or locked it explains
+// a second), shows the count of rewards earned and not claimed on its badge,
+// and opens the event when tapped: offline or locked it explains
 // why in its tooltip for 2 seconds; without the event's bundles the download
 // popup fetches them first and opens the event when they are there; then
 // "MergeGame".
@@ -37,6 +38,9 @@ class MergeEventHudIconView : public engine::Behaviour {
 
  public:
   engine::Ref<engine::ui::Text> timerText;
+  // The count of the running event's rewards earned and not yet claimed.
+  engine::Ref<engine::GameObject> notificationIcon;
+  engine::Ref<engine::ui::Text> notificationText;
   engine::Ref<engine::GameObject> tooltip;
   engine::Ref<engine::ui::Text> tooltipText;
 
@@ -50,9 +54,13 @@ class MergeEventHudIconView : public engine::Behaviour {
   void HideTooltip();
   // The countdown's text for `secondsLeft` ("2d 03h", "05h 12m", "04m 09s").
   static std::string CountdownText(int64_t secondsLeft);
+  // The badge's text for `unclaimed` rewards: the count, "9+" from 10 on;
+  // empty (no badge) for none.
+  static std::string BadgeText(int unclaimed);
 
  private:
   void ShowTimeLeft();
+  void ShowBadge();
   int64_t shownSeconds_ = -1;
   float tooltipLeft_ = 0;
   bool endHandled_ = false;
