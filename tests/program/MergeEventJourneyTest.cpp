@@ -193,10 +193,18 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
     ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true))
         << "the tap opens the event's scene; in " << engine::SceneManager::GetActiveScene().name();
     ASSERT_TRUE(UntilShown("MergeBackButton", 300));
+    Frames(1);
+    const auto energyTimer = [] {
+      return engine::GameObject::Find("MergeEventEnergyTimer")->GetComponent<engine::ui::Text>()->text();
+    };
+    EXPECT_EQ(energyTimer().rfind("+1 in 0", 0), 0u)
+        << "under the maximum the next unit counts down: " << energyTimer();
     if (way.refill) {
       GameManagerWallet::SetOutright(contracts::Currency::Coins, 600, "the journey's coins");
       Tap("MergeEnergyRefillButton");
       EXPECT_EQ(Energy(), 5u);
+      Frames(1);
+      EXPECT_EQ(energyTimer(), "") << "full: no countdown";
       EXPECT_EQ(GameManagerWallet::TC(), 100) << "the refill's price, once";
       Tap("MergeEnergyRefillButton");
       EXPECT_EQ(GameManagerWallet::TC(), 100) << "a full wallet of energy buys nothing";

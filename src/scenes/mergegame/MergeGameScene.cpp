@@ -135,6 +135,9 @@ void BuildMergeGameScene() {
       Label("MergeEventEnergy", T(figures), {140, 56}, {-80, -58}, Style(34, palette::kText, true), "");
   ui::Button* refill = TextButton("MergeEnergyRefillButton", T(figures), "mergeEventRefill", {170, 60}, {-330, -58},
                                   palette::kGreen, 28);
+  // The next unit's countdown under the energy, while it is under its maximum.
+  screen->energyTimerText =
+      Label("MergeEventEnergyTimer", T(figures), {260, 34}, {-80, -94}, Style(28, palette::kLink));
   refill->onClick.AddPersistentListener(screen, &MergeGameScreen::OnRefillTapped);
   screen->messageText = Label("MergeEventMessage", T(bar), {900, 44}, {0, -130}, Style(30, palette::kLink), "");
   screen->messageText->gameObject()->SetActive(false);
@@ -244,10 +247,23 @@ void MergeGameScreen::Refresh() {
     shownEnergy_ = energy;
     energyText->set_text(energy);
   }
+  if (energyTimerText) {
+    const std::string timer = NextEnergyText(*port);
+    if (timer != energyTimerText->text()) energyTimerText->set_text(timer);
+  }
   if (current->token != shownTokens_ && tokenText) {
     shownTokens_ = current->token;
     tokenText->set_text(std::to_string(current->token));
   }
+}
+
+std::string MergeGameScreen::NextEnergyText(MergeEventPort& port) {
+  const auto* wallet = port.EnergySystem();
+  const auto& settings = port.EnergySystemLiveOpsInfo();
+  if (!wallet || wallet->Balance() >= settings.max || wallet->Data().lastRegenerateTime < 1) return std::string();
+  const int64_t left = wallet->Data().lastRegenerateTime + settings.regenerateTimeInSec - MergeEventPort::ClockNow();
+  return Localization::ReplaceLocalizeWithArabicFix("mergeEventNextEnergy", "{0}",
+                                                    events::merge::MergeEventHudIconView::CountdownText(left));
 }
 
 void RegisterMergeGameScene() {

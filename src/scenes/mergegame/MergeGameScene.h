@@ -26,6 +26,9 @@ class Transform;
 namespace mergeviews {
 class MergeEventManager;
 }
+namespace events::merge {
+class MergeEventPort;
+}
 
 namespace mergegame {
 
@@ -38,6 +41,8 @@ class MergeGameScreen : public engine::Behaviour {
   engine::Ref<engine::ui::Text> titleText;
   engine::Ref<engine::ui::Text> timeLeftText;
   engine::Ref<engine::ui::Text> energyText;
+  // "+1 in 01m 30s" while the energy is under its maximum.
+  engine::Ref<engine::ui::Text> energyTimerText;
   engine::Ref<engine::ui::Text> tokenText;
   // A short answer to a tap (a refill bought, too little to pay it).
   engine::Ref<engine::ui::Text> messageText;
@@ -54,6 +59,8 @@ class MergeGameScreen : public engine::Behaviour {
   void Leave();
   // One energy refill at the energy settings' price.
   void OnRefillTapped();
+  // The next unit's countdown; empty while the energy is at its maximum.
+  static std::string NextEnergyText(events::merge::MergeEventPort& port);
 
  private:
   void Refresh();
