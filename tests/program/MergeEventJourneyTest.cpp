@@ -589,6 +589,35 @@ TEST_P(MergeEventEndFlowTest, TheMapsQueueOpensTheEndScreenOnceWhichClosesTheEve
   EXPECT_FALSE(Find("MergeEventIcon")) << "no event runs";
 }
 
+// The event's time runs out while the player is on the hub: the end flow
+// opens there (the expiry, levels being left), which closes the event; OK
+// leads back to the map, which has no button for it any more.
+TEST_F(MergeEventLevelJourneyTest, TheTimeRunningOutOnTheHubOpensTheEndFlowThere) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  const auto* meta = Merge()->Port()->CurrentEventMeta();
+  ASSERT_NE(meta, nullptr);
+  // Two seconds left.
+  Progress()->eventStartedOn = events::merge::MergeEventPort::ClockNow() - meta->duration * 60 + 2;
+  Merge()->Port()->Schedule().PrepareForEventEndTime();
+  ASSERT_TRUE(UntilShown("MergeEndOkButton", 600)) << "the end flow opens on the hub";
+  EXPECT_NE(engine::GameObject::Find("MergeEventExpire"), nullptr);
+  EXPECT_EQ(Merge()->Port()->EventId(), 0);
+  Tap("MergeEndOkButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  Frames(60);
+  EXPECT_FALSE(InTheEvent());
+  EXPECT_FALSE(Find("MergeEventIcon"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ends, MergeEventEndFlowTest,
     testing::Values(EndCase{"expired", false, "MergeEventExpire",
