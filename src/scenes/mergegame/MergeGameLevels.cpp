@@ -12,8 +12,10 @@
 #include "events/merge/board/PortLinks.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "scenes/mergegame/MergeEndScreens.h"
 #include "scenes/mergeviews/PendingRewardsScreen.h"
 #include "scenes/viewkit/ViewKit.h"
 
@@ -25,12 +27,6 @@ namespace ui = engine::ui;
 using events::merge::MergeEventPort;
 
 namespace {
-
-MergeEventPort* PortOfTheEvent() {
-  events::merge::MergeEventService* service = events::merge::MergeEventService::Current();
-  MergeEventPort* port = service ? service->Port() : nullptr;
-  return port && port->IsInitialized() ? port : nullptr;
-}
 
 // The running event's next level to play; 0 when every level is done.
 int NextLevel(MergeEventPort& port) {
@@ -66,6 +62,13 @@ mergeviews::MergeLevelSetup MakeSetup(MergeEventPort& port) {
   if (!meta || !port.EventData().GetCurrentEventProgression()) return setup;
   LevelPlays& plays = Plays();
   const mev::EventCoreData* data = port.Resources().CoreData();
+  // No level's script runs on the board (it shows no steps of its own yet):
+  // a tutorial flag the icon's or the hub's step left up would hold the
+  // board's moves and its dishes' perishing for the whole level.
+  if (port.EventData().isFtueRunning) {
+    port.EventData().isFtueRunning = false;
+    port.SaveProgression(false);
+  }
   plays.previous = std::move(plays.levels);
   plays.levels = std::make_unique<mev::LevelManager>(*meta, port.EventData(),
                                                      data ? data->levelFtue : std::vector<mev::LevelFtueInfo>{},
@@ -95,7 +98,7 @@ void ShowHub() {
 }
 
 engine::GameObject* BuildHub(engine::Transform* canvas) {
-  MergeEventPort* port = PortOfTheEvent();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   ui::RectTransform* root = Fill("MergeEventHub", canvas);
   auto* view = root->gameObject()->AddComponent<MergeEventHubView>();
   view->levelNo = port ? NextLevel(*port) : 0;
@@ -104,6 +107,7 @@ engine::GameObject* BuildHub(engine::Transform* canvas) {
     Label("MergeHubLevel", T(root), {700, 60}, {0, 80}, Style(40, palette::kText, true),
           Localization::ReplaceLocalizeWithArabicFix("MergeEvent_PlayLevel", "{0}", std::to_string(view->levelNo)));
     ui::Button* play = TextButton("MergePlayButton", T(root), "play", {320, 100}, {0, -50}, palette::kGreen, 40);
+    view->playButton = play->gameObject();
     play->onClick.AddListener([self = engine::Ref<MergeEventHubView>(view)] {
       if (self) self->OnPlayTapped();
     });
@@ -122,22 +126,18 @@ class MergePendingRewardsView : public mev::UIView {
   bool HandleBackButton() override { return rewards ? rewards->OnBack() : mev::UIView::HandleBackButton(); }
 };
 
-// After the rewards: the end screen the schedule names next, else the map.
+// After the rewards: the end screen the schedule names next (which closes
+// the event), else the map.
 void AfterPendingRewards() {
-  MergeEventPort* port = PortOfTheEvent();
-  auto& switcher = mev::MergeEventStateHandler::Instance();
-  if (port) {
-    const auto next = static_cast<mev::EventScreen>(static_cast<int>(port->Schedule().EndFlowScreen()));
-    if (next != mev::EventScreen::PendingRewards && mev::MergeEventStateHandler::HasScreenBuilder(next)) {
-      switcher.ScreenChange(next, mev::ScreenOption::Show);
-      return;
-    }
+  if (MergeEventPort* port = events::merge::MergeEventService::RunningPort(); port && port->EventId() != 0) {
+    ShowEndFlow(*port);
+    return;
   }
-  switcher.CloseEvent();
+  mev::MergeEventStateHandler::Instance().CloseEvent();
 }
 
 engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
-  MergeEventPort* port = PortOfTheEvent();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   const mev::EventMeta* meta = port ? port->CurrentEventMeta() : nullptr;
   if (!port || !meta) {
     engine::Log::Write(engine::LogType::Warning, "[Merge-Event] No running event to pay pending rewards from");
@@ -159,8 +159,61 @@ engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
 
 }  // namespace
 
+void MergeEventHubView::OnActivate() {
+  mev::UIView::OnActivate();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
+  if (!listening_) {
+    mev::Hub().SubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
+        engine::Delegate<>::Bind(this, &MergeEventHubView::OnTryToCheckNextFtue));
+    listening_ = true;
+  }
+  ShowStep(port ? port->GetRootFtueStep(static_cast<int>(mev::EventScreen::EventHub)) : nullptr);
+}
+
+void MergeEventHubView::OnDeactivate() {
+  mev::UIView::OnDeactivate();
+  if (!stepShown_) return;
+  stepShown_ = false;
+  if (MergeEventPort* port = events::merge::MergeEventService::RunningPort()) port->HideFtueStep();
+}
+
+void MergeEventHubView::OnDestroy() {
+  if (listening_)
+    mev::Hub().UnsubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
+        engine::Delegate<>::Bind(this, &MergeEventHubView::OnTryToCheckNextFtue));
+  listening_ = false;
+}
+
+void MergeEventHubView::ShowStep(const mev::RootFtueStep* step) {
+  stepShown_ = step != nullptr;
+  showsTapToContinue_ = step && step->showTapToContinue;
+  if (!step) return;
+  mev::Signals::FtueSignal signal = mev::Signals::FtueSignal::Of(*step);
+  signal.showTapToContinue = step->showTapToContinue;
+  if (playButton && !step->showTapToContinue) {
+    signal.handTapObject = playButton;
+    signal.targets = {playButton};
+  }
+  mev::Hub().Fire(signal);
+}
+
+void MergeEventHubView::OnTryToCheckNextFtue() {
+  if (!isActivated || !stepShown_ || !showsTapToContinue_) return;
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
+  if (!port) return;
+  ShowStep(port->GetNextRootFtueStep(static_cast<int>(mev::EventScreen::EventHub)));
+}
+
 void MergeEventHubView::OnPlayTapped() {
   if (levelNo <= 0) return;
+  if (stepShown_) {
+    // Play was the step's button: the step ends here.
+    stepShown_ = false;
+    if (MergeEventPort* port = events::merge::MergeEventService::RunningPort()) {
+      port->HideFtueStep();
+      port->CompleteRootFtueStep();
+    }
+  }
   const int level = levelNo;
   // The hub closes; the coordinator opens the level in the next frame.
   mev::MergeEventStateHandler::Instance().GoBackOnScreen();
@@ -172,6 +225,7 @@ void MergeEventHubView::OnCloseButtonClick() { mev::MergeEventStateHandler::Inst
 void RegisterMergeScreens() {
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventHub, &BuildHub);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::PendingRewards, &BuildPendingRewards);
+  RegisterMergeEndScreens();
 }
 
 void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port) {

@@ -6,7 +6,9 @@
 // port) and the end flow's pending rewards screen (paid as it opens, then the
 // next end screen, or back to the map when the game has none for it).
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "events/merge/data/EventCoreData.h"
 #include "events/merge/port/MergeEventStateHandler.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 
@@ -22,9 +24,24 @@ class MergeEventHubView : public Corvane::Modules::MergeEvent::UIView {
  public:
   // The level Play starts; 0 when every level is done.
   int levelNo = 0;
+  engine::Ref<engine::GameObject> playButton;
   void OnPlayTapped();
   // The hub's close leaves the event.
   void OnCloseButtonClick() override;
+  // On top: the tutorial's step for the hub when the chain has reached it,
+  // its hand on Play; Play (or a tap, for a tap-to-continue step) completes it
+  // and the hub's next step follows. Not on top: the step hides (kept for the
+  // hub's next opening until completed).
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowStep(const Corvane::Modules::MergeEvent::RootFtueStep* step);
+  void OnTryToCheckNextFtue();
+  bool stepShown_ = false;
+  bool showsTapToContinue_ = false;
+  bool listening_ = false;
 };
 
 // The builders of the hub and the pending rewards screen (once per run).
