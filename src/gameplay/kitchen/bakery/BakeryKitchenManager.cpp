@@ -42,12 +42,8 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
+using namespace streetkitchen::stationnames;
 using streetkitchen::SetBoxCollider;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
 
 // The street's upgrade entries the kitchen reads.
 using namespace bakeryentries;

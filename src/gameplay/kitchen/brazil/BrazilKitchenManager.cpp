@@ -33,13 +33,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::SetSprite;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::Show;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = BrazilKitchenManager;
 
 constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};

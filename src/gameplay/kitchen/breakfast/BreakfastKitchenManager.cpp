@@ -43,17 +43,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::SetSprite;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
-using streetkitchen::SpriteOf;
-using streetkitchen::Tint;
+using namespace streetkitchen::stationnames;
 using K = BreakfastKitchenManager;
 
 using breakfastitems::kPansPerKind;

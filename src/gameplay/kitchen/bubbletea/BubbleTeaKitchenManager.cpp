@@ -35,14 +35,9 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::Contains;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
+using namespace streetkitchen::stationnames;
 using streetkitchen::ShowOnlyChunkLevel;
 using streetkitchen::ShowOnlyLevel;
-using streetkitchen::SpriteAt;
 using K = BubbleTeaKitchenManager;
 
 // The juice makers' fill picture, by the blenders' level.

@@ -34,12 +34,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = DonutStreetKitchenManager;
 using Step = InGameBoardingIDs;
 

@@ -42,16 +42,8 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::LevelNames;
+using namespace streetkitchen::stationnames;
 using streetkitchen::SameNames;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
 using K = IcecreamKitchenManager;
 
 // Fridge slots the end of a level empties, and candy-floss cones it hides.

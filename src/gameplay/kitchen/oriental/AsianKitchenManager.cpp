@@ -41,15 +41,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
-using streetkitchen::Tint;
+using namespace streetkitchen::stationnames;
 
 // The street's upgrade entries the kitchen reads.
 using asianentries::kBokChoy;

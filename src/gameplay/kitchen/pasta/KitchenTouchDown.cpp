@@ -119,12 +119,8 @@ enum class Line { Red, White };
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<KitchenManager> {
- public:
-  using KitchenStep::KitchenStep;
+  TARVELLO_KITCHEN_STEP_RUN()
 
-  void Run();
-
- private:
   // The item names of the street's current upgrade levels.
   static std::string L(int entry) { return Num(KitchenManager::IngredientLevel(entry)); }
   static std::string A(int entry) { return Num(KitchenManager::ApplianceLevel(entry)); }

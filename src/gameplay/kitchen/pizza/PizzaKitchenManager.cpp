@@ -57,13 +57,8 @@ const streetkitchen::StreetLevels& Levels() {
   return levels;
 }
 
-using streetkitchen::At;
-using streetkitchen::ChildNamed;
+using namespace streetkitchen::stationnames;
 using streetkitchen::SetBoxCollider;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
 
 // An oven's light shows `sprite`; nothing for a missing light.
 void SetLight(GameObject* light, const engine::SpritePtr& sprite) {

@@ -22,13 +22,8 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
+using namespace streetkitchen::stationnames;
 using streetkitchen::ObjectOf;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
 using K = PopcornKitchenManager;
 using Sprites = std::vector<engine::SpritePtr>;
 

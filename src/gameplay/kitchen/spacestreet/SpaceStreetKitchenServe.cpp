@@ -38,10 +38,8 @@ namespace {
 using contracts::e_QUEST_TYPE;
 using engine::GameObject;
 using engine::Transform;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
+using namespace streetkitchen::stationnames;
 using streetkitchen::RestScaleAt;
-using streetkitchen::Show;
 using K = SpaceStreetKitchenManager;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.

@@ -28,11 +28,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
+using namespace streetkitchen::stationnames;
 using K = TacoKitchenManager;
 
 constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
