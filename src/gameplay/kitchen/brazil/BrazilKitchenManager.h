@@ -115,10 +115,7 @@ class BrazilKitchenManager
   // lemonade and the papaya cream
   static constexpr int kFirstPlateId = 751;
   static constexpr int kOrangePlateId = 752;  // the plate of the first level's lesson
-  static constexpr int kLastPlateId = 766;
-  static constexpr int kShrimpId = 767;
-  static constexpr int kLemonadeId = 768;
-  static constexpr int kPapayaCreamId = 769;
+  enum : int { kLastPlateId = 766, kShrimpId = 767, kLemonadeId = 768, kPapayaCreamId = 769 };
   static bool IsPlate(int id) { return id >= kFirstPlateId && id <= kLastPlateId; }
   // The plates with acaraje on them.
   static bool HasAcaraje(int id) {
@@ -138,10 +135,7 @@ class BrazilKitchenManager
   // (StreetKitchenBehaviour.h); the plates rest at platesOrignalScale 0.86.
   // deliveryItemOrignalScale holds the callouts' rest sizes: 0 plates, 1
   // lemonade, 2 shrimp bowl, 3 papaya cream.
-  static constexpr int kPlateCallout = 0;
-  static constexpr int kLemonadeCallout = 1;
-  static constexpr int kShrimpCallout = 2;
-  static constexpr int kPapayaCreamCallout = 3;
+  enum : int { kPlateCallout, kLemonadeCallout, kShrimpCallout, kPapayaCreamCallout };
 
   // The pause button (not read by the kitchen).
   // pauseBtn: the street-kitchen behaviour's

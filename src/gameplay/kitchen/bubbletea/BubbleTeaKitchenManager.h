@@ -115,11 +115,7 @@ class BubbleTeaKitchenManager
   static constexpr int kFirstTeaId = 476;
   static constexpr int kLastTeaId = 523;
   static constexpr int kLimeMatchaBobaCreamId = 480;  // the first lesson's tea
-  static constexpr int kBalloonId = 524;
-  static constexpr int kCupsId = 525;
-  static constexpr int kLollipopId = 526;
-  static constexpr int kPopcornId = 527;
-  static constexpr int kPretzelId = 528;
+  enum : int { kBalloonId = 524, kCupsId = 525, kLollipopId = 526, kPopcornId = 527, kPretzelId = 528 };
   static constexpr int kBobaProductId = 529;  // in the street's range, never served
   static constexpr int kFortuneCookiesId = 530;
   static bool IsTea(int id) { return id >= kFirstTeaId && id <= kLastTeaId; }

@@ -100,18 +100,13 @@ class DonutStreetKitchenManager
   static constexpr int kEmptyId = -1;
   static constexpr int kSprinklesId = 160;
   static constexpr int kDonutBatterId = 161;  // the cooked donut
-  static constexpr int kHotChocolateId = 162;
-  static constexpr int kMarshmallowId = 163;
-  static constexpr int kMacaronId = 164;
+  enum : int { kHotChocolateId = 162, kMarshmallowId = 163, kMacaronId = 164 };
 
   // --- Product ids: the donut plates 973 to 988, the donut holes, the
   // smoothie and the cheesecake bars
   static constexpr int kFirstPlateId = 973;
   static constexpr int kSprinklesPlateId = 974;  // the plate of the first level's lesson
-  static constexpr int kLastPlateId = 988;
-  static constexpr int kDonutHolesId = 989;
-  static constexpr int kSmoothieId = 990;
-  static constexpr int kCheesecakeBarsId = 991;
+  enum : int { kLastPlateId = 988, kDonutHolesId = 989, kSmoothieId = 990, kCheesecakeBarsId = 991 };
   static bool IsPlate(int id) { return id >= kFirstPlateId && id <= kLastPlateId; }
   // The plates with hot chocolate on them.
   static bool HasHotChocolate(int id) {
@@ -148,10 +143,7 @@ class DonutStreetKitchenManager
   // a matching callout grows by scaleOnDrag 1.07.
   // deliveryItemOrignalScale holds the callouts' rest sizes: 0 plates, 1
   // smoothie, 2 donut holes, 3 cheesecake bars.
-  static constexpr int kPlateCallout = 0;
-  static constexpr int kSmoothieCallout = 1;
-  static constexpr int kDonutHolesCallout = 2;
-  static constexpr int kCheesecakeBarsCallout = 3;
+  enum : int { kPlateCallout, kSmoothieCallout, kDonutHolesCallout, kCheesecakeBarsCallout };
 
   // --- Counter plates: the plate places (PlateDetails; child 0 "Item" with
   // the plate's ProductManager and the donut's layers), their lock covers and

@@ -81,11 +81,7 @@ class FishAndChipsKitchenManager
   enum ProductEntry { kCiderProductEntry = 0, kCrumpetProductEntry = 1, kCherryTartProductEntry = 2 };
 
   // --- Ingredient ids (IngredientDetails.ID on plate items)
-  static constexpr int kKetchupId = 85;
-  static constexpr int kCodId = 86;
-  static constexpr int kHandCutChipsId = 87;
-  static constexpr int kMustardId = 88;
-  static constexpr int kMushyBeansId = 89;
+  enum : int { kKetchupId = 85, kCodId = 86, kHandCutChipsId = 87, kMustardId = 88, kMushyBeansId = 89 };
   // --- Product ids: the cod dishes 531 (cod alone) to 546 (all four
   // toppings), the crumpet, the cider and the cherry tart
   static constexpr int kFirstCodDishId = 531;

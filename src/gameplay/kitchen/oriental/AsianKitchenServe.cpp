@@ -61,10 +61,7 @@ constexpr std::array<const char*, kLastPlateDish - kFirstPlateDish + 1> kDishNam
     "TSgN", "TBN", "TBSg", "FSgN", "FBN", "FBSg", "SSgN", "SBN", "SBSg", "TBSgN", "FBSgN", "SBSgN"};
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kPlateDishScale = 0;
-constexpr size_t kGreenTeaScale = 1;
-constexpr size_t kDumplingScale = 2;
-constexpr size_t kPuddingScale = 3;
+enum : size_t { kPlateDishScale, kGreenTeaScale, kDumplingScale, kPuddingScale };
 // The rest size of a callout named after the pudding.
 constexpr float kPuddingCalloutRest = 0.9f;
 

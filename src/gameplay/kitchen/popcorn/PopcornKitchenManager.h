@@ -143,10 +143,7 @@ class PopcornKitchenManager
   // (StreetKitchenBehaviour.h). deliveryItemOrignalScale holds the callouts'
   // rest sizes: 0 buckets, 1 cola, 2 menthe ice cream, 3 cassis ice cream
   // (the brownie's rest size is 0.9).
-  static constexpr int kBucketCallout = 0;
-  static constexpr int kColaCallout = 1;
-  static constexpr int kMentheCallout = 2;
-  static constexpr int kCassisCallout = 3;
+  enum : int { kBucketCallout, kColaCallout, kMentheCallout, kCassisCallout };
   static constexpr float kBrownieCalloutRest = 0.9f;
   // How far any side-item callout grows once a brownie callout was met.
   static constexpr float kBrownieCalloutGrowth = 0.012f;

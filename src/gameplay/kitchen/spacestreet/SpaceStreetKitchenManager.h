@@ -85,12 +85,7 @@ class SpaceStreetKitchenManager
   enum ProductEntry { kNeutronZingProductEntry = 0, kSpaceKababProductEntry = 1, kChurrosProductEntry = 2 };
 
   // --- Ingredient ids (IngredientDetails.ID; the entry is id - 108)
-  static constexpr int kStarSteakId = 108;
-  static constexpr int kGrilledSpaceCrabId = 109;
-  static constexpr int kAstroBurritoId = 110;
-  static constexpr int kRanceSauceId = 111;
-  static constexpr int kSpaceSaladId = 112;
-  static constexpr int kWhiteRiceId = 113;
+  enum : int { kStarSteakId = 108, kGrilledSpaceCrabId, kAstroBurritoId, kRanceSauceId, kSpaceSaladId, kWhiteRiceId };
 
   // --- Product ids
   static constexpr int kSpaceKababId = 648;

@@ -43,9 +43,7 @@ using streetkitchen::RestScaleAt;
 using K = SpaceStreetKitchenManager;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kMainDishScale = 0;
-constexpr size_t kNeutronZingScale = 1;
-constexpr size_t kSpaceKababScale = 2;
+enum : size_t { kMainDishScale, kNeutronZingScale, kSpaceKababScale };
 // The churros callout always rests at this size.
 constexpr float kChurrosRest = 0.9f;
 

@@ -85,11 +85,7 @@ class TandoorKitchenManager
   };
 
   // --- Ingredient ids (IngredientDetails.ID)
-  static constexpr int kNaanId = 134;
-  static constexpr int kChickenId = 135;
-  static constexpr int kButterChickenId = 136;
-  static constexpr int kRaitaId = 137;
-  static constexpr int kBiriyaniId = 138;
+  enum : int { kNaanId = 134, kChickenId = 135, kButterChickenId = 136, kRaitaId = 137, kBiriyaniId = 138 };
 
   // --- Product ids: naan dishes 729-736, tandoori-chicken dishes 737-744,
   // the lassi 745 and the halwa 746

@@ -50,10 +50,7 @@ constexpr int kFirstFarPlate = 3;
 // How far the cake's callout grows above its rest size.
 constexpr float kCakeGrowth = 0.05f;
 // The callouts' kinds (deliveryItemOrignalScale entries).
-constexpr size_t kMainDishKind = 0;
-constexpr size_t kFrescaKind = 1;
-constexpr size_t kCroquetteKind = 2;
-constexpr size_t kCakeKind = 3;
+enum : size_t { kMainDishKind, kFrescaKind, kCroquetteKind, kCakeKind };
 // Croquette plates carry these PlateDetails ids.
 constexpr int kFirstCroquettePlate = 6;
 

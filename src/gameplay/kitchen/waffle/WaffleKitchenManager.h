@@ -98,10 +98,7 @@ class WaffleKitchenManager
   }
 
   // --- Product ids
-  static constexpr int kRedVelvetHotChocolateId = 368;
-  static constexpr int kVanillaShakeId = 369;
-  static constexpr int kChocolateShakeId = 370;
-  static constexpr int kCupCakeId = 371;
+  enum : int { kRedVelvetHotChocolateId = 368, kVanillaShakeId = 369, kChocolateShakeId = 370, kCupCakeId = 371 };
   // The dishes the tutorial's serving steps ask for: a waffle with chocolate
   // syrup (level 1), a waffle with ice cream and strawberry syrup (level 15),
   // ice cream with blueberry syrup (level 25).

@@ -41,11 +41,7 @@ using Step = InGameBoardingIDs;
 using K = WaffleKitchenManager;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kDishScale = 0;
-constexpr size_t kHotChocolateScale = 1;
-constexpr size_t kVanillaShakeScale = 2;
-constexpr size_t kChocolateShakeScale = 3;
-constexpr size_t kCupCakeScale = 4;
+enum : size_t { kDishScale, kHotChocolateScale, kVanillaShakeScale, kChocolateShakeScale, kCupCakeScale };
 // The rest size of a callout named after the cupcake.
 constexpr float kCupCakeCalloutRest = 0.9f;
 // Once a cupcake callout was met, drink and cupcake callouts grow by at most this much.
