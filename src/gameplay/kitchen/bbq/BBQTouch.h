@@ -37,11 +37,7 @@ enum : int { kGrillsEntry, kSlotsEntry, kPlatesEntry, kTraysEntry };
 // Product entries.
 enum : int { kKeyLimePieEntry, kLollipopEntry, kMugsEntry, kCottonCandyEntry, kCapsEntry };
 // Ingredient ids (IngredientDetails.ID).
-constexpr int kPorkChopId = 41;
-constexpr int kHushPuppiesId = 43;
-constexpr int kRootBeerId = 45;
-constexpr int kGrilledZucchiniId = 46;
-constexpr int kBreadId = 48;
+enum : int { kPorkChopId = 41, kHushPuppiesId = 43, kRootBeerId = 45, kGrilledZucchiniId = 46, kBreadId = 48 };
 // Drawing order of anything held.
 constexpr int kHeldOrder = 20;
 // The plate kinds by PlateDetails.ID.

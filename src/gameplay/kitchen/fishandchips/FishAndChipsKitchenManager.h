@@ -84,11 +84,7 @@ class FishAndChipsKitchenManager
   enum : int { kKetchupId = 85, kCodId = 86, kHandCutChipsId = 87, kMustardId = 88, kMushyBeansId = 89 };
   // --- Product ids: the cod dishes 531 (cod alone) to 546 (all four
   // toppings), the crumpet, the cider and the cherry tart
-  static constexpr int kFirstCodDishId = 531;
-  static constexpr int kLastCodDishId = 546;
-  static constexpr int kCrumpetId = 547;
-  static constexpr int kCiderId = 548;
-  static constexpr int kCherryTartId = 549;
+  enum : int { kFirstCodDishId = 531, kLastCodDishId = 546, kCrumpetId = 547, kCiderId = 548, kCherryTartId = 549 };
   static bool IsCodDish(int id) { return id >= kFirstCodDishId && id <= kLastCodDishId; }
   // The tip of a customer who still had more than half of the patience left
   // (none for an order a crumpet completed).

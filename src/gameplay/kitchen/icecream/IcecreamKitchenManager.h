@@ -98,10 +98,7 @@ class IcecreamKitchenManager
   static constexpr int kCrystalizedFlowerId = 74;
   static constexpr int kChocolateCandyId = 75;
   // --- Product ids
-  static constexpr int kSpearmintSmoothieId = 376;
-  static constexpr int kRoseSmoothieId = 396;
-  static constexpr int kForestBerrySmoothieId = 419;
-  static constexpr int kCakePopId = 475;
+  enum : int { kSpearmintSmoothieId = 376, kRoseSmoothieId = 396, kForestBerrySmoothieId = 419, kCakePopId = 475 };
   // The tip of a customer who still had more than half of the patience left.
   static constexpr int kTip = 4;
   // The street's four flavours, in maker-slot order.

@@ -34,11 +34,7 @@ using maxiconentries::kPlatesEntry;
 using maxiconentries::kSmoothieEntry;
 constexpr int kPlateSourceEntry = 3;
 // Ingredient ids of the main items and the toppings (IngredientDetails.ID).
-constexpr int kQuesadillaId = 14;
-constexpr int kChickenSteakId = 15;
-constexpr int kChimichangaId = 16;
-constexpr int kSourCreamId = 17;
-constexpr int kRiceId = 19;
+enum : int { kQuesadillaId = 14, kChickenSteakId = 15, kChimichangaId = 16, kSourCreamId = 17, kRiceId = 19 };
 // Product ids a held product copy carries (ProductDetails.ID).
 enum : int { kSmoothieId = 63, kCornId = 64, kChurrosId = 65 };
 // Drawing order of anything held.

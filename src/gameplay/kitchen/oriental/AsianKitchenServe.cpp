@@ -48,11 +48,7 @@ using engine::Transform;
 
 // The street's served products: the plate dishes, then the tea, the
 // dumplings and the pudding.
-constexpr int kFirstPlateDish = 189;
-constexpr int kLastPlateDish = 212;
-constexpr int kGreenTea = 213;
-constexpr int kDumpling = 214;
-constexpr int kPudding = 215;
+enum : int { kFirstPlateDish = 189, kLastPlateDish = 212, kGreenTea = 213, kDumpling = 214, kPudding = 215 };
 
 // Each plate dish by its letters: the protein first (T tofu, F fish, S
 // steak), then B bok choy, Sg soy gravy and N noodles.

@@ -102,9 +102,7 @@ class WaffleKitchenManager
   // The dishes the tutorial's serving steps ask for: a waffle with chocolate
   // syrup (level 1), a waffle with ice cream and strawberry syrup (level 15),
   // ice cream with blueberry syrup (level 25).
-  static constexpr int kLessonWaffleDish = 272;
-  static constexpr int kLessonWaffleIceCreamDish = 360;
-  static constexpr int kLessonIceCreamDish = 312;
+  enum : int { kLessonWaffleDish = 272, kLessonWaffleIceCreamDish = 360, kLessonIceCreamDish = 312 };
   // The dishes 272-367 come in groups of eight (no topping, banana,
   // strawberry, blackberry and their pairs, all three), one group per base
   // and syrup. A plate holds the first seven of the groups waffle with
