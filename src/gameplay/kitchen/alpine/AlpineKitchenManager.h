@@ -106,11 +106,6 @@ class AlpineKitchenManager
   // Cake pieces of the callout table, by the cake's level (0 to 2).
   static constexpr int kCakeLevels = 3;
 
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // Set to 1 by the level screen when it starts the auto-cooker; nothing in
   // the kitchen reads it.
   static inline float targetSausageMaker = 0;

@@ -65,10 +65,6 @@ class BakeryKitchenManager
  public:
   static constexpr int kStreet = 3;
 
-  // Seconds of patience given back to a customer whose order still has that
-  // many items left after a serve (index = items left).
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
   // (StreetKitchenBehaviour.h).

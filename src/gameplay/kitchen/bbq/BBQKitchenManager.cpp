@@ -337,8 +337,6 @@ void BBQKitchenManager::BBQKitchenManagerUpdate() {
   if (selectedObject && doScale) doScale = false;
 }
 
-engine::Routine BBQKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
-
 int BBQKitchenManager::HowManyPansAreFilled() {
   return streetkitchen::HowManyPansAreFilled<FryingPanDetails>(fryingPan);
 }

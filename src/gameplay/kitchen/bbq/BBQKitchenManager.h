@@ -63,9 +63,6 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
  public:
   static constexpr int kStreet = 6;
 
-  // Seconds of patience given back to a customer whose order still has that
-  // many items left after a serve (index = items left).
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // Set by the plate composition when a lesson's ingredient lands on a
   // plate; the touch-up reads and clears it.
   static inline bool ingredientSetOnPlate = false;
@@ -218,8 +215,6 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   static constexpr auto kFrameHandler = &BBQKitchenManager::BBQKitchenManagerUpdate;
   // The barbecue counter has no drink steam; nothing to hide.
   void DisableAllParticles() {}
-  // Waits a second of game time; a landing on a plate starts it.
-  engine::Routine StopParticle(int id);
   // Grills shown, unlocked and holding food.
   int HowManyPansAreFilled();
   // The collect-all-coins lesson starts with exactly two coin stacks on

@@ -241,15 +241,6 @@ void BrazilKitchenManager::BrazilKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(streetkitchen::PickUpByNames(kPickUps));
 }
 
-// --- Particles --------------------------------------------------------------------------------
-
-// The lemonade is no hot drink: no dispenser shows steam.
-void BrazilKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void BrazilKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine BrazilKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
-
 // --- The end of a level -----------------------------------------------------------------------
 
 void BrazilKitchenManager::ResetKitchen() {

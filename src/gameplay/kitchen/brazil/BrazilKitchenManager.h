@@ -125,10 +125,6 @@ class BrazilKitchenManager
   // --- Class-wide values
   // -1 at set-up and after ResetProgress; nothing reads it.
   // selectedSlab: the street-kitchen behaviour's
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it still waits for afterwards; longer orders take
-  // the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
 
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
@@ -217,13 +213,6 @@ class BrazilKitchenManager
   // within 0.05 of its return point.
   static constexpr bool kMainBeverageDrops = false;
   static constexpr float kFlyHomeArrival = 0.05f;
-
-  // --- Particles: the drinks' steam (the lemonade shows none), a wait
-  void EnablePlateParticle();
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
-  // Waits a second and ends.
-  engine::Routine StopParticle(int id);
 
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the street-kitchen behaviour's CheckAllCoinsCollected).

@@ -252,14 +252,6 @@ void BreakfastKitchenManager::EnableItem() {
   streetkitchen::EnableHeldSource(*this, Global::BreakfastDanishPastryCount());
 }
 
-// --- Particles --------------------------------------------------------------------------------
-
-void BreakfastKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void BreakfastKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine BreakfastKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
-
 // --- The timed checks -------------------------------------------------------------------------
 
 // The coin window counts in coinIndex, which the touch-down raises per coin.

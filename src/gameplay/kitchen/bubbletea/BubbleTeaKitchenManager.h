@@ -165,11 +165,6 @@ class BubbleTeaKitchenManager
   // The slot of a callout asking for `id`; -1 for none.
   static int CalloutSlotOf(int id);
 
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // --- The boba steamer's timing, kept by the steamer (BobaSteamer) and
   // read here under the kitchen's names: seconds steamed towards the next
   // portion, seconds one portion takes, the light value and whether the

@@ -310,14 +310,6 @@ void DonutStreetKitchenManager::DonutStreetKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(streetkitchen::PickUpByNames(kPickUps));
 }
 
-// --- Particles --------------------------------------------------------------------------------
-
-void DonutStreetKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void DonutStreetKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine DonutStreetKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
-
 // --- The end of a level -----------------------------------------------------------------------
 
 void DonutStreetKitchenManager::ResetKitchen() {

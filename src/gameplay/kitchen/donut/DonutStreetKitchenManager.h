@@ -125,10 +125,6 @@ class DonutStreetKitchenManager
   // --- Class-wide values
   // -1 at set-up and after ResetProgress; nothing reads it.
   // selectedSlab: the street-kitchen behaviour's
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it still waits for afterwards; longer orders take
-  // the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The shadow pictures' names (the pictures themselves come with the scene;
   // nothing reads these).
   static inline const std::string donutHolesShadowName = "Empty_Plate";
@@ -251,13 +247,6 @@ class DonutStreetKitchenManager
   // home lands within 0.05 of its return point. The collect-all-coins lesson
   // starts at three coin stacks, and the smoothie pours with its drop.
   static constexpr float kFlyHomeArrival = 0.05f;
-
-  // --- Particles: the drinks' steam (the smoothie shows none), a wait
-  void EnablePlateParticle();
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
-  // Waits a second and ends.
-  engine::Routine StopParticle(int id);
 
   // --- Touch down and drag (DonutKitchenTouchDown.cpp)
   // Lifts a copy of a plate's dish `item` (its child 0 "Item") into the hand.

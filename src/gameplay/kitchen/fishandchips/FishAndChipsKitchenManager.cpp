@@ -310,14 +310,6 @@ void FishAndChipsKitchenManager::FishAndChipsKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(&FishAndChipsPickUpScale);
 }
 
-// --- Particles --------------------------------------------------------------------------------
-
-engine::Routine FishAndChipsKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
-
-void FishAndChipsKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void FishAndChipsKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
 // --- The hand ---------------------------------------------------------------------------------
 
 void FishAndChipsKitchenManager::DropSelection() { streetkitchen::Hand::Of(*this).Drop(); }

@@ -90,11 +90,6 @@ class FishAndChipsKitchenManager
   // (none for an order a crumpet completed).
   static constexpr int kTip = 4;
 
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
   // (StreetKitchenBehaviour.h). deliveryItemOrignalScale holds the callouts'
@@ -176,14 +171,6 @@ class FishAndChipsKitchenManager
   // The pick-up sizing, once per pick-up.
   void FishAndChipsKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &FishAndChipsKitchenManager::FishAndChipsKitchenManagerUpdate;
-
-  // --- Particles (FishAndChipsKitchenManager.cpp)
-  // Waits a second and ends (started with the sauce-pour sound when a fried
-  // cod went onto a plate).
-  engine::Routine StopParticle(int id);
-  // The steam over every dispenser that holds a cider.
-  void EnablePlateParticle();
-  void DisableAllParticles();
 
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the behaviour's CheckAllCoinsCollected).

@@ -377,12 +377,6 @@ void IcecreamKitchenManager::IcecreamKitchenManagerUpdate() {
 
 void IcecreamKitchenManager::EnableItem() { streetkitchen::EnableHeldSource(*this, Global::CakePopCount()); }
 
-// --- Particles --------------------------------------------------------------------------------
-
-void IcecreamKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void IcecreamKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
 // --- The candy-floss maker --------------------------------------------------------------------
 
 void IcecreamKitchenManager::StartCandyFlossMaker() {

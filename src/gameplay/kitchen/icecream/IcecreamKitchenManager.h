@@ -113,11 +113,6 @@ class IcecreamKitchenManager
   // of an ice cream; -1 for 422, 428 and every other id.
   static int FlavourOf(int productId);
 
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // --- Statics of the street
   // The candy-floss maker's permission to start a batch; the kitchen sets it
   // right before each StartNow, the maker clears it when it starts.
@@ -227,9 +222,6 @@ class IcecreamKitchenManager
   // nozzles' pouring sound stop.
   void ResetIcecreamAudio();
   // EnableItem: after a serve or a tap: the held source item back on show.
-  void EnablePlateParticle();
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
   // The candy-floss maker starts a batch, with the kitchen's permission.
   void StartCandyFlossMaker();
 

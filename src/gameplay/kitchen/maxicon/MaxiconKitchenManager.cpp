@@ -249,12 +249,6 @@ void MaxiconKitchenManager::MaxiconKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(&MaxiconPickUpScale);
 }
 
-// --- Particles ------------------------------------------------------------------------------
-
-void MaxiconKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine MaxiconKitchenManager::StopParticle(int /*index*/) { co_yield engine::WaitForSeconds(1.0f); }
-
 // --- The timed checks -------------------------------------------------------------------------
 
 // --- Dishes made and food left ----------------------------------------------------------------

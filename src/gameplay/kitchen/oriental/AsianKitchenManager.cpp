@@ -280,14 +280,6 @@ void AsianKitchenManager::AsianKitchenManagerUpdate() {
   });
 }
 
-// --- Particles --------------------------------------------------------------------------------
-
-void AsianKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void AsianKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine AsianKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
-
 // --- The timed checks -------------------------------------------------------------------------
 
 // --- Dish checks ------------------------------------------------------------------------------

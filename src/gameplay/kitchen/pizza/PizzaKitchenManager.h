@@ -83,9 +83,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
 
   // The plate index of the current selection; -1 for none.
   // selectedSlab: the street-kitchen behaviour's
-  // Seconds of patience given back to a customer whose order still has that
-  // many items left after a serve (index = items left).
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The olive pizza of the olive lesson reached its customer.
   static inline bool isPizzaWithOliveServedToCustomer = false;
 

@@ -216,10 +216,6 @@ void PopcornKitchenManager::UpdateStorageItemAccordingtoUpgrade() {
   }
 }
 
-// --- Particles --------------------------------------------------------------------------------
-
-void PopcornKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
 // --- The end of a level -----------------------------------------------------------------------
 
 void PopcornKitchenManager::ResetKitchen() {

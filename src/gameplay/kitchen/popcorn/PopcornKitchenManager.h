@@ -131,10 +131,6 @@ class PopcornKitchenManager
   static inline bool ingredientSetOnPlate = false;
   // 1 when the last ingredient placed went onto the mixing slab, else 0.
   static inline int Index = 0;
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it still waits for afterwards; longer orders take
-  // the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   static inline const std::string galassShade = "GlassShadow";
   static inline const std::string cupcakeShadow = "CupcakeShadow";
 
@@ -269,11 +265,8 @@ class PopcornKitchenManager
   // (the street-kitchen behaviour's CheckAllCoinsCollected, DelayCoinCollect).
   static constexpr int kCoinsForLesson = 2;
 
-  // --- Particles: no plate on this street shows one; the drinks' steam
-  // hidden (PopcornKitchenArt.cpp)
+  // --- Particles: no plate on this street shows one
   void EnablePlateParticle() {}
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
 
   // --- Touch down, slab picks and placing (PopcornKitchenTouchDown.cpp)
   // Lifts a copy of a bag `item` (a place's child 0 "Item") into the hand.
@@ -308,8 +301,6 @@ class PopcornKitchenManager
   void ReorderSyrypOnStack(engine::GameObject* item);
   // The syrup pour, ending in PutSelectedToTarget on the hit of the release.
   engine::Routine SyrupSplatter();
-  // Waits a second and ends.
-  engine::Routine StopParticle(int id);
 
   // --- Dust bin (PopcornKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()

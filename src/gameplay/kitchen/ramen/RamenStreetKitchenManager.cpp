@@ -405,8 +405,6 @@ void RamenStreetKitchenManager::RamenStreetKitchenManagerUpdate() {
 
 // --- Particles and the auto oven --------------------------------------------------------------
 
-engine::Routine RamenStreetKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
-
 void RamenStreetKitchenManager::RestartAutoOven() {
   if (PotatoWedgesManager* oven = GyozaManager()) StartCoroutine(oven->PrepareGyozaAuto());
   PlayEffect(GyozaAutoCookerFryParticle.get());

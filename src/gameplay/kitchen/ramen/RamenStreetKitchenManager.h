@@ -140,11 +140,6 @@ class RamenStreetKitchenManager
   // takoyaki, 6 to 9 the merchandise; nothing for other ids.
   static std::optional<int> CalloutScaleEntry(int id);
 
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it still waits for afterwards; longer orders take
-  // the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // --- Class-wide flags
   // The player started the gyoza oven or the takoyaki fryer by touch; read
   // and cleared by the appetizer appliance.
@@ -279,11 +274,8 @@ class RamenStreetKitchenManager
   static constexpr auto kFrameHandler = &RamenStreetKitchenManager::RamenStreetKitchenManagerUpdate;
   // Whether a dish stands in a bowl or a pan is busy.
   bool CheckForDishRemainAtLevelEnd();
-  // Waits a second and ends (noodles were put into a bowl).
-  engine::Routine StopParticle(int id);
   // No plate particles on this street.
   void EnablePlateParticle() {}
-  void DisablePlateParticle() {}
   void DisableAllParticles() {}
   // The auto oven's next batch, its frying effect shown and played.
   void RestartAutoOven();

@@ -247,14 +247,6 @@ void SandwichKitchenManager::CheckItemGrill() {
   if (counterForEmptyGrill >= kEmptyGrillChecks) Global::isGrillEmptyFor5Sec = true;
 }
 
-// --- Particles --------------------------------------------------------------------------------
-
-void SandwichKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void SandwichKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine SandwichKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
-
 // --- The table top ----------------------------------------------------------------------------
 
 bool SandwichKitchenManager::CheckTableTopForDifferentDishes() {

@@ -105,10 +105,6 @@ class SpaceStreetKitchenManager
   static constexpr float kStarSteakWindowSeconds = 10.0f;
   static constexpr int kStarSteakWindowTarget = 4;
 
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still open after the serve); longer orders take the last
-  // entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The plate slot picked last; set back to -1 by the reset, read by nothing.
   // selectedSlab: the street-kitchen behaviour's
 
@@ -203,12 +199,6 @@ class SpaceStreetKitchenManager
   // check's method is made from its row).
   static const streetkitchen::TimedCheckRecord& TimedChecks();
   void CheckNoOfStartSteakServedIn10Seconds();
-  // Waits a second and ends (started when a plate took a grilled dish).
-  engine::Routine StopParticle(int id);
-  // The steam over every dispenser that holds a neutron zing; none; all off.
-  void EnablePlateParticle();
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
   // Whether food is left on the plates, the checked objects or the pans.
   bool CheckForDishRemainAtLevelEnd();
   // The collect-all-coins lesson of this street starts at three coin stacks

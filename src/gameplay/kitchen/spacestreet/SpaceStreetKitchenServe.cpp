@@ -175,14 +175,6 @@ void SpaceStreetKitchenManager::CloseFrameWindow() {
   _NoOfStarStreakTime = 0;
 }
 
-// --- Steam over the drinks --------------------------------------------------------------------
-
-engine::Routine SpaceStreetKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
-
-void SpaceStreetKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void SpaceStreetKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
 // --- The end of a level -----------------------------------------------------------------------
 
 bool SpaceStreetKitchenManager::CheckForDishRemainAtLevelEnd() {

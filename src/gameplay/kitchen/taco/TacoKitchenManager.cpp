@@ -396,8 +396,6 @@ void TacoKitchenManager::StopTacoTimers() {
       if (TacoCooking* cooker = MakerOn(maker.get())) cooker->StopTimers();
 }
 
-engine::Routine TacoKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
-
 // --- The end of a level -----------------------------------------------------------------------
 
 void TacoKitchenManager::ResetKitchen() {

@@ -119,10 +119,6 @@ class TandoorKitchenManager
   static inline NanSlicer2State nanSlicer2State = NanSlicer2State::Locked;
   // -1 at set-up and after ResetProgress; nothing reads it.
   // selectedSlab: the street-kitchen behaviour's
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it ordered minus one; longer orders take the
-  // last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The tip of a customer served with more than half of the patience left.
   static constexpr int kTip = 4;
   // The collect-all-coins lesson starts at two coins on the counter (the

@@ -351,10 +351,6 @@ void TapasKitchenManager::CalculateClipLengthForFresca(int frescaID) {
   clipLength = row->preprationTime[static_cast<size_t>(level)];
 }
 
-// --- Particles --------------------------------------------------------------------------------
-
-engine::Routine TapasKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
-
 // --- The end of a level -----------------------------------------------------------------------
 
 void TapasKitchenManager::ResetKitchen() {

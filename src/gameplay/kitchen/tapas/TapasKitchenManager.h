@@ -130,9 +130,6 @@ class TapasKitchenManager
   // --- Class-wide values
   // -1 at set-up and after ResetProgress; nothing reads it.
   // selectedSlab: the street-kitchen behaviour's
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items still awaited; a longer order takes the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // One-shot request to start the croquette fryer: set by touching the raw
   // croquette, consumed by the fryer (PotatoWedgesManager::StartNow).
   static inline bool startcroquetteFyer = false;
@@ -239,9 +236,7 @@ class TapasKitchenManager
   static constexpr auto kFrameHandler = &TapasKitchenManager::TapasKitchenManagerUpdate;
 
   // --- Particles: none on this street; the result hand-over asks every kitchen
-  engine::Routine StopParticle(int id);
   void EnablePlateParticle() {}
-  void DisablePlateParticle() {}
   void DisableAllParticles() {}
 
   // The collect-all-coins lesson of this street starts at three coin stacks

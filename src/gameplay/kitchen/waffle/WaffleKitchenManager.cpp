@@ -395,10 +395,6 @@ void WaffleKitchenManager::RestIngridientChunkAfterUsed(int id) {
 
 // --- Steam ------------------------------------------------------------------------------------
 
-void WaffleKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void WaffleKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
 // --- The timed checks -------------------------------------------------------------------------
 
 // --- The reset after a level ------------------------------------------------------------------

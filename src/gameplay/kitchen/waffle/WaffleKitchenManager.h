@@ -228,10 +228,6 @@ class WaffleKitchenManager
   static inline bool ingredientSetOnPlate = false;  // never read
   // 1 after an ingredient was put on the waffle slab, 0 after any other put.
   static inline int Index = 0;
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
 
   WaffleKitchenManager();
 
@@ -252,8 +248,6 @@ class WaffleKitchenManager
   // EnableItem: after a serve or a tap: the held source item back on show and the taking ended.
   // The ladle or scoop of ingredient `id` back on show.
   void RestIngridientChunkAfterUsed(int id);
-  void EnablePlateParticle();
-  void DisableAllParticles();
   // StartPreparingMainBeverage, the dust bin's collider switches and
   // DelayCoinCollect are every street kitchen's (StreetKitchenBehaviour.h).
 
