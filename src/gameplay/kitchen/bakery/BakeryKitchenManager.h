@@ -186,7 +186,7 @@ class BakeryKitchenManager
 
   // --- Drag, release and fly-back (BakeryKitchenDrag.cpp, BakeryKitchenRelease.cpp,
   // BakeryKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   bool CheckTableTopForDifferentDishes();
 
   // --- Serve (BakeryKitchenServe.cpp)

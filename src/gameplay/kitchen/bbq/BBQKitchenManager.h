@@ -235,7 +235,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
 
   // --- Drag, release and fly-back (BBQKitchenDrag.cpp,
   // BBQKitchenRelease.cpp, BBQKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   void DestroySelected();
 
   // --- Serve (BBQKitchenServe.cpp)

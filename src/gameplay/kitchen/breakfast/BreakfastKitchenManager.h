@@ -222,7 +222,7 @@ class BreakfastKitchenManager
   // `item` is the "Item" child of a plate place.
   void SelectItemFromSlab(engine::Transform* item);
   // --- Drag, release and fly-back (BreakfastKitchenTouch.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   void DestroySelected();
 
   // --- The dust bin (BreakfastKitchenDustBin.cpp)

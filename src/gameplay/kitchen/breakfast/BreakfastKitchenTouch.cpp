@@ -226,10 +226,6 @@ void BreakfastKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy
 
 // --- The flight home and its arrival ----------------------------------------------------------
 
-engine::Routine BreakfastKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void BreakfastKitchenManager::OnMouseUpCustom1() {
   if (!streetkitchen::OpenArrival(*this)) return;
   streetkitchen::RestPlates(*this);

@@ -240,7 +240,7 @@ class IcecreamKitchenManager
   // Picks up a copy of the cone `source` (child 0 of a maker or fridge slot).
   void SelectItemFromSlab(engine::Transform* source);
   // --- Drag, release and fly-back (IcecreamKitchenTouch.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   void PutSelectedToTarget(engine::Transform* t);
   void PutSelectedToTarget1(engine::Transform* t) {}
   // A cone set into maker slot `index`: its melt drips hidden.

@@ -143,7 +143,7 @@ class MaxiconKitchenManager
   void DestroySelected();
 
   // --- Drag, release, the flight home (MaxiconKitchenRelease.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   bool CheckTableTopForDifferentDishesl();
   void DisablePlateParticle();
 

@@ -197,7 +197,7 @@ class AsianKitchenManager
 
   // --- Drag, release and fly-back (AsianKitchenDrag.cpp,
   // AsianKitchenRelease.cpp, AsianKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   // A copy destroyed and the plates back to their rest size.
   void DestroySelected();
 

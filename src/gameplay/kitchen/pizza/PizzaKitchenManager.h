@@ -189,7 +189,7 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   bool CheckTableTopForDifferentDishes();
 
   // --- Fly-back (PizzaKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
 
   // --- Ending a hold, the dust bin, the sparkles (PizzaKitchenDustBin.cpp)
   // A truffle piece taken or sent back finds its piece and shadow marker by

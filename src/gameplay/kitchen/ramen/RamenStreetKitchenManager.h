@@ -301,7 +301,7 @@ class RamenStreetKitchenManager
   int HowManyPansAreFilled();
 
   // --- The flight home and its landing (RamenKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   void PutSelectedToTarget1(engine::Transform* dish);
 
   // --- Dust bin (RamenKitchenDustBin.cpp)

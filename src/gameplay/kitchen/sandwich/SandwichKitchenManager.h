@@ -220,7 +220,7 @@ class SandwichKitchenManager
   void DestroySelected();
 
   // --- The flight home and its landing (SandwichKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   // EnableItem: the source item given back.
   // The flight home while the result screen is up.
   engine::Routine ResetTraverseBack();

@@ -188,7 +188,7 @@ class SpaceStreetKitchenManager
   bool CheckForAllPastaOnPlates();
 
   // --- The flight home and its landing (SpaceStreetKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
 
   // --- Serve (SpaceStreetKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of

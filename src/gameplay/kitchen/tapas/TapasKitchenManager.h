@@ -257,7 +257,7 @@ class TapasKitchenManager
   bool CheckTableTopForDifferentDishes();
 
   // --- Flight home and landing (TapasKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
 
   // --- Dust bin (TapasKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
