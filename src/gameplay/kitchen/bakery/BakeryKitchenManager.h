@@ -147,19 +147,12 @@ class BakeryKitchenManager
   engine::Routine CheckTimeForWafflePuttingOnTheTable();
   // Per oven: red while it bakes, green otherwise.
   void SetBakeryOvenOnOffLight();
-  void StartPreparingMainBeverage();
   void EnablePlateParticle();
-  void DisablePlateParticle();
   void DisableAllParticles();
   engine::Routine StopParticle(int id);
-  // The collect-all-coins lesson after a completed customer.
-  void CheckAllCoinsCollected();
-  engine::Routine DelayCoinCollect();
   // Food left on the stations at the level's end.
   bool CheckForDishRemainAtLevelEnd();
   bool CheckForAllPastaOnPlates();
-  void EnableDustBinCollider();
-  void DisableDustBinCollider();
   // Timed mission windows, each run by name some seconds after it opened: the
   // street record\'s "timedChecks" (the method is made from its row, unless the
   // kitchen writes it below)

@@ -341,8 +341,6 @@ int BBQKitchenManager::HowManyPansAreFilled() {
   return streetkitchen::HowManyPansAreFilled<FryingPanDetails>(fryingPan);
 }
 
-void BBQKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, 2); }
-
 // --- The timed checks -------------------------------------------------------------------------
 
 // --- The reset after a level ------------------------------------------------------------------

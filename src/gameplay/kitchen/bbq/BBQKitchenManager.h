@@ -219,7 +219,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   int HowManyPansAreFilled();
   // The collect-all-coins lesson starts with exactly two coin stacks on
   // this street's counter.
-  void CheckAllCoinsCollected();
+  static constexpr int kCoinsForLesson = 2;
   // Timed mission windows, each run by name some seconds after it opened: the
   // street record\'s "timedChecks" (the method is made from its row, unless the
   // kitchen writes it below)

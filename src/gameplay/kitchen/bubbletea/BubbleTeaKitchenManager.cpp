@@ -303,9 +303,6 @@ void BubbleTeaKitchenManager::BubbleTeaKitchenManagerUpdate() {
 }
 
 // Two coin stacks on this street's counter start the lesson.
-void BubbleTeaKitchenManager::CheckAllCoinsCollected() {
-  streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson);
-}
 
 // --- The end of a level -----------------------------------------------------------------------
 

@@ -235,9 +235,6 @@ class BubbleTeaKitchenManager
   // Nothing to hide on this street.
   void DisableAllParticles() {}
 
-  // The collect-all-coins lesson of this street starts at two coin stacks.
-  void CheckAllCoinsCollected();
-
   // --- Touch down (BubbleTeaKitchenTouchDown.cpp)
   // Picks up a copy of the drink `item` (a glass place's "Item").
   void SelectItemFromSlab(engine::Transform* item);

@@ -430,7 +430,6 @@ void IcecreamKitchenManager::ServeAllYourFlavoursOfIceCreamIn10Seconds() {
 }
 
 // Two coin stacks on this street's counter start the lesson.
-void IcecreamKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, 2); }
 
 // --- The end of a level -----------------------------------------------------------------------
 

@@ -232,7 +232,7 @@ class IcecreamKitchenManager
   void ServeAllYourFlavoursOfIceCreamIn10Seconds();
 
   // The collect-all-coins lesson of this street starts at two coin stacks.
-  void CheckAllCoinsCollected();
+  static constexpr int kCoinsForLesson = 2;
 
   // --- Touch down (IcecreamKitchenTouchDown.cpp)
   // The nozzle switch of maker slot `index`.

@@ -156,14 +156,8 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   void SetPizzaOvenOnOffLight(engine::GameObject* ovenLight);
   // Green light on an oven's light object; nothing for null.
   void SetPizzaOvenOnLight(engine::GameObject* ovenLight);
-  void StartPreparingMainBeverage();
   engine::Routine StopParticle(int id);
   void DisableAllParticles();
-  void EnableDustBinCollider();
-  void DisableDustBinCollider();
-  // The collect-all-coins lesson after a completed customer.
-  void CheckAllCoinsCollected();
-  engine::Routine DelayCoinCollect();
   // Timed mission windows, each run by name some seconds after it opened: the
   // street record\'s "timedChecks" (the method is made from its row, unless the
   // kitchen writes it below)

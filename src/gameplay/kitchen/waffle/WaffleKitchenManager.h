@@ -287,7 +287,7 @@ class WaffleKitchenManager
   // CheckProductDelivery: the same for the shared drag frame, which hands over the objects.
   // The collect-all-coins lesson starts when exactly two coin stacks lie on
   // the counter (three on most streets).
-  void CheckAllCoinsCollected();
+  static constexpr int kCoinsForLesson = 2;
 
   // --- The dust bin (WaffleKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()

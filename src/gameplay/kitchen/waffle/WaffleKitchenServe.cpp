@@ -46,8 +46,6 @@ enum : size_t { kDishScale, kHotChocolateScale, kVanillaShakeScale, kChocolateSh
 constexpr float kCupCakeCalloutRest = 0.9f;
 // Once a cupcake callout was met, drink and cupcake callouts grow by at most this much.
 constexpr float kCupCakeGrowth = 0.12f;
-// Coin stacks on the counter that start the collect-all-coins lesson here.
-constexpr int kCoinsForLesson = 2;
 
 std::optional<size_t> DrinkScaleOf(int id) {
   switch (id) {
@@ -226,5 +224,3 @@ void WaffleKitchenManager::CompleteCustomer(Transform* customer, int customerDet
 }
 
 // --- The coin lesson --------------------------------------------------------------------------
-
-void WaffleKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, ::kCoinsForLesson); }
