@@ -191,9 +191,7 @@ class AlpineKitchenManager
   void SwitchInductionLight();
   // No particles on this street; the result hand-over asks every kitchen.
   void DisableAllParticles() {}
-  // Ends the hand: the carried object's scale back, destroyed, the plates
-  // back to their rest size.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the street-kitchen behaviour's).
 

@@ -236,7 +236,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // --- Drag, release and fly-back (BBQKitchenDrag.cpp,
   // BBQKitchenRelease.cpp, BBQKitchenFlyBack.cpp)
   // TraverseBack (the flight home): the street-kitchen behaviour's
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- Serve (BBQKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of

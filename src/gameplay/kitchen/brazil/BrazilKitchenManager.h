@@ -204,9 +204,7 @@ class BrazilKitchenManager
   // ChangeItemSpriteAccordingToUpgradeLevel: every topping on every plate drawn at its ingredient's level.
   void BrazilKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &BrazilKitchenManager::BrazilKitchenManagerUpdate;
-  // Ends the hand: the carried object's scale back, destroyed, the plates
-  // back to their rest size. Nothing with an empty hand.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // The street-kitchen behaviour's values this street differs in: the
   // lemonade dispensers start without their drop, and a flight home lands

@@ -223,7 +223,7 @@ class BreakfastKitchenManager
   void SelectItemFromSlab(engine::Transform* item);
   // --- Drag, release and fly-back (BreakfastKitchenTouch.cpp)
   // TraverseBack (the flight home): the street-kitchen behaviour's
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- The dust bin (BreakfastKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()

@@ -222,8 +222,6 @@ void BreakfastKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
 
 void BreakfastKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kMainItems); }
 
-void BreakfastKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }
-
 // --- The flight home and its arrival ----------------------------------------------------------
 
 void BreakfastKitchenManager::OnMouseUpCustom1() {

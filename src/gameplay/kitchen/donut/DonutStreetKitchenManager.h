@@ -239,9 +239,7 @@ class DonutStreetKitchenManager
   void SetFTUEAsCompleted();
   void DonutStreetKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &DonutStreetKitchenManager::DonutStreetKitchenManagerUpdate;
-  // Ends the hand: the carried object's scale back, destroyed, the plates
-  // back to their rest size. Nothing with an empty hand.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // The street-kitchen behaviour's value this street differs in: a flight
   // home lands within 0.05 of its return point. The collect-all-coins lesson

@@ -191,7 +191,7 @@ class RVFCaribbeanKitchenManager
   // Whether a child of `holder` carries the ingredient `id` (the plate has a
   // place for it).
   static bool CheckIngredientIds(engine::GameObject* holder, int id);
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   // The held sorrel onto a jerk-fish plate that takes it.
   void PutSorrelOnJerkFishPlate(engine::GameObject* plate);
 

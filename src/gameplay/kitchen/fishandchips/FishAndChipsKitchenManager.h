@@ -181,9 +181,7 @@ class FishAndChipsKitchenManager
 
   // --- Drag, release, fly-back and dust bin (FishAndChipsKitchenTouch.cpp)
   engine::Routine TraverseBack();
-  // Ends the selection: the carried object's scale back, destroyed, the
-  // plate places at rest.
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- Serve (FishAndChipsKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of

@@ -140,7 +140,7 @@ class MaxiconKitchenManager
 
   // --- Touch down: picking up, placing, the dust bin (MaxiconKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- Drag, release, the flight home (MaxiconKitchenRelease.cpp)
   // TraverseBack (the flight home): the street-kitchen behaviour's

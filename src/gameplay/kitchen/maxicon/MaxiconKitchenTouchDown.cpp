@@ -307,5 +307,3 @@ void MaxiconKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
 }
 
 void MaxiconKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kMainItems); }
-
-void MaxiconKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }

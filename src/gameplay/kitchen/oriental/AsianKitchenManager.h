@@ -198,8 +198,7 @@ class AsianKitchenManager
   // --- Drag, release and fly-back (AsianKitchenDrag.cpp,
   // AsianKitchenRelease.cpp, AsianKitchenFlyBack.cpp)
   // TraverseBack (the flight home): the street-kitchen behaviour's
-  // A copy destroyed and the plates back to their rest size.
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- Serve (AsianKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to every callout of

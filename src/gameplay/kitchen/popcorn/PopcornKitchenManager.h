@@ -280,9 +280,7 @@ class PopcornKitchenManager
   void PutSelectedToTarget(engine::Transform* target);
 
   // --- Drag and release (PopcornKitchenTouch.cpp)
-  // Ends the hand: the carried copy's scale back, destroyed, the bag places
-  // back to their rest size. Nothing with an empty hand.
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   // The carried copy destroyed, no scale put back.
   void DestroySelectedForPopcornSlabIngriedient();
   void ResettItemsSlab();

@@ -295,9 +295,7 @@ class RamenStreetKitchenManager
   // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
   void PutSelectedToTarget(engine::Transform* dish);
-  // Ends the hand: the carried object's scale back, destroyed, the bowls
-  // back to their rest size. Nothing with an empty hand.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   int HowManyPansAreFilled();
 
   // --- The flight home and its landing (RamenKitchenFlyBack.cpp)

@@ -335,6 +335,8 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
     const float rest = Self().platesOrignalScale;
     for (const auto& place : places) SetScaleXY(place.get(), rest, rest);
   }
+  // The street's plate places (slab) at rest, as most streets end a hand.
+  void DestroySelected() { DestroySelectedResting(slab); }
 
   // The level's reset: the street's own, then the timed windows it leaves
   // open closed unjudged (CloseKitchenTimedWindows).

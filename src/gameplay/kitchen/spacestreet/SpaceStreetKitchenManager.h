@@ -180,7 +180,7 @@ class SpaceStreetKitchenManager
   // --- Drag and release (SpaceStreetKitchenTouch.cpp)
   // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   // The plate checks of the missions.
   bool CheckForMainDishMade();
   void CheckForMainDishSpaceStreet();

@@ -253,9 +253,7 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
 
   // --- Drag (OnMouseDragCustom), release and placing (TacoKitchenTouch.cpp)
   void PutSelectedToTarget(engine::Transform* t);
-  // Ends the hand: the carried object's scale back, destroyed, the plates
-  // back to their rest size. Nothing with an empty hand.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- The flight home and its landing (TacoKitchenFlyBack.cpp); the
   // flight itself is the frame's TraverseBack (arrival within 0.5)

@@ -188,9 +188,7 @@ class TandoorKitchenManager
   // again; then a new selection's pick-up scale.
   void TandoorKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &TandoorKitchenManager::TandoorKitchenManagerUpdate;
-  // Ends the hand: the carried copy's scale back, destroyed, the plate
-  // places back to their rest size. Nothing with an empty hand.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   // No plate particles on this street; the result hand-over asks every kitchen.
   void DisableAllParticles() {}
 

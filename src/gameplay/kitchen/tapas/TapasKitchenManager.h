@@ -249,9 +249,7 @@ class TapasKitchenManager
   // --- Drag and release (TapasKitchenTouch.cpp)
   // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged item) would
   // serve; the record names the last one grown.
-  // Ends the selection: the carried object's scale back, destroyed, the
-  // slabs at rest.
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   bool CheckForMainDishMade();
   bool CheckForAllPastaOnPlates();
   bool CheckTableTopForDifferentDishes();

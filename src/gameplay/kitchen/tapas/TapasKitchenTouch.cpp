@@ -286,8 +286,6 @@ void TapasKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
 // used up, anything else flies home; the plates rest again.
 void TapasKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kPanItems); }
 
-void TapasKitchenManager::DestroySelected() { DestroySelectedResting(slab); }
-
 // The held copy's source shown again as it stood: a croquette portion with
 // its plate and bechamel, a dish with its plate, a Fresca cup with its
 // shadow, a cake piece with its tray's shadow (counted by the tray's own

@@ -270,7 +270,7 @@ class WaffleKitchenManager
 
   // --- Drag, release and putting on a target (WaffleKitchenTouch.cpp)
   void PutSelectedToTarget(engine::Transform* target);
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   void DestroySelectedForWaffleSlabIngriedient();
   void CheckAllDoomplateFilld();
 
