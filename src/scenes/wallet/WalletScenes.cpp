@@ -12,6 +12,8 @@
 #include "services/partners/wallet/WalletCarousel.h"
 #include "services/partners/wallet/WalletHud.h"
 #include "services/partners/wallet/WalletScreens.h"
+#include "ui/sidehud/HUDOfferSlotKeeper.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace walletscene {
 
@@ -22,6 +24,10 @@ namespace ui = engine::ui;
 namespace rv = Corvane::Tarvello::RidoVE::Ui;
 
 namespace {
+
+// The count's face in its slot: the slot's height less the strip the
+// offers keep for a countdown.
+constexpr float kHUDOfferFaceHeight = kHUDOfferSlotSize.y - kHUDOfferTimerHeight;
 
 // Over the events' popups (115), under the tutorial's lifted icons (215);
 // the later screens of a flow stand over the earlier ones.
@@ -280,17 +286,21 @@ void AddWalletToMenuScene(GameObject* menuHUD) {
   GameObject* screens = GameObject::Create("RidoveScreens");
   screens->AddComponent<rv::RidoveUIManager>();
   if (!menuHUD) return;
-  // Under the coin counter, clear of the gem counter's offer label and the
-  // quests' icon: its box, the D-Ized picture and the earned count.
-  ui::RectTransform* holder = Node("RidoveHudIcon", menuHUD->transform(), {180, 52}, {-350, -84}, {1, 1});
+  // In its own slot of the HUD's offers, clear of every offer and of the
+  // counters: its face with the D-Ized picture and the earned count.
+  const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::PartnerWallet);
+  ui::RectTransform* holder =
+      Node("RidoveHudIcon", menuHUD->transform(), {kHUDOfferSlotSize.x, kHUDOfferFaceHeight}, place.at, place.anchor);
+  KeepInHUDOfferSlot(holder->gameObject(), HUDOfferSlot::PartnerWallet);
   auto* view = holder->gameObject()->AddComponent<rv::RidoveHudIconView>();
   GameObject* icon = Fill("Icon", T(holder))->gameObject();
-  ui::Image* face = Panel("RidoveButton", T(icon), {180, 52}, {}, palette::kTrack);
+  ui::Image* face = Panel("RidoveButton", T(icon), {kHUDOfferSlotSize.x, kHUDOfferFaceHeight}, {}, palette::kTrack);
   auto* button = face->gameObject()->AddComponent<ui::Button>();
   button->set_targetGraphic(face);
-  Picture("Icon", T(button), "Icon_KCash", {48, 48}, {-66, 0});
-  view->kCashBalance = Label("Total", T(button), {120, 46}, {22, 0}, Style(26, palette::kCoin, true));
-  ui::Image* hand = Picture("RidoveFtueHand", T(icon), "Tutorial_Hand", {56, 56}, {-60, -40});
+  Picture("Icon", T(button), "Icon_KCash", {34, 34}, {-28, 0});
+  view->kCashBalance = Label("Total", T(button), {58, 40}, {16, 0}, Style(20, palette::kCoin, true));
+  // Over the icon's lower half, as a tap on it.
+  ui::Image* hand = Picture("RidoveFtueHand", T(icon), "Tutorial_Hand", {56, 56}, {14, -16});
   hand->set_raycastTarget(false);
   auto* animator = hand->gameObject()->AddComponent<engine::Animator>();
   animator->set_runtimeAnimatorController(TriggerController("RidoveHudHand", "Idle", {"ClickOrTap"}));
