@@ -24,6 +24,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
 #include "platform/backend/Database.h"
@@ -31,6 +32,7 @@
 #include "platform/backend/partners/PartnerWalletModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/EventViewsShot.h"
+#include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "services/partners/daily_challenge/ChallengeUI.h"
 #include "services/partners/daily_challenge/DailyChallengeService.h"
@@ -146,6 +148,33 @@ TEST_F(DailyChallengeWiringTest, TheServedRecordSwitchesItOnAndAStakedWinIsPaidO
   StepUntil([] { return false; }, 30);
   EXPECT_EQ(SettledWins(), 1) << "settled once";
   EXPECT_FALSE(log.Contains(Wallet()->Data().authToken));
+}
+
+// The month's announcement comes by itself: the street's level map queues it
+// once the wallet's session and the server's time are there, the popup
+// queue shows it in its turn, the back key closes it, and it does not come
+// again in the same month.
+TEST_F(DailyChallengeWiringTest, TheLevelMapShowsTheMonthsAnnouncementByItselfOnce) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] { return Challenge()->IsFeatureEnabled(); }, 1200));
+  ASSERT_TRUE(StepUntil([] { return Wallet()->Data().HasRidoveAuthToken(); }, 1200)) << "the wallet's session";
+  ASSERT_TRUE(StepUntil([] { return LLUtilities::ServerDateTime::IsServerTimeSet(); }, 1200));
+  Global::cityID = 0;
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  const auto announced = [] { return programtest::Shown("DailyChallengeAnnouncement"); };
+  ASSERT_TRUE(StepUntil(announced, 1200, programtest::kFrame, true)) << "the announcement did not show by itself";
+  EXPECT_TRUE(Challenge()->IsAnnouncementShown()) << "the month's announcement is marked shown";
+  EXPECT_FALSE(PopUpManager::IsDailyChallengeAnnouncementPopupEnableForUser());
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  StepUntil([] { return false; }, 2);
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  ASSERT_TRUE(StepUntil([&] { return !announced(); }, 120, programtest::kFrame, true)) << "Escape closes it";
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState) << "the back key was the announcement's";
+  // The same month again: the map queues nothing.
+  MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+  StepUntil([] { return false; }, 60, programtest::kFrame, true);
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  EXPECT_FALSE(StepUntil(announced, 300, programtest::kFrame, true)) << "shown a second time in the month";
 }
 
 // The screens in the running program take the back key as their buttons:
