@@ -24,6 +24,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/rest/BackendSession.h"
+#include "core/timing/ServerDateTimeSource.h"
 #include "engine/text/DateTime.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
@@ -101,6 +102,7 @@ class DailyChallengeServiceTest : public testing_support::HttpEngineTest {
     BackendSession::ResetForTests();
     ::DependencyResolver::ResetForTests();
     LLUtilities::ServerDateTime::ResetForTests();
+    Utilities::ServerDateTimeSource::ResetForTests();
     Corvane::DailyChallenge::APIs::APIMainHandler::SetReachabilityForTests({});
   }
   void BeforeEngineStops() override {
@@ -276,6 +278,45 @@ TEST_F(DailyChallengeServiceTest, TheWindowsWaitForTheServersTimeThenOpenOnItsCa
   c.StartProcess();
   EXPECT_EQ(c.Progression().eventStartDate, 1801440000);
   EXPECT_FALSE(c.Progression().isMonthlyAnnouncementShown);
+}
+
+// While a day runs its alarm and the month's count down on the server clock,
+// and the day's end, with the game running, opens the next day: its attempts
+// back to the partner's limit, the month kept, a new alarm.
+TEST_F(DailyChallengeServiceTest, TheWindowsAlarmsCountDownAndTheDaysEndOpensTheNextDay) {
+  struct ServerClock : Utilities::IServerDateTime {
+    engine::DateTime Now() override { return LLUtilities::ServerDateTime::Now(); }
+  };
+  Utilities::ServerDateTimeSource::Install(std::make_shared<ServerClock>());
+  StartRun(ChallengeRecord());
+  DailyChallengeService& c = Challenge();
+  std::vector<engine::TimeSpan> day, month;
+  engine::Delegate<engine::TimeSpan> onDay([&](engine::TimeSpan left) { day.push_back(left); });
+  engine::Delegate<engine::TimeSpan> onMonth([&](engine::TimeSpan left) { month.push_back(left); });
+  c.DailyEventActiveTimer().Add(onDay);
+  c.MonthlyEventActiveTimer().Add(onMonth);
+  EXPECT_FALSE(c.IsDailyTimerRunning()) << "no alarm before the day opens";
+  OpenDay();
+  ASSERT_TRUE(c.IsDailyTimerRunning());
+  ASSERT_TRUE(c.IsMonthlyTimerRunning());
+  Pump(90);
+  ASSERT_FALSE(day.empty());
+  ASSERT_FALSE(month.empty());
+  EXPECT_NEAR(day.back().TotalSeconds(), 12 * 3600, 5) << "Thursday noon: half the day left";
+  EXPECT_NEAR(month.back().TotalSeconds(), 1801440000 - kThursday, 5) << "to February 1st";
+  EXPECT_NEAR(c.DailyTimeLeft().TotalSeconds(), 12 * 3600, 5);
+  TakeStake();
+  EXPECT_EQ(c.Progression().dailyDetails.currentDayAttemptsCount, 4);
+
+  SetServerTime(kThursday + 12 * 3600 + 2);
+  ASSERT_TRUE(Await([&] { return c.Progression().dailyEventStartTime == kThursday + 12 * 3600; }))
+      << "the day's end opened Friday";
+  EXPECT_EQ(c.Progression().dailyDetails.currentDayAttemptsCount, 5) << "a new day's attempts";
+  EXPECT_EQ(c.Progression().eventStartDate, 1798761600) << "the month stays";
+  EXPECT_TRUE(c.IsDailyTimerRunning()) << "Friday's alarm";
+  EXPECT_TRUE(c.IsBonusKcashWithdrawn()) << "an open stake waits to be settled";
+  c.DailyEventActiveTimer().Remove(onDay);
+  c.MonthlyEventActiveTimer().Remove(onMonth);
 }
 
 TEST_F(DailyChallengeServiceTest, OnlyANeverWonStreetLevelPlayedFromTheMapIsStaked) {
