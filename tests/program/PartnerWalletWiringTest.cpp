@@ -303,6 +303,11 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
       << "the code was sent: the login closes, the code entry opens";
   EXPECT_TRUE(Showing("Ridove_VerifyOtpScreen/Panel/ResendTimer")) << "the resend waits its cool-down";
   ShootScreen("code", {"CodeField"});
+  Type("CodeField", "0123456789");
+  EXPECT_EQ(TextOf("Ridove_VerifyOtpScreen/Panel/CodeField/Box_01/Text"), "0") << "a leading zero shows";
+  EXPECT_EQ(TextOf("Ridove_VerifyOtpScreen/Panel/CodeField/Box_06/Text"), "5") << "six boxes, no more";
+  Type("CodeField", "12");
+  EXPECT_EQ(TextOf("Ridove_VerifyOtpScreen/Panel/CodeField/Box_03/Text"), "") << "the boxes past the code are empty";
   const std::string code = CodeOfTheLatestRequest();
   ASSERT_EQ(code.size(), 6u);
   Type("CodeField", code == "000000" ? "111111" : "000000");
@@ -310,6 +315,11 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
   ASSERT_TRUE(WaitFor([] { return Showing("Ridove_VerifyOtpScreen/Panel/InvalidText"); })) << "a wrong code";
   EXPECT_EQ(TextOf("Ridove_VerifyOtpScreen/Panel/InvalidText"), Localization::Get("ridoVEWrongCode"));
   Type("CodeField", code);
+  // Each box shows its character of the code.
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(TextOf(("Ridove_VerifyOtpScreen/Panel/CodeField/Box_0" + std::to_string(i + 1) + "/Text").c_str()),
+              code.substr(static_cast<std::size_t>(i), 1))
+        << "box " << i + 1;
   Tap("VerifyButton");
   ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_VerifyOtpScreen"); })) << "the code entry closes once verified";
   EXPECT_EQ(Wallet()->Data().linkedPhoneNum, "+919876543210");

@@ -193,7 +193,22 @@ GameObject* BuildVerify() {
   auto* view = Screen<rv::RidoveVerifyOtpScreenView>("Ridove_VerifyOtpScreen", kWalletOrder + 2, &panel);
   Title(panel, "ridoVEEnterCode");
   view->phoneNumberText = Label("SentTo", T(panel), {kPanel.x - 80, 60}, {0, 140}, Style(24));
-  view->otp = Field("CodeField", T(panel), {320, 76}, {0, 60}, "ridoVECodeHint", 6);
+  view->otp = Field("CodeField", T(panel), {360, 76}, {0, 60}, "ridoVECodeHint", 6);
+  // The code's six boxes over the field, which takes the taps and the typing.
+  {
+    ui::InputField* field = view->otp.get();
+    field->textComponent->set_color(palette::kClear);
+    Hidden(field->placeholder->gameObject());
+    field->placeholder = {};
+    field->GetComponent<ui::Image>()->set_color(palette::kClear);
+    auto* boxes = field->gameObject()->AddComponent<rv::RidoveOTPTextInputHandler>();
+    boxes->currentInputField = engine::Ref<ui::InputField>(field);
+    for (int i = 0; i < 6; ++i) {
+      ui::Image* box = Panel(Numbered("Box_", i + 1), T(field), {52, 72}, {-150.0f + 60.0f * i, 0}, kField);
+      box->set_raycastTarget(false);
+      boxes->otpTextFields.emplace_back(Label("Text", T(box), {52, 72}, {}, Style(36, kFieldText, true)));
+    }
+  }
   view->invalidOtp = ErrorText(panel, {0, -4});
   view->verifyBtn = TextButton("VerifyButton", T(panel), "ridoVEVerify", {280, 72}, {0, -80}, palette::kGreen, 28);
   view->loader =
