@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
@@ -390,6 +391,55 @@ TEST_F(DailyChallengeServiceTest, AWonStakeIsSettledOnceAndTheWalletGrowsByThePa
   Pump(30);
   EXPECT_EQ(Balance(), 100);
   EXPECT_FALSE(log().Contains(wallet_->Data().authToken)) << "no token in the log";
+}
+
+// The partner's analytics of a stake: taken (the attempts left times the
+// stake), won (the partner's pay and the day's wins), the won screen; none
+// carries the session's token.
+TEST_F(DailyChallengeServiceTest, TheStakeAndTheWinSendThePartnersEventsWithoutTheToken) {
+  struct Recorder : contracts::Analytics {
+    struct Event {
+      std::string name;
+      CustomData fields;
+    };
+    void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool) override {
+      events.push_back({name, data.value_or(CustomData{})});
+    }
+    std::vector<Event> events;
+  };
+  auto analytics = std::make_shared<Recorder>();
+  engine().SetStandIn<contracts::Analytics>(analytics);
+  StartRun(ChallengeRecord());
+  RecordScreens();
+  OpenDay();
+  TakeStake();
+  Challenge().SetLevelWinStatus("WON");
+  Settle();
+  const struct {
+    const char* event;
+    std::vector<std::pair<const char*, const char*>> slots;
+  } expected[] = {
+      {"ui_button_click", {{"custom_metric_3", "200"}, {"custom_attrib_4", "KCash-daily challenge"}}},
+      {"currency_sourced",
+       {{"custom_attrib_1", "Level Complete Reward"},
+        {"custom_attrib_2", "daily Kcash challenge"},
+        {"custom_attrib_3", "ms_1"},
+        {"custom_metric_4", "100"}}},
+      {"ui_button_click", {{"custom_attrib_1", "lvl_won_screen"}, {"custom_attrib_4", "KCash-daily challenge"}}},
+  };
+  std::vector<const Recorder::Event*> challenge;
+  for (const auto& e : analytics->events)
+    if (e.name == "ui_button_click" || e.name == "currency_sourced") challenge.push_back(&e);
+  ASSERT_EQ(challenge.size(), std::size(expected));
+  for (std::size_t i = 0; i < challenge.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(challenge[i]->name, expected[i].event);
+    for (const auto& [slot, value] : expected[i].slots) EXPECT_EQ(challenge[i]->fields.at(slot), value) << slot;
+  }
+  const std::string token = wallet_->Data().authToken;
+  ASSERT_FALSE(token.empty());
+  for (const auto& e : analytics->events)
+    for (const auto& [slot, value] : e.fields) EXPECT_EQ(value.find(token), std::string::npos) << e.name;
 }
 
 TEST_F(DailyChallengeServiceTest, EachEndOfAStakeLeavesTheRightScreenAndRecord) {
