@@ -151,10 +151,16 @@ DailyChallengeLevelDialogueUIView* BuildDialogue(Transform* holder) {
 
 }  // namespace
 
+void RegisterDailyChallengeTemplates() {
+  for (Screen kind : {Screen::Announcement, Screen::Confirmation, Screen::Connecting, Screen::ConnectionFailed,
+                      Screen::Lost, Screen::Retry, Screen::Reward})
+    RegisterTemplateOnce(LayoutOf(kind).name, [kind] { return BuildPopup(kind)->gameObject(); });
+}
+
 void BuildDailyChallengeScreens() {
+  RegisterDailyChallengeTemplates();
   GameObject* host = GameObject::Create("DailyChallengeUIManager");
   auto* screens = host->AddComponent<DailyChallengeUIManager>();
-  screens->buildPopup = &BuildPopup;
   screens->buildDialogue = &BuildDialogue;
 }
 

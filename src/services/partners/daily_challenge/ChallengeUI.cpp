@@ -1,6 +1,7 @@
 #include "services/partners/daily_challenge/ChallengeUI.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,8 +12,11 @@
 #include "contracts/DailyChallenge.h"
 #include "core/signals/SignalManager.h"
 #include "core/storage/Utility.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/json/JsonNode.h"
+#include "engine/storage/Resources.h"
 #include "services/partners/daily_challenge/ChallengeSignals.h"
 
 namespace partners::daily_challenge {
@@ -43,7 +47,55 @@ Vessik::Core::SignalSystem::SignalManager& ScreensHub() {
   return Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
 }
 
+const char* NameOf(Screen kind) {
+  switch (kind) {
+    case Screen::Announcement:
+      return "AnnouncementScreen";
+    case Screen::Confirmation:
+      return "ConfirmationScreen";
+    case Screen::Connecting:
+      return "ConnectingScreen";
+    case Screen::ConnectionFailed:
+      return "ConnectionFailedScreen";
+    case Screen::Lost:
+      return "LostScreen";
+    case Screen::Retry:
+      return "RetryScreen";
+    case Screen::Reward:
+      return "RewardScreen";
+  }
+  return "unknown";
+}
+
+// The view table, read once per run; a kind listed twice keeps its first.
+const std::map<Screen, std::string>& ViewTable() {
+  static const std::map<Screen, std::string> table = [] {
+    std::map<Screen, std::string> read;
+    const std::optional<std::string> text = engine::Resources::LoadText(kDailyChallengeSOPath);
+    engine::JsonNode root;
+    if (!text || !engine::JsonNode::TryParse(*text, root) || !root["dailyChallengePrefabTypes"].IsArray()) {
+      engine::Log::Error(std::string("[Daily Challenge] The view table ") + std::string(kDailyChallengeSOPath) +
+                         " does not read");
+      return read;
+    }
+    for (const engine::JsonNode& entry : root["dailyChallengePrefabTypes"].items()) {
+      const int kind = entry["popup"].AsInt();
+      const std::string name = entry["prefabObj"].Value();
+      if (kind < 0 || kind > static_cast<int>(Screen::Reward) || name.empty()) continue;
+      read.emplace(static_cast<Screen>(kind), name);
+    }
+    return read;
+  }();
+  return table;
+}
+
 }  // namespace
+
+std::string TemplateNameOf(Screen kind) {
+  const auto& table = ViewTable();
+  const auto found = table.find(kind);
+  return found == table.end() ? std::string() : found->second;
+}
 
 // --- The screen ---
 
@@ -158,12 +210,19 @@ void DailyChallengeUIManager::OnDestroy() {
 
 void DailyChallengeUIManager::LoadPopup(Screen kind) {
   if (GetPopUp(kind)) return;
-  DailyChallengeUIView* view = buildPopup ? buildPopup(kind) : nullptr;
-  if (!view) {
-    engine::Log::Error("Error : Daily Challenge is not assigned properly for " +
-                       std::to_string(static_cast<int>(kind)));
+  const std::string name = TemplateNameOf(kind);
+  if (name.empty()) {
+    engine::Log::Error("Error : Daily Challenge is not assigned properly for " + std::string(NameOf(kind)));
     return;
   }
+  engine::GameObject* made = engine::Instantiate(name, transform());
+  DailyChallengeUIView* view = made ? made->GetComponent<DailyChallengeUIView>() : nullptr;
+  if (!view) {
+    if (made) engine::Destroy(made);
+    engine::Log::Error("Error : Daily Challenge popup is not assigned properly for " + std::string(NameOf(kind)));
+    return;
+  }
+  made->set_name(name);
   view->kind = kind;
   view->gameObject()->SetActive(false);
   dictDailyChallengeEventPopup_[kind] = engine::Ref<DailyChallengeUIView>(view);

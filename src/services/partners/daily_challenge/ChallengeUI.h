@@ -4,8 +4,9 @@
 // the back key to the last one shown; and the one screen class, whose
 // buttons run the follow-ups of DailyChallengeService for its kind.
 //
-// The object trees are the scenes' (scenes/dailychallengeviews), made by the
-// registry's buildPopup. SceneScreens is the service's port onto the current
+// Each screen is a copy of the template the view table
+// "DailyChallenge/DailyChallengePrefabNameSO" names for its kind (the
+// templates are the scenes', scenes/dailychallengeviews). SceneScreens is the service's port onto the current
 // scene's registry: a scene without one, or without a screen of a kind,
 // leaves the service to run that kind's follow-up itself.
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/menusystem/StateID.h"
@@ -28,6 +30,11 @@
 namespace partners::daily_challenge {
 
 class DailyChallengeLevelDialogueUIView;
+
+// The view table: each screen kind's template name.
+inline constexpr std::string_view kDailyChallengeSOPath = "DailyChallenge/DailyChallengePrefabNameSO";
+// The template the table names for the kind; empty for none.
+std::string TemplateNameOf(Screen kind);
 
 class DailyChallengeUIView : public engine::Behaviour {
   TRV_COMPONENT(DailyChallengeUIView, "Corvane.DailyChallenge.UI.View.DailyChallengeUIView")
@@ -72,8 +79,6 @@ class DailyChallengeUIManager : public engine::Behaviour {
  public:
   static DailyChallengeUIManager* Instance();
 
-  // Makes a kind's screen (hidden); null for a kind the scene has none of.
-  std::function<DailyChallengeUIView*(Screen kind)> buildPopup;
   // Makes the level map's dialogue (hidden) under a level's holder.
   std::function<DailyChallengeLevelDialogueUIView*(engine::Transform* holder)> buildDialogue;
   std::vector<Screen> autoPopups = {Screen::Announcement};
