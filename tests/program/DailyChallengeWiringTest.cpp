@@ -50,6 +50,7 @@
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
+#include "progression/levelmap/LevelMapAutoScrollHandler.h"
 #include "services/partners/daily_challenge/ChallengeUI.h"
 #include "services/partners/daily_challenge/DailyChallengeService.h"
 #include "services/partners/wallet/WalletService.h"
@@ -477,7 +478,18 @@ TEST_F(DailyChallengeMapsTest, AStakeWonAndAStakeLostThroughTheGame) {
   Frames(20);
   ASSERT_TRUE(programtest::Shown("DailyChallengeAnnouncement/Panel/DailyChallengeAnnouncementPlayButton"));
   ShootBothSizes(shots_, "dailychallenge-journey-announcement", {"DailyChallengeAnnouncementPlayButton"});
+  // Play brings the level map to the street's next level (level 5).
+  const std::function<void(int)> scroll = LevelMapAutoScrollHandler::OnSetScrollPosition;
+  ASSERT_TRUE(scroll) << "the level map's scroll";
+  std::vector<int> scrolledTo;
+  LevelMapAutoScrollHandler::OnSetScrollPosition = [&scrolledTo, scroll](int level) {
+    scrolledTo.push_back(level);
+    scroll(level);
+  };
   Tap("DailyChallengeAnnouncementPlayButton");
+  LevelMapAutoScrollHandler::OnSetScrollPosition = scroll;
+  ASSERT_FALSE(scrolledTo.empty()) << "play did not move the level map";
+  EXPECT_EQ(scrolledTo.back(), 4);
   ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeAnnouncement"); }));
   EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState);
   EXPECT_TRUE(Challenge()->IsAnnouncementShown());
