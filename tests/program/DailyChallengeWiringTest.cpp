@@ -9,15 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "autoplay/LevelRun.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
@@ -26,12 +29,18 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/partners/DailyChallengeModule.h"
 #include "platform/backend/partners/PartnerWalletModule.h"
@@ -41,6 +50,7 @@
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
+#include "progression/levelmap/LevelMapAutoScrollHandler.h"
 #include "services/partners/daily_challenge/ChallengeUI.h"
 #include "services/partners/daily_challenge/DailyChallengeService.h"
 #include "services/partners/wallet/WalletService.h"
@@ -234,6 +244,54 @@ class DailyChallengeMapsTest : public programtest::WithPlayerTaps<DailyChallenge
     auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
     return text ? text->text() : std::string();
   }
+  // A stake the partner's back end settled earlier this month, paying
+  // `amount`.
+  void PaidEarlierThisMonth(std::int64_t amount) {
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    std::tm utc{};
+    const std::time_t t = static_cast<std::time_t>(now);
+    gmtime_r(&t, &utc);
+    const std::int64_t month = (static_cast<std::int64_t>(utc.tm_year) + 1900) * 12 + utc.tm_mon;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      const auto users = sql.Execute("SELECT user_id FROM wallet_users LIMIT 1");
+      EXPECT_FALSE(users.empty()) << "the wallet's user";
+      if (users.empty()) return false;
+      sql.Execute(
+          "INSERT INTO challenge_stakes (transaction_id, user_id, challenge_id, status, stake_amount, reward_earned,"
+          " day, settled_day, settled_month, created_at, updated_at)"
+          " VALUES ('paid-earlier', ?1, 'Corvane__Tarvello__2xPlay', 'WON', 50, ?2, 0, 0, ?3, ?4, ?4)",
+          {users[0][0], amount, month, now});
+      return true;
+    });
+  }
+  std::int64_t Settled(const char* status) {
+    std::int64_t count = -1;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      const auto rows = sql.Execute("SELECT COUNT(*) FROM challenge_stakes WHERE status = ?1", {std::string(status)});
+      count = std::get<std::int64_t>(rows.at(0).at(0));
+      return true;
+    });
+    return count;
+  }
+  // The pasta street's level picked on the level map and played: its start
+  // takes the stake.
+  void StartStakedLevel(int level) {
+    autoplay::PrepareLevel({false, level});
+    contracts::Get<contracts::CityMapStatics>().set_isPlayButtonClicked(true);
+    ASSERT_TRUE(Challenge()->IsLevelRewardable()) << "level " << level << " is never won";
+    engine::SceneManager::LoadScene("City1");
+    ASSERT_TRUE(WaitFor([] {
+      return GameManager::instance() && GameManager::canGoInside && programtest::Screen() == StateID::InGameState;
+    })) << "play did not start";
+    ASSERT_TRUE(WaitFor([] { return Challenge()->IsBonusKcashWithdrawn(); })) << "the partner took the stake";
+    Frames(4);
+  }
+  // The level's time runs out with these coins earned.
+  void EndTheLevel(int coins) {
+    LevelEarnings::OfThisRun().SetOutright(coins);
+    LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+    Frames(2);
+  }
   streetshots::Shots shots_{"dailychallenge"};
 };
 
@@ -265,7 +323,7 @@ TEST_F(DailyChallengeMapsTest, TheHudIconTheAnnouncementAndTheLevelMapsDialogueS
       TextOf("DailyChallengeAnnouncement/Panel/MonthTimeLeft"),
       Localization::Get("endsIn") + " " + partners::daily_challenge::CountdownText(Challenge()->MonthlyTimeLeft()));
   EXPECT_FALSE(programtest::Shown("DailyChallengeAnnouncement/Panel/DayTimeLeft")) << "the day's play is not over";
-  ShootBothSizes(shots_, "dailychallenge-announcement-from-icon", {"DailyChallengeAnnouncementButton"});
+  ShootBothSizes(shots_, "dailychallenge-announcement-from-icon", {"DailyChallengeAnnouncementPlayButton"});
   Back();
   ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeAnnouncement"); }));
 
@@ -301,6 +359,191 @@ TEST_F(DailyChallengeMapsTest, TheHudIconTheAnnouncementAndTheLevelMapsDialogueS
   EXPECT_TRUE(programtest::Shown("DailyChallengeIcon")) << "the icon on the level map";
   ScrollToTheIcon();
   ShootBothSizes(shots_, "dailychallenge-level-dialogue", {"DailyChallengeIcon"});
+}
+
+// The announcement as the HUD icon opens it, one state of the player's day
+// and month after another on the same screen: play while the street has a
+// level never won, its grey stand-in once the street is fully won, and okay
+// with the reason once the day's wins are taken, its attempts used or the
+// month's cap reached (the month's cap, as the partner's back end counts
+// it, says so alone). A screen that said no play yesterday offers it again.
+TEST_F(DailyChallengeMapsTest, TheAnnouncementOffersPlayOrSaysWhyNot) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(WaitFor([] { return Challenge()->IsFeatureEnabled() && Wallet()->Data().HasRidoveAuthToken(); }));
+  ASSERT_TRUE(WaitFor([] { return LLUtilities::ServerDateTime::IsServerTimeSet(); }));
+  contracts::Get<contracts::Partners>().set_isIntroDone(true);
+  if (programtest::Screen() != StateID::CitySelectionState) {
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+    Frames(10);
+  }
+  CloseQueuedPopups();
+  Global::cityID = 0;
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeIcon"); })) << "the HUD icon";
+  ASSERT_TRUE(WaitFor([] { return Challenge()->Progression().monthlyCapAmount == 4500; })) << "the partner's terms";
+  const int limit = Challenge()->Progression().dailyWinningLimit;
+  ASSERT_EQ(limit, 3);
+  contracts::DailyChallenge& challenge = contracts::Get<contracts::DailyChallenge>();
+  constexpr size_t kLastLevel = 39;  // of the pasta street
+
+  const char* const kMessages[] = {"DailyRewardsClaimed", "OutOfAttempts", "MonthlyRewardsClaimed"};
+  const char* const kButtons[] = {"DailyChallengeAnnouncementPlayButton", "DailyChallengeAnnouncementOkayButton",
+                                  "DailyChallengeAnnouncementDisabledPlayButton"};
+  struct Case {
+    const char* name;
+    bool dayWon;  // the day's wins at the partner's limit
+    int attempts;
+    bool streetWon;
+    bool monthAtCap;
+    const char* message;  // the one reason shown; none
+    bool dayTimeLeft;
+    const char* button;  // the one of the three shown
+  };
+  const Case kCases[] = {
+      {"day-won", true, 2, false, false, "DailyRewardsClaimed", true, "DailyChallengeAnnouncementOkayButton"},
+      {"open", false, 3, false, false, nullptr, false, "DailyChallengeAnnouncementPlayButton"},
+      {"street-won", false, 3, true, false, nullptr, false, "DailyChallengeAnnouncementDisabledPlayButton"},
+      {"out-of-attempts", false, 0, false, false, "OutOfAttempts", true, "DailyChallengeAnnouncementOkayButton"},
+      {"month-at-cap", true, 0, false, true, "MonthlyRewardsClaimed", false, "DailyChallengeAnnouncementOkayButton"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Global::starsAchievedPerLevel[kLastLevel] = c.streetWon ? 1 : 0;
+    // The day as a restored copy of the progression carries it.
+    engine::JsonNode record = engine::JsonNode::Parse(*challenge.DailyChallengeProgressData());
+    record["dailyDetails"].Set("currentDayWinningCount", c.dayWon ? limit : 0);
+    record["dailyDetails"].Set("currentDayAttemptsCount", c.attempts);
+    challenge.set_DailyChallengeProgressData(record.Dump());
+    if (c.monthAtCap) PaidEarlierThisMonth(4500);
+
+    ScrollToTheIcon();
+    Tap("DailyChallengeIcon");
+    ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeAnnouncement"); }));
+    const int earned = c.monthAtCap ? 4500 : 0;
+    ASSERT_TRUE(WaitFor([&] { return Challenge()->Progression().currentMonthEarning == earned; }))
+        << "the partner's count of the month's earnings";
+    Frames(8);
+    for (const char* message : kMessages)
+      EXPECT_EQ(programtest::Shown((std::string("DailyChallengeAnnouncement/Panel/") + message).c_str()),
+                c.message && std::string(c.message) == message)
+          << message;
+    EXPECT_EQ(programtest::Shown("DailyChallengeAnnouncement/Panel/DayTimeLeft"), c.dayTimeLeft);
+    for (const char* button : kButtons)
+      EXPECT_EQ(programtest::Shown((std::string("DailyChallengeAnnouncement/Panel/") + button).c_str()),
+                std::string(c.button) == button)
+          << button;
+    EXPECT_EQ(TextOf("DailyChallengeAnnouncement/Panel/Progress"), std::to_string(earned) + " / 4500");
+    auto* bar =
+        engine::GameObject::Find("DailyChallengeAnnouncement/Panel/EarningsBar")->GetComponent<engine::ui::Image>();
+    EXPECT_FLOAT_EQ(bar->fillAmount(), c.monthAtCap ? 1.0f : 0.0f);
+    EXPECT_EQ(TextOf("DailyChallengeAnnouncement/Panel/InfoMessage"),
+              "Win new levels in any street to earn D-Ized.\nEarn 300 D-Ized everyday and total upto 4500 D-Ized")
+        << "the day's pay is the stake's reward for each of the day's wins";
+    const bool pressable = std::string(c.button) != "DailyChallengeAnnouncementDisabledPlayButton";
+    std::vector<const char*> reachable;
+    if (pressable) reachable.push_back(c.button);
+    ShootBothSizes(shots_, std::string("dailychallenge-announcement-") + c.name, reachable);
+
+    if (pressable) {
+      Tap(c.button);
+    } else {
+      EXPECT_FALSE(Find(c.button)) << "the stand-in takes no tap";
+      Back();
+    }
+    ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeAnnouncement"); })) << "it closes";
+    EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  }
+  Global::starsAchievedPerLevel[kLastLevel] = 0;
+}
+
+// A stake as a player meets it: the month's announcement on the street's
+// level map and its play button; a never-won level started, the stake
+// taken; quitting it from the pause screen asks first, and going back plays
+// on; the level won, the connecting screen while the partner settles, then
+// the reward screen with what the partner paid, then the level's result.
+// The next never-won level lost: the lost screen, then the result. Shots
+// of every screen on the way at 1280x720 and 600x800.
+TEST_F(DailyChallengeMapsTest, AStakeWonAndAStakeLostThroughTheGame) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(WaitFor([] { return Challenge()->IsFeatureEnabled() && Wallet()->Data().HasRidoveAuthToken(); }));
+  ASSERT_TRUE(WaitFor([] { return LLUtilities::ServerDateTime::IsServerTimeSet(); }));
+  contracts::Get<contracts::Partners>().set_isIntroDone(true);
+  if (programtest::Screen() != StateID::CitySelectionState) {
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+    Frames(10);
+  }
+  CloseQueuedPopups();
+  Global::cityID = 0;
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeAnnouncement"); })) << "the month's announcement";
+  Frames(20);
+  ASSERT_TRUE(programtest::Shown("DailyChallengeAnnouncement/Panel/DailyChallengeAnnouncementPlayButton"));
+  ShootBothSizes(shots_, "dailychallenge-journey-announcement", {"DailyChallengeAnnouncementPlayButton"});
+  // Play brings the level map to the street's next level (level 5).
+  const std::function<void(int)> scroll = LevelMapAutoScrollHandler::OnSetScrollPosition;
+  ASSERT_TRUE(scroll) << "the level map's scroll";
+  std::vector<int> scrolledTo;
+  LevelMapAutoScrollHandler::OnSetScrollPosition = [&scrolledTo, scroll](int level) {
+    scrolledTo.push_back(level);
+    scroll(level);
+  };
+  Tap("DailyChallengeAnnouncementPlayButton");
+  LevelMapAutoScrollHandler::OnSetScrollPosition = scroll;
+  ASSERT_FALSE(scrolledTo.empty()) << "play did not move the level map";
+  EXPECT_EQ(scrolledTo.back(), 4);
+  ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeAnnouncement"); }));
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState);
+  EXPECT_TRUE(Challenge()->IsAnnouncementShown());
+  CloseQueuedPopups();
+  const int attemptsBefore = Challenge()->Progression().dailyDetails.currentDayAttemptsCount;
+
+  // Level 5, never won.
+  ASSERT_NO_FATAL_FAILURE(StartStakedLevel(5));
+  EXPECT_EQ(Challenge()->Progression().dailyDetails.currentDayAttemptsCount, attemptsBefore - 1);
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("PauseButton") && !MenuSystem::isBackDisabled; }));
+  Tap("PauseButton");
+  ASSERT_TRUE(
+      WaitFor([] { return programtest::Screen() == StateID::PauseMenuState && programtest::Shown("ResumeButton"); }));
+  Tap("QuitButton");
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeConfirmation"); })) << "leaving a stake asks first";
+  EXPECT_EQ(programtest::Screen(), StateID::PauseMenuState);
+  ShootBothSizes(shots_, "dailychallenge-journey-confirmation",
+                 {"DailyChallengeGoBackButton", "DailyChallengeConfirmationButton"});
+  Tap("DailyChallengeGoBackButton");
+  ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeConfirmation"); }));
+  EXPECT_TRUE(Challenge()->IsBonusKcashWithdrawn()) << "going back keeps the stake";
+  Tap("ResumeButton");
+  ASSERT_TRUE(WaitFor([] { return programtest::Screen() == StateID::InGameState; }));
+
+  // Won: its first target reached when the time runs out.
+  EndTheLevel(LevelData::levelTarget[0] + 10);
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeReward"); })) << "the reward screen";
+  EXPECT_EQ(SettledWins(), 1);
+  EXPECT_EQ(Challenge()->LastRewardEarned(), 100) << "the partner's reply";
+  EXPECT_EQ(TextOf("DailyChallengeReward/Panel/RewardAmount"), "100 D-Ized");
+  EXPECT_FALSE(autoplay::ResultScreenUp()) << "the result waits for the reward screen";
+  ShootBothSizes(shots_, "dailychallenge-journey-reward", {"DailyChallengeRewardButton"});
+  Tap("DailyChallengeRewardButton");
+  ASSERT_TRUE(WaitFor([] { return autoplay::ResultScreenUp(); })) << "the level's result";
+  EXPECT_FALSE(Challenge()->IsBonusKcashWithdrawn());
+  EXPECT_EQ(Challenge()->Progression().dailyDetails.currentDayWinningCount, 1);
+  ASSERT_TRUE(WaitFor([] { return Wallet()->Data().localBalance == 100; })) << "the ledger's balance";
+  Frames(40);
+  ShootBothSizes(shots_, "dailychallenge-journey-result-won", {});
+
+  // Level 6, never won, lost below its first target.
+  ASSERT_NO_FATAL_FAILURE(StartStakedLevel(6));
+  EndTheLevel(0);
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeLost"); })) << "the lost screen";
+  EXPECT_EQ(SettledWins(), 1);
+  EXPECT_EQ(Settled("LOST"), 1);
+  EXPECT_EQ(Challenge()->Progression().dailyDetails.currentDayWinningCount, 1) << "a loss wins nothing";
+  ShootBothSizes(shots_, "dailychallenge-journey-lost", {"DailyChallengeLostButton"});
+  Tap("DailyChallengeLostButton");
+  ASSERT_TRUE(WaitFor([] { return autoplay::ResultScreenUp(); })) << "the level's result";
+  EXPECT_FALSE(Challenge()->IsBonusKcashWithdrawn());
+  EXPECT_EQ(Wallet()->Data().localBalance, 100) << "a loss pays nothing";
+  Frames(40);
+  ShootBothSizes(shots_, "dailychallenge-journey-result-lost", {});
 }
 
 // The screens in the running program take the back key as their buttons:

@@ -32,10 +32,11 @@ using partners::daily_challenge::Screen;
 constexpr engine::Vector2 kDialogueSize{340, 164};
 constexpr int kDialogueSortingOrder = 7;
 
+// The body's and the main button's text keys; no button for the connecting
+// screen.
 struct Layout {
   const char* name;
   const char* body;
-  // The main button's text key; none for the connecting screen.
   const char* button;
   bool closeCross;
 };
@@ -43,7 +44,8 @@ struct Layout {
 Layout LayoutOf(Screen kind) {
   switch (kind) {
     case Screen::Announcement:
-      return {"DailyChallengeAnnouncement", "dailyChallengeAnnouncementBody", "ok", true};
+      // Its texts and buttons are its own (BuildAnnouncement).
+      return {"DailyChallengeAnnouncement", nullptr, nullptr, true};
     case Screen::Confirmation:
       return {"DailyChallengeConfirmation", "dailyChallengeConfirmBody", "quit", true};
     case Screen::Connecting:
@@ -60,6 +62,43 @@ Layout LayoutOf(Screen kind) {
   return {"DailyChallenge", "", nullptr, false};
 }
 
+// The announcement: the month's time left under the title, the offer, the
+// month's earnings against its cap, the day's message (with the day's time
+// left) and one of its three buttons in the same place.
+void BuildAnnouncement(DailyChallengeUIView* view, Transform* p) {
+  view->monthlyTimerText =
+      engine::Ref<ui::Text>(Label("MonthTimeLeft", p, {360, 32}, {0, 140}, Style(22, palette::kLink, true)));
+  view->infomessageText = engine::Ref<ui::Text>(Label("InfoMessage", p, {640, 96}, {0, 78}, Style(26)));
+  Panel("EarningsTrack", p, {440, 22}, {0, 10}, palette::kTrack);
+  ui::Image* bar = Panel("EarningsBar", p, {440, 22}, {0, 10}, palette::kCoin);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0.0f);
+  view->milestoneFillAmount = engine::Ref<ui::Image>(bar);
+  view->progressText =
+      engine::Ref<ui::Text>(Label("Progress", p, {440, 36}, {0, -24}, Style(26, palette::kCoin, true)));
+  const auto message = [p](const char* name, const char* key) {
+    return engine::Ref<GameObject>(Hidden(LocalisedLabel(name, p, key, {640, 64}, {0, -72}, Style(24))->gameObject()));
+  };
+  view->outOfAttemptsTxt = message("OutOfAttempts", "dailyChallengeOutOfAttempts");
+  view->dailyRewardsClaimedTxt = message("DailyRewardsClaimed", "dailyChallengeDailyClaimed");
+  view->monthlyRewardsClaimedTxt = message("MonthlyRewardsClaimed", "dailyChallengeMonthlyClaimed");
+  view->dailyTimerText = engine::Ref<ui::Text>(
+      Hidden(Label("DayTimeLeft", p, {300, 30}, {0, -114}, Style(22, palette::kLink, true))->gameObject())
+          ->GetComponent<ui::Text>());
+  ui::Button* play =
+      TextButton("DailyChallengeAnnouncementPlayButton", p, "play", {240, 64}, {0, -170}, palette::kGreen);
+  play->onClick.AddPersistentListener(view, &DailyChallengeUIView::OnPlayButtonClicked);
+  view->playButton = engine::Ref<ui::Button>(play);
+  ui::Button* okay = TextButton("DailyChallengeAnnouncementOkayButton", p, "ok", {240, 64}, {0, -170}, palette::kGreen);
+  okay->onClick.AddPersistentListener(view, &DailyChallengeUIView::OnOkayButtonClicked);
+  view->okayButton = engine::Ref<ui::Button>(Hidden(okay->gameObject())->GetComponent<ui::Button>());
+  // A street fully won: play's place, greyed, taking no tap.
+  ui::Image* disabled = Panel("DailyChallengeAnnouncementDisabledPlayButton", p, {240, 64}, {0, -170}, palette::kGrey);
+  LocalisedLabel("Label", T(disabled), "play", {220, 56}, {}, Style(28, palette::kText, true));
+  view->disabledPlayButton = engine::Ref<GameObject>(Hidden(disabled->gameObject()));
+}
+
 DailyChallengeUIView* BuildPopup(Screen kind) {
   engine::ConstructionScope scope;
   const Layout layout = LayoutOf(kind);
@@ -70,18 +109,9 @@ DailyChallengeUIView* BuildPopup(Screen kind) {
   view->kind = kind;
   Transform* p = T(c.panel);
   LocalisedLabel("Title", p, "dailyChallengeTitle", {620, 56}, {0, 180}, Style(34, palette::kText, true));
-  LocalisedLabel("Body", p, layout.body, {640, 110}, {0, 90}, Style(26));
+  if (layout.body) LocalisedLabel("Body", p, layout.body, {640, 110}, {0, 90}, Style(26));
   if (kind == Screen::Announcement) {
-    view->rewardText =
-        engine::Ref<ui::Text>(Label("RewardAmount", p, {400, 50}, {0, 10}, Style(34, palette::kCoin, true)));
-    view->attemptsText = engine::Ref<ui::Text>(Label("AttemptsLeft", p, {600, 40}, {0, -50}, Style(24)));
-    view->earningsText = engine::Ref<ui::Text>(Label("MonthEarnings", p, {600, 40}, {0, -95}, Style(24)));
-    // The month's time left under the title; the day's beside the button
-    // once the day's play is over.
-    view->monthlyTimerText =
-        engine::Ref<ui::Text>(Label("MonthTimeLeft", p, {360, 32}, {0, 140}, Style(22, palette::kLink, true)));
-    view->dailyTimerText =
-        engine::Ref<ui::Text>(Label("DayTimeLeft", p, {300, 32}, {0, -128}, Style(22, palette::kLink, true)));
+    BuildAnnouncement(view, p);
     // Once a month, on either map.
     PopUp::AddTo(root, PopupItemList::DailyChallengeAnnouncementPopup)->popupLocation =
         PopupLocation::ShowPopupCityMapOrLevelMap;

@@ -8,5 +8,7 @@ namespace Corvane::DailyChallenge::Signals {
 struct OnDailyTimerEndedSignal {};
 // The month's window has ended.
 struct OnMonthlyTimerEndedSignal {};
+// The month's earnings were refreshed from the partner's answer.
+struct OnCurrentMonthEarningCallbackReceivedSignal {};
 
 }  // namespace Corvane::DailyChallenge::Signals

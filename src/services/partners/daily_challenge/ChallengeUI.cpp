@@ -1,6 +1,8 @@
 #include "services/partners/daily_challenge/ChallengeUI.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,7 +19,9 @@
 #include "engine/core/Transform.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Resources.h"
+#include "progression/levelmap/LevelSelection.h"
 #include "services/partners/daily_challenge/ChallengeSignals.h"
+#include "state/global/Global.h"
 
 namespace partners::daily_challenge {
 namespace {
@@ -40,6 +44,22 @@ std::string Filled(std::string_view key, int number) {
   std::string text = Localization::Get(key);
   const std::size_t at = text.find('X');
   if (at != std::string::npos) text.replace(at, 1, std::to_string(number));
+  return text;
+}
+
+// A number held as text ("100", "12.5"); 0 when it holds none.
+double ReadAmount(const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() || !std::isfinite(value) ? 0.0 : value;
+}
+
+// A whole amount as a whole number, else with at most two decimals.
+std::string AmountText(double amount) {
+  if (std::abs(amount - std::round(amount)) < 1e-9) return std::to_string(static_cast<long long>(std::round(amount)));
+  std::string text = std::to_string(std::round(amount * 100.0) / 100.0);
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
   return text;
 }
 
@@ -110,6 +130,10 @@ void DailyChallengeUIView::OnEnable() {
     service->DailyEventActiveTimer().Add(
         engine::Delegate<engine::TimeSpan>::Bind(this, &DailyChallengeUIView::OnDailyActiveTimer));
   }
+  ScreensHub().SubscribeSignal<Corvane::DailyChallenge::Signals::OnCurrentMonthEarningCallbackReceivedSignal>(
+      this, &DailyChallengeUIView::SetUI);
+  ScreensHub().SubscribeSignal<Corvane::DailyChallenge::Signals::OnMonthlyTimerEndedSignal>(
+      this, &DailyChallengeUIView::SetUI);
 }
 
 void DailyChallengeUIView::OnDisable() {
@@ -121,6 +145,10 @@ void DailyChallengeUIView::OnDisable() {
     service->DailyEventActiveTimer().Remove(
         engine::Delegate<engine::TimeSpan>::Bind(this, &DailyChallengeUIView::OnDailyActiveTimer));
   }
+  ScreensHub().UnsubscribeSignal<Corvane::DailyChallenge::Signals::OnCurrentMonthEarningCallbackReceivedSignal>(
+      this, &DailyChallengeUIView::SetUI);
+  ScreensHub().UnsubscribeSignal<Corvane::DailyChallenge::Signals::OnMonthlyTimerEndedSignal>(
+      this, &DailyChallengeUIView::SetUI);
 }
 
 void DailyChallengeUIView::OnMonthlyTimerActive(engine::TimeSpan left) {
@@ -131,24 +159,77 @@ void DailyChallengeUIView::OnDailyActiveTimer(engine::TimeSpan left) {
   SetText(dailyTimerText.get(), Localization::Get("endsIn") + " " + CountdownText(left));
 }
 
+void DailyChallengeUIView::OnPlayButtonClicked() {
+  if (!gameObject()->activeInHierarchy() || MenuSystem::isBackDisabled) return;
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+  const int street = Global::cityID;
+  if (street >= 0 && street < static_cast<int>(Global::nextLevelNo.size()))
+    LevelSelection::SetScrollPosition(Global::nextLevelNo[street]);
+  OnBack();
+}
+
+void DailyChallengeUIView::OnOkayButtonClicked() {
+  if (!gameObject()->activeInHierarchy() || MenuSystem::isBackDisabled) return;
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+  OnBack();
+}
+
 void DailyChallengeUIView::SetUI() {
   DailyChallengeService* service = Service();
   if (!service) return;
-  const auto& progression = service->Progression();
-  // The partner's pay as its reply gave it; the announcement shows the record's.
+  // The partner's pay as its reply gave it.
   if (kind == Screen::Reward) SetText(rewardText.get(), std::to_string(rewardEarned_) + " D-Ized");
-  if (kind == Screen::Announcement) {
-    SetText(rewardText.get(), service->Record().rewardKcashAmount + " D-Ized");
-    SetText(attemptsText.get(), Filled("dailyChallengeAttemptsLeft", progression.dailyDetails.currentDayAttemptsCount));
-    SetText(earningsText.get(), Filled("dailyChallengeMonthEarnings", progression.currentMonthEarning));
-    OnMonthlyTimerActive(service->MonthlyTimeLeft());
-    // The day's time left once its play is over: its wins taken or its attempts used.
-    const auto& day = progression.dailyDetails;
-    const bool dayOver =
-        day.currentDayWinningCount >= progression.dailyWinningLimit || day.currentDayAttemptsCount <= 0;
-    if (dailyTimerText) engine::SetShown(dailyTimerText->gameObject(), dayOver);
-    OnDailyActiveTimer(service->DailyTimeLeft());
+  if (kind == Screen::Announcement) SetAnnouncementUI();
+}
+
+void DailyChallengeUIView::SetAnnouncementUI() {
+  DailyChallengeService* service = Service();
+  const auto& progression = service->Progression();
+  const auto& day = progression.dailyDetails;
+
+  // The offer: the day's pay (the stake's reward for each of the day's wins)
+  // and the month's cap.
+  const double perWin = ReadAmount(service->Record().rewardKcashAmount);
+  std::string info = ReplaceAll(Localization::Get("dailyChallengeAnnouncementInfo"), "\\n", "\n");
+  info = ReplaceAll(std::move(info), "{0}", AmountText(perWin * progression.dailyWinningLimit));
+  info = ReplaceAll(std::move(info), "{1}", std::to_string(progression.monthlyCapAmount));
+  SetText(infomessageText.get(), info);
+
+  // The month's earnings against its cap.
+  SetText(progressText.get(),
+          std::to_string(progression.currentMonthEarning) + " / " + std::to_string(progression.monthlyCapAmount));
+  const int cap = progression.monthlyCapAmount > 0 ? progression.monthlyCapAmount : 1;
+  if (milestoneFillAmount)
+    milestoneFillAmount->set_fillAmount(
+        std::clamp(static_cast<float>(progression.currentMonthEarning) / static_cast<float>(cap), 0.0f, 1.0f));
+  OnMonthlyTimerActive(service->MonthlyTimeLeft());
+  OnDailyActiveTimer(service->DailyTimeLeft());
+
+  // Why there is no play today, the month's cap first; each opening decides
+  // afresh, so a screen that said so yesterday offers play again today.
+  enum class Over { No, Month, Day, Attempts };
+  Over over = Over::No;
+  if (progression.currentMonthEarning >= progression.monthlyCapAmount)
+    over = Over::Month;
+  else if (day.currentDayWinningCount >= progression.dailyWinningLimit)
+    over = Over::Day;
+  else if (day.currentDayAttemptsCount <= 0)
+    over = Over::Attempts;
+  engine::SetShown(monthlyRewardsClaimedTxt.get(), over == Over::Month);
+  engine::SetShown(dailyRewardsClaimedTxt.get(), over == Over::Day);
+  engine::SetShown(outOfAttemptsTxt.get(), over == Over::Attempts);
+  // The day's time left once the day's play is over.
+  if (dailyTimerText) engine::SetShown(dailyTimerText->gameObject(), over == Over::Day || over == Over::Attempts);
+
+  // One button: okay once play is over, play while the street has a level
+  // never won, else play's stand-in that cannot be pressed.
+  const bool canPlay = service->HasLockedLevels();
+  if (playButton) {
+    engine::SetShown(playButton->gameObject(), over == Over::No && canPlay);
+    playButton->set_interactable(canPlay);
   }
+  engine::SetShown(disabledPlayButton.get(), over == Over::No && !canPlay);
+  if (okayButton) engine::SetShown(okayButton->gameObject(), over != Over::No);
 }
 
 void DailyChallengeUIView::ShowPopup(int rewardEarned, std::function<void()> onDone) {

@@ -45,16 +45,33 @@ class DailyChallengeUIView : public engine::Behaviour {
   engine::Ref<engine::ui::Button> closeBtn;
   engine::Ref<engine::ui::Button> continueBtn;
   engine::Ref<engine::ui::Button> goBackBtn;
-  // The announcement's and the reward's figures.
+  // The reward screen's figure: what the partner paid.
   engine::Ref<engine::ui::Text> rewardText;
-  engine::Ref<engine::ui::Text> attemptsText;
-  engine::Ref<engine::ui::Text> earningsText;
-  // The announcement's time left in the month and, once the day's play is
-  // over (its wins or attempts used), in the day.
+
+  // --- The announcement ---
+  // Play (to the street's next level), okay (once the day's or the month's
+  // play is over) and the play button's stand-in for a street fully won, in
+  // one place: one of them shows.
+  engine::Ref<engine::ui::Button> playButton;
+  engine::Ref<engine::ui::Button> okayButton;
+  engine::Ref<engine::GameObject> disabledPlayButton;
+  // The offer; the month's earnings against its cap, as text and as a bar.
+  engine::Ref<engine::ui::Text> infomessageText;
+  engine::Ref<engine::ui::Text> progressText;
+  engine::Ref<engine::ui::Image> milestoneFillAmount;
+  // Why there is no play: at most one shows.
+  engine::Ref<engine::GameObject> outOfAttemptsTxt;
+  engine::Ref<engine::GameObject> dailyRewardsClaimedTxt;
+  engine::Ref<engine::GameObject> monthlyRewardsClaimedTxt;
+  // The time left in the month and, once the day's play is over (its wins
+  // or attempts used), in the day.
   engine::Ref<engine::ui::Text> monthlyTimerText;
   engine::Ref<engine::ui::Text> dailyTimerText;
   void OnMonthlyTimerActive(engine::TimeSpan left);
   void OnDailyActiveTimer(engine::TimeSpan left);
+  // Closes it with the level map brought to the street's next level.
+  void OnPlayButtonClicked();
+  void OnOkayButtonClicked();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -70,6 +87,7 @@ class DailyChallengeUIView : public engine::Behaviour {
   void SetUI();
 
  private:
+  void SetAnnouncementUI();
   std::function<void()> onClosePopUp_;
   int rewardEarned_ = 0;
 };

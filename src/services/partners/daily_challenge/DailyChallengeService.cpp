@@ -441,6 +441,7 @@ void DailyChallengeService::GetCurrentMonthEarning() {
                  engine::Log::Info("[Daily Challenge] Get Current Month Earning API successful");
                  progression_.currentMonthEarning = std::max(0, earnings->currentMonthEarnings);
                  SaveData(true);
+                 Hub().Fire(Signals::OnCurrentMonthEarningCallbackReceivedSignal{});
                });
 }
 
