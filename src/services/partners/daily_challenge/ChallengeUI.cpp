@@ -168,6 +168,11 @@ void DailyChallengeUIView::OnPlayButtonClicked() {
   OnBack();
 }
 
+void DailyChallengeUIView::OnCloseTapped() {
+  if (!OnBack()) return;
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
 void DailyChallengeUIView::OnOkayButtonClicked() {
   if (!gameObject()->activeInHierarchy() || MenuSystem::isBackDisabled) return;
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);

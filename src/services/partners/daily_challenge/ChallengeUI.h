@@ -82,7 +82,8 @@ class DailyChallengeUIView : public engine::Behaviour {
   // hidden or while the back key is blocked (the connecting screen blocks
   // it), else the screen closes and its follow-up runs.
   bool OnBack();
-  void OnCloseTapped() { OnBack(); }
+  // The close cross: as the back key, with the tap's sound when it closes.
+  void OnCloseTapped();
   void OnGoBackTapped();
   void SetUI();
 
