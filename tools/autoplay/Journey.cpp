@@ -15,6 +15,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "autoplay/AdBreaks.h"
+#include "autoplay/LeagueEntry.h"
 #include "autoplay/LessonHint.h"
 #include "autoplay/OfferPopups.h"
 #include "autoplay/Streets.h"
@@ -1120,6 +1121,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   }
   AdSheetAnswerer adSheet(options.bot.ads);
   TowerMeet tower;
+  LeagueEntry leagueEntry;
   DailyErrands errands(options.daily);
   CloudQuestions cloudQuestions(options.otherDevice, options.syncChoice);
   float finishHeldSince = -1;                // since when the end waits for a quest's claim
@@ -1291,6 +1293,23 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         progressAt = now;
         continue;
       }
+    }
+    // The league's entry reward, watched while it comes, and its name input,
+    // wherever the league asks for a name: a name typed and sent as a player
+    // does (LeagueEntry.h).
+    const bool leagueEntryHandled = !lesson && leagueEntry.Look(
+                                                   shown, now, tap,
+                                                   [&](const std::string& typed) {
+                                                     ++taps;
+                                                     engine::InputFeed::Text(typed);
+                                                   },
+                                                   print);
+    out.leagueEntry = leagueEntry.outcome();
+    if (leagueEntryHandled) {
+      if (heldTooLong("the league's entry", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
     }
     // The quests tabs' errand, once the level map after the last result is
     // reached (QuestTabsErrand.h); the back key it presses is a tap as well.

@@ -92,6 +92,13 @@
 //                   tab's claim-all, its missions tab (their claim-all when
 //                   it takes taps), and the back key out to the level map,
 //                   which ends the journey (QuestTabsErrand.h)
+//   league entry    the league's entry popup with the week's entry quest
+//                   complete watched while its reward comes (it gives way
+//                   to the board), and whenever the league asks for the
+//                   player's league name (LeagueEntry.h): a name typed into
+//                   the field as a keyboard types it and sent, the next of
+//                   its list tried after a refusal, the input closed once
+//                   every name is refused
 //   daily errands   whenever a menu screen offers them, before the next stop:
 //                   the daily reward's popup claimed (or doubled), and a
 //                   completed daily quest claimed on the quests screen
@@ -140,6 +147,7 @@
 #include "autoplay/AccountErrand.h"
 #include "autoplay/CloudQuestions.h"
 #include "autoplay/DailyErrands.h"
+#include "autoplay/LeagueEntry.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/OfferPopups.h"
 #include "autoplay/QuestTabsErrand.h"
@@ -318,6 +326,8 @@ struct JourneyOutcome {
   QuestTabsErrand::Outcome questTabs;
   // The reward tower's popups met on the city map (TowerMeet.h).
   TowerMeet::Outcome tower;
+  // The league's entry reward and name input met on the way (LeagueEntry.h).
+  LeagueEntry::Outcome leagueEntry;
   bool noPiggyBank = false, noSeasonal = false, noPartyBus = false;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
