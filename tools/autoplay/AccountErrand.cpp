@@ -8,6 +8,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/Journey.h"
+#include "autoplay/WallSeconds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/InputField.h"
@@ -19,10 +20,6 @@ namespace autoplay {
 namespace {
 
 using engine::GameObject;
-
-double AccountWallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 GameObject* AccountObjectShown(const char* name) {
   GameObject* go = GameObject::Find(name);
@@ -138,7 +135,7 @@ bool AccountErrand::AfterSignIn(float now, const Print& print) {
     step_ = s;
     tappedAt_.reset();
     since_ = now;
-    wallAt_ = AccountWallSeconds();
+    wallAt_ = WallSeconds();
   };
   if (SavesPassword() && !out_.passwordSaved) {
     next(Step::Password);
@@ -159,9 +156,9 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
     step_ = s;
     tappedAt_.reset();
     since_ = now;
-    wallAt_ = AccountWallSeconds();
+    wallAt_ = WallSeconds();
   };
-  auto waitedTooLong = [&] { return AccountWallSeconds() - wallAt_ >= kReplyWallSeconds; };
+  auto waitedTooLong = [&] { return WallSeconds() - wallAt_ >= kReplyWallSeconds; };
   switch (step_) {
     case Step::Map: {
       // The first-login reward, offered by the popup queue on the city map's

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "autoplay/Journey.h"
+#include "autoplay/WallSeconds.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
 #include "engine/core/GameObject.h"
@@ -21,9 +22,6 @@ constexpr float kClaimButtonWaitSeconds = 10.0f;
 // Wall seconds the quests' lesson may take on the quests screen (its steps
 // time out on the wall clock) before the screen is left all the same.
 constexpr double kLessonWallSeconds = 40.0;
-
-// The bot is a tool, not game logic: its waits on payments are the wall clock's.
-double WallNow() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 bool Up(const char* name) {
   engine::GameObject* go = engine::GameObject::Find(name);
@@ -106,13 +104,13 @@ bool DailyErrands::LookAtReward(const std::vector<Tappable>& shown, float now, c
     rewardGemsBefore_ = Gems();
     tap(*button);
     rewardTappedAt_ = now;
-    rewardTappedWall_ = WallNow();
+    rewardTappedWall_ = WallSeconds();
     return true;
   }
   const int coins = Wallet();
   // A day may pay gems (or gems only).
   const bool paid = coins != rewardCoinsBefore_ || Gems() != rewardGemsBefore_;
-  if (!paid && WallNow() - rewardTappedWall_ < kPaymentWallSeconds) {
+  if (!paid && WallSeconds() - rewardTappedWall_ < kPaymentWallSeconds) {
     // A claim tap that did not take is tapped again; the double's is not,
     // as a second one would start a second ad.
     if (up && choice_ == RewardChoice::Claim && now - *rewardTappedAt_ >= kRetapSeconds)
@@ -134,7 +132,7 @@ bool DailyErrands::LookAtQuests(const std::vector<Tappable>& shown, float now, c
   if (questAwaited_) {
     const int coins = Wallet();
     const bool paid = coins != questCoinsBefore_ || Gems() != questGemsBefore_;
-    if (!paid && WallNow() - questTappedWall_ < kPaymentWallSeconds) return true;
+    if (!paid && WallSeconds() - questTappedWall_ < kPaymentWallSeconds) return true;
     print("daily quest: quest " + std::to_string(*questAwaited_) + " claimed " + Coins(questCoinsBefore_, coins) +
           (paid ? "" : ", nothing paid"));
     if (paid) ++questsClaimed_;
@@ -166,13 +164,13 @@ bool DailyErrands::LookAtQuests(const std::vector<Tappable>& shown, float now, c
   }
   if (!openedAt_) {
     openedAt_ = now;
-    openedWall_ = WallNow();
+    openedWall_ = WallSeconds();
   }
   // The quests' lesson opened the screen and shows its parts one by one, each
   // for a while of the wall clock: nothing is tapped until it ends, as a
   // player watches it.
   if (Global::showOnBoardingForDailyQuest() && !Global::isDailyQuestGeneralOnBoardingDone() &&
-      WallNow() - openedWall_ < kLessonWallSeconds)
+      WallSeconds() - openedWall_ < kLessonWallSeconds)
     return true;
   if (!due) {
     // Nothing left to claim: the screen is closed.
@@ -205,7 +203,7 @@ bool DailyErrands::LookAtQuests(const std::vector<Tappable>& shown, float now, c
   tap(*claim);
   questsTapped_.insert(*due);
   questAwaited_ = *due;
-  questTappedWall_ = WallNow();
+  questTappedWall_ = WallSeconds();
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "autoplay/Journey.h"
+#include "autoplay/WallSeconds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/InputField.h"
@@ -16,11 +17,6 @@ namespace {
 
 constexpr std::string_view kInputRoot = "LeaderboardNameInput";
 constexpr std::string_view kEntryRoot = "LeaderboardEntryPopup";
-
-// The bot is a tool, not game logic: the back end's reward is waited for on the wall clock.
-double SecondsOnTheWall() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // The entry popup's bar reads "<stars>/<quest>" with the stars up to the quest's.
 bool EntryQuestComplete(engine::GameObject* popup) {
@@ -86,10 +82,10 @@ bool LeagueEntry::WatchEntryReward(const std::vector<Tappable>& shown, float now
   if (!EntryQuestComplete(popup)) return false;
   if (!watching_) {
     watching_ = true;
-    watchedSinceWall_ = SecondsOnTheWall();
+    watchedSinceWall_ = WallSeconds();
     print("league entry: quest complete, its reward awaited");
   }
-  return SecondsOnTheWall() - watchedSinceWall_ < kRewardWallSeconds;
+  return WallSeconds() - watchedSinceWall_ < kRewardWallSeconds;
 }
 
 bool LeagueEntry::Look(const std::vector<Tappable>& shown, float now, const Tap& tap, const Type& type,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "autoplay/Journey.h"
+#include "autoplay/WallSeconds.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
 #include "engine/core/Engine.h"
@@ -38,10 +39,6 @@ constexpr OfferParts kParts[] = {
 };
 static_assert(std::size(kParts) == OfferPopups::kOffers.size());
 const OfferParts& PartsOf(OfferPopups::Offer offer) { return kParts[static_cast<size_t>(offer)]; }
-
-double WallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 bool Shown(const char* name) {
   GameObject* go = GameObject::Find(name);

@@ -5,6 +5,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/Journey.h"
+#include "autoplay/WallSeconds.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "engine/core/GameObject.h"
@@ -16,10 +17,6 @@ namespace autoplay {
 namespace {
 
 using engine::GameObject;
-
-double BusWallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 bool BusObjectShown(const char* name) {
   GameObject* go = GameObject::Find(name);
@@ -101,7 +98,7 @@ bool PartyBusVisit::Look(const std::vector<Tappable>& shown, float now, const Ta
         out_.gemsBefore = GameManagerWallet::TG();
         print("party bus claim tapped");
         TapNamed(shown, "PartyBusClaimButton", now, tap);
-        wallAt_ = BusWallSeconds();
+        wallAt_ = WallSeconds();
         step_ = Step::ClaimOutcome;
         return true;
       }
@@ -111,7 +108,7 @@ bool PartyBusVisit::Look(const std::vector<Tappable>& shown, float now, const Ta
         adsClosedAtSend_ = adsClosed_;
         adOverWall_ = -1;
         TapNamed(shown, "PartyBusSendButton", now, tap);
-        wallAt_ = BusWallSeconds();
+        wallAt_ = WallSeconds();
         step_ = Step::AdOutcome;
         return true;
       }
@@ -127,10 +124,10 @@ bool PartyBusVisit::Look(const std::vector<Tappable>& shown, float now, const Ta
         out_.sent = true;
         print("party bus sent: trip under way");
       } else if (adsClosed_ > adsClosedAtSend_ && adOverWall_ < 0) {
-        adOverWall_ = BusWallSeconds();
+        adOverWall_ = WallSeconds();
         return true;
-      } else if ((adOverWall_ >= 0 && BusWallSeconds() - adOverWall_ >= kAdSettleWallSeconds) ||
-                 BusWallSeconds() - wallAt_ >= kOutcomeWallSeconds) {
+      } else if ((adOverWall_ >= 0 && WallSeconds() - adOverWall_ >= kAdSettleWallSeconds) ||
+                 WallSeconds() - wallAt_ >= kOutcomeWallSeconds) {
         // The ad came and went (the journey answers it) and the bus is
         // still at its stop; or no ad came at all.
         out_.notSent = true;
@@ -145,7 +142,7 @@ bool PartyBusVisit::Look(const std::vector<Tappable>& shown, float now, const Ta
     }
     case Step::ClaimOutcome: {
       const bool paid = GameManagerWallet::TG() != out_.gemsBefore;
-      if (!paid && BusWallSeconds() - wallAt_ < kOutcomeWallSeconds) return true;
+      if (!paid && WallSeconds() - wallAt_ < kOutcomeWallSeconds) return true;
       out_.claimed = true;
       out_.gemsAfter = GameManagerWallet::TG();
       print("party bus claim: gems " + std::to_string(out_.gemsBefore) + " -> " + std::to_string(out_.gemsAfter));

@@ -5,6 +5,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/Journey.h"
+#include "autoplay/WallSeconds.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
@@ -16,11 +17,6 @@ namespace autoplay {
 namespace {
 
 using engine::GameObject;
-
-// The bot is a tool, not game logic: its waits on payments are the wall clock's.
-double TabsWallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 bool TabsShown(const char* name) {
   GameObject* go = GameObject::Find(name);
@@ -77,7 +73,7 @@ void QuestTabsErrand::Next(Step step, float now) {
   step_ = step;
   tappedAt_.reset();
   since_ = now;
-  wallAt_ = TabsWallSeconds();
+  wallAt_ = WallSeconds();
 }
 
 bool QuestTabsErrand::Fail(const std::string& why, const Print& print) {
@@ -94,7 +90,7 @@ bool QuestTabsErrand::Look(const std::vector<Tappable>& shown, float now, const 
   if (step_ != Step::Open && step_ != Step::Back && !screenUp)
     return Fail("the quests screen closed before the back key", print);
   const bool paid = GameManagerWallet::TC() != coinsBefore_;
-  const bool paymentDue = TabsWallSeconds() - wallAt_ < kPaymentWallSeconds;
+  const bool paymentDue = WallSeconds() - wallAt_ < kPaymentWallSeconds;
   switch (step_) {
     case Step::Open: {
       if (screenUp) {
