@@ -336,6 +336,40 @@ TEST_F(SocialNetworkWiringTest, FriendsWhoPlayShowOnTheirStreetsCardsWithTheirPi
   EXPECT_FALSE(sorter->bgImg->activeSelf()) << "the background layer would take the map's next tap";
 }
 
+// The career screen shows a friend who plays above the level he reached on
+// his street's progress bar, with his picture from the back end (the same
+// fetcher as the city map's), and the back key leads to the map.
+TEST_F(SocialNetworkWiringTest, TheCareerScreensBarShowsAFriendsPictureFromTheBackEnd) {
+  PlaysOnHisOwnPhone("ben", "200000000000002", "1005003012");  // the first street's level 5
+  ASSERT_TRUE(ReachTheMenus());
+  sdk::SetScript(sdk::NetworkScript::Succeed);
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OnTheMap();
+  social.CallFBLogin(0);
+  ASSERT_TRUE(Wait([&] { return social.HasFriends(); }, 600)) << "the friends' scores never came";
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); }, 300));
+  Tap("OkButton");
+  Global::set_LatestPlayedCityID(0);
+  MenuSystem::instance()->changeState(StateID::CareerState, true);
+  ASSERT_TRUE(Wait([] { return programtest::Screen() == StateID::CareerState && !MenuSystem::isBackDisabled; }, 600));
+  const auto pictured = [] {
+    engine::GameObject* place = engine::GameObject::Find("CareerFriendPicture6");
+    if (!place || !place->activeInHierarchy()) return false;
+    const engine::ui::Image* image = place->GetComponent<engine::ui::Image>();
+    return image && image->sprite() && image->sprite()->name() != social::network::kFriendPictureDefault;
+  };
+  ASSERT_TRUE(Wait(pictured, 900)) << "Ben's picture never stood on the bar";
+  auto* career = engine::FindObjectOfType<CareerState>(true);
+  ASSERT_NE(career, nullptr);
+  EXPECT_EQ(engine::GameObject::Find("CareerFriendPicture6")->transform()->parent(),
+            career->levelProgressBarPositions[5].get())
+      << "the picture does not stand at level 6";
+  streetshots::Shots shots("social-network");
+  ShootBothSizes(shots, "career-friends", {});
+  Back();
+  EXPECT_TRUE(Wait([] { return programtest::Screen() == StateID::CitySelectionState; }, 300));
+}
+
 // The loading scene offers the social network's log-in beside the guest's
 // choice. Escape on its dialog says the log-in was cancelled, and the
 // notice's button offers it again; Continue logs the player in and goes on

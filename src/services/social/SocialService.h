@@ -108,6 +108,8 @@ class SocialService : public contracts::Social {
   bool HasFriends() override;
   void SetCityFriendsUI() override;
   void GatherSpreadFriendPictures() override;
+  void LoadFriendPicture(const std::string& key, const std::string& address,
+                         std::function<void(const std::shared_ptr<engine::Sprite>&)> done) override;
   std::vector<contracts::PlayerFbData> CityFriends(int street) override;
   void set_friendsNeeded(int value) override;
   void set_coinRewardedForInvite(int value) override;
