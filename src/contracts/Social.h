@@ -129,6 +129,11 @@ class Social {
   // over a level (isSort) is put back together (ReSet(currentIndex));
   // nothing while none is spread or without the sorter.
   virtual void GatherSpreadFriendPictures() { TARVELLO_DEFAULT_ANSWER(); }
+  // FacebookIAP.PurchaseCoinPack and PurchaseGemPack: the web-canvas payment
+  // of pack index + 1 (0 to 5); the back end's record of the payment is
+  // what grants it.
+  virtual void PurchaseCoinPack(int /*index*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void PurchaseGemPack(int /*index*/) { TARVELLO_DEFAULT_ANSWER(); }
   // A friend's picture fetched from its address, kept for the run and on the
   // device, for every screen that shows friends; done gets the picture, or
   // null when none came (the caller keeps its own). Only the last caller
