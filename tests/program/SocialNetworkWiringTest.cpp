@@ -31,6 +31,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "core/rest/BackendSession.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -454,6 +455,52 @@ TEST_F(SocialNetworkWiringTest, AWebPackIsCreditedOnlyOnTheBackEndsRecordAndOnce
   EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), coins);
   EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Gems), gems);
   EXPECT_EQ(credits(), 2);
+}
+
+// A paid pack whose redemption the back end could not answer (it was down)
+// stays kept on the device; once the back end is back, the next purchase
+// redeems it first and the player gets the pack, once.
+TEST_F(SocialNetworkWiringTest, APaidPackTheBackEndDidNotAnswerForIsCreditedWhenItIsBack) {
+  ASSERT_TRUE(ReachTheMenus());
+  sdk::SetScript(sdk::NetworkScript::Succeed);
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OnTheMap();
+  social.CallFBLogin(0);
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); }, 300));
+  Tap("OkButton");
+  // The network records a payment of coin pack 2 for this player, and the
+  // device keeps what the dialog returned.
+  std::string ticket;
+  BackendSession::Obtain(server_->baseUrl(), [&](const std::string& t, const std::string&) { ticket = t; });
+  ASSERT_TRUE(Wait([&] { return !ticket.empty(); }, 120));
+  httplib::Client client("127.0.0.1", server_->port());
+  auto res = client.Post("/Social/Payments", {{"Authorization", "Bearer " + ticket}},
+                         nlohmann::json{{"product", social::network::FacebookIAP::ProductPage("coinpack2")}}.dump(),
+                         "application/json");
+  ASSERT_TRUE(res && res->status == 200) << (res ? res->body : "no answer");
+  const std::string signedRequest = nlohmann::json::parse(res->body)["data"]["signed_request"].get<std::string>();
+  social::network::kPendingWebPayments.SetString(signedRequest + "\n");
+  const int32_t coins = GameManagerWallet::Balance(contracts::Currency::Coins);
+
+  // The back end is down: the next purchase's redemption is not answered.
+  server_.reset();
+  sdk::SetScript(sdk::NetworkScript::Cancel);
+  social.PurchaseCoinPack(0);
+  Frames(60);
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); }, 300));
+  Tap("OkButton");
+  EXPECT_TRUE(social::network::kPendingWebPayments.Has()) << "a paid pack was dropped while the back end was down";
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), coins);
+
+  RestartBackend();
+  social.PurchaseCoinPack(0);
+  ASSERT_TRUE(Wait([] { return !social::network::kPendingWebPayments.Has(); }, 600))
+      << "the kept payment was never redeemed";
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), coins + 2500);
+  Frames(30);
+  social.PurchaseCoinPack(0);
+  Frames(60);
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), coins + 2500) << "paid twice";
 }
 
 // The loading scene offers the social network's log-in beside the guest's

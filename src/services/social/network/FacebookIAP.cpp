@@ -121,7 +121,7 @@ void FacebookIAP::Redeem(const std::string& signedRequest, bool told) {
           Credit(PaymentCount(data, "coins"), PaymentCount(data, "gems"));
           engine::Log::Info(std::string(kPaymentTag) + PaymentText(data, "pack") + " was credited for payment " +
                             PaymentText(data, "paymentId"));
-          if (told) TellPayment("awesome", "WebPaymentDone");
+          TellPayment("awesome", "WebPaymentDone");
         } else {
           engine::Log::Warning(std::string(kPaymentTag) + "the back end credited nothing for payment " +
                                PaymentText(data, "paymentId") + ": " + PaymentText(data, "reason"));
@@ -139,8 +139,8 @@ void FacebookIAP::Redeem(const std::string& signedRequest, bool told) {
         }
         redeeming_ = false;
         isInApp_ = false;
-        engine::Log::Warning(std::string(kPaymentTag) + "the back end did not answer for a payment (" + error.errorMessage +
-                             "); it is kept and redeemed later");
+        engine::Log::Warning(std::string(kPaymentTag) + "the back end did not answer for a payment (" +
+                             error.errorMessage + "); it is kept and redeemed later");
         if (told) TellPayment("oops", "WebPaymentPending");
       });
 }
