@@ -66,14 +66,15 @@ void FacebookIAP::PurchaseGemPack(int index) {
 }
 
 void FacebookIAP::Open(const std::string& packName) {
-  if (!currentProductName_.empty() || isInApp_) return;
+  // A payment whose answer never comes holds nothing up: each answer names
+  // its own pack, and the back end's record says what it pays.
   RedeemPending();
   currentProductName_ = packName;
   sdk::PaymentArgs args;
   args.product = ProductPage(packName);
-  sdk::Pay(args, [this](const sdk::GraphResult& result) {
-    const std::string pack = std::move(currentProductName_);
-    currentProductName_.clear();
+  sdk::Pay(args, [this, alive = std::weak_ptr<char>(alive_), pack = packName](const sdk::GraphResult& result) {
+    if (alive.expired()) return;
+    if (currentProductName_ == pack) currentProductName_.clear();
     if (result.cancelled) {
       engine::Log::Info(std::string(kPaymentTag) + "the payment of " + pack + " was cancelled");
       return TellPayment("oops", "WebPaymentCancelled");
@@ -105,6 +106,7 @@ void FacebookIAP::Redeem(const std::string& signedRequest, bool told) {
   isInApp_ = true;
   engine::JsonNode body = engine::JsonNode::Object();
   body.Set("signed_request", engine::JsonNode(signedRequest));
+  const std::weak_ptr<char> alive = alive_;
   const auto settled = [this, signedRequest] {
     redeeming_ = false;
     isInApp_ = false;
@@ -114,7 +116,8 @@ void FacebookIAP::Redeem(const std::string& signedRequest, bool told) {
   };
   accounts::CallPlayfab(
       "Social/RedeemPayment", body,
-      [this, settled, told](const engine::JsonNode& data) {
+      [this, alive, settled, told](const engine::JsonNode& data) {
+        if (alive.expired()) return;
         settled();
         const engine::JsonNode* credited = data.IsObject() ? data.Find("credited") : nullptr;
         if (credited && credited->IsBool() && credited->AsBool()) {
@@ -129,7 +132,8 @@ void FacebookIAP::Redeem(const std::string& signedRequest, bool told) {
         }
         RedeemPending();
       },
-      [this, settled, told](const accounts::PlayfabError& error) {
+      [this, alive, settled, told](const accounts::PlayfabError& error) {
+        if (alive.expired()) return;
         if (error.httpCode == 400) {
           // The back end refused the request itself: it never pays.
           settled();

@@ -11,6 +11,7 @@
 // device and redeemed at the next PlayFab log-in or purchase, so a paid pack
 // is never lost. A cancelled or failed payment grants nothing and says so.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ class FacebookIAP {
   FacebookIAP& operator=(const FacebookIAP&) = delete;
 
   // Opens the payment of coin (gem) pack index + 1; index 0 to 5, other
-  // values do nothing, nor does a call while a payment is open.
+  // values do nothing.
   void PurchaseCoinPack(int index);
   void PurchaseGemPack(int index);
   // The product page of a pack name ("coinpack3").
@@ -60,6 +61,8 @@ class FacebookIAP {
   bool isInApp_ = false;
   bool redeeming_ = false;
   engine::Delegate<bool> listener_;
+  // Answers that come after this object is gone are dropped.
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace social::network
