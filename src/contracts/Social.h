@@ -7,6 +7,8 @@
 // player is not logged in, has no friends, nothing is counted, posted or
 // shown, and no popup of theirs takes a key.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 
 namespace engine {
 class Behaviour;
+class Sprite;
 }  // namespace engine
 
 class PopUp;
@@ -126,6 +129,20 @@ class Social {
   // over a level (isSort) is put back together (ReSet(currentIndex));
   // nothing while none is spread or without the sorter.
   virtual void GatherSpreadFriendPictures() { TARVELLO_DEFAULT_ANSWER(); }
+  // FacebookIAP.PurchaseCoinPack and PurchaseGemPack: the web-canvas payment
+  // of pack index + 1 (0 to 5); the back end's record of the payment is
+  // what grants it.
+  virtual void PurchaseCoinPack(int /*index*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void PurchaseGemPack(int /*index*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // A friend's picture fetched from its address, kept for the run and on the
+  // device, for every screen that shows friends; done gets the picture, or
+  // null when none came (the caller keeps its own). Only the last caller
+  // waiting for a key is answered.
+  virtual void LoadFriendPicture(const std::string& /*key*/, const std::string& /*address*/,
+                                 std::function<void(const std::shared_ptr<engine::Sprite>&)> done) {
+    TARVELLO_DEFAULT_ANSWER();
+    if (done) done(nullptr);
+  }
   // The invite statics (friendsNeeded, coinRewardedForInvite,
   // gemRewardedForInvite), set from the game data. The social feature has to
   // be installed before the game data is read, or these are dropped.

@@ -40,6 +40,7 @@
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "services/social/network/FriendReferral.h"
+#include "services/social/network/ReferralKeys.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
@@ -140,6 +141,24 @@ class FriendReferralWiringTest : public programtest::WithPlayerTaps<programtest:
     ASSERT_TRUE(ReachTheMenus());
     contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
     ASSERT_TRUE(Wait([&] { return !cloud.PlayfabID().empty() && Global::IsFriendReferFeatureOn; }));
+  }
+
+  // The player finishes a street level of City1 and takes the result's way
+  // home to the city map.
+  void FinishALevelAndGoHome() {
+    autoplay::PrepareLevel({false, 5});
+    engine::SceneManager::LoadScene("City1");
+    ASSERT_TRUE(Wait([] { return GameManager::canGoInside && GameManager::instance(); }, 400))
+        << "play did not start on City1";
+    Frames(4);
+    LevelEarnings::OfThisRun().SetOutright(LevelData::levelTarget[2] + 50);
+    LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+    ASSERT_TRUE(Wait([] { return autoplay::ResultScreenUp(); }, 600)) << "the result screen did not come";
+    ASSERT_TRUE(Wait([this] { return Find("HomeButton") != nullptr; }, 600)) << "the result offers no way to the map";
+    Tap("HomeButton");
+    ASSERT_TRUE(
+        Wait([] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 1200))
+        << "the home button did not lead to the city map";
   }
 
   bool inviteFromOutside_ = false;
@@ -324,6 +343,37 @@ TEST_F(FriendReferralWiringTest, TheQueueOpensTheSharePopupOnTheMapReachedFromAL
   Back();
   EXPECT_FALSE(programtest::Shown("FriendRefSharePopup")) << "Escape did not close it";
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+}
+
+// A player who has played before but never seen the share popup: the map
+// reached from the title screen raises its first opening, but that popup
+// belongs on the map reached from a level's result. The queue turns it away
+// there without taking its flag, and it opens on the way home from the next
+// level.
+TEST_F(FriendReferralWiringTest, TheFirstSharePopupRaisedOnTheMapFromTheTitleScreenOpensAfterTheNextLevel) {
+  AQualifyingPlayer();
+  Global::set_IsNewRatingPopUpShown(true);  // the rate-us popup out of the way
+  PopUpManager::WriteDayStamp(PopupItemList::PiggyBank, PopUpManager::SessionNow());
+  social::network::kPlayedLevel.SetInt(1);
+  ASSERT_TRUE(EnterTheCityMap());
+  ASSERT_TRUE(social::network::kIsOpeningPopUpSeen.GetFlag()) << "the map's entry did not raise the first opening";
+  CloseOthersFor(240, PopupItemList::FriendRefer);
+  EXPECT_FALSE(programtest::Shown("FriendRefSharePopup")) << "it opened on a map it does not belong to";
+  EXPECT_TRUE(PopUpManager::IsEnabledForUser(PopupItemList::FriendRefer))
+      << "the queue's refusal took the first opening away";
+
+  FinishALevelAndGoHome();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Wait(
+      [&] {
+        CloseOthersFor(1, PopupItemList::FriendRefer);
+        return programtest::Shown("FriendRefSharePopup");
+      },
+      900))
+      << "the first share popup never came";
+  Back();
+  EXPECT_FALSE(programtest::Shown("FriendRefSharePopup"));
+  EXPECT_FALSE(PopUpManager::IsEnabledForUser(PopupItemList::FriendRefer)) << "its turn keeps the flag";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
@@ -30,8 +31,10 @@
 #include "contracts/Contract.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "core/rest/BackendSession.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -41,6 +44,7 @@
 #include "program/ProgramWithBackend.h"
 #include "progression/career/CareerState.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "services/social/network/FacebookIAP.h"
 #include "services/social/network/FriendPictures.h"
 #include "services/social/network/NetworkKeys.h"
 #include "state/global/Global.h"
@@ -66,6 +70,10 @@ class SocialNetworkWiringTest : public programtest::WithPlayerTaps<programtest::
         {"id":"200000000000002","first_name":"Ben","last_name":"Okafor"},
         {"id":"200000000000003","first_name":"Cleo","last_name":"Sato"}],
       "friends":[["100000000000001","200000000000002"],["100000000000001","200000000000003"]]})";
+    // The web packs the back end sells, as packaged.
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/Social/WebPacks.json",
+                               data_.path() + "/Social/WebPacks.json",
+                               std::filesystem::copy_options::overwrite_existing);
     // The network users' pictures the back end holds.
     std::filesystem::copy(engine::Paths::assetsPath() + "/content/Social/Pictures", data_.path() + "/Social/Pictures",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
@@ -334,6 +342,165 @@ TEST_F(SocialNetworkWiringTest, FriendsWhoPlayShowOnTheirStreetsCardsWithTheirPi
   map->OnClickSettingButton();
   EXPECT_FALSE(sorter->isSort) << "the settings opened over the fanned pile";
   EXPECT_FALSE(sorter->bgImg->activeSelf()) << "the background layer would take the map's next tap";
+}
+
+// The career screen shows a friend who plays above the level he reached on
+// his street's progress bar, with his picture from the back end (the same
+// fetcher as the city map's), and the back key leads to the map.
+TEST_F(SocialNetworkWiringTest, TheCareerScreensBarShowsAFriendsPictureFromTheBackEnd) {
+  PlaysOnHisOwnPhone("ben", "200000000000002", "1005003012");  // the first street's level 5
+  ASSERT_TRUE(ReachTheMenus());
+  sdk::SetScript(sdk::NetworkScript::Succeed);
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OnTheMap();
+  social.CallFBLogin(0);
+  ASSERT_TRUE(Wait([&] { return social.HasFriends(); }, 600)) << "the friends' scores never came";
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); }, 300));
+  Tap("OkButton");
+  Global::set_LatestPlayedCityID(0);
+  MenuSystem::instance()->changeState(StateID::CareerState, true);
+  ASSERT_TRUE(Wait([] { return programtest::Screen() == StateID::CareerState && !MenuSystem::isBackDisabled; }, 600));
+  const auto pictured = [] {
+    engine::GameObject* place = engine::GameObject::Find("CareerFriendPicture6");
+    if (!place || !place->activeInHierarchy()) return false;
+    const engine::ui::Image* image = place->GetComponent<engine::ui::Image>();
+    return image && image->sprite() && image->sprite()->name() != social::network::kFriendPictureDefault;
+  };
+  ASSERT_TRUE(Wait(pictured, 900)) << "Ben's picture never stood on the bar";
+  auto* career = engine::FindObjectOfType<CareerState>(true);
+  ASSERT_NE(career, nullptr);
+  EXPECT_EQ(engine::GameObject::Find("CareerFriendPicture6")->transform()->parent(),
+            career->levelProgressBarPositions[5].get())
+      << "the picture does not stand at level 6";
+  streetshots::Shots shots("social-network");
+  ShootBothSizes(shots, "career-friends", {});
+  Back();
+  EXPECT_TRUE(Wait([] { return programtest::Screen() == StateID::CitySelectionState; }, 300));
+}
+
+// A web pack bought through the network's payment dialog: Buy pays the
+// pack's amounts from the back end's record, told over the map; Cancel and
+// Fail grant nothing and say so; the signed request of a payment already
+// credited, replayed from the device, pays nothing more.
+TEST_F(SocialNetworkWiringTest, AWebPackIsCreditedOnlyOnTheBackEndsRecordAndOncePerPayment) {
+  ASSERT_TRUE(ReachTheMenus());
+  sdk::SetScript(sdk::NetworkScript::Succeed);
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OnTheMap();
+  social.CallFBLogin(0);
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); }, 300)) << "the log-in's reward was not told";
+  Tap("OkButton");
+  ASSERT_TRUE(social.IsLoggedIn());
+  sdk::SetScript(std::nullopt);  // the player answers the payment dialog
+  streetshots::Shots shots("social-network");
+  const auto credits = [this] {
+    int count = 0;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      count = static_cast<int>(std::get<std::int64_t>(sql.Execute("SELECT COUNT(*) FROM web_payment_credits")[0][0]));
+      return true;
+    });
+    return count;
+  };
+  struct Case {
+    const char* title;
+    bool gemPack;
+    const char* answer;
+    int coins;
+    int gems;
+    const char* told;
+  } cases[] = {
+      {"coin pack 1 bought", false, "SocialSheetBuy", 1000, 0, "WebPaymentDone"},
+      {"gem pack 6 bought", true, "SocialSheetBuy", 0, 1400, "WebPaymentDone"},
+      {"cancelled", false, "SocialSheetCancel", 0, 0, "WebPaymentCancelled"},
+      {"declined by the network", true, "SocialSheetFail", 0, 0, "WebPaymentFailed"},
+  };
+  int paid = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    const int32_t coins = GameManagerWallet::Balance(contracts::Currency::Coins);
+    const int32_t gems = GameManagerWallet::Balance(contracts::Currency::Gems);
+    if (c.gemPack)
+      social.PurchaseGemPack(5);
+    else
+      social.PurchaseCoinPack(0);
+    ASSERT_TRUE(Wait([&] { return Find(c.answer) != nullptr; }, 300)) << "the payment dialog did not open";
+    if (paid == 0) ShootBothSizes(shots, "payment-dialog", {"SocialSheetBuy", "SocialSheetCancel", "SocialSheetFail"});
+    Tap(c.answer);
+    ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); }, 600)) << "the payment's end was not told";
+    auto* menu = MainMenuState::instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->notificationText->text(), Localization::Get(c.told));
+    if (std::string(c.told) == "WebPaymentDone" && paid++ == 0) ShootBothSizes(shots, "payment-done", {"OkButton"});
+    Tap("OkButton");
+    EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), coins + c.coins);
+    EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Gems), gems + c.gems);
+  }
+  EXPECT_EQ(credits(), 2);
+  EXPECT_FALSE(social::network::kPendingWebPayments.Has()) << "a settled payment is still kept for redemption";
+
+  // The last payment's signed request replayed from the device: the next
+  // purchase redeems it first, and the back end pays nothing for it.
+  nlohmann::json last = nlohmann::json::parse(sdk::Record().lastPayment, nullptr, false);
+  ASSERT_TRUE(last.is_object() && last.contains("signed_request"));
+  social::network::kPendingWebPayments.SetString(last["signed_request"].get<std::string>() + "\n");
+  const int32_t coins = GameManagerWallet::Balance(contracts::Currency::Coins);
+  const int32_t gems = GameManagerWallet::Balance(contracts::Currency::Gems);
+  social.PurchaseCoinPack(2);
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetCancel") != nullptr; }, 300));
+  ASSERT_TRUE(Wait([] { return !social::network::kPendingWebPayments.Has(); }, 300))
+      << "the replayed request was never settled";
+  Back();
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); }, 300));
+  Tap("OkButton");
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), coins);
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Gems), gems);
+  EXPECT_EQ(credits(), 2);
+}
+
+// A paid pack whose redemption the back end could not answer (it was down)
+// stays kept on the device; once the back end is back, the next purchase
+// redeems it first and the player gets the pack, once.
+TEST_F(SocialNetworkWiringTest, APaidPackTheBackEndDidNotAnswerForIsCreditedWhenItIsBack) {
+  ASSERT_TRUE(ReachTheMenus());
+  sdk::SetScript(sdk::NetworkScript::Succeed);
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OnTheMap();
+  social.CallFBLogin(0);
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); }, 300));
+  Tap("OkButton");
+  // The network records a payment of coin pack 2 for this player, and the
+  // device keeps what the dialog returned.
+  std::string ticket;
+  BackendSession::Obtain(server_->baseUrl(), [&](const std::string& t, const std::string&) { ticket = t; });
+  ASSERT_TRUE(Wait([&] { return !ticket.empty(); }, 120));
+  httplib::Client client("127.0.0.1", server_->port());
+  auto res = client.Post("/Social/Payments", {{"Authorization", "Bearer " + ticket}},
+                         nlohmann::json{{"product", social::network::FacebookIAP::ProductPage("coinpack2")}}.dump(),
+                         "application/json");
+  ASSERT_TRUE(res && res->status == 200) << (res ? res->body : "no answer");
+  const std::string signedRequest = nlohmann::json::parse(res->body)["data"]["signed_request"].get<std::string>();
+  social::network::kPendingWebPayments.SetString(signedRequest + "\n");
+  const int32_t coins = GameManagerWallet::Balance(contracts::Currency::Coins);
+
+  // The back end is down: the next purchase's redemption is not answered.
+  server_.reset();
+  sdk::SetScript(sdk::NetworkScript::Cancel);
+  social.PurchaseCoinPack(0);
+  Frames(60);
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); }, 300));
+  Tap("OkButton");
+  EXPECT_TRUE(social::network::kPendingWebPayments.Has()) << "a paid pack was dropped while the back end was down";
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), coins);
+
+  RestartBackend();
+  social.PurchaseCoinPack(0);
+  ASSERT_TRUE(Wait([] { return !social::network::kPendingWebPayments.Has(); }, 600))
+      << "the kept payment was never redeemed";
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), coins + 2500);
+  Frames(30);
+  social.PurchaseCoinPack(0);
+  Frames(60);
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), coins + 2500) << "paid twice";
 }
 
 // The loading scene offers the social network's log-in beside the guest's

@@ -118,8 +118,12 @@ void PopUp::SetIfAnyPopupActive() {
 // --- Checks ----------------------------------------------------------------------------------
 
 bool PopUp::CheckProperSceneToDisplay() {
-  if (engine::SceneManager::GetActiveScene().name() == kMergeGameScene) return false;
+  if (engine::SceneManager::GetActiveScene().name() == kMergeGameScene) {
+    turnedAwayByLocation = true;
+    return false;
+  }
   itCanShow = LocationAllows(popupLocation, PopUpManager::CurrentState(), PopUpManager::PreviousState());
+  turnedAwayByLocation = !itCanShow;
   PopUpManager* manager = PopUpManager::Instance();
   if (!manager || !manager->shownAtlestOnePopup) {
     if (!itCanShow) OnHidden();
@@ -178,10 +182,13 @@ void PopUp::AutoPopUpShow(PopupItemList popupName) {
   MenuSystem* host = MenuSystem::instance();
   if (host && host->currentStateID == StateID::InGameState) return;
   if (manager->isAnyPopupActive || QueueHold::AnyShown()) return;
+  // An entry its location turns away keeps its kind's flag, so that it
+  // comes on a later visit there rather than being lost.
+  turnedAwayByLocation = false;
   if (!IsShowConsecutive &&
       ((popupLocation == PopupLocation::CityMapfromResultOrSettings && cityMapFromResultOrSettingsDisplayed) ||
        (popupLocation == PopupLocation::LevelSelectionScreenFromCityMap && levelSelectionFromCityMapDisplayedPopup))) {
-    manager->RemoveFromAutoPopup(popupName);
+    manager->RemoveFromAutoPopup(popupName, true);
     return;
   }
   try {
@@ -191,7 +198,7 @@ void PopUp::AutoPopUpShow(PopupItemList popupName) {
     // entry still leaves it.
     engine::Log::Exception(e, "PopUp");
   }
-  manager->RemoveFromAutoPopup(popupName);
+  manager->RemoveFromAutoPopup(popupName, turnedAwayByLocation);
 }
 
 void PopUp::ResetForTests() {

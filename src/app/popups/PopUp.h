@@ -31,6 +31,9 @@ class PopUp : public engine::Behaviour {
   bool IsShowConsecutive = false;
   // Result of the last location check.
   bool itCanShow = false;
+  // The last location check turned this entry away (wrong screens, wrong
+  // scene, or its location's one popup of the run already shown).
+  bool turnedAwayByLocation = false;
 
   // Raised with the kind when an entry's view shows and hides. Nothing in the
   // game listens; kept for tools and tests.

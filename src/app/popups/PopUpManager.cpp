@@ -363,8 +363,8 @@ void PopUpManager::ResetBoolVaraibleForPopup(PopupItemList popup) {
   if (ClearsFlagOnRemoval(popup)) SetEnabledForUser(popup, false);
 }
 
-void PopUpManager::RemoveFromAutoPopup(PopupItemList popup) {
-  ResetBoolVaraibleForPopup(popup);
+void PopUpManager::RemoveFromAutoPopup(PopupItemList popup, bool turnedAwayByLocation) {
+  if (!turnedAwayByLocation) ResetBoolVaraibleForPopup(popup);
   if (autoPopupList.empty()) return;
   auto it = std::find_if(autoPopupList.begin(), autoPopupList.end(),
                          [popup](const engine::Ref<PopUp>& q) { return q && q->popUpName == popup; });

@@ -112,7 +112,10 @@ class PopUpManager : public engine::Behaviour {
   void CheckNextPopup();
   // On-demand opening: the first known entry of that kind shows its view.
   void DisplayPopup(PopupItemList popupname);
-  void RemoveFromAutoPopup(PopupItemList popup);
+  // The entry leaves the queue. A kind whose flag goes with its turn loses
+  // it, except when its location turned the entry away: the flag then waits
+  // for a visit to that location.
+  void RemoveFromAutoPopup(PopupItemList popup, bool turnedAwayByLocation = false);
   // Maps the current screen to a popup state and re-gathers; the screen host
   // calls it after every switch.
   void UpdatePopupState();

@@ -34,6 +34,9 @@ struct Sheet {
   int openedFrame = -1;
   std::vector<std::string> permissions;
   std::function<void(bool)> done;
+  // A payment's dialog: its product page and the player's choice.
+  std::string product;
+  std::function<void(sdk::PaymentChoice)> paid;
 };
 Sheet& TheSheet() {
   static Sheet sheet;
@@ -55,6 +58,26 @@ void Answered(bool accepted) {
   if (done) done(accepted);
 }
 
+void Chosen(sdk::PaymentChoice choice) {
+  std::function<void(sdk::PaymentChoice)> paid = std::move(TheSheet().paid);
+  TheSheet().paid = nullptr;
+  Close();
+  if (paid) paid(choice);
+}
+
+bool Waiting() { return TheSheet().done || TheSheet().paid; }
+
+// The pack a product page sells, as the dialog names it ("Coin pack 3").
+std::string PackOf(const std::string& product) {
+  const size_t slash = product.rfind('/');
+  std::string name = product.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (name.ends_with(".html")) name.resize(name.size() - 5);
+  for (const char* kind : {"coinpack", "gempack"})
+    if (name.starts_with(kind))
+      return std::string(kind[0] == 'c' ? "Coin pack " : "Gem pack ") + name.substr(std::string_view(kind).size());
+  return name;
+}
+
 std::string Asked(const std::vector<std::string>& permissions) {
   std::string text = "Tarvello asks to read your";
   for (size_t i = 0; i < permissions.size(); ++i) {
@@ -70,6 +93,20 @@ void Build() {
   engine::Transform* dim = nullptr;
   engine::GameObject* root = sheetkit::ModalRoot("SocialSheet", kSortingOrder, "SocialSheetDim", {0, 0, 0, 0.6f}, dim);
   engine::Transform* panel = Box("SocialSheetPanel", dim, kPanelSize, {}, {0.23f, 0.35f, 0.6f, 1})->transform();
+  if (sheet.paid) {
+    // The network's payment dialog, as the store's sheet: pay, cancel, or a
+    // payment the network declines.
+    Label("SocialSheetTitle", panel, {580, 70}, {0, 130}, 40, "Facebook payment");
+    Label("SocialSheetText", panel, {580, 110}, {0, 30}, 28, "Buy " + PackOf(sheet.product) + " for Tarvello?");
+    TextButton("SocialSheetBuy", panel, {170, 76}, {-200, -125}, {0.18f, 0.6f, 0.3f, 1}, "Buy",
+               [] { Chosen(sdk::PaymentChoice::Buy); });
+    TextButton("SocialSheetCancel", panel, {170, 76}, {0, -125}, {0.4f, 0.42f, 0.48f, 1}, "Cancel",
+               [] { Chosen(sdk::PaymentChoice::Cancel); });
+    TextButton("SocialSheetFail", panel, {170, 76}, {200, -125}, {0.7f, 0.22f, 0.2f, 1}, "Fail",
+               [] { Chosen(sdk::PaymentChoice::Fail); });
+    sheet.root = root;
+    return;
+  }
   const bool invitation = sheet.permissions == std::vector<std::string>{"app_requests"};
   Label("SocialSheetTitle", panel, {580, 70}, {0, 130}, 40, invitation ? "Invite friends" : "Log in with Facebook");
   Label("SocialSheetText", panel, {580, 110}, {0, 30}, 28,
@@ -85,14 +122,36 @@ void Build() {
 // it away opens it again on the new scene.
 void WhileOpen() {
   Sheet& sheet = TheSheet();
-  if (!sheet.done) return Close();
+  if (!Waiting()) return Close();
   if (!sheet.root) {
     Build();
     sheet.openedFrame = engine::Time::frameCount();
     return;
   }
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && engine::Time::frameCount() != sheet.openedFrame)
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && engine::Time::frameCount() != sheet.openedFrame) {
+    if (sheet.paid) return Chosen(sdk::PaymentChoice::Cancel);
     Answered(false);
+  }
+}
+
+void Watch() {
+  Sheet& sheet = TheSheet();
+  if (!sheet.root) Build();
+  sheet.openedFrame = engine::Time::frameCount();
+  if (sheet.system < 0) sheet.system = sheet.engine->AddSystem(engine::FramePhase::PreLateUpdate, WhileOpen);
+}
+
+void OpenPayment(const sdk::PaymentArgs& args, std::function<void(sdk::PaymentChoice)> paid) {
+  Sheet& sheet = TheSheet();
+  // One dialog at a time: a payment asked while another waits is cancelled.
+  if (Waiting() || !engine::Engine::TryCurrent()) {
+    if (paid) paid(sdk::PaymentChoice::Cancel);
+    return;
+  }
+  sheet.engine = engine::Engine::TryCurrent();
+  sheet.product = args.product;
+  sheet.paid = std::move(paid);
+  Watch();
 }
 
 void Open(const std::vector<std::string>& permissions, std::function<void(bool)> done) {
@@ -111,6 +170,7 @@ void Open(const std::vector<std::string>& permissions, std::function<void(bool)>
 void InstallForRun() {
   TheSheet() = Sheet{};
   sdk::SetPresenter(Open);
+  sdk::SetPaymentPresenter(OpenPayment);
 }
 
 engine::GameObject* Shown() { return TheSheet().root.get(); }

@@ -4,7 +4,10 @@
 // what the game asks to read, and two buttons, "SocialSheetContinue" (the
 // player is logged in) and "SocialSheetCancel" (the log-in is cancelled). The
 // app-request dialog is the same sheet, titled "Invite friends": Continue
-// sends the invitation, Cancel drops it. The back key cancels. A scene change while it waits opens it again on the new
+// sends the invitation, Cancel drops it. The web-canvas payment dialog is
+// the same sheet, titled "Facebook payment", with the store sheet's three
+// answers: "SocialSheetBuy", "SocialSheetCancel" and "SocialSheetFail". The
+// back key cancels. A scene change while it waits opens it again on the new
 // scene, so the player can always answer it.
 //
 //   socialsheet::InstallForRun();   // once, with the social module

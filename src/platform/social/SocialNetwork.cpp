@@ -13,6 +13,7 @@ struct Run {
   std::optional<NetworkScript> script;
   bool scriptSet = false;
   Presenter presenter;
+  PaymentPresenter paymentPresenter;
   bool initialized = false;
   std::optional<AccessToken> token;
   NetworkServer server;
@@ -198,6 +199,48 @@ void AppRequest(const AppRequestArgs& args, GraphDone done) {
       return done(GraphResult{{}, true, {}});
     case NetworkScript::Fail:
       return done(GraphResult{"The network could not be reached", false, {}});
+    case NetworkScript::TimeOut:
+      return;
+  }
+}
+
+void SetPaymentPresenter(PaymentPresenter presenter) { TheRun().paymentPresenter = std::move(presenter); }
+
+void Pay(const PaymentArgs& args, GraphDone done) {
+  Run& run = TheRun();
+  ++run.record.payments;
+  if (!run.token) return done(GraphResult{"No user is logged in", false, {}});
+  const auto record = [args](GraphDone answer) {
+    Run& now = TheRun();
+    if (!now.token) return answer(GraphResult{"No user is logged in", false, {}});
+    if (!now.server.payment) return answer(GraphResult{"The network could not be reached", false, {}});
+    now.server.payment(args, now.token->userId, [answer = std::move(answer)](const GraphResult& result) {
+      TheRun().record.lastPayment = result.rawResult;
+      answer(result);
+    });
+  };
+  const std::optional<NetworkScript> script = Current();
+  if (!script && run.paymentPresenter) {
+    ++run.record.dialogsShown;
+    run.paymentPresenter(args, [record, done = std::move(done)](PaymentChoice choice) {
+      switch (choice) {
+        case PaymentChoice::Buy:
+          return record(done);
+        case PaymentChoice::Cancel:
+          return done(GraphResult{{}, true, {}});
+        case PaymentChoice::Fail:
+          return done(GraphResult{"The payment was declined", false, {}});
+      }
+    });
+    return;
+  }
+  switch (script.value_or(NetworkScript::Succeed)) {
+    case NetworkScript::Succeed:
+      return record(std::move(done));
+    case NetworkScript::Cancel:
+      return done(GraphResult{{}, true, {}});
+    case NetworkScript::Fail:
+      return done(GraphResult{"The payment was declined", false, {}});
     case NetworkScript::TimeOut:
       return;
   }

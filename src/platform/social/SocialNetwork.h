@@ -1,8 +1,8 @@
 #pragma once
 // The social network's SDK as the game uses it: initialisation with an
 // init-complete callback, the app-activation event, log-in with read
-// permissions, log-out, the current access token, Graph requests and the
-// app-request dialog.
+// permissions, log-out, the current access token, Graph requests, the
+// app-request dialog and the web-canvas payment dialog.
 //
 // The desktop has no such network. What the log-in answers comes from a
 // script, set by SetScript or read from the environment variable
@@ -97,11 +97,21 @@ struct AppRequestArgs {
 enum class HttpMethod { Get, Post };
 // A Graph request's form: names and values, in order.
 using GraphForm = std::vector<std::pair<std::string, std::string>>;
+// The payment dialog's request: the product page, the action and the
+// quantity (no limits, request id, price point or test currency).
+struct PaymentArgs {
+  std::string product;
+  std::string action = "purchaseitem";
+  int quantity = 1;
+};
 struct NetworkServer {
   std::function<void(const std::string& path, HttpMethod method, const GraphForm& form, const std::string& userId,
                      GraphDone done)>
       graph;
   std::function<void(const AppRequestArgs& args, const std::string& userId, GraphDone done)> appRequest;
+  // The network's record of a payment the player made in its dialog; its
+  // answer is the dialog's: {"payment_id","status","signed_request"}.
+  std::function<void(const PaymentArgs& args, const std::string& userId, GraphDone done)> payment;
 };
 void SetNetworkServer(NetworkServer server);
 
@@ -114,6 +124,16 @@ void GraphRequest(const std::string& path, HttpMethod method, const GraphForm& f
 // server sends the invitation; an error when no one is logged in.
 void AppRequest(const AppRequestArgs& args, GraphDone done);
 
+// The payment dialog: scripted as the log-in is (succeed pays, cancel, fail,
+// no answer), else the window's payment dialog asks (Buy, Cancel or Fail),
+// else it pays at once; a payment is recorded by the server, whose answer
+// is the result. An error when no one is logged in.
+enum class PaymentChoice { Buy, Cancel, Fail };
+using PaymentPresenter = std::function<void(const PaymentArgs& args, std::function<void(PaymentChoice)> done)>;
+// The window's payment dialog; an empty one removes it.
+void SetPaymentPresenter(PaymentPresenter presenter);
+void Pay(const PaymentArgs& args, GraphDone done);
+
 // What the network was asked since the last reset, for tests and the
 // developer's log.
 struct NetworkRecord {
@@ -124,6 +144,9 @@ struct NetworkRecord {
   int logouts = 0;
   int graphRequests = 0;
   int appRequests = 0;
+  int payments = 0;
+  // The network's answer to the last payment it recorded.
+  std::string lastPayment;
 };
 const NetworkRecord& Record();
 void ResetForTests();

@@ -11,9 +11,10 @@
 //   - the cards of streets 15 to 23 show the streets' own names ("city16" to
 //     "city24"), not the tapas street's;
 //   - card 0's lock follows the street's unlock like every other card;
-//   - a friend's picture is fetched from a secure (https) address only,
-//     within a bound of time and size; a failed fetch shows no picture, and
-//     a picture that arrives after another street was chosen is dropped.
+//   - a friend's picture comes through the social feature's picture fetcher
+//     (bounded in time and size, kept on the device); a failed fetch shows no
+//     picture, and a picture that arrives after another street was chosen is
+//     dropped.
 
 #include <array>
 #include <optional>
@@ -27,7 +28,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/net/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -112,14 +112,12 @@ class CareerState : public MenuState {
   std::vector<engine::Ref<engine::ui::Image>> friendPictures;
   float careerFbPicOffset = 40.0f;
   static inline bool isPlayerSortedAccordingToLevels = false;
-  // A friend's picture is small: it may take this long and this many bytes.
-  static constexpr engine::WebRequestBounds kFriendPictureBounds{10.0, 1u << 20};
   void SetLevelProgress(int cityID);
   static void SortPlayerListAccordingToLevelReached(int levelReached, const contracts::PlayerFbData& playerFBData);
   void SetFriendPictures();
-  // Loads one picture from a secure address only; a failed load shows no
-  // picture, and a load that lands after another street was chosen is dropped.
-  engine::Routine ConverUrlToTexture(std::string url, int index, int levelReached);
+  // Asks for one friend's picture; a failed load shows no picture, and a load
+  // that lands after another street was chosen is dropped.
+  void ConverUrlToTexture(const std::string& url, int index, int levelReached, const std::string& friendId);
   int GetRandomNo(int min, int max);
 
  private:

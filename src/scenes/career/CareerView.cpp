@@ -83,6 +83,14 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
     viewkit::Panel("Mark", viewkit::T(anchor), {6, 16}, {}, palette::kGrey);
     screen->levelProgressBarPositions.emplace_back(viewkit::T(anchor));
   }
+  // The friends' pictures: one per level position, hidden until a friend's
+  // picture comes; it then stands above that level's anchor.
+  for (int i = 0; i < CareerState::kLevelPositions; ++i) {
+    engine::ui::Image* picture = viewkit::Picture("CareerFriendPicture" + std::to_string(i + 1), viewkit::T(bar),
+                                                  "Friend_Default", {40, 40}, {0, 0});
+    picture->gameObject()->SetActive(false);
+    screen->friendPictures.emplace_back(picture);
+  }
   engine::ui::Image* truckPicture = viewkit::Picture("truck", viewkit::T(bar), "LevelMap_Truck", {70, 30}, {0, 30});
   screen->truck = viewkit::T(truckPicture);
   screen->ruvaneImage = truckPicture;

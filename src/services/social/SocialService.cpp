@@ -226,6 +226,10 @@ void SocialService::PostScore() { facebook_.PostScore(); }
 bool SocialService::HasFriends() { return facebook_.HasFriends(); }
 void SocialService::SetCityFriendsUI() { facebook_.SetCityFriendsUI(); }
 void SocialService::GatherSpreadFriendPictures() { network::FacebookManager::GatherSpreadFriendPictures(); }
+void SocialService::LoadFriendPicture(const std::string& key, const std::string& address,
+                                      std::function<void(const std::shared_ptr<engine::Sprite>&)> done) {
+  facebook_.friendPictures().Load(key, address, std::move(done));
+}
 std::vector<contracts::PlayerFbData> SocialService::CityFriends(int street) { return facebook_.CityFriends(street); }
 void SocialService::set_friendsNeeded(int value) { network::FacebookManager::friendsNeeded = value; }
 void SocialService::set_coinRewardedForInvite(int value) { network::FacebookManager::coinRewardedForInvite = value; }

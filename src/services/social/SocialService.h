@@ -16,6 +16,7 @@
 
 #include "contracts/Social.h"
 #include "services/social/ProfilePart.h"
+#include "services/social/network/FacebookIAP.h"
 #include "services/social/network/FacebookManager.h"
 #include "services/social/network/FriendReferral.h"
 #include "services/social/support/CustSupport.h"
@@ -108,6 +109,11 @@ class SocialService : public contracts::Social {
   bool HasFriends() override;
   void SetCityFriendsUI() override;
   void GatherSpreadFriendPictures() override;
+  void PurchaseCoinPack(int index) override { webPayments_.PurchaseCoinPack(index); }
+  void PurchaseGemPack(int index) override { webPayments_.PurchaseGemPack(index); }
+  network::FacebookIAP& webPayments() { return webPayments_; }
+  void LoadFriendPicture(const std::string& key, const std::string& address,
+                         std::function<void(const std::shared_ptr<engine::Sprite>&)> done) override;
   std::vector<contracts::PlayerFbData> CityFriends(int street) override;
   void set_friendsNeeded(int value) override;
   void set_coinRewardedForInvite(int value) override;
@@ -138,6 +144,7 @@ class SocialService : public contracts::Social {
   std::shared_ptr<ProfilePart> profile_;
   support::CustSupport support_;
   network::FacebookManager facebook_;
+  network::FacebookIAP webPayments_;
   network::FriendReferFeature referral_;
 };
 

@@ -386,6 +386,81 @@ TEST_F(PopupTest, OncePerSessionLocationsDropLaterEntries) {
   EXPECT_EQ(PopUpManager::SuperChefTime(), "");
 }
 
+// A kind whose flag goes with its turn keeps it while its location turns the
+// entry away, and comes on a later visit there; the turn that opens it, or a
+// refusal for another reason, takes the flag.
+TEST_F(PopupTest, AnEntryTurnedAwayByItsLocationKeepsItsFlagForAVisitThere) {
+  struct Case {
+    const char* title;
+    std::vector<StateID> screens;  // the screens before this one
+    bool locationUsedThisRun;      // its location's one popup already shown
+    bool anotherOpenedHere;        // another popup already opened in this scene
+    bool opens;
+    bool flagAfter;
+  } cases[] = {
+      {"city map at launch", {StateID::CitySelectionState}, false, false, false, true},
+      {"city map from a level map",
+       {StateID::LevelSelectionState, StateID::CitySelectionState},
+       false,
+       false,
+       false,
+       true},
+      {"city map from a result", {StateID::LevelResultState, StateID::CitySelectionState}, false, false, true, false},
+      {"its location's popup of the run already shown",
+       {StateID::LevelResultState, StateID::CitySelectionState},
+       true,
+       false,
+       false,
+       true},
+      {"another popup opened first",
+       {StateID::LevelResultState, StateID::CitySelectionState},
+       false,
+       true,
+       false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    journal.calls.clear();
+    for (StateID id : c.screens) GoTo(id);
+    PopUp::cityMapFromResultOrSettingsDisplayed = c.locationUsedThisRun;
+    manager->detailsHandler->popup = {Popup{K::FriendRefer, L::CityMapfromResultOrSettings, 1, false}};
+    PopUp* e = Entry(K::FriendRefer);
+    manager->popUpList = {e};
+    manager->autoPopupList.clear();
+    manager->shownAtlestOnePopup = c.anotherOpenedHere;
+    PopUpManager::SetEnabledForUser(K::FriendRefer, true);
+    engine::PlayerPrefs::SetString("FriendReferTime", "");
+
+    manager->GetDetailsFromObject();
+    Settle();
+    EXPECT_EQ(journal.Has("friendShare.OpenPopUp"), c.opens);
+    EXPECT_EQ(PopUpManager::IsEnabledForUser(K::FriendRefer), c.flagAfter);
+    EXPECT_TRUE(Queue().empty());
+    engine::DestroyImmediate(e->gameObject());
+  }
+  // Kept at launch, it opens once the player comes to the map from a result
+  // (in a run where no other popup took its day).
+  if (bool* suppressed = PopUpManager::SuppressionFlag(K::FriendRefer)) *suppressed = false;
+  PopUp::cityMapFromResultOrSettingsDisplayed = false;
+  GoTo(StateID::LevelSelectionState);
+  GoTo(StateID::CitySelectionState);
+  PopUp* e = Entry(K::FriendRefer);
+  manager->popUpList = {e};
+  manager->shownAtlestOnePopup = false;
+  PopUpManager::SetEnabledForUser(K::FriendRefer, true);
+  engine::PlayerPrefs::SetString("FriendReferTime", "");
+  journal.calls.clear();
+  manager->GetDetailsFromObject();
+  Settle();
+  ASSERT_FALSE(journal.Has("friendShare.OpenPopUp"));
+  GoTo(StateID::LevelResultState);
+  GoTo(StateID::CitySelectionState);
+  Settle();
+  EXPECT_TRUE(journal.Has("friendShare.OpenPopUp"));
+  EXPECT_FALSE(PopUpManager::IsEnabledForUser(K::FriendRefer));
+}
+
 TEST_F(PopupTest, MergeGameSceneRefusesEveryLocation) {
   engine::SceneManager::RegisterScene("MergeGame", [] {});
   engine::SceneManager::LoadScene("MergeGame");

@@ -393,12 +393,12 @@ TEST(BackendClockTest, TheTimeServiceFollowsItsClockWhileServing) {
 }
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
-  EXPECT_EQ(
-      backend_->database().AppliedMigrations(),
-      (std::vector<std::string>{"accounts 1",     "ads 1",          "cvaccounts 1", "cvaccounts 2", "dailychallenge 1",
-                                "feedback 1",     "leagues 1",      "leagues 2",    "logupload 1",  "partners 1",
-                                "remoteconfig 1", "remoteconfig 2", "savedgames 1", "savedgames 2", "session 1",
-                                "social 1",       "social 2",       "store 1",      "store 2",      "webshop 1"}));
+  EXPECT_EQ(backend_->database().AppliedMigrations(),
+            (std::vector<std::string>{
+                "accounts 1",   "ads 1",        "cvaccounts 1", "cvaccounts 2", "dailychallenge 1", "feedback 1",
+                "leagues 1",    "leagues 2",    "logupload 1",  "partners 1",   "remoteconfig 1",   "remoteconfig 2",
+                "savedgames 1", "savedgames 2", "session 1",    "social 1",     "social 2",         "social 3",
+                "store 1",      "store 2",      "webshop 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -558,6 +558,8 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "POST /Social/AppRequests social",
                                              "POST /Social/Scores social",
                                              "POST /Social/FriendScores social",
+                                             "POST /Social/Payments social",
+                                             "POST /Social/RedeemPayment social",
                                              "GET /Social/Pictures/{file} social"}));
 
   auto twice = modules;

@@ -1,10 +1,13 @@
 // The friends' pictures along the career screen's level bar: one friend per
-// level, fetched from secure addresses only within a bound, none shown when
-// a fetch fails, and none landing on a street chosen after the fetch began.
+// level, fetched through the social feature's shared picture fetcher (here a
+// real one), none shown when a fetch fails, and none landing on a street
+// chosen after the fetch began.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -16,9 +19,11 @@
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpService.h"
 #include "engine/render/Image.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "progression/career/CareerState.h"
+#include "services/images/RemoteImages.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -27,7 +32,12 @@ namespace {
 
 struct FriendsSocial : contracts::Social {
   std::vector<std::vector<contracts::PlayerFbData>> friends = std::vector<std::vector<contracts::PlayerFbData>>(24);
+  std::unique_ptr<images::RemoteImages> pictures = std::make_unique<images::RemoteImages>("FriendPictures");
   bool IsLoggedIn() override { return true; }
+  void LoadFriendPicture(const std::string& key, const std::string& address,
+                         std::function<void(const std::shared_ptr<engine::Sprite>&)> done) override {
+    pictures->Load(key, address, std::move(done));
+  }
   std::vector<contracts::PlayerFbData> CityFriends(int street) override {
     return street >= 0 && street < 24 ? friends[static_cast<size_t>(street)] : std::vector<contracts::PlayerFbData>{};
   }
@@ -52,6 +62,7 @@ class CareerFriendsTest : public testing_support::EngineTest {
     engine().SetService<contracts::Social>(social);
     http = &engine::HttpService::Install(engine()).UseFakeTransport();
     temp = std::make_unique<testing_support::TempFolder>("career-friends");
+    engine::Paths::set_persistentDataPath(temp->path());
     engine::Image image(4, 4);
     const std::string path = temp->path() + "/friend.png";
     ASSERT_TRUE(image.SavePng(path));
@@ -105,7 +116,7 @@ TEST_F(CareerFriendsTest, EachFriendStandsAtTheLevelReachedWithTheFetchedPicture
   EXPECT_EQ(career->friendPictures[3]->transform()->parent(), career->levelProgressBarPositions[3].get());
   EXPECT_FLOAT_EQ(career->friendPictures[3]->transform()->localPosition().y, career->careerFbPicOffset);
   ASSERT_NE(career->friendPictures[3]->sprite(), nullptr);
-  EXPECT_EQ(career->friendPictures[3]->sprite()->name(), "FriendPicture");
+  EXPECT_EQ(career->friendPictures[3]->sprite()->name(), "RemoteImage_a@career3");
   EXPECT_FALSE(Shown(39)) << "a friend at level 40 or above has no place on the bar";
 }
 
@@ -123,7 +134,7 @@ TEST_P(FriendPictureFetchTest, AFetchThatCannotBeTrustedOrFailsShowsNoPicture) {
   Reply(c.url, c.reply);
   career->friendPictures[5]->gameObject()->SetActive(true);
   career->SetLevelProgress(0);
-  engine().StepSeconds(CareerState::kFriendPictureBounds.seconds + 2.0f, 0.5f);
+  engine().StepSeconds(static_cast<float>(images::RemoteImages::kSeconds) + 2.0f, 0.5f);
   EXPECT_FALSE(Shown(5));
   EXPECT_EQ(career->friendPictures[5]->sprite(), nullptr);
 }
@@ -145,19 +156,38 @@ engine::FakeHttpReply Hanging() {
 }
 engine::FakeHttpReply TooLarge() {
   engine::FakeHttpReply r;
-  r.body.assign(static_cast<size_t>(CareerState::kFriendPictureBounds.bytes) + 1, 'x');
+  r.body.assign(static_cast<size_t>(images::RemoteImages::kMaxBytes) + 1, 'x');
   return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FriendPictureFetchTest,
-                         ::testing::Values(FetchCase{"PlainHttp", "http://pics.example/a.png", {}},
-                                           FetchCase{"LocalFile", "file:///etc/passwd", {}},
+                         ::testing::Values(FetchCase{"LocalFile", "file:///etc/passwd", {}},
                                            FetchCase{"NoAddress", "", {}},
                                            FetchCase{"NotFound", "https://pics.example/a.png", WithStatus(404)},
                                            FetchCase{"NotAPicture", "https://pics.example/a.png", NotAPicture()},
                                            FetchCase{"NeverAnswers", "https://pics.example/a.png", Hanging()},
                                            FetchCase{"TooLarge", "https://pics.example/a.png", TooLarge()}),
                          [](const auto& row) { return row.param.name; });
+
+// The local back end serves the network users' pictures over plain http on
+// the device's own address: the career screen shows them as the city map does,
+// and a picture once fetched comes from its copy on the device next time.
+TEST_F(CareerFriendsTest, APictureFromTheLocalBackEndShowsAndIsKeptOnTheDevice) {
+  const std::string url = "http://127.0.0.1:8123/Social/Pictures/a.png";
+  social->friends[0] = {Friend("a", url, 2)};
+  Reply(url, Picture());
+  career->SetLevelProgress(0);
+  Step(3);
+  ASSERT_TRUE(Shown(2));
+  EXPECT_TRUE(std::filesystem::exists(social->pictures->CopyPathOf(url)));
+
+  // A new run, no server: the copy on the device answers.
+  social->pictures = std::make_unique<images::RemoteImages>("FriendPictures");
+  career->SetLevelProgress(1);
+  career->SetLevelProgress(0);
+  Step(3);
+  EXPECT_TRUE(Shown(2));
+}
 
 TEST_F(CareerFriendsTest, APictureThatArrivesAfterAnotherStreetWasChosenIsDropped) {
   social->friends[0] = {Friend("a", "https://pics.example/slow.png", 4)};

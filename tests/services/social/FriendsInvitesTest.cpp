@@ -58,7 +58,8 @@ class FriendsInvitesTest : public social_kit::SocialTest {
                            [this](const sdk::AppRequestArgs& args, const std::string&, sdk::GraphDone done) {
                              invited.push_back(args);
                              done(sdk::GraphResult{{}, false, inviteAnswer});
-                           }});
+                           },
+                           {}});
     FacebookManager::friendsNeeded = 2;
   }
   void TearDown() override {

@@ -6,9 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include "engine/crypto/Crypto.h"
+#include "platform/backend/cvaccounts/FieldCipher.h"
 
 namespace platform::backend::social {
 namespace {
@@ -286,10 +290,152 @@ ContentResponse FriendScores(BackendCall& call, const Pictures& pictures) {
   return Ok({{"data", data}});
 }
 
+// --- Web payments ----------------------------------------------------------------------
+
+// One web pack as authored: its product name, what it gives and its price.
+struct WebPack {
+  std::string name;  // "coinpack1" ... "gempack6"
+  std::int64_t coins = 0;
+  std::int64_t gems = 0;
+  std::string price;  // empty: the pack is not sold
+};
+
+struct WebPacks {
+  std::string host;
+  std::vector<WebPack> packs;
+};
+
+// A count as a number or a decimal text; nothing for anything else.
+std::optional<std::int64_t> Count(const nlohmann::json& entry, const char* key) {
+  const auto at = entry.find(key);
+  if (at == entry.end()) return std::nullopt;
+  if (at->is_number_integer() && at->get<std::int64_t>() >= 0) return at->get<std::int64_t>();
+  if (!at->is_string()) return std::nullopt;
+  const std::string text = at->get<std::string>();
+  if (text.empty() || text.size() > 12 || !IsNetworkId(text)) return std::nullopt;
+  return std::stoll(text);
+}
+
+void LoadWebPacks(WebPacks& table, const std::string& contentRoot, std::vector<std::string>& warnings) {
+  table = WebPacks{};
+  std::ifstream in(contentRoot + "/" + kWebPacksFile);
+  if (!in) {
+    warnings.push_back(std::string("no web-pack table (") + kWebPacksFile + "); no web pack is sold");
+    return;
+  }
+  const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+  if (!file.is_object() || !file.contains("IAP") || !file["IAP"].is_array() || Text(file, "host").empty()) {
+    warnings.push_back(std::string(kWebPacksFile) + " is not {\"host\":\"...\",\"IAP\":[...]}; no web pack is sold");
+    return;
+  }
+  table.host = Text(file, "host");
+  int n = 0;
+  for (const nlohmann::json& entry : file["IAP"]) {
+    ++n;
+    if (n > kWebPacksPerKind) break;
+    if (!entry.is_object()) {
+      warnings.push_back(std::string(kWebPacksFile) + ": entry " + std::to_string(n) + " is not an object; left out");
+      continue;
+    }
+    for (const char* kind : {"coinpack", "gempack"}) {
+      const std::string prefix = kind;
+      const auto coins = Count(entry, (prefix + "_coins").c_str());
+      const auto gems = Count(entry, (prefix + "_gems").c_str());
+      if (!coins || !gems) {
+        warnings.push_back(std::string(kWebPacksFile) + ": " + prefix + std::to_string(n) +
+                           " has no whole coins and gems; it is not sold");
+        continue;
+      }
+      table.packs.push_back({prefix + std::to_string(n), *coins, *gems, Text(entry, (prefix + "_price").c_str())});
+    }
+  }
+}
+
+// The pack whose product page the address is: "<host>/third/opengraph/<name>.html".
+const WebPack* PackOfProduct(const WebPacks& table, const std::string& product) {
+  const std::string page = table.host + "/third/opengraph/";
+  if (table.host.empty() || !product.starts_with(page) || !product.ends_with(".html")) return nullptr;
+  const std::string name = product.substr(page.size(), product.size() - page.size() - 5);
+  for (const WebPack& pack : table.packs)
+    if (pack.name == name) return &pack;
+  return nullptr;
+}
+
+std::string PaymentSecret(Database::Statements& sql) { return cvaccounts::SecretsFor(sql, kWebPaymentsSecret).key; }
+
+std::string Signature(const std::string& secret, const std::string& payload) {
+  return engine::crypto::ToHex(
+      engine::crypto::HmacSha256(engine::crypto::AsBytes(secret), engine::crypto::AsBytes(payload)));
+}
+
+ContentResponse Payments(BackendCall& call, const WebPacks& table) {
+  const std::string me = NetworkUserOf(call.sql, call.player);
+  if (me.empty()) return Error(403, "NotLinked", "the player has not logged in to the network");
+  const std::string product = Text(call.json, "product");
+  const WebPack* pack = PackOfProduct(table, product);
+  if (!pack) return Error(400, "UnknownProduct", "the product is no web pack's page");
+  if (pack->price.empty()) return Error(400, "NotForSale", "the web pack has no price");
+  const auto quantity = call.json.find("quantity");
+  if (quantity != call.json.end() && !(quantity->is_number_integer() && quantity->get<std::int64_t>() == 1))
+    return Error(400, "InvalidParams", "quantity is 1");
+  const std::string paymentId = "pay-" + RandomHex(12);
+  const std::int64_t now = NowUnixSeconds();
+  call.sql.Execute(
+      "INSERT INTO web_payments (payment_id, player, network_id, pack, coins, gems, price, created_at)"
+      " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+      {paymentId, call.player, me, pack->name, pack->coins, pack->gems, pack->price, now});
+  const nlohmann::json payload = {{"algorithm", "HMAC-SHA256"}, {"payment_id", paymentId}, {"user_id", me},
+                                  {"product", product},         {"status", "completed"},   {"issued_at", now}};
+  const std::string body = engine::crypto::Base64Encode(engine::crypto::AsBytes(payload.dump()));
+  return Ok({{"payment_id", paymentId},
+             {"status", "completed"},
+             {"signed_request", Signature(PaymentSecret(call.sql), body) + "." + body}});
+}
+
+nlohmann::json NotCredited(const std::string& reason) { return {{"credited", false}, {"reason", reason}}; }
+
+ContentResponse RedeemPayment(BackendCall& call) {
+  const std::string me = NetworkUserOf(call.sql, call.player);
+  if (me.empty()) return Error(403, "NotLinked", "the player has not logged in to the network");
+  const std::string signedRequest = Text(call.json, "signed_request");
+  const std::size_t dot = signedRequest.find('.');
+  if (signedRequest.empty() || signedRequest.size() > kMaxSignedRequest || dot == std::string::npos)
+    return Error(400, "InvalidParams", "signed_request is \"<signature>.<payload>\"");
+  const std::string payloadText = signedRequest.substr(dot + 1);
+  if (!engine::crypto::EqualInConstantTime(signedRequest.substr(0, dot),
+                                           Signature(PaymentSecret(call.sql), payloadText))) {
+    if (call.log) call.log("social: a web payment whose signature is not the network's was refused");
+    return Error(400, "BadSignature", "the payment's signature does not check");
+  }
+  const auto bytes = engine::crypto::TryBase64Decode(payloadText);
+  const nlohmann::json payload =
+      bytes ? nlohmann::json::parse(engine::crypto::ToString(*bytes), nullptr, false) : nlohmann::json();
+  if (!payload.is_object() || Text(payload, "status") != "completed")
+    return Ok(NotCredited("the payment is not completed"));
+  const std::string paymentId = Text(payload, "payment_id");
+  const auto rows = call.sql.Execute(
+      "SELECT player, network_id, pack, coins, gems FROM web_payments WHERE payment_id = ?1", {paymentId});
+  if (rows.empty() || std::get<std::string>(rows[0][0]) != call.player || std::get<std::string>(rows[0][1]) != me ||
+      Text(payload, "user_id") != me)
+    return Ok(NotCredited("no such payment of this player"));
+  nlohmann::json answer = {{"paymentId", paymentId}, {"pack", std::get<std::string>(rows[0][2])}};
+  if (!call.sql.Execute("SELECT 1 FROM web_payment_credits WHERE payment_id = ?1", {paymentId}).empty()) {
+    answer.update(NotCredited("already credited"));
+    return Ok(answer);
+  }
+  call.sql.Execute("INSERT INTO web_payment_credits (payment_id, player, credited_at) VALUES (?1, ?2, ?3)",
+                   {paymentId, call.player, NowUnixSeconds()});
+  answer["credited"] = true;
+  answer["coins"] = std::get<std::int64_t>(rows[0][3]);
+  answer["gems"] = std::get<std::int64_t>(rows[0][4]);
+  return Ok(answer);
+}
+
 }  // namespace
 
 BackendModule Module() {
   auto pictures = std::make_shared<Pictures>();
+  auto webPacks = std::make_shared<WebPacks>();
   BackendModule module{
       "social",
       {{"POST", kMePath, Access::Player, Body::Json, &Me, &UnreadableBody},
@@ -297,6 +443,9 @@ BackendModule Module() {
        {"POST", kScoresPath, Access::Player, Body::Json, &Scores, &UnreadableBody},
        {"POST", kFriendScoresPath, Access::Player, Body::Json,
         [pictures](BackendCall& call) { return FriendScores(call, *pictures); }, &UnreadableBody, Data::Reads},
+       {"POST", kPaymentsPath, Access::Player, Body::Json,
+        [webPacks](BackendCall& call) { return Payments(call, *webPacks); }, &UnreadableBody},
+       {"POST", kRedeemPaymentPath, Access::Player, Body::Json, &RedeemPayment, &UnreadableBody},
        {"GET",
         kPicturesPath,
         Access::Public,
@@ -331,11 +480,27 @@ BackendModule Module() {
         "CREATE TABLE network_scores ("
         " network_id TEXT PRIMARY KEY NOT NULL,"
         " score TEXT NOT NULL,"
-        " updated_at INTEGER NOT NULL) WITHOUT ROWID;"}}};
-  module.onStart = [pictures](Database::Statements& sql, const std::string& contentRoot, const std::string&,
-                              std::vector<std::string>& warnings) {
+        " updated_at INTEGER NOT NULL) WITHOUT ROWID;"},
+       {3,
+        "CREATE TABLE web_payments ("
+        " payment_id TEXT PRIMARY KEY NOT NULL,"
+        " player TEXT NOT NULL REFERENCES players (id),"
+        " network_id TEXT NOT NULL,"
+        " pack TEXT NOT NULL,"
+        " coins INTEGER NOT NULL,"
+        " gems INTEGER NOT NULL,"
+        " price TEXT NOT NULL,"
+        " created_at INTEGER NOT NULL) WITHOUT ROWID;"
+        "CREATE TABLE web_payment_credits ("
+        " payment_id TEXT PRIMARY KEY NOT NULL REFERENCES web_payments (payment_id),"
+        " player TEXT NOT NULL REFERENCES players (id),"
+        " credited_at INTEGER NOT NULL) WITHOUT ROWID;"}}};
+  module.onStart = [pictures, webPacks](Database::Statements& sql, const std::string& contentRoot, const std::string&,
+                                        std::vector<std::string>& warnings) {
     LoadNetwork(sql, contentRoot, warnings);
     LoadPictures(*pictures, contentRoot, warnings);
+    LoadWebPacks(*webPacks, contentRoot, warnings);
+    PaymentSecret(sql);  // made with the data folder, before any payment
   };
   return module;
 }

@@ -44,7 +44,28 @@
 //   GET /Social/Pictures/<id>.png: a network user's profile picture, one of
 //     the PNGs under the content folder's "Social/Pictures/", chosen by the
 //     id (read at each start); 404 for an id that is not a network user's.
+//
+// Web payments. The web packs are authored in the content folder
+// ("Social/WebPacks.json": {"host":"https://...","IAP":[{"coinpack_coins",
+// "coinpack_gems","coinpack_price","gempack_coins","gempack_gems",
+// "gempack_price"},...]}, entry n for coin pack n and gem pack n, counts as
+// numbers or decimal texts, read at each start); a pack's product page is
+// "<host>/third/opengraph/coinpack<n>.html" (gempack<n>). Player routes:
+//   POST /Social/Payments {"product":"<page>","quantity":1}: stands in for
+//     the network's record of a payment the player made in its dialog; a pack
+//     without a price is refused (400 NotForSale) before anything is paid ->
+//     {"payment_id","status":"completed","signed_request":"<sig>.<payload>"},
+//     the payload Base64 JSON {"algorithm","payment_id","user_id","product",
+//     "status","issued_at"} and the signature its hexadecimal HMAC-SHA256
+//     with the back end's own secret (kept in its file, never served).
+//   POST /Social/RedeemPayment {"signed_request":"..."}: what the dialog
+//     returned. A signature that does not check is 400 BadSignature; a
+//     payment of another player, or not completed, credits nothing. Each
+//     payment id is credited once, with the amounts the table gave it when it
+//     was paid -> {"credited":true,"paymentId","pack","coins","gems"}, then
+//     {"credited":false,"reason":"already credited",...}.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +85,12 @@ constexpr const char* kScoresPath = "/Social/Scores";
 constexpr const char* kFriendScoresPath = "/Social/FriendScores";
 constexpr const char* kPicturesPath = "/Social/Pictures/{file}";
 constexpr const char* kPicturesFolder = "Social/Pictures";
+constexpr const char* kWebPacksFile = "Social/WebPacks.json";
+constexpr const char* kPaymentsPath = "/Social/Payments";
+constexpr const char* kRedeemPaymentPath = "/Social/RedeemPayment";
+constexpr const char* kWebPaymentsSecret = "webpayments";
+constexpr int kWebPacksPerKind = 6;
+constexpr std::size_t kMaxSignedRequest = 4096;
 // The most friends the network's "/me" lists.
 constexpr int kFriendsLimit = 100;
 

@@ -79,6 +79,17 @@ void ServeAppRequest(const sdk::AppRequestArgs& args, const std::string& /*userI
                         });
 }
 
+// The network's record of a web payment is the back end's.
+void ServePayment(const sdk::PaymentArgs& args, const std::string& /*userId*/, sdk::GraphDone done) {
+  engine::JsonNode body = engine::JsonNode::Object();
+  body.Set("product", engine::JsonNode(args.product));
+  body.Set("quantity", engine::JsonNode(args.quantity));
+  accounts::CallPlayfab("Social/Payments", body,
+                        [done](bool ok, const engine::JsonNode& data, const std::string& error) {
+                          done(ok ? sdk::GraphResult{{}, false, data.Dump()} : sdk::GraphResult{error, false, {}});
+                        });
+}
+
 std::string TextOf(const engine::JsonNode& node) {
   return node.IsString() || node.IsNumber() ? node.text() : std::string();
 }
@@ -102,7 +113,7 @@ void PlayMainMusic() {
 FacebookManager::FacebookManager() : picks_([](int count) { return engine::Random::Range(0, count); }) {}
 
 void FacebookManager::InstallForRun() {
-  sdk::SetNetworkServer({&ServeGraph, &ServeAppRequest});
+  sdk::SetNetworkServer({&ServeGraph, &ServeAppRequest, &ServePayment});
   // The token is the run's alone; one an earlier build wrote is not kept.
   if (kStaleAccessToken.Has()) {
     kStaleAccessToken.Delete();

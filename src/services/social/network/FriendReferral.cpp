@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/json/JsonNode.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
 #include "services/social/network/FriendReferViews.h"
