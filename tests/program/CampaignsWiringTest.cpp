@@ -529,6 +529,15 @@ TEST_P(CampaignViewsShot, TheOneOfferPopup) {
   Shoot("hud-icon");
 }
 
+TEST_P(CampaignViewsShot, TheOneOfferPopupWithANoAdsReward) {
+  Campaigns()->DeliverCampaign(NoAdsCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  engine::GameObject* popup = OneOfferPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup));
+  Shoot("one-offer-no-ads");
+}
+
 TEST_P(CampaignViewsShot, TheTwoOffersAndTheMilestones) {
   Campaigns()->DeliverCampaign(campaigns::SampleTwoOfferCampaign());
   ASSERT_TRUE(EnterTheCityMap());
