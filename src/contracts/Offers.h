@@ -284,6 +284,13 @@ class Offers {
   }
   // A new empty no-ads progression record on NoAdsManager's handler, saved (SaveData(true)).
   virtual void ResetNoAdsProgressionData() { TARVELLO_DEFAULT_ANSWER(); }
+  // A no-ads reward that another feature hands out (a campaign's): the
+  // player owns no-ads from now on, as after a purchase, saved and synced
+  // before this returns. False while the offer is not there to keep it.
+  virtual bool GrantNoAdsReward(const std::string& /*source*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- The party bus's converter (CoinToGemConverter), while it exists ---
   // The bus's daily cap of conversions (CoinToGemConverter.partyBusCapEnabled and capLimit),

@@ -5,12 +5,17 @@
 // switched on, the programme shows at its placement and its final reward is
 // paid once. A campaign delivered before the city map opens its popup
 // through the popup queue (one offer, two offers, or the milestones with a
-// reached milestone's reward over them), and the back key closes it.
+// reached milestone's reward over them), and the back key closes it. A
+// campaign's no-ads reward is kept by the no-ads offer, over a restart too.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "EventViewsShot.h"
 #include "app/adsheet/AdSheet.h"
@@ -20,13 +25,21 @@
 #include "contracts/Campaigns.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
+#include "core/rest/BackendSession.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/UiDriver.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "platform/store/StoreClient.h"
+#include "program/ProgramOverRestarts.h"
 #include "program/ProgramWithBackend.h"
 #include "services/campaigns/CampaignHandlers.h"
+#include "services/campaigns/CampaignImages.h"
 #include "services/campaigns/CampaignViews.h"
 #include "services/campaigns/CampaignsService.h"
+#include "services/offers/noads/NoAds.h"
+#include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/purchasing/Purchaser.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -49,10 +62,15 @@ campaigns::CampaignsService* Campaigns() {
 
 class CampaignsWiringTest : public programtest::ProgramWithBackendTest {
  protected:
-  explicit CampaignsWiringTest(bool switchedOn = false)
-      : ProgramWithBackendTest("campaigns-wiring", "CampaignsWiring#1"), switchedOn_(switchedOn) {}
+  explicit CampaignsWiringTest(bool switchedOn = false, std::map<std::string, std::string> env = {})
+      : ProgramWithBackendTest("campaigns-wiring", "CampaignsWiring#1", std::move(env)), switchedOn_(switchedOn) {}
 
   void SetUp() override {
+    // The back end serves the packaged sample picture from its content folder.
+    const std::string pictures = data_.path() + "/Kinoa/Pictures";
+    std::filesystem::create_directories(pictures);
+    std::filesystem::copy(engine::Paths::assetsPath() + "/content/Kinoa/Pictures", pictures,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     ProgramWithBackendTest::SetUp();
     programtest::ReturningPastaPlayer(4, 5, 4);
   }
@@ -150,6 +168,29 @@ TEST_F(CampaignsWiringTest, ADeliveredCampaignsPopupOpensThroughTheQueueAndTheBa
   EXPECT_TRUE(popup->activeInHierarchy()) << "the icon's tap did not open the campaign's popup";
 }
 
+// The sample's picture is the back end's, fetched when the popup opens and
+// shown in it once it has come.
+TEST_F(CampaignsWiringTest, TheSampleCampaignsPictureComesFromTheBackEndIntoItsPopup) {
+  campaigns::ResetImagesForTests();  // nothing held from an earlier run in this process
+  const campaigns::KinoaCampaign campaign = campaigns::SampleCampaign();
+  ASSERT_EQ(campaign.imageUrl.rfind(BackendSession::AddressFromEnvironment(), 0), 0u)
+      << "the sample's picture is not the run's back end's: " << campaign.imageUrl;
+  Campaigns()->DeliverCampaign(campaign);
+  ASSERT_TRUE(EnterTheCityMap());
+  engine::GameObject* popup = OneOfferPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup));
+  auto* view = popup->GetComponent<Corvane::Tarvello::KinoaClient::View::KinoaOneCtaPopupView>();
+  ASSERT_NE(view, nullptr);
+  engine::ui::Image* picture = view->offerImage.get();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(StepUntil([picture] { return picture->gameObject()->activeInHierarchy() && picture->sprite(); }, 600))
+      << "the back end's picture did not reach the popup";
+  EXPECT_EQ(picture->sprite()->widthPx(), 168);
+  EXPECT_EQ(picture->sprite()->heightPx(), 168);
+  EXPECT_TRUE(campaigns::ImageDownloadHandler().TryGetSprite(campaign.imageUrl)) << "the picture is not kept";
+}
+
 TEST_F(CampaignsWiringTest, TheTwoOffersPopupOpensThroughTheQueueAndPaysAGrantedAdsBoxOnce) {
   Campaigns()->DeliverCampaign(campaigns::SampleTwoOfferCampaign());
   ASSERT_TRUE(EnterTheCityMap());
@@ -233,6 +274,188 @@ TEST_F(CampaignsWiringTest, TheMilestonesPopupFillsItsBarAndAReachedMilestoneIsC
   EXPECT_EQ(Screen(), StateID::CitySelectionState);
 }
 
+// The sample one-offer campaign with a no-ads reward beside its coins and gems.
+campaigns::KinoaCampaign NoAdsCampaign() {
+  campaigns::KinoaCampaign campaign = campaigns::SampleCampaign();
+  campaign.uuid = "sample-no-ads";
+  contracts::RewardsData noAds;
+  noAds.rewardType = contracts::RewardDataType::NoAds;
+  noAds.rewardValue = 1;
+  campaign.rewards.push_back(noAds);
+  return campaign;
+}
+
+// The campaign's button watches the Kinoa placement's ad to its end; the back
+// end's grant pays the coins and gems and the no-ads offer keeps the no-ads:
+// no interstitial loads or shows after it, and the campaign pays nothing more.
+TEST_F(CampaignsWiringTest, ACampaignsNoAdsRewardStopsTheInterstitialsAndIsPaidOnce) {
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  ASSERT_FALSE(offers::noads::IsNoAdsPurchased());
+  Campaigns()->DeliverCampaign(NoAdsCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  // A player of this level gets interstitials.
+  ads.LoadInterstitialAd("LevelSelection");
+  ASSERT_TRUE(StepUntil([&ads] { return ads.IsInterstitialAdReady("LevelSelection"); }, 600))
+      << "no interstitial would have shown before the reward";
+  engine::GameObject* popup = OneOfferPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup));
+  auto* view = popup->GetComponent<Corvane::Tarvello::KinoaClient::View::KinoaOneCtaPopupView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->BadgeCount(), 3u) << "the no-ads reward has its badge";
+
+  const int coins = GameManagerWallet::TC();
+  const int gems = GameManagerWallet::TG();
+  StepUntil([&ads] { return ads.IsRewardedAdAvailable(contracts::AdPlacement::Kinoa); }, 600);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaOneCtaPopup/Panel/KinoaMainCta"));
+  ASSERT_TRUE(StepUntil([] { return adsheet::Shown() != nullptr; }, 2000)) << "no ad played";
+  RunFor(6.0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
+  ASSERT_TRUE(StepUntil([] { return offers::noads::IsNoAdsPurchased(); }, 3000))
+      << "the campaign's no-ads reward did not reach the no-ads offer";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 250);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5);
+  EXPECT_FALSE(popup->activeInHierarchy()) << "the paid campaign's popup stayed";
+  EXPECT_NE(ads.NoAdsProgressData().value_or("").find(R"("isNoAdsPurchased":true)"), std::string::npos)
+      << "the cloud copy's no-ads record does not carry it";
+
+  EXPECT_FALSE(ads.IsInterstitialAdReady("LevelSelection"));
+  ads.LoadInterstitialAd("LevelSelection");
+  EXPECT_FALSE(ads.ShowInterstitialAd("LevelSelection")) << "an interstitial played after the no-ads reward";
+  PacedStep(1.0f / 30.0f);
+  EXPECT_EQ(adsheet::Shown(), nullptr);
+
+  EXPECT_FALSE(Campaigns()->PayCampaignReward("sample-no-ads")) << "the campaign paid twice";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 250);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5);
+}
+
+// The store of this run sells the packaged products through the stand-in's
+// purchase sheet, and the back end checks each receipt.
+class CampaignStoreWiringTest : public CampaignsWiringTest {
+ protected:
+  static constexpr const char* kPack = "starter_coin_pack1";
+
+  CampaignStoreWiringTest() : CampaignsWiringTest(false, {{platform::store::kScriptVariable, "init=ok;buy=sheet"}}) {}
+  void SetUp() override {
+    platform::store::ResetForTests();
+    ServePackagedStore();
+    CampaignsWiringTest::SetUp();
+  }
+  void TearDown() override {
+    CampaignsWiringTest::TearDown();
+    platform::store::ResetForTests();
+  }
+  // The sample two-offer campaign whose right box sells the store's coin
+  // pack, its popup open on the city map with the store started.
+  engine::GameObject* OpenTheStoreBoxsCampaign() {
+    campaigns::KinoaCampaign campaign = campaigns::SampleTwoOfferCampaign();
+    campaign.boxes[1].skuId = kPack;
+    Campaigns()->DeliverCampaign(campaign);
+    if (!EnterTheCityMap()) return nullptr;
+    auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+    engine::GameObject* popup = views ? ViewObject(views->twoCtaPopup.get()) : nullptr;
+    if (!popup || !WaitForTheCampaignsTurn(popup)) return nullptr;
+    const bool started = StepUntil(
+        [] {
+          store::Purchaser* p = store::Purchaser::Instance();
+          return p && p->GetProductStatusBySkuId(kPack) == store::ProductStatus::Available;
+        },
+        600);
+    return started ? popup : nullptr;
+  }
+  // The box's button, and the store's sheet waiting over the campaign.
+  bool TapTheStoreBox() {
+    if (!engine::ui::UiDriver::Tap("KinoaTwoCtaPopup/Panel/Box1/KinoaBoxCta")) return false;
+    return StepUntil([] { return platform::store::Waiting().has_value() && programtest::Shown("StoreSheetBuy"); }, 600);
+  }
+};
+
+// The sheet's Buy: the back end accepts the receipt, the store pays its pack
+// from its own catalogue (and nothing of the box's rewards comes with it),
+// and the box is listed as taken; the left box stays open.
+TEST_F(CampaignStoreWiringTest, AStoreBoxBoughtOnTheSheetIsPaidOnceByTheStoreAndListedAsTaken) {
+  engine::GameObject* popup = OpenTheStoreBoxsCampaign();
+  ASSERT_NE(popup, nullptr) << "the two-offer popup did not open with the store started";
+  const std::optional<store::PurchaseValue> row = store::InAppPurchaseScript::Instance()->CoinRow(7);
+  ASSERT_TRUE(row && row->coins > 0) << "the pack value tables were not read";
+  const int coins = GameManagerWallet::TC();
+  const int gems = GameManagerWallet::TG();
+  ASSERT_TRUE(TapTheStoreBox()) << "the box's purchase did not reach the store's sheet";
+  EXPECT_FALSE(Campaigns()->IsOfferBoxPaid("sample-two-cta", 1)) << "listed before the store answered";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StoreSheetBuy"));
+  ASSERT_TRUE(StepUntil([] { return Campaigns()->IsOfferBoxPaid("sample-two-cta", 1); }, 3000))
+      << "the validated purchase did not list the box as taken";
+  // The pack's flight lands.
+  StepUntil([] { return false; }, 240);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + row->coins) << "the store's pack, once";
+  EXPECT_EQ(GameManagerWallet::TG(), gems + row->gems) << "the box's own gems were paid on top of the store's pack";
+  EXPECT_FALSE(programtest::Shown("KinoaLoader")) << "the loader outlived the purchase";
+  EXPECT_FALSE(programtest::Shown("KinoaPurchaseFailPopup"));
+  EXPECT_TRUE(popup->activeInHierarchy()) << "the left offer is still open";
+  EXPECT_FALSE(Campaigns()->IsOfferBoxPaid("sample-two-cta", 0));
+  EXPECT_FALSE(Campaigns()->BuyOfferBox("sample-two-cta", 1)) << "a taken box sold again";
+  EXPECT_FALSE(Campaigns()->PayOfferBox("sample-two-cta", 1)) << "a taken box paid again";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + row->coins);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + row->gems);
+}
+
+// The sheet's Cancel and Fail: the failure popup, the box open for another
+// try, nothing paid.
+TEST_F(CampaignStoreWiringTest, AStoreBoxCancelledOrFailedOnTheSheetStaysOpenWithTheFailure) {
+  engine::GameObject* popup = OpenTheStoreBoxsCampaign();
+  ASSERT_NE(popup, nullptr) << "the two-offer popup did not open with the store started";
+  const int coins = GameManagerWallet::TC();
+  const int gems = GameManagerWallet::TG();
+  for (const char* answer : {"StoreSheetCancel", "StoreSheetFail"}) {
+    SCOPED_TRACE(answer);
+    ASSERT_TRUE(TapTheStoreBox()) << "the box's purchase did not reach the store's sheet";
+    ASSERT_TRUE(engine::ui::UiDriver::Tap(answer));
+    ASSERT_TRUE(StepUntil([] { return programtest::Shown("KinoaPurchaseFailPopup"); }, 2400))
+        << "no purchase failure after the sheet's answer";
+    EXPECT_FALSE(programtest::Shown("KinoaLoader")) << "the loader outlived the store's answer";
+    EXPECT_FALSE(platform::store::Waiting().has_value());
+    // The store's own word on a refused payment stands over it: closed first.
+    if (programtest::Shown("NotificationPopUp")) {
+      ASSERT_TRUE(engine::ui::UiDriver::Tap("NotificationPopUp/Panel/OkButton"));
+      ASSERT_TRUE(StepUntil([] { return !programtest::Shown("NotificationPopUp"); }, 120));
+    }
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaPurchaseFailOk"));
+    PacedStep(1.0f / 30.0f);
+    EXPECT_FALSE(programtest::Shown("KinoaPurchaseFailPopup"));
+    EXPECT_TRUE(popup->activeInHierarchy()) << "the offers went with the failure";
+    EXPECT_FALSE(Campaigns()->IsOfferBoxPaid("sample-two-cta", 1)) << "the box was taken without a purchase";
+    EXPECT_EQ(GameManagerWallet::TC(), coins);
+    EXPECT_EQ(GameManagerWallet::TG(), gems);
+  }
+}
+
+// The no-ads reward outlives the game's restart, and the same campaign
+// delivered again in the new run pays nothing.
+class CampaignNoAdsOverRestartsTest : public programtest::ProgramOverRestartsTest {
+ protected:
+  CampaignNoAdsOverRestartsTest() : ProgramOverRestartsTest("campaign-no-ads", "CampaignNoAds#1") {}
+};
+
+TEST_F(CampaignNoAdsOverRestartsTest, TheNoAdsRewardIsKeptAfterARestartAndNotPaidAgain) {
+  programtest::ReturningPastaPlayer(4, 5, 6);
+  ASSERT_TRUE(OnTheCityMap([] { return true; }));
+  Campaigns()->DeliverCampaign(NoAdsCampaign());
+  const int coins = GameManagerWallet::TC();
+  ASSERT_TRUE(Campaigns()->PayCampaignReward("sample-no-ads"));
+  ASSERT_TRUE(offers::noads::IsNoAdsPurchased());
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 250);
+
+  RestartLater(60);
+  ASSERT_TRUE(OnTheCityMap([] { return true; }));
+  EXPECT_TRUE(offers::noads::IsNoAdsPurchased()) << "the restart lost the no-ads reward";
+  EXPECT_FALSE(contracts::Get<contracts::Ads>().ShowInterstitialAd("LevelSelection"));
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 250) << "the restart lost the campaign's coins";
+  Campaigns()->DeliverCampaign(NoAdsCampaign());
+  EXPECT_FALSE(Campaigns()->PayCampaignReward("sample-no-ads")) << "paid again after the restart";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 250);
+}
+
 class SwitchedOnCampaignsWiringTest : public CampaignsWiringTest {
  protected:
   SwitchedOnCampaignsWiringTest() : CampaignsWiringTest(true) {}
@@ -304,6 +527,15 @@ TEST_P(CampaignViewsShot, TheOneOfferPopup) {
   ASSERT_TRUE(engine::ui::UiDriver::Tap("RightHUD/DownArrow"));
   StepUntil([] { return false; }, 30, 1.0f / 30.0f, /*realTime=*/false);
   Shoot("hud-icon");
+}
+
+TEST_P(CampaignViewsShot, TheOneOfferPopupWithANoAdsReward) {
+  Campaigns()->DeliverCampaign(NoAdsCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  engine::GameObject* popup = OneOfferPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup));
+  Shoot("one-offer-no-ads");
 }
 
 TEST_P(CampaignViewsShot, TheTwoOffersAndTheMilestones) {

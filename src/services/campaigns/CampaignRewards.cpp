@@ -10,6 +10,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelSession.h"
 #include "contracts/MainMenu.h"
+#include "contracts/Offers.h"
 #include "contracts/Wallet.h"
 #include "core/storage/Utility.h"
 #include "engine/core/Log.h"
@@ -73,6 +74,16 @@ MultiplierPayout DistributeRewardsForMultiplier(const std::vector<contracts::Rew
     }
   }
   return paid;
+}
+
+bool GrantNoAdsRewards(const std::vector<contracts::RewardsData>& rewards) {
+  const bool any = std::any_of(rewards.begin(), rewards.end(), [](const contracts::RewardsData& reward) {
+    return reward.rewardType == contracts::RewardDataType::NoAds && reward.rewardValue > 0;
+  });
+  if (!any) return true;
+  if (contracts::Get<contracts::Offers>().GrantNoAdsReward("Kinoa")) return true;
+  engine::Log::Error("[Kinoa] The no-ads offer could not keep a campaign's no-ads reward");
+  return false;
 }
 
 std::string PlacementOfState(StateID state) {

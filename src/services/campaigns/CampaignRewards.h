@@ -33,6 +33,12 @@ struct MultiplierPayout {
 };
 MultiplierPayout DistributeRewardsForMultiplier(const std::vector<contracts::RewardsData>& rewardDatas);
 
+// A no-ads reward among `rewards` (one worth more than 0, as its badge
+// shows) is the no-ads offer's to keep: the player
+// owns no-ads from then on (through contracts::Offers). False when there was
+// one and the offer could not keep it (logged).
+bool GrantNoAdsRewards(const std::vector<contracts::RewardsData>& rewards);
+
 // The currency_sourced report of a campaign grant ("Kinoa", "Kinoa Multiplier").
 void TrackCurrenySourcedAnalytics(int64_t gcSourcedValue, int64_t pcSourcedValue);
 

@@ -10,6 +10,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Sound.h"
 #include "core/net/LLServerDateTime.h"
+#include "core/rest/BackendSession.h"
 #include "core/signals/SignalManager.h"
 #include "core/singletons/PlainSingleton.h"
 #include "core/storage/Utility.h"
@@ -29,6 +30,11 @@ campaigns::CampaignsService* Service() {
 
 namespace campaigns {
 
+std::string SamplePictureAddress() {
+  const std::string root = BackendSession::AddressFromEnvironment();
+  return root.empty() ? std::string() : root + kSamplePicturePath;
+}
+
 KinoaCampaign SampleCampaign() {
   KinoaCampaign campaign;
   campaign.uuid = "sample-one-cta";
@@ -42,6 +48,7 @@ KinoaCampaign SampleCampaign() {
   gems.rewardType = contracts::RewardDataType::Gems;
   gems.rewardValue = 5;
   campaign.rewards = {coins, gems};
+  campaign.imageUrl = SamplePictureAddress();
   campaign.endsAtUnix = LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds() + 24 * 60 * 60;
   return campaign;
 }
@@ -66,6 +73,7 @@ KinoaCampaign SampleTwoOfferCampaign() {
   campaign.bodyKey = "kinoaSampleOffersBody";
   campaign.boxes = {{"kinoaSampleSnackBox", "kinoaWatchAd", {Reward(T::Coins, 150)}, ""},
                     {"kinoaSampleFeastBox", "kinoaWatchAd", {Reward(T::Gems, 10), Reward(T::XPMultiplier, 2)}, ""}};
+  campaign.imageUrl = SamplePictureAddress();
   campaign.endsAtUnix = LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds() + 2 * 24 * 60 * 60;
   return campaign;
 }

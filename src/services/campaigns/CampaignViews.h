@@ -84,7 +84,12 @@ struct KinoaCampaign {
 // The developer tools' samples, with their texts in every language: a
 // one-offer gift of 250 coins and 5 gems for a watched ad; two offers (coins,
 // or gems and an XP multiplier); a milestone campaign at 600 of 1000 points
-// with milestones at 250 and 500 reached and the grand prize at 1000.
+// with milestones at 250 and 500 reached and the grand prize at 1000. The
+// two offer popups show the sample picture of the run's back end, which
+// serves it from its content folder ("Kinoa/Pictures/SampleCampaign.png");
+// without a back end they show none.
+inline constexpr const char* kSamplePicturePath = "Kinoa/Pictures/SampleCampaign.png";
+std::string SamplePictureAddress();
 KinoaCampaign SampleCampaign();
 KinoaCampaign SampleTwoOfferCampaign();
 KinoaCampaign SampleMilestoneCampaign();

@@ -224,6 +224,8 @@ bool CampaignsService::PayOnce(const std::string& key, std::vector<contracts::Re
   // The reward grant has no balance for the two multipliers: they multiply
   // the level just played, and the campaign pays them.
   DistributeRewardsForMultiplier(rewards);
+  // Nor for no-ads: the no-ads offer keeps it.
+  GrantNoAdsRewards(rewards);
   engine::Log::Info("[Kinoa] Campaign reward paid - " + key);
   return true;
 }

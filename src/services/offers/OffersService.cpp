@@ -29,6 +29,7 @@ void OffersService::PreloadNoAdsPopups() { noads::PreloadNoAdsPopups(); }
 void OffersService::set_isAutoPopupShownForSession(bool value) { noads::set_isAutoPopupShownForSession(value); }
 bool OffersService::NoAdsOnBack() { return noads::NoAdsOnBack(); }
 void OffersService::ResetNoAdsProgressionData() { noads::ResetNoAdsProgressionData(); }
+bool OffersService::GrantNoAdsReward(const std::string& source) { return noads::GrantNoAdsReward(source); }
 void OffersService::InitializeNoAdsDependencies() { noads::InitializeNoAdsDependencies(); }
 
 void InstallOffersForRun(engine::Engine& engine) {

@@ -31,6 +31,7 @@ class OffersService final : public contracts::Offers {
   void set_isAutoPopupShownForSession(bool value) override;
   bool NoAdsOnBack() override;
   void ResetNoAdsProgressionData() override;
+  bool GrantNoAdsReward(const std::string& source) override;
   void InitializeNoAdsDependencies() override;
 
   // The remote starter-pack offers (starterpack/offer/).

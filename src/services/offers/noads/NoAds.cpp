@@ -82,6 +82,11 @@ void ResetNoAdsProgressionData() {
   if (NoAdsManager* m = RunManager()) m->ResetProgression();
 }
 
+bool GrantNoAdsReward(const std::string& source) {
+  NoAdsManager* m = RunManager();
+  return m && m->GrantNoAdsReward(source);
+}
+
 void InitializeNoAdsDependencies() {
   if (!NoAdsLiveOpsDataHandler::Resolve()) NoAdsLiveOpsDataHandler::Register();
   if (NoAdsManager* m = RunManager()) m->SetData();

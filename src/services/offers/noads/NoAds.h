@@ -24,6 +24,7 @@ void PreloadNoAdsPopups();
 void set_isAutoPopupShownForSession(bool value);
 bool NoAdsOnBack();
 void ResetNoAdsProgressionData();
+bool GrantNoAdsReward(const std::string& source);
 void InitializeNoAdsDependencies();
 
 // The cloud copy's no-ads progression record (contracts::Ads).

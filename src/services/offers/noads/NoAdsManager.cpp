@@ -254,6 +254,18 @@ bool NoAdsManager::TryProcessIAP(const std::string& skuId) {
   return true;
 }
 
+bool NoAdsManager::GrantNoAdsReward(const std::string& source) {
+  if (progression_.isNoAdsPurchased) {
+    engine::Log::Info(std::string(kTag) + "No-ads reward from " + source + ": the player owns no-ads already");
+    return true;
+  }
+  progression_.isNoAdsPurchased = true;
+  SaveData(true);
+  engine::Log::Info(std::string(kTag) + "No-ads granted as a reward from " + source);
+  Hub::Me().Fire(contracts::SetHUDIconState{});
+  return true;
+}
+
 void NoAdsManager::InitiatePurchase(const std::string& skuId) {
   if (skuId.empty()) {
     engine::Log::Error(std::string(kTag) + "No product id to buy; nothing is sold");

@@ -96,6 +96,11 @@ class NoAdsManager {
   // granted in this call (see above).
   bool TryProcessIAP(const std::string& skuId);
 
+  // A no-ads reward of another feature (`source` names it in the log): the
+  // no-ads flag is set and saved as a purchase sets it; no bundle comes with
+  // it. True once the player owns no-ads (also when they already did).
+  bool GrantNoAdsReward(const std::string& source);
+
   // A buy tap of a screen: refused offline (the no-internet popup), else the
   // store's purchase starts. Nothing is granted here.
   void InitiatePurchase(const std::string& skuId);

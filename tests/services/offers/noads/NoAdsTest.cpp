@@ -307,6 +307,27 @@ TEST_F(NoAdsTest, AManagerMadeBeforeRemoteConfigurationSellsTheProductsOfTheReco
 
 // ------------------------------------------------------------------ saved progression
 
+// A campaign's no-ads reward: owned as a purchase is, on the disk and in the
+// cloud before the grant returns, without the bonus bundle; the offer stops
+// selling, and a restart keeps it.
+TEST_F(NoAdsTest, ANoAdsRewardOfAnotherFeatureIsOwnedAndSavedLikeAPurchaseWithoutTheBundle) {
+  int cloudSaves = 0;
+  Manager()->binding().saveToCloud = [&cloudSaves] { ++cloudSaves; };
+  ASSERT_TRUE(Manager()->CanShowNoAds());
+  EXPECT_TRUE(contracts::Get<contracts::Offers>().GrantNoAdsReward("Kinoa"));
+  EXPECT_TRUE(IsNoAdsPurchased());
+  EXPECT_EQ(Saved(), R"({"isNoAdsPurchased":true,"isRewardDistributedForBonusOffer":false})");
+  EXPECT_EQ(cloudSaves, 1);
+  EXPECT_TRUE(rewardTable->paid.empty()) << "the bonus bundle came with a reward";
+  EXPECT_FALSE(Manager()->CanShowNoAds()) << "the offer still sells what the player owns";
+
+  // A second reward changes nothing; a restart reads the flag.
+  EXPECT_TRUE(contracts::Get<contracts::Offers>().GrantNoAdsReward("Kinoa"));
+  EXPECT_EQ(cloudSaves, 1);
+  Manager()->SetData();
+  EXPECT_TRUE(IsNoAdsPurchased());
+}
+
 TEST_F(NoAdsTest, ACloudRestoreNeverTakesBackAPurchaseAndAnUnreadableCopyChangesNothing) {
   Manager()->TryProcessIAP(kPrimary);
   struct Case {
