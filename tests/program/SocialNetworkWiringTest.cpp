@@ -347,6 +347,40 @@ TEST_F(SocialNetworkWiringTest, FriendsWhoPlayShowOnTheirStreetsCardsWithTheirPi
 // The career screen shows a friend who plays above the level he reached on
 // his street's progress bar, with his picture from the back end (the same
 // fetcher as the city map's), and the back key leads to the map.
+// The career screen's invite popup says what inviting earns and sends the
+// invitation as the store's tile does: a log-in first, then the network's
+// dialog. (It showed its two bare amounts and no way to invite.)
+TEST_F(SocialNetworkWiringTest, TheCareerScreensInvitePopupSaysWhatItEarnsAndSendsTheInvitation) {
+  ASSERT_TRUE(ReachTheMenus());
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  OnTheMap();
+  Global::set_LatestPlayedCityID(0);
+  MenuSystem::instance()->changeState(StateID::CareerState, true);
+  ASSERT_TRUE(Wait([] { return programtest::Screen() == StateID::CareerState && !MenuSystem::isBackDisabled; }, 600));
+  // A player not logged in meets the screen's log-in popup first.
+  ASSERT_TRUE(Wait([] { return Shown("fbLoginPopUp"); })) << "no log-in popup over the career screen";
+  Tap("LoginButton");
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; })) << "the log-in's dialog did not open";
+  Tap("SocialSheetContinue");
+  ASSERT_TRUE(Wait([&] { return social.IsLoggedIn(); }));
+  if (Wait([] { return Shown("NotificationPopUp"); }, 300)) Tap("OkButton");
+
+  Tap("InviteButton");
+  ASSERT_TRUE(Wait([] { return Shown("invitePopUp"); })) << "the invite popup did not open";
+  for (const char* part : {"invitePopUp/Panel/Title", "invitePopUp/Panel/Heading", "invitePopUp/Panel/CoinIcon",
+                           "invitePopUp/Panel/GemIcon", "CareerInviteSend"})
+    EXPECT_TRUE(Shown(part)) << part << " is not on the invite popup";
+  streetshots::Shots shots("social-network");
+  ShootBothSizes(shots, "career-invite", {"CareerInviteSend"});
+  Tap("CareerInviteSend");
+  EXPECT_FALSE(Shown("invitePopUp")) << "the popup stayed over the invitation";
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; })) << "the invitation's dialog did not open";
+  Tap("SocialSheetContinue");
+  ASSERT_TRUE(Wait([] { return !social::network::kInvitationIDs.GetString().empty(); }, 600))
+      << "the invitation's recipients were not kept";
+  EXPECT_EQ(Invited(), (std::vector<std::string>{"200000000000002", "200000000000003"}));
+}
+
 TEST_F(SocialNetworkWiringTest, TheCareerScreensBarShowsAFriendsPictureFromTheBackEnd) {
   PlaysOnHisOwnPhone("ben", "200000000000002", "1005003012");  // the first street's level 5
   ASSERT_TRUE(ReachTheMenus());

@@ -296,3 +296,8 @@ void CareerState::OnClickCloseInvitePopUp() {
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   SetShown(invitePopUp.get(), false);
 }
+
+void CareerState::OnClickSendInvite() {
+  OnClickCloseInvitePopUp();
+  contracts::Get<contracts::Social>().SendAppInvite(true);
+}

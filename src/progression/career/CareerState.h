@@ -103,6 +103,9 @@ class CareerState : public MenuState {
   void OnClickFBLogin();
   void OnClickInviteFriends();
   void OnClickCloseInvitePopUp();
+  // The invite popup's button: the popup closes and the social network's
+  // invitation opens (a log-in first when needed), as from the store's tile.
+  void OnClickSendInvite();
 
   // The street the progress bar shows.
   int selectedStreet() const { return selected_; }

@@ -114,10 +114,18 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
   engine::ui::Button* invite =
       viewkit::TextButton("InviteButton", viewkit::T(ui), "invite", {220, 60}, {500, -300}, palette::kGreen, 24);
   invite->onClick.AddPersistentListener(screen, &CareerState::OnClickInviteFriends);
-  viewkit::Popup invitePopup = viewkit::MakePopup("invitePopUp", viewkit::T(ui), {560, 320});
+  // What inviting earns, under its heading, and the button that sends it.
+  viewkit::Popup invitePopup = viewkit::MakePopup("invitePopUp", viewkit::T(ui), {560, 360});
   engine::Transform* ip = viewkit::T(invitePopup.panel);
-  screen->inviteFriendCoinReward = viewkit::Label("inviteFriendCoinReward", ip, {160, 44}, {-90, 20});
-  screen->inviteFriendGemReward = viewkit::Label("inviteFriendGemReward", ip, {160, 44}, {90, 20});
+  viewkit::LocalisedLabel("Title", ip, "InviteFriends", {480, 50}, {0, 130});
+  viewkit::LocalisedLabel("Heading", ip, "PopupHeading1", {480, 44}, {0, 75});
+  viewkit::Picture("CoinIcon", ip, "CoinIcon", {44, 44}, {-150, 10});
+  screen->inviteFriendCoinReward = viewkit::Label("inviteFriendCoinReward", ip, {140, 44}, {-60, 10});
+  viewkit::Picture("GemIcon", ip, "GemIcon", {44, 44}, {60, 10});
+  screen->inviteFriendGemReward = viewkit::Label("inviteFriendGemReward", ip, {140, 44}, {150, 10});
+  engine::ui::Button* send =
+      viewkit::TextButton("CareerInviteSend", ip, "invite", {240, 64}, {0, -110}, palette::kGreen);
+  send->onClick.AddPersistentListener(screen, &CareerState::OnClickSendInvite);
   viewkit::CloseCross(invitePopup.panel)->onClick.AddPersistentListener(screen, &CareerState::OnClickCloseInvitePopUp);
   screen->invitePopUp = invitePopup.root;
 
