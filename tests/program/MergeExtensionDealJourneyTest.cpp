@@ -1,7 +1,8 @@
-// The merge event's extension deal as a player meets it in the running
-// program, against the local back end serving a switched-on core record and
+// The merge event's intro and extension deal as a player meets them in the
+// running program, against the local back end serving a switched-on core record and
 // extension deal, the content server the event's document and bundles, and
-// the platform store's purchase sheet. An event whose time ran out with
+// the platform store's purchase sheet. The event's first opening shows its
+// intro over the map, once. An event whose time ran out with
 // levels left opens the deal in its end flow through the map's popup queue,
 // once: the offer marks the event as offered. Buy asks the program's store
 // for the deal's product under a loader that the back key does not leave;
@@ -196,14 +197,14 @@ class MergeEventFirstOpeningTest : public programtest::WithPlayerTaps<programtes
     progress->eventStartedOn = events::merge::MergeEventPort::ClockNow() - meta->duration * 60 - 60;
     Merge()->Port()->SaveProgression(false);
     Tap("MergeBackButton");
+    ASSERT_TRUE(UntilShown("MergeExtensionBuyButton")) << "the queue's turn opens the deal";
     ASSERT_TRUE(StepUntil(
         [] {
           store::Purchaser* p = store::Purchaser::Instance();
           return p && p->GetProductStatusBySkuId(kDeal) == store::ProductStatus::Available;
         },
         1200, programtest::kFrame, true))
-        << "the store does not sell the deal";
-    ASSERT_TRUE(UntilShown("MergeExtensionBuyButton")) << "the queue's turn opens the deal";
+        << "the store does not sell the deal to the offered event";
     ASSERT_TRUE(InTheEvent());
     ASSERT_NE(Progress(), nullptr) << "the offer leaves the event open";
     EXPECT_TRUE(Progress()->isEventExtensionShowed);
@@ -215,11 +216,15 @@ class MergeEventFirstOpeningTest : public programtest::WithPlayerTaps<programtes
 class MergeExtensionDealJourneyTest : public MergeEventFirstOpeningTest,
                                       public testing::WithParamInterface<SheetAnswer> {};
 
-// The first opening shows the intro over the map: its cross leaves the
-// player there (the intro comes again next time, its tutorial step not
-// done), the back key enters the event as its button does, whose hub comes
-// next; from then on the button enters the event directly.
-TEST_F(MergeEventFirstOpeningTest, TheIntroComesFirstAndItsBackKeyEntersTheEvent) {
+// The first opening shows the intro over the map (its tutorial step not
+// reached, the event is marked as introduced as it opens): its button and
+// the back key enter the event, whose hub comes next; its cross leaves the
+// player on the map. Either way the button then enters the event directly.
+enum class IntroLeave { Button, BackKey, Cross };
+class MergeIntroJourneyTest : public MergeEventFirstOpeningTest, public testing::WithParamInterface<IntroLeave> {};
+
+TEST_P(MergeIntroJourneyTest, TheIntroComesFirstAndOnlyOnce) {
+  const IntroLeave leave = GetParam();
   programtest::ReturningPastaPlayer(6, 7, 11);
   ASSERT_TRUE(ReachTheMenus());
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
@@ -234,29 +239,53 @@ TEST_F(MergeEventFirstOpeningTest, TheIntroComesFirstAndItsBackKeyEntersTheEvent
   auto* timer = engine::GameObject::Find("MergeIntroTimer");
   ASSERT_NE(timer, nullptr);
   EXPECT_FALSE(timer->GetComponent<engine::ui::Text>()->text().empty()) << "the time left";
-  ShootBothSizes(shots_, "merge-intro", {"MergeIntroGoButton", "MergeIntroCloseButton"});
-
-  Tap("MergeIntroCloseButton");
-  Frames(3);
-  EXPECT_FALSE(programtest::Shown("MergeEventIntro"));
-  EXPECT_TRUE(OnTheCityMap()) << "the cross leaves the player on the map";
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  Tap("MergeEventIcon");
-  ASSERT_TRUE(UntilShown("MergeIntroGoButton")) << "the intro again: its step is not done";
-  BackKey();
-  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true)) << "the back key enters the event";
-  ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "the hub comes next";
   ASSERT_NE(Progress(), nullptr);
   EXPECT_TRUE(Progress()->isIntroShowed);
-  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("isIntroShowed":true)"), std::string::npos)
-      << "kept on the device";
+  if (leave == IntroLeave::Button)
+    ShootBothSizes(shots_, "merge-intro", {"MergeIntroGoButton", "MergeIntroCloseButton"});
 
-  Tap("MergeBackButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  switch (leave) {
+    case IntroLeave::Button:
+      Tap("MergeIntroGoButton");
+      break;
+    case IntroLeave::BackKey:
+      BackKey();
+      break;
+    case IntroLeave::Cross:
+      Tap("MergeIntroCloseButton");
+      Frames(3);
+      EXPECT_FALSE(programtest::Shown("MergeEventIntro"));
+      EXPECT_TRUE(OnTheCityMap()) << "the cross leaves the player on the map";
+      EXPECT_FALSE(InTheEvent());
+      break;
+  }
+  if (leave != IntroLeave::Cross) {
+    ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true)) << "the intro enters the event";
+    ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "the hub comes next";
+    EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("isIntroShowed":true)"), std::string::npos)
+        << "kept on the device";
+    Tap("MergeBackButton");
+    ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  }
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true)) << "later openings enter directly";
+  EXPECT_EQ(engine::GameObject::Find("MergeEventIntro"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Leave, MergeIntroJourneyTest,
+                         testing::Values(IntroLeave::Button, IntroLeave::BackKey, IntroLeave::Cross),
+                         [](const testing::TestParamInfo<IntroLeave>& param) {
+                           switch (param.param) {
+                             case IntroLeave::Button:
+                               return std::string("Button");
+                             case IntroLeave::BackKey:
+                               return std::string("BackKey");
+                             case IntroLeave::Cross:
+                               return std::string("Cross");
+                           }
+                           return std::string("?");
+                         });
 
 const char* NameOf(SheetAnswer answer) {
   switch (answer) {
