@@ -96,6 +96,7 @@ engine::GameObject* BuildOffer(engine::Transform* canvas) {
   waiting->gameObject()->SetActive(false);
   view->Init();
   view->UpdateView();
+  deal::FetchProducts();
   return root->gameObject();
 }
 
@@ -157,6 +158,7 @@ void MergeEventExtensionView::OnEnable() {
   listening_ = true;
   Hub::Me().SubscribeSignal<contracts::IapSuccessfulSignal>(this, &MergeEventExtensionView::OnIapSuccessful);
   Hub::Me().SubscribeSignal<store::IapFailSignal>(this, &MergeEventExtensionView::OnIapFail);
+  Hub::Me().SubscribeSignal<store::IapInitializedSignal>(this, &MergeEventExtensionView::OnPricesKnown);
   Localization::onLocalize.Add(engine::Delegate<>::Bind(this, &MergeEventExtensionView::FillTexts));
 }
 
@@ -165,8 +167,11 @@ void MergeEventExtensionView::OnDisable() {
   listening_ = false;
   Hub::Me().UnsubscribeSignal<contracts::IapSuccessfulSignal>(this, &MergeEventExtensionView::OnIapSuccessful);
   Hub::Me().UnsubscribeSignal<store::IapFailSignal>(this, &MergeEventExtensionView::OnIapFail);
+  Hub::Me().UnsubscribeSignal<store::IapInitializedSignal>(this, &MergeEventExtensionView::OnPricesKnown);
   Localization::onLocalize.Remove(engine::Delegate<>::Bind(this, &MergeEventExtensionView::FillTexts));
 }
+
+void MergeEventExtensionView::OnPricesKnown(const store::IapInitializedSignal&) { FillTexts(); }
 
 void MergeEventExtensionView::SetWaiting(bool waiting) {
   isWaitingForIap = waiting;

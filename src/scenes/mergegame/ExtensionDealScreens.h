@@ -23,6 +23,7 @@ struct IapSuccessfulSignal;
 }
 namespace store {
 struct IapFailSignal;
+struct IapInitializedSignal;
 }
 
 namespace mergegame {
@@ -54,6 +55,8 @@ class MergeEventExtensionView : public Corvane::Modules::MergeEvent::UIView {
   void FillTexts();
   void OnIapSuccessful(const contracts::IapSuccessfulSignal& signal);
   void OnIapFail(const store::IapFailSignal& signal);
+  // The store fetched products it did not know: the prices again.
+  void OnPricesKnown(const store::IapInitializedSignal& signal);
   void ShowMessage(const std::string& key);
   void SetWaiting(bool waiting);
   bool listening_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <locale>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "platform/store/StoreClient.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/Purchaser.h"
 
@@ -95,6 +97,18 @@ std::string ExtraDaysText(int64_t minutes) {
   out.imbue(std::locale::classic());
   out << static_cast<float>(minutes) / 1440.0f;
   return out.str();
+}
+
+void FetchProducts() {
+  store::Purchaser* purchaser = store::Purchaser::Instance();
+  if (!purchaser || !purchaser->IsInitialized()) return;  // declared when the store starts
+  const mev::ExtensionDealLiveOpsInfo record = Record();
+  if (!record.isActive) return;
+  std::map<std::string, platform::store::ProductType> products;
+  for (const std::string& sku : {record.skuId, record.nonOfferedSkuId})
+    if (!sku.empty() && purchaser->GetLocalizedIapStringValue(sku).empty())
+      products[sku] = platform::store::ProductType::Consumable;
+  if (!products.empty()) purchaser->FetchAdditionalProducts(products);
 }
 
 std::string PriceOf(const std::string& sku) {

@@ -35,6 +35,10 @@ void JoinTheStore();
 
 // The extra time in days, in the general number format (2880 gives "2", 720 "0.5").
 std::string ExtraDaysText(int64_t minutes);
+// Asks the started store for the deal's two products it has no price for
+// yet (the record may name them after the store started); their prices come
+// with the store's IapInitializedSignal.
+void FetchProducts();
 // The store's localised price of `sku`; empty while the store does not know it.
 std::string PriceOf(const std::string& sku);
 
