@@ -2,7 +2,7 @@
 // local back end serving a switched-on core record and the content server
 // the event's document and bundles: the HUD button shows on the city map
 // once the content came, a tap fetches the event's bundles and opens
-// "MergeGame", whose back button and back key both return to the city map;
+// "MergeGame" (through the event's intro the first time), whose back button and back key both return to the city map;
 // a refill there is paid once from the game's wallet; the event's energy is
 // kept on the device across the trips. The hub's Play opens the saved next
 // level over the frame; a player wins it (the back key pausing and resuming
@@ -272,6 +272,7 @@ TEST_F(MergeEventJourneyTest, TheDownloadPopupOffersRetryAfterAFailureAndItsCros
     } else {
       std::filesystem::rename(bundle + ".away", bundle);
       Tap("MergeDownloadRetryButton");
+      PassTheIntro();
       ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true))
           << "Retry fetches the bundle; the event opens";
       break;

@@ -72,7 +72,7 @@ engine::GameObject* BuildOffer(engine::Transform* canvas) {
   // The regular price, struck through, over the offer's price on Buy.
   view->txtNonOfferPrice =
       Label("MergeExtensionRegularPrice", T(plate), {300, 40}, {0, -62}, Style(28, palette::kGrey));
-  Panel("MergeExtensionRegularPriceStrike", T(plate), {150, 4}, {0, -62}, palette::kRed);
+  Panel("MergeExtensionRegularPriceStrike", T(plate), {96, 4}, {0, -62}, palette::kRed);
   ui::Image* buyFace = Panel("MergeExtensionBuyButton", T(plate), {320, 84}, {0, -130}, palette::kGreen);
   auto* buy = buyFace->gameObject()->AddComponent<ui::Button>();
   buy->set_targetGraphic(buyFace);
