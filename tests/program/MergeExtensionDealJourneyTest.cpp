@@ -116,7 +116,12 @@ class MergeEventFirstOpeningTest : public programtest::WithPlayerTaps<programtes
                                                         {R"("defaultCount":0)", R"("defaultCount":60)"},
                                                         {R"("max":5)", R"("max":60)"}}));
     rc::SetValue(server_->database(), "TRV_MergeEvent_ExtensionDeal",
-                 Edited("TRV_MergeEvent_ExtensionDeal", {{R"({"isActive":false)", R"({"isActive":true)"}}));
+                 Edited("TRV_MergeEvent_ExtensionDeal",
+                        {{R"({"isActive":false)", R"({"isActive":true)"},
+                         {R"("skuId":"")", R"("skuId":"com.corvane.tarvello.merge_event_extension")"},
+                         {R"("nonOfferedSkuId":"")",
+                          R"("nonOfferedSkuId":"com.corvane.tarvello.merge_event_extension_regular")"},
+                         {R"("tokenMultiplier":1)", R"("tokenMultiplier":2)"}}));
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
     Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
     LLUtilities::ServerDateTime::ResetForTests();
