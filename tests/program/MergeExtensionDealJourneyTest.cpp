@@ -31,6 +31,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
@@ -48,6 +49,7 @@
 #include "program/ProgramWithBackend.h"
 #include "scenes/mergegame/ExtensionDealScreens.h"
 #include "services/session/SessionHandler.h"
+#include "services/store/purchasing/BillingSystem.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 
@@ -292,6 +294,13 @@ INSTANTIATE_TEST_SUITE_P(Leave, MergeIntroJourneyTest,
                            return std::string("?");
                          });
 
+// Counts the purchases the game asks the store for.
+struct PurchaseAsks {
+  int deal = 0;
+  void On(const store::StartIapSignal& signal) { deal += signal.SkuId == kDeal ? 1 : 0; }
+};
+using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+
 const char* NameOf(SheetAnswer answer) {
   switch (answer) {
     case SheetAnswer::Buy:
@@ -317,6 +326,8 @@ TEST_P(MergeExtensionDealJourneyTest, TheEndFlowsOfferIsBoughtThroughTheStoreOrG
   if (answer == SheetAnswer::Buy) ShootBothSizes(shots_, "merge-extension-offer", {"MergeExtensionBuyButton"});
   const std::string grantedBefore = Granted();
 
+  PurchaseAsks asks;
+  Hub::Me().SubscribeSignal<store::StartIapSignal>(&asks, &PurchaseAsks::On);
   Tap("MergeExtensionBuyButton");
   ASSERT_TRUE(StepUntil([] { return platform::store::Waiting().has_value(); }, 300, programtest::kFrame, true))
       << "the store was asked for the deal";
@@ -325,6 +336,8 @@ TEST_P(MergeExtensionDealJourneyTest, TheEndFlowsOfferIsBoughtThroughTheStoreOrG
   // A second press and the back key while the store answers change nothing.
   offer->OnBuyButtonClicked();
   BackKey();
+  Hub::Me().UnsubscribeSignal<store::StartIapSignal>(&asks, &PurchaseAsks::On);
+  EXPECT_EQ(asks.deal, 1) << "a second press asked for a second purchase";
   EXPECT_EQ(Offer(), offer) << "the back key left a purchase under way";
   EXPECT_EQ(engine::GameObject::Find("MergeEventExtensionGiveUp"), nullptr);
   if (answer == SheetAnswer::Buy) shots_.Shoot("merge-extension-waiting");
