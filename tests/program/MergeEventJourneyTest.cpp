@@ -2,7 +2,7 @@
 // local back end serving a switched-on core record and the content server
 // the event's document and bundles: the HUD button shows on the city map
 // once the content came, a tap fetches the event's bundles and opens
-// "MergeGame", whose back button and back key both return to the city map;
+// "MergeGame" (through the event's intro the first time), whose back button and back key both return to the city map;
 // a refill there is paid once from the game's wallet; the event's energy is
 // kept on the device across the trips. The hub's Play opens the saved next
 // level over the frame; a player wins it (the back key pausing and resuming
@@ -144,6 +144,17 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
     ADD_FAILURE() << name << " is not to be tapped; these are: " << names << "; shown " << programtest::Shown(name);
     return false;
   }
+  // The first opening's intro over the map: its button enters the event
+  // (later openings enter directly).
+  void PassTheIntro() {
+    for (int i = 0; i < 3000 && !InTheEvent(); ++i) {
+      if (Find("MergeIntroGoButton")) {
+        Tap("MergeIntroGoButton");
+        return;
+      }
+      Frames(1);
+    }
+  }
   events::merge::MergeEventService* Merge() {
     return dynamic_cast<events::merge::MergeEventService*>(engine_.FindService<contracts::MergeEvent>());
   }
@@ -190,6 +201,7 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
     SCOPED_TRACE(way.name);
     ASSERT_TRUE(UntilShown("MergeEventIcon"));
     Tap("MergeEventIcon");
+    PassTheIntro();
     ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true))
         << "the tap opens the event's scene; in " << engine::SceneManager::GetActiveScene().name();
     ASSERT_TRUE(UntilShown("MergeBackButton", 300));
@@ -260,6 +272,7 @@ TEST_F(MergeEventJourneyTest, TheDownloadPopupOffersRetryAfterAFailureAndItsCros
     } else {
       std::filesystem::rename(bundle + ".away", bundle);
       Tap("MergeDownloadRetryButton");
+      PassTheIntro();
       ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true))
           << "Retry fetches the bundle; the event opens";
       break;
@@ -307,6 +320,7 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubA
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
+  PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "the hub offers the saved next level";
   ASSERT_NE(Progress(), nullptr);
@@ -373,6 +387,7 @@ TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollec
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
+  PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeBackButton", 300));
   ASSERT_NE(Progress(), nullptr);
@@ -430,6 +445,7 @@ TEST_F(MergeEventEnergyStepTest, TheEnergysStepShowsOnceAtZeroAndEndsOnATap) {
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
+  PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergePlayButton", 300));
   Tap("MergePlayButton");
@@ -494,6 +510,7 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsTutorialStepPointsAtPlayUntilPlayIsUse
     SCOPED_TRACE(visit);
     ASSERT_TRUE(UntilShown("MergeEventIcon"));
     Tap("MergeEventIcon");
+    PassTheIntro();
     ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
     ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "Play stays to be tapped over the step's blocker";
     EXPECT_EQ(stepText(), "Tap Play to cook your first level!");
@@ -547,6 +564,7 @@ TEST_P(MergeEventEndFlowTest, TheMapsQueueOpensTheEndScreenOnceWhichClosesTheEve
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
+  PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeBackButton", 300));
   auto* progress = Progress();
@@ -601,6 +619,7 @@ TEST_F(MergeEventLevelJourneyTest, TheTimeRunningOutOnTheHubOpensTheEndFlowThere
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
+  PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergePlayButton", 300));
   const auto* meta = Merge()->Port()->CurrentEventMeta();

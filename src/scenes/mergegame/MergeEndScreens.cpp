@@ -6,6 +6,8 @@
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "scenes/mergegame/ExtensionDealScreens.h"
+#include "scenes/mergegame/IntroScreen.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergegame {
@@ -101,6 +103,8 @@ void MergeEventCompleteView::OnCloseButtonClick() { LeaveTheEvent(); }
 void RegisterMergeEndScreens() {
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventExpire, &BuildExpire);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventComplete, &BuildComplete);
+  RegisterExtensionDealScreens();
+  RegisterIntroScreen();
 }
 
 void ShowEndFlow(MergeEventPort& port) {

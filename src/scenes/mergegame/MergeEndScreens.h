@@ -9,8 +9,7 @@
 // for the map the player came from.
 //
 // ShowEndFlow opens the end flow's first screen: the unclaimed rewards, else
-// the completion, the extension deal or the expiry (the expiry stands in for
-// the extension deal while the game has no screen for it).
+// the completion, the extension deal or the expiry.
 
 #include <cstdint>
 

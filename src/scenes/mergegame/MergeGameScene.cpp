@@ -19,6 +19,7 @@
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "scenes/mergegame/IntroScreen.h"
 #include "scenes/mergegame/MergeEndScreens.h"
 #include "scenes/mergegame/MergeEventOnboarding.h"
 #include "scenes/mergegame/MergeGameLevels.h"
@@ -307,6 +308,7 @@ void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float 
   handler->mergeEventIcon = root;
   handler->allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
   BuildMergeDownloadPopup(handler->gameObject());
+  BuildMergeIntroHost();
   // The end flow's turn in the map's popup queue: its show step opens the
   // event's scene on the end screen (the entry itself never shows).
   engine::GameObject* endFlowEntry = engine::GameObject::Create("MergeEventExpireFlowEntry");

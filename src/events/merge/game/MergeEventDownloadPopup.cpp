@@ -5,6 +5,7 @@
 #include "app/localisation/Localization.h"
 #include "engine/core/Log.h"
 #include "events/merge/data/ResourcesManager.h"
+#include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
@@ -94,8 +95,7 @@ void MergeEventDownloadPopupView::OnComplete(bool success, std::string error) {
   }
   if (popup) popup->SetActive(false);
   MergeEventPort* port = MergeEventService::RunningPort();
-  if (port && port->IsAssetReady())
-    Corvane::Modules::MergeEvent::MergeEventStateHandler::Instance().LoadGamePlayScene();
+  if (port && port->IsAssetReady()) MergeEventHudIconView::OpenEvent();
 }
 
 void MergeEventDownloadPopupView::ClosePopup() {

@@ -131,7 +131,7 @@ void MergeEventHudIconView::OnHudIconClicked() {
   port->TrackUiButtonClick("merge_event_hud_icon", scene.find("city") != std::string::npos ? "city" : "city_map", true);
   if (ftueRunning) port->TrackEvent("merge_ftue", {}, {std::to_string(port->EventId()), "1_icon_click"});
   if (port->IsAssetReady()) {
-    mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
+    OpenEvent();
     return;
   }
   // The download popup fetches the bundles and opens the event when they are in.
@@ -141,6 +141,18 @@ void MergeEventHudIconView::OnHudIconClicked() {
     return;
   }
   engine::Log::Warning("[Merge-Event] - no download popup in this scene for the event's bundles");
+}
+
+void MergeEventHudIconView::OpenEvent() {
+  MergeEventPort* port = MergeEventService::RunningPort();
+  const auto* current = port ? port->EventData().GetCurrentEventProgression() : nullptr;
+  mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
+  if (current && !current->isIntroShowed && mev::MergeEventStateHandler::HasScreenBuilder(mev::EventScreen::Intro) &&
+      switcher.Canvas()) {
+    switcher.ScreenChange(mev::EventScreen::Intro, mev::ScreenOption::ShowAsDialog);
+    if (switcher.CurrentScreen() && switcher.CurrentScreen()->screen == mev::EventScreen::Intro) return;
+  }
+  switcher.LoadGamePlayScene();
 }
 
 // ---------------------------------------------------------------- the handler

@@ -49,6 +49,9 @@ class MergeEventHudIconView : public engine::Behaviour {
   void Update() override;
 
   void OnHudIconClicked();
+  // Into the event once its bundles are here: its intro over the map the
+  // first time, else the event's scene.
+  static void OpenEvent();
   // Shows the bubble for `seconds` (below 0: until HideTooltip).
   void ShowTooltip(const std::string& text, float seconds = kTooltipSeconds);
   void HideTooltip();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/flow/ProgressionStore.h"
+#include "events/merge/game/ExtensionDealPurchase.h"
 #include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventKeys.h"
@@ -140,6 +141,7 @@ engine::GameObject* MergeEventService::mergeEventIcon() {
 void InstallMergeEventForRun(engine::Engine&, MergeEventService* own) {
   MergeEventLiveOpsHandler::Register();
   gCurrent = own;
+  extensiondeal::JoinTheStore();
   if (own) own->StartPort();
 }
 

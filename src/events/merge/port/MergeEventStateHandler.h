@@ -101,6 +101,7 @@ class MergeEventStateHandler {
 
   // The canvas new views go under (the scene's; none outside "MergeGame").
   void SetCanvas(engine::Transform* canvas) { canvas_ = canvas; }
+  engine::Transform* Canvas() const { return canvas_; }
   UIView* CurrentScreen() const;
   // The views, top first.
   std::vector<UIView*> Screens() const;
