@@ -25,7 +25,9 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,9 @@
 #include "events/chef/ChefTickets.h"
 #include "events/chef/PelbinCalendar.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/store/StoreClient.h"
@@ -1883,3 +1888,165 @@ TEST_F(ChefScreensWiringTest, TheTastyPastryButtonCoversNoCustomerAtAnyCounterPl
 }
 
 }  // namespace
+
+// A person's mouse on the waffle street's challenge level at 1280x720: each
+// gesture pressed on a station where it shows on the screen, moved there in
+// steps and let go, the kitchen read after each. The first customer's dish
+// is made from its callout: the waffle off the maker's stack onto the slab,
+// the scoop, the syrup bottle over it, a plate set out, the slab's dish onto
+// the plate, the fruit onto the plate, the plate to the customer.
+class WaffleChallengeByHandTest : public ChefScreensWiringTest {
+ protected:
+  static engine::Vector2 Middle(engine::GameObject* go) {
+    const std::optional<engine::Rect> on = go ? engine::ui::ScreenRectOf(go) : std::nullopt;
+    return on ? on->center() : engine::Vector2{-1, -1};
+  }
+  void Press(engine::Vector2 at) {
+    engine::InputFeed::PointerMove(at, engine::PointerDevice::Mouse);
+    engine::InputFeed::PointerDown(at, engine::PointerDevice::Mouse);
+    Frames(2);
+  }
+  void Release(engine::Vector2 at) {
+    engine::InputFeed::PointerUp(at, engine::PointerDevice::Mouse);
+    Frames(20);
+  }
+  void Click(engine::GameObject* go) {
+    const engine::Vector2 at = Middle(go);
+    Press(at);
+    Release(at);
+  }
+  void DragOnto(engine::GameObject* from, engine::GameObject* to) {
+    const engine::Vector2 a = Middle(from);
+    const engine::Vector2 b = Middle(to);
+    Press(a);
+    for (int i = 1; i <= 8; ++i) {
+      engine::InputFeed::PointerMove({a.x + (b.x - a.x) * i / 8, a.y + (b.y - a.y) * i / 8},
+                                     engine::PointerDevice::Mouse);
+      Frames(2);
+    }
+    Release(b);
+  }
+  static std::string Listed(const ProductManager* dish) {
+    if (dish == nullptr) return "<no dish>";
+    std::string out;
+    for (int id : dish->ingredientIDs) out += std::to_string(id) + " ";
+    return out;
+  }
+  // The layers a dish's name lists, W for the waffle to Bb for blackberry.
+  static std::vector<std::string> LayersOf(std::string_view name) {
+    static const char* const kLayers[] = {"Chs", "Str", "Bs", "Bb", "Ms", "Ss", "W", "I", "B"};
+    std::vector<std::string> out;
+    while (!name.empty()) {
+      const char* found = nullptr;
+      for (const char* layer : kLayers)
+        if (name.starts_with(layer)) {
+          found = layer;
+          break;
+        }
+      if (found == nullptr) return {};
+      out.emplace_back(found);
+      name.remove_prefix(std::string_view(found).size());
+    }
+    return out;
+  }
+};
+
+TEST_F(WaffleChallengeByHandTest, APersonsMouseMakesTheFirstCustomersDishAndServesIt) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  // Past the pastry's lesson, which the first upset customer brings.
+  Global::set_SuperChefVedazaPastryOnBoardingDone(true);
+  OpenTheRun(0);
+  Global::set_SuperChefEventTicketsCollected(Data().TicketCost2x);
+  StartLevelIn("superChefLevelStartPopUp2XButton");
+  WaffleKitchenManager* k = WaffleKitchenManager::instance();
+  ASSERT_TRUE(k);
+  using lessonwalk::Child;
+  using lessonwalk::Kitchen;
+  using lessonwalk::ShownChild;
+  // The first customer at the counter and the waffle dish it asks for.
+  engine::GameObject* customer = nullptr;
+  engine::GameObject* callout = nullptr;
+  int order = -1;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        customer = lessonwalk::CustomerAtTheCounter();
+        for (int i = 0; customer && i < customer->transform()->childCount(); ++i) {
+          engine::GameObject* item = customer->transform()->GetChild(i)->gameObject();
+          if (!lessonwalk::Shown(item)) continue;
+          const int id = std::atoi(item->name().c_str());
+          if (WaffleKitchenManager::IsPlatedDish(id) && item->name() == std::to_string(id)) {
+            order = id;
+            callout = item;
+          }
+        }
+        return order != -1;
+      },
+      3000, 1.0f / 30.0f, true))
+      << "no customer ordered a dish";
+  const std::vector<std::string> layers = LayersOf(Products::NameOf(order));
+  ASSERT_FALSE(layers.empty()) << Products::NameOf(order);
+  auto has = [&layers](const char* layer) { return std::ranges::find(layers, layer) != layers.end(); };
+  engine::GameObject* slab = k->WaffleSlab.get();
+  auto* slabDish = slab->GetComponent<ProductManager>();
+
+  if (has("W")) {
+    Click(Child(Kitchen(), "WaffleMaker"));
+    engine::GameObject* waffle = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          // The top of the baked stack, which the finger takes.
+          engine::GameObject* stack = Child(Kitchen(), "WaffleStack");
+          for (int i = 0; i < stack->transform()->childCount(); ++i)
+            if (engine::GameObject* slot = stack->transform()->GetChild(i)->gameObject(); lessonwalk::Shown(slot))
+              waffle = slot;
+          return waffle != nullptr;
+        },
+        3000, 1.0f / 30.0f, true))
+        << "the maker baked no waffle";
+    DragOnto(waffle, slab);
+    EXPECT_TRUE(slabDish->Contains(WaffleKitchenManager::kWaffleId)) << "slab lists " << Listed(slabDish);
+  }
+  if (has("I")) {
+    Click(Child(Kitchen(), "IceCream_3"));
+    EXPECT_TRUE(slabDish->Contains(WaffleKitchenManager::kIceCreamId)) << "slab lists " << Listed(slabDish);
+  }
+  const struct {
+    const char* layer;
+    std::vector<engine::Ref<engine::GameObject>> WaffleKitchenManager::*bottles;
+    int id;
+  } syrups[] = {{"Chs", &WaffleKitchenManager::chocolateSyrup, WaffleKitchenManager::kChocolateSyrupId},
+                {"Ss", &WaffleKitchenManager::strawberrySyrup, WaffleKitchenManager::kStrawberrySyrupId},
+                {"Ms", &WaffleKitchenManager::mappleSyrup, WaffleKitchenManager::kMapleSyrupId},
+                {"Bs", &WaffleKitchenManager::blueberrySyrup, WaffleKitchenManager::kBlueberrySyrupId}};
+  for (const auto& syrup : syrups) {
+    if (!has(syrup.layer)) continue;
+    engine::GameObject* bottle = (k->*syrup.bottles)[3].get();
+    DragOnto(bottle, slab);
+    EXPECT_TRUE(slabDish->Contains(syrup.id)) << syrup.layer << ": slab lists " << Listed(slabDish);
+    engine::GameObject* layer = Child(slab, syrup.layer);
+    auto* drawn = layer ? layer->GetComponent<engine::SpriteRenderer>() : nullptr;
+    EXPECT_TRUE(lessonwalk::Shown(layer) && drawn && drawn->enabled() && drawn->sprite())
+        << "the syrup on the slab is not drawn";
+  }
+  Click(ShownChild(Child(Kitchen(), "PlateStack"), "PlateChunk_"));
+  engine::GameObject* place = k->slab[0]->gameObject();
+  engine::GameObject* plated = Child(place, "Item");
+  auto* plateDish = plated->GetComponent<ProductManager>();
+  DragOnto(slab, place);
+  EXPECT_TRUE(plateDish->Contains(WaffleKitchenManager::kWaffleId) ||
+              plateDish->Contains(WaffleKitchenManager::kIceCreamId))
+      << "plate lists " << Listed(plateDish) << ", slab " << Listed(slabDish);
+  const struct {
+    const char* layer;
+    std::vector<engine::Ref<engine::GameObject>> WaffleKitchenManager::*pieces;
+  } fruit[] = {{"B", &WaffleKitchenManager::banana},
+               {"Str", &WaffleKitchenManager::strawberry},
+               {"Bb", &WaffleKitchenManager::blackberry}};
+  for (const auto& piece : fruit)
+    if (has(piece.layer)) DragOnto((k->*piece.pieces)[3].get(), place);
+  DragOnto(place, customer);
+  EXPECT_FALSE(lessonwalk::Shown(callout))
+      << "the customer took no dish for " << Products::NameOf(order) << "; plate lists " << Listed(plateDish);
+  EXPECT_TRUE(plateDish->ingredientIDs.empty()) << "the served plate still lists " << Listed(plateDish);
+}

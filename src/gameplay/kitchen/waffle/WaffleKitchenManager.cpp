@@ -35,6 +35,7 @@
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/waffle/WaffleStreetRecord.h"
 #include "gameplay/kitchen/waffle/WaffleTouch.h"
+#include "gameplay/level/data/LevelData.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -281,7 +282,7 @@ void WaffleKitchenManager::ResetForTests() {
 
 void WaffleKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
-  if (superChef) levelNo = Global::referenceLevelForSuperChef;
+  if (superChef) levelNo = LevelData::SuperChefReferenceLevel();
   streetkitchen::UnlockReachedItems(*this, UpgradeLevels(), wafflestreet::kUnlocks, levelNo, superChef);
 }
 

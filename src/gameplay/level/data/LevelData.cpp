@@ -150,6 +150,16 @@ bool LevelData::ReadFromFile() {
   return ReadGameData(file, Global::levelNumber + street * StreetCount(Global::totalLevelsPerCity, street));
 }
 
+int LevelData::SuperChefReferenceLevel() {
+  const std::string key = "City" + std::to_string(Street()) + "/Level" + std::to_string(Global::superChefLevelNo());
+  if (levelReady_ && lastFileName_ == kSuperChefFile && lastLevelKey_ == key) return Global::referenceLevelForSuperChef;
+  // A level that cannot be read keeps the reference level held (the level
+  // screen then reports the level and does not start it).
+  const int held = Global::referenceLevelForSuperChef;
+  if (!ReadFromFile()) Global::referenceLevelForSuperChef = held;
+  return Global::referenceLevelForSuperChef;
+}
+
 bool LevelData::ReadGameData(const std::string& fileName, int levelNo) {
   if (fileName.empty()) return ReadFromFile();
   if (!Global::levelGamedata.empty()) return levelReady_;

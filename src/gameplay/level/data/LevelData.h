@@ -85,6 +85,12 @@ class LevelData {
   static bool IsPelbinEventGameMode();
   static bool IsChallengeEnabled();
 
+  // The upgrade level whose items the super-chef level being played offers
+  // (Global::referenceLevelForSuperChef). A kitchen sets its stations up
+  // before the level screen reads the level, so the level's record is read
+  // here when the one held is another level's.
+  static int SuperChefReferenceLevel();
+
   // Whether the last read produced a complete level record.
   static bool IsLevelReady() { return levelReady_; }
   // For sessions built without a file (tests, tools): marks the fields above

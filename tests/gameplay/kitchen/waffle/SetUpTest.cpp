@@ -16,6 +16,8 @@
 #include "engine/render/Screen.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
+#include "gameplay/level/data/LevelData.h"
+#include "state/global/Global.h"
 
 namespace waffletest {
 namespace {
@@ -96,11 +98,18 @@ TEST_F(WaffleSetUpTest, AnItemWithoutACatalogueRowStaysLocked) {
 
 TEST_F(WaffleSetUpTest, ASuperChefLevelUnlocksByItsReferenceLevelForTheLevelOnly) {
   LockOptionalItems();
-  IngredientRow(K::kStrawberry).unlockLevel = 30;
-  ProductRow(K::kCupCakeEntry).unlockLevel = 30;
   Global::isSuperChefGameMode = true;
   Global::levelNumber = 1;
-  Global::referenceLevelForSuperChef = 30;
+  // The challenge level's record names its reference level; the kitchen sets
+  // its stations up before the level screen reads the record.
+  ASSERT_TRUE(LevelData::ReadFromFile());
+  const int reference = Global::referenceLevelForSuperChef;
+  ASSERT_GT(reference, 1);
+  IngredientRow(K::kStrawberry).unlockLevel = reference;
+  ProductRow(K::kCupCakeEntry).unlockLevel = reference;
+  LevelData::ResetForTests();
+  Global::levelGamedata.clear();
+  Global::referenceLevelForSuperChef = 0;
   Start();
   EXPECT_EQ(kitchen->strawberryUnlock, 1);
   EXPECT_EQ(kitchen->cupCakeUnlocked, 0) << "no cupcakes in the mode";
