@@ -7,11 +7,13 @@
 
 #include "app/localisation/Localization.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -51,9 +53,45 @@ Color DishColour(const std::string& id) {
   return kKinds[h % std::size(kKinds)];
 }
 
-std::string DishText(const Merge::Dish& dish) { return dish.id + " " + std::to_string(dish.level + 1); }
-
 }  // namespace
+
+engine::ui::Image* DishFace(const std::string& name, engine::Transform* parent, const Merge::DishCatalogue& catalogue,
+                            const Merge::Dish& dish, Vector2 size) {
+  const std::string* sprite = catalogue.GetSpriteForDishLevel(dish.id, dish.level);
+  if (sprite && engine::Sprites::Find(*sprite)) return viewkit::Picture(name, parent, *sprite, size);
+  // No picture for this dish: its kind's colour, and one pip per level, so
+  // equal dishes still look equal and a higher level reads as more.
+  if (sprite) engine::Log::Write(engine::LogType::Warning, "[Merge-Event] No picture \"" + *sprite + "\" for a dish");
+  auto* face = viewkit::Panel(name, parent, size, {}, DishColour(dish.id));
+  const int pips = std::clamp(dish.level + 1, 1, 5);
+  const float pip = size.x / 7;
+  for (int k = 0; k < pips; ++k) {
+    const float x = (static_cast<float>(k) - (static_cast<float>(pips) - 1) / 2) * pip * 1.4f;
+    viewkit::Panel("Pip", T(face), {pip, pip}, {x, -size.y / 2 + pip}, viewkit::palette::kText)
+        ->set_raycastTarget(false);
+  }
+  return face;
+}
+
+std::string CustomerSprite(Merge::CustomerTypes type) {
+  constexpr const char* kRegularSprite = "CustomerMerge_Regular";
+  constexpr const char* kRoyalSprite = "CustomerMerge_Royal";
+  constexpr const char* kLoyalSprite = "CustomerMerge_Loyal";
+  constexpr const char* kImpatientSprite = "CustomerMerge_Impatient";
+  constexpr const char* kIndecisiveSprite = "CustomerMerge_Indecisive";
+  switch (type) {
+    case Merge::CustomerTypes::Royal:
+      return kRoyalSprite;
+    case Merge::CustomerTypes::Loyal:
+      return kLoyalSprite;
+    case Merge::CustomerTypes::Impatient:
+      return kImpatientSprite;
+    case Merge::CustomerTypes::Indecisive:
+      return kIndecisiveSprite;
+    default:
+      return kRegularSprite;
+  }
+}
 
 // What the cells and counters are for a drop: objects on the "Grid" and
 // "CustomerOrder" layers laid over their rects on the screen.
@@ -146,7 +184,7 @@ struct MergeLevelScreen::Parts {
   struct CounterParts {
     engine::ui::RectTransform* rect = nullptr;
     engine::ui::Image* customer = nullptr;
-    engine::ui::Text* look = nullptr;
+    engine::ui::Image* figure = nullptr;
     engine::ui::RectTransform* order = nullptr;
     engine::ui::Image* barFill = nullptr;
     GameObject* bar = nullptr;
@@ -251,9 +289,11 @@ void MergeLevelScreen::Build() {
     counter->set_raycastTarget(false);
     c.customer = viewkit::Panel("Customer", T(counter), {254, 184}, {0, 0}, viewkit::palette::kBlue);
     c.customer->set_raycastTarget(false);
-    c.look =
-        viewkit::Label("Look", T(c.customer), {240, 36}, {0, 70}, viewkit::Style(28, viewkit::palette::kText, true));
-    c.order = viewkit::Node("Order", T(c.customer), {240, 90}, {0, 0});
+    c.figure =
+        viewkit::Picture("Figure", T(c.customer), CustomerSprite(Merge::CustomerTypes::Regular), {76, 76}, {0, 52});
+    c.figure->set_preserveAspect(true);
+    c.figure->set_raycastTarget(false);
+    c.order = viewkit::Node("Order", T(c.customer), {240, 64}, {0, -28});
     auto* track = viewkit::Panel("Patience", T(c.customer), {220, 22}, {0, -72}, viewkit::palette::kTrack);
     track->set_raycastTarget(false);
     c.bar = track->gameObject();
@@ -458,9 +498,7 @@ void MergeLevelScreen::Sync() {
       if (go) engine::Destroy(go);
       engine::ui::Image* face = nullptr;
       if (dish) {
-        face = viewkit::Panel("Dish", T(p.board), {kItem, kItem}, {}, DishColour(dish->DishId()));
-        viewkit::Label("Name", T(face), {kItem - 6, 80}, {}, viewkit::Style(28, viewkit::palette::kText, true),
-                       DishText(dish->Current()));
+        face = DishFace("Dish", T(p.board), setup_.play.grid.catalogue, dish->Current(), {kItem, kItem});
       } else {
         face = viewkit::Picture(kBasketObject, T(p.board), kBasketSprite, {kItem, kItem});
       }
@@ -559,15 +597,14 @@ void MergeLevelScreen::SyncCustomers() {
     if (c.drawnCustomer != customer->CustomerId || c.drawnOrder != customer->PendingOrder().size()) {
       c.drawnCustomer = customer->CustomerId;
       c.drawnOrder = customer->PendingOrder().size();
-      c.look->set_text(customer->look.empty() ? "" : customer->look);
+      c.figure->set_sprite(engine::Sprites::Get(CustomerSprite(customer->CustomerType)));
       for (int k = T(c.order)->childCount() - 1; k >= 0; --k) engine::Destroy(T(c.order)->GetChild(k)->gameObject());
       const auto& order = customer->PendingOrder();
       for (size_t k = 0; k < order.size(); ++k) {
-        const float x = (static_cast<float>(k) - (static_cast<float>(order.size()) - 1) / 2) * 118;
-        auto* chip = viewkit::Panel("OrderDish", T(c.order), {110, 80}, {x, 0}, DishColour(order[k].id));
+        const float x = (static_cast<float>(k) - (static_cast<float>(order.size()) - 1) / 2) * 70;
+        auto* chip = DishFace("OrderDish", T(c.order), setup_.play.grid.catalogue, order[k], {62, 62});
+        chip->rectTransform()->set_anchoredPosition({x, 0});
         chip->set_raycastTarget(false);
-        viewkit::Label("Name", T(chip), {106, 76}, {}, viewkit::Style(28, viewkit::palette::kText, true),
-                       DishText(order[k]));
       }
     }
     const float bar = std::clamp(customer->PatientBar(), 0.0f, 1.0f);

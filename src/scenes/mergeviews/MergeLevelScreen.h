@@ -16,8 +16,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "events/merge/board/MergeGamePlay.h"
 #include "events/merge/board/ReviveOffer.h"
 
@@ -35,6 +37,14 @@ struct MergeLevelSetup {
 };
 
 class MergeLevelScreen;
+
+// A dish's face: its picture from the catalogue; without one, its kind's
+// colour with a pip per level (never its id in letters).
+engine::ui::Image* DishFace(const std::string& name, engine::Transform* parent,
+                            const Corvane::Modules::MergeEvent::DishCatalogue& catalogue,
+                            const Corvane::Modules::MergeEvent::Dish& dish, engine::Vector2 size);
+// The picture of a customer of that type.
+std::string CustomerSprite(Corvane::Modules::MergeEvent::CustomerTypes type);
 
 // Makes the screen (a root canvas "MergeGamePlay") and its level's play.
 MergeLevelScreen* OpenMergeLevel(MergeLevelSetup setup);

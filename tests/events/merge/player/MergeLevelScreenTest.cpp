@@ -9,8 +9,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../board/BoardTestSupport.h"
@@ -19,9 +22,12 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "events/merge/board/PortLinks.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -253,6 +259,53 @@ TEST_F(MergeLevelScreenTest, ABigBoardFitsUnderTheCountersOnEveryScreenAndStillT
   engine::Screen::SetSize(1280, 720);
 }
 
+// What a player reads on a level: a dish shows its picture, or without one
+// its kind's colour and a pip per level; no label on the board, the counters
+// or the orders spells a dish's id.
+TEST_F(MergeLevelScreenTest, NoLabelOfALevelInPlayReadsADishsId) {
+  event_.levels.levels[0].askProbability[0].level = 2;
+  event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
+  Open();
+  PlayUntil([&] { return entered_ >= 1; }, 20, false);
+  MergeScriptedPlayer player(*screen_);
+  for (int i = 0; i < 6; ++i) {
+    player.Act(false);
+    Step(3, kFrame);
+  }
+  const auto& grid = screen_->Play()->Grid();
+  ASSERT_FALSE(grid.Dishes().empty());
+  for (const auto& dish : grid.Dishes()) {
+    engine::GameObject* face = screen_->ItemObject(dish.get());
+    ASSERT_NE(face, nullptr);
+    int pips = 0;
+    for (int k = 0; k < face->transform()->childCount(); ++k)
+      pips += face->transform()->GetChild(k)->gameObject()->name() == "Pip";
+    EXPECT_EQ(pips, dish->DishUpgradeLevel() + 1) << "a catalogue without pictures: one pip per level";
+  }
+  for (const auto* text : screen_->GetComponentsInChildren<engine::ui::Text>(true))
+    for (const char* id : {"soup", "cake"})
+      EXPECT_EQ(text->text().find(id), std::string::npos) << text->gameObject()->name() << ": " << text->text();
+}
+
+// The shipped events' dishes, at every level their levels merge to, and every
+// kind of customer have their pictures.
+TEST(MergeArtTest, EveryDishOfTheShippedEventsAndEveryCustomerHasItsPicture) {
+  std::ifstream in(engine::Paths::assetsPath() + "/content/EventAssets/MergeEvent/Data/v1/MergeEventCoreData.json");
+  const std::optional<Merge::EventCoreData> document =
+      Merge::ReadEventCoreData(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(document && !document->events.empty());
+  for (const Merge::EventMeta& event : document->events) {
+    const Merge::DishCatalogue catalogue = Merge::DishCatalogueOf(event);
+    ASSERT_FALSE(catalogue.spritesData.empty());
+    for (const auto& entry : catalogue.spritesData)
+      for (const auto& level : entry.dishLevels)
+        EXPECT_NE(engine::Sprites::Find(level.sprite), nullptr) << level.sprite;
+  }
+  for (auto type : {Merge::CustomerTypes::Regular, Merge::CustomerTypes::Royal, Merge::CustomerTypes::Loyal,
+                    Merge::CustomerTypes::Impatient, Merge::CustomerTypes::Indecisive})
+    EXPECT_NE(engine::Sprites::Find(mergeviews::CustomerSprite(type)), nullptr) << mergeviews::CustomerSprite(type);
+}
+
 class MergeLevelShot : public MergeLevelScreenTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(MergeLevelShot, ALevelInPlay) {
@@ -263,6 +316,10 @@ TEST_P(MergeLevelShot, ALevelInPlay) {
   event_.levels.levels[0].customerCount = {6, 6};
   event_.levels.levels[0].maxDishCount = 6;
   Open([](mergeviews::MergeLevelSetup& s) {
+    // The soup drawn with the noodles' pictures as far as they go (level 2);
+    // its level 3 has none, as a dish of a new event's whose art is missing.
+    for (auto& level : s.play.grid.catalogue.spritesData[0].dishLevels)
+      level.sprite = "MergeDish_noodle_" + std::to_string(level.level);
     s.play.energy.isActive = [] { return true; };
     s.play.energy.balance = [] { return 12u; };
     s.play.energy.canConsume = [](uint32_t) { return true; };
