@@ -6,6 +6,7 @@
 #include "app/localisation/Localization.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
+#include "core/net/NetworkUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "events/merge/board/LevelManager.h"
@@ -14,6 +15,7 @@
 #include "events/merge/energy/EnergyHandler.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "scenes/mergeviews/EventHub.h"
 #include "scenes/mergeviews/PendingRewardsScreen.h"
 #include "scenes/viewkit/ViewKit.h"
 
@@ -30,16 +32,6 @@ MergeEventPort* PortOfTheEvent() {
   events::merge::MergeEventService* service = events::merge::MergeEventService::Current();
   MergeEventPort* port = service ? service->Port() : nullptr;
   return port && port->IsInitialized() ? port : nullptr;
-}
-
-// The running event's next level to play; 0 when every level is done.
-int NextLevel(MergeEventPort& port) {
-  const mev::EventMeta* meta = port.CurrentEventMeta();
-  auto* current = port.EventData().GetCurrentEventProgression();
-  if (!meta || !current) return 0;
-  for (const mev::Level& level : meta->levels.levels)
-    if (level.levelNo == current->nextLevel) return level.levelNo;
-  return 0;
 }
 
 // The level list and the score of the plays. The list is made afresh for
@@ -94,24 +86,40 @@ void ShowHub() {
   mev::MergeEventStateHandler::Instance().ScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
 }
 
+// The end flow's next screen the schedule names (after the pending rewards
+// were paid, never those again), else back to the map.
+void OpenEndScreen(bool rewardsPaid) {
+  MergeEventPort* port = PortOfTheEvent();
+  auto& switcher = mev::MergeEventStateHandler::Instance();
+  if (port) {
+    const auto next = static_cast<mev::EventScreen>(static_cast<int>(port->Schedule().EndFlowScreen()));
+    if ((!rewardsPaid || next != mev::EventScreen::PendingRewards) &&
+        mev::MergeEventStateHandler::HasScreenBuilder(next)) {
+      switcher.ScreenChange(next, mev::ScreenOption::Show);
+      return;
+    }
+  }
+  switcher.CloseEvent();
+}
+void RunEndFlow() { OpenEndScreen(false); }
+
 engine::GameObject* BuildHub(engine::Transform* canvas) {
   MergeEventPort* port = PortOfTheEvent();
-  ui::RectTransform* root = Fill("MergeEventHub", canvas);
-  auto* view = root->gameObject()->AddComponent<MergeEventHubView>();
-  view->levelNo = port ? NextLevel(*port) : 0;
-  Panel("HubPlate", T(root), {760, 300}, {0, 0}, palette::kPanel);
-  if (view->levelNo > 0) {
-    Label("MergeHubLevel", T(root), {700, 60}, {0, 80}, Style(40, palette::kText, true),
-          Localization::ReplaceLocalizeWithArabicFix("MergeEvent_PlayLevel", "{0}", std::to_string(view->levelNo)));
-    ui::Button* play = TextButton("MergePlayButton", T(root), "play", {320, 100}, {0, -50}, palette::kGreen, 40);
-    play->onClick.AddListener([self = engine::Ref<MergeEventHubView>(view)] {
-      if (self) self->OnPlayTapped();
-    });
-  } else {
-    LocalisedLabel("MergeHubAllDone", T(root), "MergeEvent_AllLevelsDone", {700, 120}, {0, 0},
-                   Style(36, palette::kText, true));
+  const mev::EventMeta* meta = port ? port->CurrentEventMeta() : nullptr;
+  if (!port || !meta) {
+    engine::Log::Write(engine::LogType::Warning, "[Merge-Event] No running event to show the hub of");
+    return nullptr;
   }
-  return root->gameObject();
+  mergeviews::HubSetup setup;
+  setup.progression = &port->EventData();
+  setup.event = *meta;
+  setup.score = &Plays().score;
+  setup.save = [port](bool cloud) { port->SaveProgression(cloud); };
+  setup.grant = [port](const mev::MilestoneReward& reward) { return port->HandleReward(reward); };
+  setup.online = [] { return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection(); };
+  setup.endFlow = &RunEndFlow;
+  setup.now = &MergeEventPort::ClockNow;
+  return mergeviews::BuildEventHub(std::move(setup), canvas)->gameObject();
 }
 
 // The pending rewards' screen under the switcher: its back key collects.
@@ -123,18 +131,7 @@ class MergePendingRewardsView : public mev::UIView {
 };
 
 // After the rewards: the end screen the schedule names next, else the map.
-void AfterPendingRewards() {
-  MergeEventPort* port = PortOfTheEvent();
-  auto& switcher = mev::MergeEventStateHandler::Instance();
-  if (port) {
-    const auto next = static_cast<mev::EventScreen>(static_cast<int>(port->Schedule().EndFlowScreen()));
-    if (next != mev::EventScreen::PendingRewards && mev::MergeEventStateHandler::HasScreenBuilder(next)) {
-      switcher.ScreenChange(next, mev::ScreenOption::Show);
-      return;
-    }
-  }
-  switcher.CloseEvent();
-}
+void AfterPendingRewards() { OpenEndScreen(true); }
 
 engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
   MergeEventPort* port = PortOfTheEvent();
@@ -158,16 +155,6 @@ engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
 }
 
 }  // namespace
-
-void MergeEventHubView::OnPlayTapped() {
-  if (levelNo <= 0) return;
-  const int level = levelNo;
-  // The hub closes; the coordinator opens the level in the next frame.
-  mev::MergeEventStateHandler::Instance().GoBackOnScreen();
-  mev::Hub().Fire(mev::Kitchen::Signals::MergeEventLevelPlaySignal{level});
-}
-
-void MergeEventHubView::OnCloseButtonClick() { mev::MergeEventStateHandler::Instance().CloseEvent(); }
 
 void RegisterMergeScreens() {
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventHub, &BuildHub);

@@ -1,6 +1,6 @@
 #pragma once
-// The merge event's levels inside "MergeGame": the hub (the next level's
-// Play, or word that every level is done; its back key leaves the event),
+// The merge event's levels inside "MergeGame": the hub (mergeviews'
+// EventHubDashboardView over the running event's records; its back key leaves the event),
 // the level coordinator's host (a fresh play of the saved next level on the
 // running event's records, energy wallet and revive prices, saved through the
 // port) and the end flow's pending rewards screen (paid as it opens, then the
@@ -15,17 +15,6 @@ class MergeEventPort;
 }
 
 namespace mergegame {
-
-// The hub's view: Play starts the saved next level.
-class MergeEventHubView : public Corvane::Modules::MergeEvent::UIView {
-  TRV_COMPONENT(MergeEventHubView, "Corvane.Modules.MergeEvent.View.EventHubDashboardView")
- public:
-  // The level Play starts; 0 when every level is done.
-  int levelNo = 0;
-  void OnPlayTapped();
-  // The hub's close leaves the event.
-  void OnCloseButtonClick() override;
-};
 
 // The builders of the hub and the pending rewards screen (once per run).
 void RegisterMergeScreens();
