@@ -4,7 +4,8 @@
 // once the content came, a tap fetches the event's bundles and opens
 // "MergeGame", whose back button and back key both return to the city map;
 // a refill there is paid once from the game's wallet; the event's energy is
-// kept on the device across the trips. The hub's Play opens the saved next
+// kept on the device across the trips; how to play opens by itself the first
+// time into the event and its cross closes it. The hub's Play opens the saved next
 // level over the frame; a player wins it (the back key pausing and resuming
 // it on the way), its tokens reach the hub and the event's kept progress, and
 // the back button still leads to the city map. An event that ended with a
@@ -135,6 +136,12 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
     ADD_FAILURE() << name << " is not to be tapped; these are: " << names << "; shown " << programtest::Shown(name);
     return false;
   }
+  // How to play opens by itself the first time into the event; its cross closes it.
+  void CloseTheFirstHowToPlay() {
+    ASSERT_TRUE(UntilShown("MergeEventInfoCloseButton", 300)) << "how to play, the first time into the event";
+    Tap("MergeEventInfoCloseButton");
+    EXPECT_FALSE(Find("MergeEventInfoCloseButton"));
+  }
   events::merge::MergeEventService* Merge() {
     return dynamic_cast<events::merge::MergeEventService*>(engine_.FindService<contracts::MergeEvent>());
   }
@@ -175,7 +182,11 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
     Tap("MergeEventIcon");
     ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true))
         << "the tap opens the event's scene; in " << engine::SceneManager::GetActiveScene().name();
+    if (!way.backKey) CloseTheFirstHowToPlay();
     ASSERT_TRUE(UntilShown("MergeBackButton", 300));
+    if (way.backKey) {
+      EXPECT_FALSE(Find("MergeEventInfoCloseButton")) << "once";
+    }
     if (way.refill) {
       GameManagerWallet::SetOutright(contracts::Currency::Coins, 600, "the journey's coins");
       Tap("MergeEnergyRefillButton");
@@ -235,6 +246,7 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubA
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
   ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "the hub offers the saved next level";
   ASSERT_NE(Progress(), nullptr);
   EXPECT_EQ(Progress()->nextLevel, 1);
@@ -301,6 +313,7 @@ TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollec
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
   ASSERT_TRUE(UntilShown("MergeBackButton", 300));
   ASSERT_NE(Progress(), nullptr);
   // The first milestone (200 coins at 25 tokens) earned, and the event's time

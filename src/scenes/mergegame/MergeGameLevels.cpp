@@ -16,6 +16,7 @@
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
 #include "scenes/mergeviews/EventHub.h"
+#include "scenes/mergeviews/MergePopups.h"
 #include "scenes/mergeviews/PendingRewardsScreen.h"
 #include "scenes/viewkit/ViewKit.h"
 
@@ -67,6 +68,29 @@ mergeviews::MergeLevelSetup MakeSetup(MergeEventPort& port) {
   setup.play.score = &plays.score;
   setup.play.grid.catalogue = mev::DishCatalogueOf(*meta);
   setup.play.energy = mev::EnergyOf(energy, port.EnergySystemLiveOpsInfo(), &TellOutOfEnergy);
+  const auto& terms = port.EnergySystemLiveOpsInfo();
+  if (terms.isActive) {
+    mergeviews::EnergyRefillOffer offer;
+    offer.refillCount = static_cast<int>(terms.refillCount);
+    offer.refillCost = static_cast<int>(terms.refillCost);
+    offer.costType = static_cast<int>(terms.refillCostType);
+    offer.dealPercentage = static_cast<int>(terms.dealPercentage);
+    offer.max = terms.max;
+    offer.buy = [&port] {
+      using Answer = mergeviews::EnergyRefillOffer::Answer;
+      switch (port.PurchaseEnergyRefill()) {
+        case MergeEventPort::RefillResult::Bought:
+          return Answer::Bought;
+        case MergeEventPort::RefillResult::NotEnough:
+          return Answer::NotEnough;
+        case MergeEventPort::RefillResult::NothingToBuy:
+          break;
+      }
+      return Answer::NothingToBuy;
+    };
+    offer.online = [] { return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection(); };
+    setup.energyRefill = std::move(offer);
+  }
   setup.play.kitchen = mev::KitchenSettingsOf(port.CoreLiveOpsInfo(), port.ExtensionDealLiveOpsInfo(), true);
   mev::ReviveOffer::Wallet wallet;
   wallet.balance = [&port](mev::CostType type) { return port.GetCurrencyWalletBalance(static_cast<int>(type)); };
@@ -154,11 +178,22 @@ engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
   return screen->gameObject();
 }
 
+engine::GameObject* BuildEventInfo(engine::Transform*) {
+  MergeEventPort* port = PortOfTheEvent();
+  if (!port) return nullptr;
+  return mergeviews::OpenEventInfo(&port->EventData(), [port](bool cloud) { port->SaveProgression(cloud); })
+      ->gameObject();
+}
+
 }  // namespace
 
 void RegisterMergeScreens() {
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventHub, &BuildHub);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::PendingRewards, &BuildPendingRewards);
+  mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventInfo, &BuildEventInfo);
+  mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::InternetPopup, [](engine::Transform*) {
+    return mergeviews::OpenInternetPopup()->gameObject();
+  });
 }
 
 void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port) {

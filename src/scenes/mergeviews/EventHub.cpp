@@ -555,6 +555,14 @@ void EventHubDashboardView::OnActivate() {
     return;
   }
   isEventActive_ = current != nullptr;
+  // How to play, by itself the first time into the event (in the next frame,
+  // once the hub is on top).
+  if (current && !current->isInfoScreenDisplayed && !infoOffered_ &&
+      Merge::MergeEventStateHandler::HasScreenBuilder(Merge::EventScreen::EventInfo)) {
+    infoOffered_ = true;
+    After(0, [this] { OnInfoButtonClick(); });
+    return;
+  }
   // A gain still to be shown checks once its bars have filled.
   if (!barRunning_) CheckForEventCompleted();
 }

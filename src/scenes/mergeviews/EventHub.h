@@ -11,6 +11,7 @@
 // after another, each reward opening as the animated count reaches it. A
 // claim is marked and saved before it is paid, once. When no reward is left
 // locked, or the event's time is up, the hub hands over to the end flow.
+// The first time into an event it opens how to play by itself.
 //
 // Waits and scrolls run on game time in the view's own frame step, so they go
 // with the screen; nothing runs per frame while nothing moves, except the
@@ -219,6 +220,7 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   bool isAllLevelFinished_ = false;
   bool isEventActive_ = true;
   bool endFlowRun_ = false;
+  bool infoOffered_ = false;
   int64_t checkedSecond_ = -1;
 };
 

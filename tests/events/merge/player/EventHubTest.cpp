@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDriver.h"
 #include "scenes/mergeviews/EventHub.h"
+#include "scenes/mergeviews/MergePopups.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -326,6 +327,96 @@ TEST_F(EventHubTest, PlayStartsTheSavedLevelOrWithNoneLeftSaysSo) {
   EXPECT_TRUE(engine::GameObject::Find("MergePlayTooltip")) << "the tooltip says every level is cooked";
   Step(150, 1.0f / 60);
   EXPECT_FALSE(engine::GameObject::Find("MergePlayTooltip")) << "and goes";
+}
+
+// The event's popups through the screen switcher, as the event's scene registers them.
+class EventHubPopupsTest : public EventHubTest {
+ protected:
+  void SetUp() override {
+    EventHubTest::SetUp();
+    Merge::MergeEventStateHandler::Instance().SetCanvas(host_);
+    Merge::MergeEventStateHandler::SetScreenBuilder(Merge::EventScreen::EventInfo, [this](engine::Transform*) {
+      return mergeviews::OpenEventInfo(&progression_, [this](bool) { ++saves_; })->gameObject();
+    });
+    Merge::MergeEventStateHandler::SetScreenBuilder(Merge::EventScreen::InternetPopup, [](engine::Transform*) {
+      return mergeviews::OpenInternetPopup()->gameObject();
+    });
+  }
+  void TearDown() override {
+    Merge::MergeEventStateHandler::Instance().ResetAllScreens();
+    Merge::MergeEventStateHandler::SetScreenBuilder(Merge::EventScreen::EventInfo, {});
+    Merge::MergeEventStateHandler::SetScreenBuilder(Merge::EventScreen::InternetPopup, {});
+    Merge::MergeEventStateHandler::Instance().SetCanvas(nullptr);
+    EventHubTest::TearDown();
+  }
+};
+
+TEST_F(EventHubPopupsTest, TheFirstVisitShowsHowToPlayOnceAndATapAnywhereClosesIt) {
+  Open(0);
+  Step(2);
+  ASSERT_TRUE(engine::GameObject::Find("MergeEventInfo")) << "by itself the first time";
+  EXPECT_TRUE(Running().isInfoScreenDisplayed);
+  EXPECT_GE(saves_, 1) << "kept as seen";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Dimmer"));
+  Step(2);
+  EXPECT_FALSE(engine::GameObject::Find("MergeEventInfo"));
+
+  engine::Destroy(hub_->gameObject());
+  Step(1);
+  Open(0);
+  Step(2);
+  EXPECT_FALSE(engine::GameObject::Find("MergeEventInfo")) << "seen already";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MergeInfoButton"));
+  Step(1);
+  ASSERT_TRUE(engine::GameObject::Find("MergeEventInfo")) << "the hub's button opens it again";
+  EXPECT_TRUE(Merge::MergeEventStateHandler::Instance().OnBackButtonPress());
+  Step(2);
+  EXPECT_FALSE(engine::GameObject::Find("MergeEventInfo")) << "the back key closes it";
+}
+
+TEST_F(EventHubPopupsTest, OfflinePlayAsksForTheInternetAndStartsNothing) {
+  Running().isInfoScreenDisplayed = true;
+  int played = 0;
+  Merge::testing_board::Hub::Me().SubscribeSignal<Merge::Kitchen::Signals::MergeEventLevelPlaySignal>(
+      engine::Delegate<const Merge::Kitchen::Signals::MergeEventLevelPlaySignal&>(
+          [&played](const auto&) { ++played; }));
+  Open(0);
+  online_ = false;
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MergePlayButton"));
+  Step(1);
+  EXPECT_EQ(played, 0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MergeNoInternetOk"));
+  Step(2);
+  EXPECT_FALSE(engine::GameObject::Find("MergeNoInternet"));
+  online_ = true;
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MergePlayButton"));
+  EXPECT_EQ(played, 1);
+}
+
+TEST_F(EventHubPopupsTest, Pictures) {
+  testing_support::TempFolder temp("merge-hub-popups-shot");
+  const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+  const std::string folder = keep && *keep ? keep : temp.path();
+  Open(0);
+  Step(2);
+  auto shoot = [&](const std::string& name) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+      engine::Screen::SetSize(w, h);
+      Step(2);
+      engine::ui::UiModule::UpdateLayout();
+      const std::string path = folder + "/" + name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+      ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    }
+    engine::Screen::SetSize(1280, 720);
+  };
+  ASSERT_TRUE(engine::GameObject::Find("MergeEventInfo"));
+  shoot("merge-how-to-play");
+  Merge::MergeEventStateHandler::Instance().GoBackOnScreen();
+  Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::InternetPopup,
+                                                         Merge::ScreenOption::ShowAsDialog);
+  Step(1);
+  ASSERT_TRUE(engine::GameObject::Find("MergeNoInternet"));
+  shoot("merge-no-internet");
 }
 
 TEST_F(EventHubTest, Pictures) {

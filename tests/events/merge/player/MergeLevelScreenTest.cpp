@@ -191,6 +191,85 @@ TEST_F(MergeLevelScreenTest, TheHudShowsTheEnergyOnlyWhileTheEnergySystemIsOn) {
   }
 }
 
+TEST_F(MergeLevelScreenTest, HowToPlayHoldsTheClockUntilATapOrTheBackKey) {
+  Open();
+  for (bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "the back key" : "a tap");
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("GameInfoButton"));
+    Step(1);
+    ASSERT_TRUE(screen_->GameInfoShown());
+    EXPECT_FALSE(screen_->Play()->Timer().IsRunning()) << "the level waits";
+    screen_->Pause();
+    EXPECT_FALSE(screen_->Paused()) << "one dialog at a time";
+    if (byBackKey)
+      EXPECT_TRUE(screen_->OnBack());
+    else
+      EXPECT_TRUE(engine::ui::UiDriver::Tap("MergeGameInfo"));
+    Step(1);
+    EXPECT_FALSE(screen_->GameInfoShown());
+    EXPECT_TRUE(screen_->Play()->Timer().IsRunning());
+  }
+}
+
+// A tap on the basket without energy offers the refill over the held level;
+// what the wallet answers decides whether it closes or says why not.
+TEST_F(MergeLevelScreenTest, ATapWithoutEnergyOffersTheRefillOverTheHeldLevel) {
+  using Answer = mergeviews::EnergyRefillOffer::Answer;
+  struct Case {
+    const char* what;
+    Answer answer;
+    bool online;
+    bool closes;
+    const char* message;
+  };
+  for (const Case& c : {Case{"bought", Answer::Bought, true, true, ""},
+                        Case{"too little in the wallet", Answer::NotEnough, true, false, "Not enough"},
+                        Case{"too little and offline", Answer::NotEnough, false, false, "internet"},
+                        Case{"a full wallet of energy", Answer::NothingToBuy, true, false, "full"}}) {
+    SCOPED_TRACE(c.what);
+    uint32_t energy = 0;
+    int bought = 0;
+    if (screen_) engine::Destroy(screen_->gameObject());
+    Step(1);
+    Open([&](mergeviews::MergeLevelSetup& s) {
+      s.play.energy.isActive = [] { return true; };
+      s.play.energy.balance = [&energy] { return energy; };
+      s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
+      s.play.energy.consume = [&energy](uint32_t n) { return energy >= n && (energy -= n, true); };
+      s.play.energy.consumption = [] { return 1u; };
+      mergeviews::EnergyRefillOffer offer;
+      offer.refillCount = 5;
+      offer.refillCost = 300;
+      offer.max = 5;
+      offer.buy = [&, c] {
+        ++bought;
+        if (c.answer == Answer::Bought) energy += 5;
+        return c.answer;
+      };
+      offer.online = [c] { return c.online; };
+      s.energyRefill = offer;
+    });
+    MergeScriptedPlayer player(*screen_);
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(*player.Centre(screen_->Play()->Grid().Generator())));
+    Step(1);
+    ASSERT_TRUE(screen_->EnergyRefillShown());
+    EXPECT_FALSE(screen_->Play()->Timer().IsRunning());
+    EXPECT_EQ(engine::ui::UiDriver::TextOf("EnergyCount"), "0/5");
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("MergeEnergyBuyButton"));
+    Step(1);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(screen_->EnergyRefillShown(), !c.closes);
+    EXPECT_EQ(screen_->Play()->Timer().IsRunning(), c.closes);
+    EXPECT_NE(engine::ui::UiDriver::TextOf("Message").find(c.message), std::string::npos)
+        << engine::ui::UiDriver::TextOf("Message");
+    if (!c.closes) {
+      EXPECT_TRUE(screen_->OnBack()) << "the back key closes it";
+      EXPECT_FALSE(screen_->EnergyRefillShown());
+      EXPECT_TRUE(screen_->Play()->Timer().IsRunning());
+    }
+  }
+}
+
 TEST_F(MergeLevelScreenTest, PauseHoldsTheLevelUntilTheBackKeyResumes) {
   Open();
   PlayUntil([&] { return entered_ > 0; }, 10, false);
@@ -324,6 +403,12 @@ TEST_P(MergeLevelShot, ALevelInPlay) {
     s.play.energy.balance = [] { return 12u; };
     s.play.energy.canConsume = [](uint32_t) { return true; };
     s.play.energy.consume = [](uint32_t) { return true; };
+    mergeviews::EnergyRefillOffer offer;
+    offer.refillCount = 5;
+    offer.refillCost = 300;
+    offer.dealPercentage = 20;
+    offer.max = 5;
+    s.energyRefill = offer;
   });
   PlayUntil([&] { return entered_ >= 2; }, 20, false);
   MergeScriptedPlayer player(*screen_);
@@ -337,12 +422,23 @@ TEST_P(MergeLevelShot, ALevelInPlay) {
   const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
   const std::string folder = keep && *keep ? keep : temp.path();
   std::filesystem::create_directories(folder);
-  const std::string path = folder + "/merge-level_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-  ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
-  engine::Image shot;
-  ASSERT_TRUE(engine::Image::LoadPng(path, shot));
-  EXPECT_EQ(shot.width(), width);
-  EXPECT_EQ(shot.height(), height);
+  auto shoot = [&](const std::string& name) {
+    engine::ui::UiModule::UpdateLayout();
+    const std::string path = folder + "/" + name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image shot;
+    ASSERT_TRUE(engine::Image::LoadPng(path, shot));
+    EXPECT_EQ(shot.width(), width);
+    EXPECT_EQ(shot.height(), height);
+  };
+  shoot("merge-level");
+  screen_->ShowGameInfo();
+  Step(1);
+  shoot("merge-level-how-to-play");
+  screen_->CloseGameInfo();
+  screen_->ShowEnergyRefill();
+  Step(1);
+  shoot("merge-energy-refill");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MergeLevelShot, ::testing::Values(std::pair{1280, 720}, std::pair{600, 800}),
