@@ -295,9 +295,61 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubA
   EXPECT_EQ(tokenText->GetComponent<engine::ui::Text>()->text(), std::to_string(tokens));
   EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("token":15)"), std::string::npos)
       << "the tokens are kept on the device";
+  ShootBothSizes(shots_, "merge-hub", {"MergePlayButton", "MergeInfoButton", "MergeScrapbookButton"});
+  ASSERT_TRUE(Find("MergeScrapbookButton"));
+  Tap("MergeScrapbookButton");
+  ASSERT_TRUE(UntilShown("MergeScrapbookCloseButton", 60)) << "the scrapbook opens from the hub";
+  ShootBothSizes(shots_, "merge-scrapbook", {"MergeScrapbookCloseButton"});
+  Tap("MergeScrapbookCloseButton");
+  ASSERT_TRUE(UntilShown("MergePlayButton", 60));
 
   Tap("MergeBackButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+}
+
+TEST_F(MergeEventLevelJourneyTest, AWonLevelsTokensOpenAMilestoneClaimedOnceIntoTheWallet) {
+  namespace mev = Corvane::Modules::MergeEvent::Progression::Modals;
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  // Twenty tokens from earlier play: the level's fifteen pass the first
+  // milestone's twenty-five.
+  Progress()->token = 20;
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true));
+  int frame = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        mergeviews::MergeLevelScreen* level = Level();
+        if (!level || level->ResultShown()) return true;
+        if (++frame % 15 == 0) mergeplayer::MergeScriptedPlayer(*level).Act();
+        return false;
+      },
+      60 * 150, programtest::kFrame, true));
+  ASSERT_EQ(Progress()->token, 35);
+  Tap("ContinueButton");
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "back at the hub";
+  EXPECT_EQ(Progress()->GetMilestoneStatus(1), mev::RewardStatus::Unclaimed) << "opened by the gain at once";
+  ASSERT_TRUE(UntilShown("Milestone0Claim", 300)) << "its tile opens as the bar fills";
+  const int32_t coins = GameManagerWallet::TC();
+  Tap("Milestone0Claim");
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "the milestone's coins";
+  EXPECT_EQ(Progress()->GetMilestoneStatus(1), mev::RewardStatus::Claimed);
+  EXPECT_FALSE(Find("Milestone0Claim")) << "claimed once";
+  Frames(10);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200);
+  Tap("MergeBackButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"({"id":1,"status":2})"), std::string::npos)
+      << "kept claimed on the device";
 }
 
 TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollectLeadsBackToTheMap) {

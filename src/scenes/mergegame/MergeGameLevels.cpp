@@ -18,6 +18,7 @@
 #include "scenes/mergeviews/EventHub.h"
 #include "scenes/mergeviews/MergePopups.h"
 #include "scenes/mergeviews/PendingRewardsScreen.h"
+#include "scenes/mergeviews/Scrapbook.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergegame {
@@ -178,6 +179,17 @@ engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
   return screen->gameObject();
 }
 
+engine::GameObject* BuildScrapbook(engine::Transform*) {
+  MergeEventPort* port = PortOfTheEvent();
+  const mev::EventCoreData* data = port ? port->Resources().CoreData() : nullptr;
+  if (!port || !data) return nullptr;
+  mergeviews::ScrapbookSetup setup;
+  setup.progression = &port->EventData();
+  setup.events = data->events;
+  setup.statuses = &mergeviews::StickerStatusInfo::Run();
+  return mergeviews::OpenScrapbook(std::move(setup))->gameObject();
+}
+
 engine::GameObject* BuildEventInfo(engine::Transform*) {
   MergeEventPort* port = PortOfTheEvent();
   if (!port) return nullptr;
@@ -191,6 +203,7 @@ void RegisterMergeScreens() {
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventHub, &BuildHub);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::PendingRewards, &BuildPendingRewards);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventInfo, &BuildEventInfo);
+  mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::Scrapbook, &BuildScrapbook);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::InternetPopup, [](engine::Transform*) {
     return mergeviews::OpenInternetPopup()->gameObject();
   });
@@ -199,6 +212,8 @@ void RegisterMergeScreens() {
 void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port) {
   // The plays of an earlier visit went with its scene.
   Plays() = {};
+  // The scrapbook tells the stickers collected from now on from the older ones.
+  mergeviews::StickerStatusInfo::Run().Fill(port.EventData());
   mergeviews::MergeEventManager::Host host;
   host.makeSetup = [&port] { return MakeSetup(port); };
   host.showHub = &ShowHub;

@@ -172,7 +172,10 @@ float MilestoneRewardEntity::UpdateToken(int64_t token) {
   if (marker) {
     marker->SetActive(bar.markerShown);
     if (auto* rect = engine::ui::RectTransform::Of(marker.get()))
-      rect->set_anchoredPosition({-barWidth / 2 + barWidth * bar.markerAt, rect->anchoredPosition().y});
+      // Along the bar, kept within the tile at either end.
+      rect->set_anchoredPosition(
+          {std::clamp(-barWidth / 2 + barWidth * bar.markerAt, -barWidth / 2 + 24, barWidth / 2 - 24),
+           rect->anchoredPosition().y});
   }
   if (markerText) markerText->set_text(std::to_string(bar.current));
   return progress;

@@ -25,6 +25,7 @@
 #include "engine/ui/UiDriver.h"
 #include "scenes/mergeviews/EventHub.h"
 #include "scenes/mergeviews/MergePopups.h"
+#include "scenes/mergeviews/Scrapbook.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -341,11 +342,21 @@ class EventHubPopupsTest : public EventHubTest {
     Merge::MergeEventStateHandler::SetScreenBuilder(Merge::EventScreen::InternetPopup, [](engine::Transform*) {
       return mergeviews::OpenInternetPopup()->gameObject();
     });
+    Merge::MergeEventStateHandler::SetScreenBuilder(Merge::EventScreen::Scrapbook, [this](engine::Transform*) {
+      mergeviews::ScrapbookSetup setup;
+      setup.progression = &progression_;
+      setup.events = {event_};
+      setup.statuses = &table_;
+      return mergeviews::OpenScrapbook(std::move(setup))->gameObject();
+    });
+    table_.Fill(progression_);
   }
+  mergeviews::StickerStatusInfo table_;
   void TearDown() override {
     Merge::MergeEventStateHandler::Instance().ResetAllScreens();
     Merge::MergeEventStateHandler::SetScreenBuilder(Merge::EventScreen::EventInfo, {});
     Merge::MergeEventStateHandler::SetScreenBuilder(Merge::EventScreen::InternetPopup, {});
+    Merge::MergeEventStateHandler::SetScreenBuilder(Merge::EventScreen::Scrapbook, {});
     Merge::MergeEventStateHandler::Instance().SetCanvas(nullptr);
     EventHubTest::TearDown();
   }
@@ -391,6 +402,26 @@ TEST_F(EventHubPopupsTest, OfflinePlayAsksForTheInternetAndStartsNothing) {
   online_ = true;
   ASSERT_TRUE(engine::ui::UiDriver::Tap("MergePlayButton"));
   EXPECT_EQ(played, 1);
+}
+
+TEST_F(EventHubPopupsTest, AClaimedStickerMarksTheScrapbookWhichShowsItComingIn) {
+  Running().isInfoScreenDisplayed = true;
+  Open(85);
+  EXPECT_FALSE(engine::GameObject::Find("MergeScrapbookNew"));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Sticker5Claim"));
+  EXPECT_TRUE(engine::GameObject::Find("MergeScrapbookNew")) << "the scrapbook's mark";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MergeScrapbookButton"));
+  Step(1);
+  ASSERT_TRUE(engine::GameObject::Find("MergeScrapbook"));
+  EXPECT_FALSE(engine::GameObject::Find("MergeScrapbookNew"));
+  EXPECT_FALSE(Running().isNewItemAdded) << "seen, and kept so";
+  auto* book = engine::GameObject::Find("MergeScrapbook")->GetComponent<mergeviews::ScrapbookView>();
+  ASSERT_EQ(book->Slots().size(), 1u);
+  EXPECT_TRUE(book->Slots()[0]->newStatus);
+  EXPECT_GT(book->Slots()[0]->unlocking, 0) << "collected since the scene started";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MergeScrapbookCloseButton"));
+  Step(2);
+  EXPECT_FALSE(engine::GameObject::Find("MergeScrapbook"));
 }
 
 TEST_F(EventHubPopupsTest, Pictures) {
