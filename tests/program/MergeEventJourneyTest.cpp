@@ -28,6 +28,7 @@
 
 #include "../events/merge/player/MergeScriptedPlayer.h"
 #include "app/menusystem/MenuSystem.h"
+#include "autoplay/MergeVisit.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/events/MergeEvent.h"
 #include "core/net/LLServerDateTime.h"
@@ -350,6 +351,49 @@ TEST_F(MergeEventLevelJourneyTest, AWonLevelsTokensOpenAMilestoneClaimedOnceInto
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
   EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"({"id":1,"status":2})"), std::string::npos)
       << "kept claimed on the device";
+}
+
+// The bot's merge plan, as the journey runs it: from the city map into the
+// event, through how to play, a level played by reading the board and won,
+// and back to the city map.
+TEST_F(MergeEventLevelJourneyTest, TheBotsMergePlanPlaysALevelFromTheCityMapAndComesBack) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  autoplay::MergeVisit visit;
+  std::vector<std::string> lines;
+  float now = 0;
+  auto tap = [this](const autoplay::Tappable& t) {
+    const engine::Vector2 at = t.screen.center();
+    engine::InputFeed::PointerMove(at);
+    engine::InputFeed::PointerDown(at);
+    Frames(1);
+    engine::InputFeed::PointerUp(at);
+  };
+  for (int frame = 0; frame < 60 * 300 && !visit.outcome().done; ++frame) {
+    if (frame % 6 == 0)
+      visit.Look(
+          autoplay::VisibleTappables(), now, OnTheCityMap(), tap, [this] { BackKey(); },
+          [&lines](const std::string& line) { lines.push_back(line); });
+    Frames(1);
+    now += programtest::kFrame;
+  }
+  std::string said;
+  for (const auto& line : lines) said += line + "\n";
+  const auto& out = visit.outcome();
+  EXPECT_TRUE(out.entered) << said;
+  EXPECT_TRUE(out.played) << said;
+  EXPECT_TRUE(out.won) << said;
+  EXPECT_TRUE(out.done) << said;
+  EXPECT_GT(out.moves, 0);
+  EXPECT_TRUE(OnTheCityMap());
+  EXPECT_EQ(Progress()->nextLevel, 2) << "the won level is kept";
+  EXPECT_EQ(Progress()->token, 15);
+  EXPECT_TRUE(Progress()->isInfoScreenDisplayed) << "how to play was met and closed";
 }
 
 TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollectLeadsBackToTheMap) {

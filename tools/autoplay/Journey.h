@@ -141,6 +141,7 @@
 #include "autoplay/CloudQuestions.h"
 #include "autoplay/DailyErrands.h"
 #include "autoplay/LevelRun.h"
+#include "autoplay/MergeVisit.h"
 #include "autoplay/OfferPopups.h"
 #include "autoplay/QuestTabsErrand.h"
 #include "autoplay/TowerMeet.h"
@@ -318,6 +319,8 @@ struct JourneyOutcome {
   QuestTabsErrand::Outcome questTabs;
   // The reward tower's popups met on the city map (TowerMeet.h).
   TowerMeet::Outcome tower;
+  // The merge event visited from the city map while it is on (MergeVisit.h).
+  MergeVisit::Outcome merge;
   bool noPiggyBank = false, noSeasonal = false, noPartyBus = false;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
