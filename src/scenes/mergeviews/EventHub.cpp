@@ -554,7 +554,8 @@ void EventHubDashboardView::OnActivate() {
   auto* current = Current();
   if (current && setup_.now && setup_.now() >= current->eventEndsOn) {
     isEventActive_ = false;
-    ExecuteEndFlow();
+    // In the next frame: the switcher is still putting the hub on top.
+    After(0, [this] { ExecuteEndFlow(); });
     return;
   }
   isEventActive_ = current != nullptr;
@@ -567,7 +568,7 @@ void EventHubDashboardView::OnActivate() {
     return;
   }
   // A gain still to be shown checks once its bars have filled.
-  if (!barRunning_) CheckForEventCompleted();
+  if (!barRunning_) After(0, [this] { CheckForEventCompleted(); });
 }
 
 void EventHubDashboardView::OnDeactivate() { UIView::OnDeactivate(); }
