@@ -157,6 +157,10 @@ class Leagues {
   // The play button of the league's main screen and entry popup: closes the
   // screen and leads to the league level's street.
   virtual void PlayLeagueLevel() { TARVELLO_DEFAULT_ANSWER(); }
+  // The settings' edit-name button (LeaderBoardNameInput_settings): the
+  // league's name input over the settings; a name saved there opens no
+  // screen. CloseLeagueScreen closes it.
+  virtual void EnableNameboardPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // Its two static flags.
   virtual bool displayOvertakeAnim() {
     TARVELLO_DEFAULT_ANSWER();

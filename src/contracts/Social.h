@@ -93,6 +93,9 @@ class Social {
   }
   // FacebookManager.CallFBLogin(source); the settings pass 0.
   virtual void CallFBLogin(int /*source*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // FacebookManager.CallFBLoginForPB: the log-in offered on the loading
+  // scene; its success goes on into the game as the guest's choice does.
+  virtual void CallFBLoginForPB() { TARVELLO_DEFAULT_ANSWER(); }
   virtual void Logout() { TARVELLO_DEFAULT_ANSWER(); }
   // The log-out confirmation's two answers.
   virtual void OnClickConfirmFBLogout() { TARVELLO_DEFAULT_ANSWER(); }

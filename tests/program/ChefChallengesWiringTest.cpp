@@ -31,6 +31,7 @@
 
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
@@ -557,12 +558,16 @@ TEST_F(PelbinSeasonWiringTest, TheCityMapsCheckOpensTheWeeksRunOnTheBakeryStreet
 class ChefScreensWiringTest : public programtest::WithPlayerTaps<ChefWeeklyRunWiringTest> {
  protected:
   // The run of the rotation's `rotation`th street (the fish shop's by default).
-  void OpenTheRun(int rotation = 1) {
+  void OpenTheRun(int rotation = 1, bool levelUpWaits = false) {
     street_ = contracts::kSuperChefStreets[static_cast<size_t>(rotation)];
     programtest::ReturningPastaPlayer(6, 7, 11);
     // A player past the lessons of the likes and the hearts, which come with
     // the first customer of a first challenge level.
     Global::set_SuperChefHeartLossBoardingDone(true);
+    // The last level won before this start reached a player level whose
+    // level-up waits to be collected: its screen comes over the map a moment
+    // after the map is entered.
+    if (levelUpWaits) Global::set_isPlayerLevelUp(true);
     ASSERT_TRUE(ReachTheMenus());
     contracts::SuperChef& superChef = Get<contracts::SuperChef>();
     ASSERT_TRUE(StepUntil([&superChef] { return superChef.IsEventActivated(); }, 3000, 1.0f / 30.0f, true));
@@ -710,6 +715,41 @@ TEST_F(ChefScreensWiringTest, TheIconOpensTheEventsPopupsAndTheBackKeyClosesEach
   Tap("SuperChefIcon");
   EXPECT_TRUE(programtest::Shown("SuperChefMainPopup"));
   EXPECT_FALSE(programtest::Shown("SuperChefInfoPopUp"));
+}
+
+// The icon's lesson lifts the icon over every popup; it waits while a
+// player level-up waits or shows, and comes once its Collect is tapped. (It
+// came over the level-up screen, laid its message over the Collect and left
+// nothing that took a tap.)
+TEST_F(ChefScreensWiringTest, TheIconsLessonWaitsUntilTheWaitingLevelUpScreenIsCollected) {
+  Global::set_SuperChefGetStartedClicked(true);
+  OpenTheRun(1, true);
+  contracts::Tutorial& tutorial = Get<contracts::Tutorial>();
+  const auto lessonShows = [&tutorial] {
+    return tutorial.currentBoardingID() == InGameBoardingIDs::superChefIntro &&
+           lessonwalk::Shown(tutorial.inGameOnBoardingObj(InGameBoardingIDs::superChefIntro));
+  };
+  MainMenuState* menu = MainMenuState::instance();
+  ASSERT_NE(menu, nullptr);
+  bool lessonBeforeTheScreen = false;
+  ASSERT_TRUE(UntilShown([&] {
+    lessonBeforeTheScreen = lessonBeforeTheScreen || lessonShows();
+    return menu->IsLevelUpScreenShown();
+  })) << "the waiting level-up never showed";
+  EXPECT_FALSE(lessonBeforeTheScreen) << "the lesson started before the level-up screen came";
+  Frames(240);
+  EXPECT_FALSE(lessonShows()) << "the lesson started over the level-up screen";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PlayerLevelUpScreen/Panel/CollectButton") ||
+              engine::ui::UiDriver::Tap("NewCityUnlockLevelUpScreen/Panel/CollectButton"))
+      << "the level-up screen's Collect takes no tap";
+  ASSERT_TRUE(UntilShown(lessonShows)) << "the icon's lesson never came after the level-up";
+  EXPECT_FALSE(menu->IsLevelUpScreenShown());
+  Tap("SuperChefIcon");
+  EXPECT_TRUE(StepUntil([&] { return !lessonShows(); }, 90, programtest::kFrame, true))
+      << "the icon's tap left its lesson up";
+  EXPECT_TRUE(Global::SuperChefBoardingDone());
+  EXPECT_TRUE(programtest::Shown("SuperChefMainPopup") || programtest::Shown("SuperChefInfoPopUp"))
+      << "the icon's tap opened nothing";
 }
 
 // The level start's two lessons, the No-Burn switch then the modes: each

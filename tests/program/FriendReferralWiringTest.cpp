@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,13 +21,20 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
+#include "autoplay/LevelRun.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Social.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/UiDriver.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/social/SocialModule.h"
 #include "program/PlayerTaps.h"
@@ -104,6 +112,34 @@ class FriendReferralWiringTest : public programtest::WithPlayerTaps<programtest:
     }
     MenuSystem::instance()->changeState(StateID::CitySelectionState, true);
     return Wait([] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; });
+  }
+
+  // The player closes the queue's other popups (and the new chef's
+  // introduction) for `frames` frames.
+  void CloseOthersFor(int frames, std::optional<PopupItemList> keep = std::nullopt) {
+    Wait(
+        [&] {
+          if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+          if (PopUpManager* queue = PopUpManager::Instance())
+            for (const engine::Ref<PopUp>& e : queue->popUpList)
+              if (e && e->IsActive && e->popUpName != keep) e->ClosePopup();
+          return false;
+        },
+        frames);
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(2);
+  }
+  // A returning player past the first street's seventh level, logged in to
+  // PlayFab with the referral switched on.
+  void AQualifyingPlayer() {
+    programtest::ReturningPastaPlayer(8, 9, 8);
+    ASSERT_TRUE(ReachTheMenus());
+    contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
+    ASSERT_TRUE(Wait([&] { return !cloud.PlayfabID().empty() && Global::IsFriendReferFeatureOn; }));
   }
 
   bool inviteFromOutside_ = false;
@@ -219,6 +255,75 @@ TEST_F(FriendReferralWiringTest, TheSharePopupPutsTheLinkOnTheClipboardAndEscape
   EXPECT_TRUE(Wait([] { return !programtest::Shown("FriendRefSharePopup"); }, 30)) << "Escape left it open";
   Frames(30);
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "the press went past the popup";
+}
+
+// The referral's icon stands in the HUD's right column on the city map
+// once the player qualifies; the column's arrow brings it in reach when the
+// quests' icon holds the column's one place, and its tap opens the share
+// popup, which Escape closes.
+TEST_F(FriendReferralWiringTest, TheReferralIconShowsOnTheCityMapAndItsTapOpensTheSharePopup) {
+  AQualifyingPlayer();
+  Global::set_canEnableDailyQuestIcon(true);
+  ASSERT_TRUE(EnterTheCityMap());
+  CloseOthersFor(90);
+  ASSERT_TRUE(Global::canEnableFriendsRefIcon()) << "the map's entry did not let the icon show";
+  ASSERT_TRUE(Wait([] { return programtest::Shown("FriendReferIcon"); }, 60))
+      << "the referral icon does not show on the city map";
+  for (int i = 0; i < 6 && !Find("FriendReferIcon"); ++i) {
+    ASSERT_TRUE(Find("DownArrow")) << "the column hides the referral icon and offers no arrow to it";
+    Tap("DownArrow");
+    Wait([this] { return Find("FriendReferIcon") != nullptr; }, 60);
+  }
+  ASSERT_TRUE(Find("FriendReferIcon")) << "the column's arrow did not bring the referral icon in reach";
+  Frames(30);  // the column's scroll comes to its end
+  streetshots::Shots shots("friend-referral");
+  ShootBothSizes(shots, "icon", {});
+  Tap("FriendReferIcon");
+  ASSERT_TRUE(Wait([] { return programtest::Shown("FriendRefSharePopup"); }, 60))
+      << "the icon's tap did not open the share popup";
+  Back();
+  EXPECT_FALSE(programtest::Shown("FriendRefSharePopup")) << "Escape did not close the share popup";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  EXPECT_TRUE(programtest::Shown("FriendReferIcon")) << "the icon went with the popup it opened";
+}
+
+// The share popup's turn in the popup queue: a player who has come far
+// enough finishes a street level and goes back to the city map from its
+// result; the queue opens the share popup there by itself, and Escape
+// closes it.
+TEST_F(FriendReferralWiringTest, TheQueueOpensTheSharePopupOnTheMapReachedFromALevelsResult) {
+  AQualifyingPlayer();
+  Global::set_IsNewRatingPopUpShown(true);  // the rate-us popup out of the way
+  // The piggy bank's popup, which comes before it there, was seen today.
+  PopUpManager::WriteDayStamp(PopupItemList::PiggyBank, PopUpManager::SessionNow());
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  autoplay::PrepareLevel({false, 5});
+  engine::SceneManager::LoadScene("City1");
+  ASSERT_TRUE(Wait([] { return GameManager::canGoInside && GameManager::instance(); }, 400))
+      << "play did not start on City1";
+  Frames(4);
+  LevelEarnings::OfThisRun().SetOutright(LevelData::levelTarget[2] + 50);
+  LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+  ASSERT_TRUE(Wait([] { return autoplay::ResultScreenUp(); }, 600)) << "the result screen did not come";
+  EXPECT_EQ(social.LevelsPlayed(), 1) << "the result counts the street level";
+  EXPECT_FALSE(PopUpManager::IsEnabledForUser(PopupItemList::FriendRefer));
+
+  ASSERT_TRUE(Wait([this] { return Find("HomeButton") != nullptr; }, 600)) << "the result offers no way to the map";
+  Tap("HomeButton");
+  ASSERT_TRUE(
+      Wait([] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 1200))
+      << "the home button did not lead to the city map";
+  ASSERT_TRUE(Wait(
+      [&] {
+        CloseOthersFor(1, PopupItemList::FriendRefer);
+        return programtest::Shown("FriendRefSharePopup");
+      },
+      900))
+      << "the queue's turn did not open the share popup";
+  EXPECT_EQ(social.LevelsPlayed(), 0) << "opening it starts the level count again";
+  Back();
+  EXPECT_FALSE(programtest::Shown("FriendRefSharePopup")) << "Escape did not close it";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
 }
 
 }  // namespace

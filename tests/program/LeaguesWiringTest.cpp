@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -45,7 +46,9 @@
 #include "events/leagues/ui/LeagueInfoScreen.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
+#include "events/leagues/ui/LeagueNameInput.h"
 #include "events/leagues/ui/LeagueNoticePopup.h"
+#include "events/leagues/ui/LeagueRewardScreen.h"
 #include "events/leagues/ui/LeagueStarTrail.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
@@ -127,10 +130,12 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
         },
         3000);
   }
-  // A returning pasta-street player on the city map with the week running:
-  // the leagues' one object, or null with the failure recorded.
-  leagues::LeaguesService* AReturningPastaPlayersWeek() {
+  // A returning pasta-street player on the city map with the week running,
+  // who chose `leagueName` for the board before (none: no name yet): the
+  // leagues' one object, or null with the failure recorded.
+  leagues::LeaguesService* AReturningPastaPlayersWeek(const std::string& leagueName = "Chef Ada") {
     programtest::ReturningPastaPlayer(18, 19, 10);
+    if (!leagueName.empty()) leagues::kDisplayNameKey.SetString(leagueName);
     if (!OnTheCityMapWithTheWeek()) {
       ADD_FAILURE() << "the city map's first entry did not bring the week";
       return nullptr;
@@ -162,6 +167,34 @@ class LeaguesWiringTest : public programtest::ProgramWithBackendTest {
           return Get<contracts::Leagues>().IsPopupEnabled();
         },
         2400, 1.0f / 30.0f);
+  }
+  // Steps a while, the player closing a first visit's Zuze introduction
+  // over the city map.
+  void CloseTheZuzeIntroduction() {
+    StepUntil(
+        [] {
+          if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+          return false;
+        },
+        120, 1.0f / 30.0f);
+  }
+  // The week's result for the player, as the back end's inbox gift brings it.
+  static void AResultArrives(leagues::LeaguesService* league, uint32_t currentLeague, uint32_t nextLeague, int rank) {
+    leagues::PlayerToPromoteDemote result;
+    result.playerId = league->OwnPlayerId();
+    result.currentLeagueId = currentLeague;
+    result.nextLeagueId = nextLeague;
+    result.rank = rank;
+    result.leagueStartTime = 1;
+    engine::JsonNode gift = engine::JsonNode::Object();
+    gift.Set("report", engine::JsonNode::Parse(engine::ToJson(result)));
+    ASSERT_TRUE(league->ApplyLeagueRewardGift(gift.Dump()));
+  }
+  // The player's own row on the back end's board, fetched now.
+  const leagues::LLEntry* OwnEntryOnTheBackEnd() {
+    if (BoardScore() < 0) return nullptr;
+    leagues::LeaguesService* league = League();
+    return league->leaderboard() ? league->leaderboard()->GetUserEntry(league->OwnPlayerId()) : nullptr;
   }
   int BoardScore() {
     leagues::LeaguesService* league = League();
@@ -1089,6 +1122,337 @@ TEST_F(LeaguesWiringTest, TheInfoButtonsOpenTheLeaguesInformationOverTheirScreen
   }
 }
 
+// A week whose end comes while the player is on the city map: the icon's
+// countdown ends it on the device, the back end ends it when asked, and its
+// result comes through the inbox at once and shows there, without the
+// player leaving the map; its claim pays it once.
+TEST_F(LeaguesWiringTest, AWeekThatEndsWhileTheGameRunsShowsItsResultInThatSession) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  PostPastTheEntryQuest({3, 3});
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  CloseTheZuzeIntroduction();
+  ASSERT_FALSE(league->PendingResult());
+  // The back end's week is over; on the device it ends in two seconds.
+  clock_->MoveOnDays(7);
+  IconWith(league, static_cast<int>(leagues::LeaderboardStatus::Running), league->leaderboardStatus().startTime,
+           LLUtilities::ServerDateTime::GetUnixStyleTime() + 2'000);
+  ASSERT_TRUE(StepUntil([&] { return league->PendingResult().has_value(); }, 900))
+      << "the week's end brought no result";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "the player stayed on the city map";
+  const leagues::PlayerToPromoteDemote result = *league->PendingResult();
+  const leagues::RewardBand* band = league->leagueRewardData().BandFor(1, result.rank);
+  const int gems = GameManagerWallet::TG();
+  const int coins = GameManagerWallet::TC();
+  ASSERT_TRUE(ResultPanelShown()) << "the popup queue did not show the result";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("ClaimButton"));
+  EXPECT_FALSE(league->PendingResult());
+  EXPECT_EQ(GameManagerWallet::TG(), gems + (band ? band->Gems : 0));
+  EXPECT_EQ(GameManagerWallet::TC(), coins + (band ? band->Coins : 0));
+  ThroughTheLevelMapBackToTheCityMap();
+  StepUntil([] { return false; }, 120);
+  EXPECT_FALSE(league->PendingResult()) << "the inbox read again brings nothing";
+  EXPECT_EQ(GameManagerWallet::TG(), gems + (band ? band->Gems : 0));
+}
+
+// A player with no league name meets the name input in the board's place;
+// the back key leaves it and the next opening asks again. A refused name
+// (none, spaces only, a banned word inside a longer one, names the back end
+// refuses) shows the error panel, whose OK brings the entry back, and keeps
+// no name. A taken name is saved without the spaces round it, is the
+// player's on the back end's board, and the board it stood in for opens;
+// from then on the board opens at once.
+TEST_F(LeaguesWiringTest, TheBoardAsksForTheLeagueNameFirst) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek("");
+  ASSERT_NE(league, nullptr);
+  PostPastTheEntryQuest({3});
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300));
+  CloseTheZuzeIntroduction();
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+    StepUntil([] { return false; }, 30);
+    ASSERT_NE(league->NameInputShown(), nullptr);
+    EXPECT_TRUE(BoardRowsShown().empty()) << "the board waits for a name";
+    EXPECT_TRUE(league->IsPopupEnabled());
+    Back();
+    EXPECT_FALSE(league->IsPopupEnabled()) << "the back key leaves the name input";
+    EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  }
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  leagues::ui::LeagueNameInput* input = league->NameInputShown();
+  ASSERT_NE(input, nullptr);
+  for (const char* name : {"", "   ", "Mr Bitchy", "Al", "Chef<b>"}) {
+    SCOPED_TRACE(std::string("\"") + name + "\"");
+    ASSERT_TRUE(engine::ui::UiDriver::SetInputText("PlayerNameField", name));
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("NameOkButton"));
+    ASSERT_TRUE(StepUntil([input] { return input->IsErrorShown(); }, 600)) << "the name was not refused";
+    EXPECT_EQ(league->DisplayName(), "");
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("NameErrorOkButton"));
+    EXPECT_FALSE(input->IsErrorShown());
+    EXPECT_TRUE(engine::ShownInHierarchy(input->nameEnterPopUp.get())) << "the entry is back";
+  }
+  ASSERT_TRUE(engine::ui::UiDriver::SetInputText("PlayerNameField", "  Chef Mira "));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NameOkButton"));
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600)) << "the board did not follow the name";
+  EXPECT_EQ(league->NameInputShown(), nullptr);
+  EXPECT_EQ(league->DisplayName(), "Chef Mira");
+  int ownRows = 0;
+  for (const leagues::ui::BoardRow& row : BoardRowsShown())
+    if (row.own) {
+      ++ownRows;
+      EXPECT_EQ(row.name, "Chef Mira");
+    }
+  EXPECT_EQ(ownRows, 1);
+  Back();
+  const leagues::LLEntry* own = OwnEntryOnTheBackEnd();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->displayName, "Chef Mira") << "the back end's board holds the name";
+
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+  EXPECT_EQ(league->NameInputShown(), nullptr) << "a saved name is not asked again";
+  Back();
+  EXPECT_FALSE(league->IsPopupEnabled());
+}
+
+// The league with the player profile switched off (its record live, its
+// kill switch on): the settings offer the league's own name entry.
+class LeaguesWithTheProfileOff : public LeaguesWiringTest {
+ protected:
+  void BeforeTheProgramStarts() override {
+    LeaguesWiringTest::BeforeTheProgramStarts();
+    std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+    engine::JsonNode values;
+    ASSERT_TRUE(engine::JsonNode::TryParse(std::string(std::istreambuf_iterator<char>(in), {}), values));
+    const engine::JsonNode* authored = values.Find("TRV_PlayerProfile");
+    ASSERT_NE(authored, nullptr);
+    std::string record = authored->text();
+    const std::string from = R"("runningStatus":false)";
+    const size_t at = record.find(from);
+    ASSERT_NE(at, std::string::npos) << record;
+    record.replace(at, from.size(), R"("runningStatus":true)");
+    ASSERT_NE(record.find(R"("killSwitch":true)"), std::string::npos) << record;
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_PlayerProfile", record);
+  }
+};
+
+// The settings' edit-name button, shown while the league runs and the
+// profile is off, opens the league's name input over the settings with the
+// saved name in its field. The back key closes the input first, the
+// settings staying; a name taken there is the league's and opens no board.
+TEST_F(LeaguesWithTheProfileOff, TheSettingsEditNameButtonOpensTheLeagueNameInput) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek("Chef Ada");
+  ASSERT_NE(league, nullptr);
+  CloseTheZuzeIntroduction();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MapSettingsButton"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderBoardEditButton"); }, 300))
+      << "the settings offer no edit-name button";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderBoardEditButton"));
+  leagues::ui::LeagueNameInput* input = league->NameInputShown();
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->Typed(), "Chef Ada") << "the saved name in its field";
+  Back();
+  EXPECT_EQ(league->NameInputShown(), nullptr) << "the back key closes the name input";
+  EXPECT_TRUE(programtest::Shown("LeaderBoardEditButton")) << "and leaves the settings open";
+
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderBoardEditButton"));
+  ASSERT_TRUE(engine::ui::UiDriver::SetInputText("PlayerNameField", "Chef Bo"));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NameOkButton"));
+  ASSERT_TRUE(StepUntil([league] { return league->NameInputShown() == nullptr; }, 600));
+  EXPECT_EQ(league->DisplayName(), "Chef Bo");
+  StepUntil([] { return false; }, 30);
+  EXPECT_TRUE(BoardRowsShown().empty()) << "a name saved in the settings opens no board";
+  EXPECT_TRUE(programtest::Shown("LeaderBoardEditButton"));
+  const leagues::LLEntry* own = OwnEntryOnTheBackEnd();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->displayName, "Chef Bo");
+}
+
+// The entry reward gives way to the board; with no league name yet the name
+// input comes first, and the board once the name is taken.
+TEST_F(LeaguesWiringTest, TheEntryRewardLeadsThroughTheNameInputToTheBoard) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek("");
+  ASSERT_NE(league, nullptr);
+  // Nine of the entry quest's ten stars, from three won league levels the
+  // back end heard of; the popup shows while the fourth completes it.
+  for (int i = 0; i < 3; ++i) {
+    league->PostScoreToLeaderboard(3);
+    ASSERT_TRUE(StepUntil([&] { return league->Pending().empty(); }, 600)) << "the post did not go";
+  }
+  league->OpenEntryscreenPopup();
+  ASSERT_NE(EntryPopupShown(), nullptr);
+  league->PostScoreToLeaderboard(3);
+  ASSERT_TRUE(StepUntil([&] { return league->NameInputShown() != nullptr; }, 1200))
+      << "the entry reward did not lead to the name input";
+  EXPECT_TRUE(leagues::LeaguesService::IsEntryRewardPaid(league->leaderboardStatus().startTime, 1));
+  EXPECT_EQ(EntryPopupShown(), nullptr);
+  EXPECT_TRUE(BoardRowsShown().empty());
+  ASSERT_TRUE(engine::ui::UiDriver::SetInputText("PlayerNameField", "Chef Noor"));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NameOkButton"));
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600)) << "the board did not follow the name";
+  Back();
+  EXPECT_FALSE(league->IsPopupEnabled());
+}
+
+// A tap outside the entry popup's panel opens the league's information while
+// the player has not seen it, and closes the popup once it has been seen; a
+// tap on the panel does neither.
+TEST_F(LeaguesWiringTest, TheEntryPopupsTapOutsideShowsTheInformationUntilSeenThenCloses) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  CloseTheZuzeIntroduction();
+  leagues::kQuestStarsKey.SetInt(4);
+  Global::set_isLeaderboardInfoShowed(false);
+  league->OpenEntryscreenPopup();
+  ASSERT_NE(EntryPopupShown(), nullptr);
+  const engine::Vector2 outside{6, 6};
+  engine::Vector2 onPanel;
+  ASSERT_TRUE(engine::ui::UiDriver::ScreenCenterOf("QuestText", onPanel));
+
+  ASSERT_TRUE(engine::ui::UiDriver::TapAt(onPanel));
+  EXPECT_EQ(league->InfoShown(), nullptr) << "a tap on the panel";
+  ASSERT_TRUE(engine::ui::UiDriver::TapAt(outside));
+  ASSERT_NE(league->InfoShown(), nullptr) << "the information was not seen: it opens";
+  EXPECT_EQ(league->InfoShown()->Page(), 1);
+  EXPECT_NE(EntryPopupShown(), nullptr);
+  Back();
+  EXPECT_EQ(league->InfoShown(), nullptr);
+  ASSERT_NE(EntryPopupShown(), nullptr);
+  EXPECT_TRUE(Global::isLeaderboardInfoShowed());
+
+  ASSERT_TRUE(engine::ui::UiDriver::TapAt(onPanel));
+  EXPECT_NE(EntryPopupShown(), nullptr) << "a tap on the panel";
+  ASSERT_TRUE(engine::ui::UiDriver::TapAt(outside));
+  EXPECT_EQ(EntryPopupShown(), nullptr) << "seen, the tap outside closes the popup";
+  EXPECT_EQ(league->InfoShown(), nullptr);
+  EXPECT_FALSE(league->IsPopupEnabled());
+}
+
+// The league's other openings tell why they cannot open offline, in the
+// plain message the icon's tap shows: the main screen opened by itself, the
+// entry popup's play button, the rewards button and the week's result's
+// claim, whose panel closes and pays nothing; the result waits.
+TEST_F(LeaguesWiringTest, TheLeaguesOtherOpeningsTellWhyTheyCannotOpen) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  CloseTheZuzeIntroduction();
+  leagues::kQuestStarsKey.SetInt(4);
+  const auto offline = [] { engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable); };
+  struct Case {
+    const char* what;
+    std::function<void()> online;   // what the player had open
+    std::function<void()> offline;  // the opening that fails
+    std::function<bool()> closed;   // what must not show
+  };
+  const Case cases[] = {
+      {"the main screen by itself", [] {}, [league] { league->OpenMainScreenPopup(); },
+       [] { return BoardRowsShown().empty(); }},
+      {"the entry popup's play button", [league] { league->OpenEntryscreenPopup(); },
+       [] { engine::ui::UiDriver::Tap("LeaguePlayButton"); }, [] { return EntryPopupShown() == nullptr; }},
+      {"the rewards button", [league] { league->OpenEntryscreenPopup(); },
+       [] { engine::ui::UiDriver::Tap("LeagueRewardsButton"); },
+       [league] { return league->RewardScreenShown() == nullptr; }},
+      {"the week's result's claim",
+       [&] {
+         AResultArrives(league, 2, 3, 2);
+         ASSERT_TRUE(ResultPanelShown());
+       },
+       [] { engine::ui::UiDriver::Tap("ClaimButton"); }, [] { return !programtest::Shown("ClaimButton"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.online();
+    const int gems = GameManagerWallet::TG();
+    const int coins = GameManagerWallet::TC();
+    offline();
+    c.offline();
+    StepUntil([] { return false; }, 5);
+    leagues::ui::LeagueNoticePopup* notice = league->NoticeShown();
+    ASSERT_NE(notice, nullptr) << "nothing told why";
+    EXPECT_EQ(notice->kind(), leagues::ui::LeagueNotice::CannotOpen);
+    EXPECT_EQ(notice->infoText->text(), Localization::Get("noInternetConnection"));
+    EXPECT_TRUE(c.closed());
+    EXPECT_EQ(GameManagerWallet::TG(), gems);
+    EXPECT_EQ(GameManagerWallet::TC(), coins);
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    for (int i = 0; i < 3 && league->IsPopupEnabled(); ++i) Back();
+    EXPECT_FALSE(league->IsPopupEnabled());
+  }
+  EXPECT_TRUE(league->PendingResult().has_value()) << "the result waits for its next turn";
+}
+
+// The rewards buttons of the main screen and the entry popup open what each
+// league pays by place over them: at the tab of the player's own league,
+// the card of the player's place marked; another tab shows its own league's
+// table, unmarked. The back key closes only the reward screen.
+TEST_F(LeaguesWiringTest, TheRewardsButtonsShowEachLeaguesRewardsByPlace) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek();
+  ASSERT_NE(league, nullptr);
+  PostPastTheEntryQuest({3, 3, 3, 3, 3, 3, 3, 3});
+  const leagues::LLEntry* own =
+      league->leaderboard() ? league->leaderboard()->GetUserEntry(league->OwnPlayerId()) : nullptr;
+  ASSERT_NE(own, nullptr);
+  const int place = own->position + 1;
+  struct Case {
+    const char* what;
+    bool board;
+  };
+  for (const Case& c : {Case{"the main screen", true}, Case{"the entry popup", false}}) {
+    SCOPED_TRACE(c.what);
+    if (c.board) {
+      league->OpenMainScreenPopup();
+      ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+    } else {
+      league->OpenEntryscreenPopup();
+      ASSERT_NE(EntryPopupShown(), nullptr);
+    }
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("LeagueRewardsButton"));
+    leagues::ui::LeagueRewardScreen* screen = league->RewardScreenShown();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->tab(), 1) << "the player's own league";
+    for (size_t i = 0; i < screen->banners.size(); ++i) {
+      EXPECT_EQ(engine::ShownInHierarchy(screen->banners[i].get()), i == 0) << "tab " << i + 1;
+      EXPECT_EQ(screen->headers[i]->text(), Localization::Get("LL_LeagueName") + " " + std::to_string(i + 1));
+    }
+    const auto cardsShown = [screen] {
+      std::vector<leagues::ui::LeagueRewardCard*> shown;
+      for (const auto& card : screen->rewardCards)
+        if (engine::ShownInHierarchy(card->gameObject())) shown.push_back(card.get());
+      return shown;
+    };
+    std::vector<leagues::ui::LeagueRewardCard*> cards = cardsShown();
+    ASSERT_EQ(cards.size(), 3u) << "one card a band of the first league";
+    const char* headers[] = {"#1", "#2- #3", "#4- #10"};
+    int marked = 0;
+    for (size_t k = 0; k < cards.size(); ++k) {
+      EXPECT_EQ(cards[k]->header->text(), headers[k]);
+      const leagues::RewardBand& band = league->leagueRewardData().League1[k];
+      EXPECT_EQ(cards[k]->gemCount->text(), std::to_string(band.Gems));
+      EXPECT_EQ(cards[k]->coinCount->text(), std::to_string(band.Coins));
+      if (engine::ShownInHierarchy(cards[k]->playerRewardIndicator.get())) {
+        ++marked;
+        EXPECT_TRUE(band.IsPlayerPosAvailable(place)) << "the marked card holds place " << place;
+      }
+    }
+    EXPECT_EQ(marked, place <= 10 ? 1 : 0);
+
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("Tab_03"));
+    EXPECT_EQ(screen->tab(), 3);
+    cards = cardsShown();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[0]->gemCount->text(), std::to_string(league->leagueRewardData().League3[0].Gems));
+    for (leagues::ui::LeagueRewardCard* card : cards)
+      EXPECT_FALSE(engine::ShownInHierarchy(card->playerRewardIndicator.get())) << "not the player's league";
+
+    Back();
+    EXPECT_EQ(league->RewardScreenShown(), nullptr) << "the back key closes the reward screen";
+    EXPECT_TRUE(c.board ? !BoardRowsShown().empty() : EntryPopupShown() != nullptr) << "and only it";
+    Back();
+    EXPECT_FALSE(league->IsPopupEnabled());
+  }
+}
+
 // The result panel, as the popup queue shows it on the city map.
 class LeagueScreensShot : public programtest::EventViewsShot<LeaguesWiringTest> {
  protected:
@@ -1203,6 +1567,44 @@ TEST_P(LeagueScreensShot, TheEntryPopupOnTheLevelMap) {
   Back();
   Back();
   EXPECT_EQ(EntryPopupShown(), nullptr);
+}
+
+// The name input in the board's place, its error panel, and the reward
+// screen over the board.
+TEST_P(LeagueScreensShot, TheNameInputAndTheRewardScreen) {
+  leagues::LeaguesService* league = AReturningPastaPlayersWeek("");
+  ASSERT_NE(league, nullptr);
+  CloseTheZuzeIntroduction();
+  PostPastTheEntryQuest({3, 3, 3, 3, 3, 3, 3, 3});
+  league->OpenMainScreenPopup();
+  ASSERT_NE(league->NameInputShown(), nullptr);
+  Shoot("name-input-empty");
+  ASSERT_TRUE(engine::ui::UiDriver::SetInputText("PlayerNameField", "Chef Mira"));
+  Shoot("name-input");
+  ASSERT_TRUE(engine::ui::UiDriver::SetInputText("PlayerNameField", ""));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NameOkButton"));
+  Shoot("name-error");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NameErrorOkButton"));
+  ASSERT_TRUE(engine::ui::UiDriver::SetInputText("PlayerNameField", "Chef Mira"));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NameOkButton"));
+  ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600));
+  StepUntil([league] { return league->playerImages().InFlight() == 0; }, 300);
+  Shoot("board-named");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeagueRewardsButton"));
+  ASSERT_NE(league->RewardScreenShown(), nullptr);
+  Shoot("rewards");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Tab_05"));
+  Shoot("rewards-top-league");
+  Back();
+  // Offline, the message of why stands over the board.
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LeagueRewardsButton"));
+  ASSERT_NE(league->NoticeShown(), nullptr);
+  Shoot("board-offline");
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Back();
+  Back();
+  EXPECT_FALSE(league->IsPopupEnabled());
 }
 
 TEST_P(LeagueScreensShot, TheLeagueLevelsResult) {

@@ -31,13 +31,17 @@
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "platform/social/SocialNetwork.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/career/CareerState.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "services/social/network/FriendPictures.h"
 #include "services/social/network/NetworkKeys.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -62,6 +66,9 @@ class SocialNetworkWiringTest : public programtest::WithPlayerTaps<programtest::
         {"id":"200000000000002","first_name":"Ben","last_name":"Okafor"},
         {"id":"200000000000003","first_name":"Cleo","last_name":"Sato"}],
       "friends":[["100000000000001","200000000000002"],["100000000000001","200000000000003"]]})";
+    // The network users' pictures the back end holds.
+    std::filesystem::copy(engine::Paths::assetsPath() + "/content/Social/Pictures", data_.path() + "/Social/Pictures",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     ProgramWithBackendTest::SetUp();
     programtest::ReturningPastaPlayer(2, 3, 6);
     Global::set_IsDemoLevelCompleted(true);
@@ -114,6 +121,23 @@ class SocialNetworkWiringTest : public programtest::WithPlayerTaps<programtest::
     }
     ASSERT_TRUE(Wait([&] { return Find(name) != nullptr; }, 60)) << "no tile " << index << " to tap";
     Tap(name);
+  }
+  // A friend who plays on his own phone as the network's user `networkId`, with his progress score.
+  void PlaysOnHisOwnPhone(const std::string& device, const std::string& networkId, const std::string& score) {
+    httplib::Client client("127.0.0.1", server_->port());
+    const auto post = [&](const std::string& path, const nlohmann::json& body, const std::string& ticket) {
+      httplib::Headers headers;
+      if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + ticket);
+      auto res = client.Post(path, headers, body.dump(), "application/json");
+      EXPECT_TRUE(res && res->status == 200) << path << ": " << (res ? res->body : std::string("no answer"));
+      return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
+    };
+    const std::string ticket =
+        post("/Client/LoginWithAndroidDeviceID",
+             {{"TitleId", "TRV"}, {"AndroidDeviceId", device}, {"CreateAccount", true}}, {})["data"]["SessionTicket"]
+            .get<std::string>();
+    post("/Social/Me", {{"networkId", networkId}}, ticket);
+    post("/Social/Scores", {{"score", score}}, ticket);
   }
   // The recipients the back end recorded for the player's invitations.
   std::vector<std::string> Invited() {
@@ -258,6 +282,109 @@ TEST_F(SocialNetworkWiringTest, AFriendWhoPlaysStandsOnHisStreetsLevelMapAtTheLe
       },
       300))
       << "the player's score did not reach the back end";
+}
+
+// A friend who plays shows on his street's card of the city map, his
+// picture from the back end and his name under it when the player taps it.
+TEST_F(SocialNetworkWiringTest, FriendsWhoPlayShowOnTheirStreetsCardsWithTheirPicturesAndNames) {
+  PlaysOnHisOwnPhone("ben", "200000000000002", "1005003012");   // the first street
+  PlaysOnHisOwnPhone("cleo", "200000000000003", "1103002005");  // the second
+  ASSERT_TRUE(ReachTheMenus());
+  sdk::SetScript(sdk::NetworkScript::Succeed);
+  OnTheMap();
+  auto* map = engine::FindObjectOfType<CitySelectionState>(true);
+  ASSERT_NE(map, nullptr);
+  const FbFriendUI& ui = map->fbFriendUI;
+  ASSERT_EQ(ui.profilePics.size(), 72u) << "three places on each street's card";
+  for (const engine::Ref<engine::GameObject>& place : ui.profilePics) EXPECT_FALSE(place->activeInHierarchy());
+
+  contracts::Get<contracts::Social>().CallFBLogin(0);
+  // The first log-in's reward is told over the map.
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); }, 300));
+  Tap("OkButton");
+  // A place's own picture until the friend's comes from the back end.
+  const auto pictured = [&](size_t element) {
+    engine::GameObject* place = ui.profilePics[element].get();
+    const engine::ui::Image* image = place->GetComponent<engine::ui::Image>();
+    return place->activeInHierarchy() && image->sprite() &&
+           image->sprite()->name() != social::network::kFriendPictureDefault;
+  };
+  ASSERT_TRUE(Wait([&] { return pictured(2) && pictured(5); }, 900)) << "the friends' pictures never came";
+  EXPECT_EQ(ui.name[2]->text(), "Ben Okafor") << "the first street's place 0 is element 2";
+  EXPECT_EQ(ui.name[5]->text(), "Cleo Sato") << "the second street's place 0 is element 5";
+  for (size_t e : {0u, 1u, 3u, 4u, 6u, 71u}) EXPECT_FALSE(ui.profilePics[e]->activeInHierarchy()) << e;
+
+  // A tap shows the friend's name; a tap beside it puts it away.
+  auto* sorter = social::network::FacebookFriendDisplaySorter::Instance();
+  ASSERT_NE(sorter, nullptr);
+  Tap("FriendPicture_2");
+  EXPECT_TRUE(sorter->isSort);
+  EXPECT_TRUE(sorter->fbFriendBgLabel[2]->activeInHierarchy()) << "the name did not show";
+  streetshots::Shots shots("social-network");
+  ShootBothSizes(shots, "map-friends", {"FriendPicture_2", "FriendPicturesBackground"});
+  Tap("FriendPicturesBackground");
+  EXPECT_FALSE(sorter->isSort);
+  EXPECT_FALSE(sorter->fbFriendBgLabel[2]->activeInHierarchy());
+  EXPECT_FALSE(sorter->bgImg->activeInHierarchy());
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+
+  // Another screen opened over a fanned pile puts it back.
+  Tap("FriendPicture_5");
+  ASSERT_TRUE(sorter->isSort);
+  map->OnClickSettingButton();
+  EXPECT_FALSE(sorter->isSort) << "the settings opened over the fanned pile";
+  EXPECT_FALSE(sorter->bgImg->activeSelf()) << "the background layer would take the map's next tap";
+}
+
+// The loading scene offers the social network's log-in beside the guest's
+// choice. Escape on its dialog says the log-in was cancelled, and the
+// notice's button offers it again; Continue logs the player in and goes on
+// into the game, which pays the first log-in's reward on the city map, once.
+TEST_F(SocialNetworkWiringTest, TheLoadingScenesLoginGoesOnIntoTheGameAndTheMapPaysItsRewardOnce) {
+  engine::SceneManager::LoadScene(program::kFirstScene);
+  ASSERT_TRUE(Wait(
+      [&] {
+        for (const char* name : {"ConsentAcceptButton", "AcceptButton"})
+          if (Find(name)) Tap(name);
+        return Find("FacebookButton") != nullptr;
+      },
+      3600))
+      << "the loading scene offers no social log-in";
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  streetshots::Shots shots("social-network");
+  ShootBothSizes(shots, "splash-login", {"FacebookButton", "GuestButton"});
+
+  Tap("FacebookButton");
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; })) << "the log-in dialog did not open";
+  Back();
+  ASSERT_TRUE(Wait([] { return Shown("NotificationPopUp"); })) << "the cancelled log-in was not told";
+  EXPECT_TRUE(social.isFBError());
+  ASSERT_TRUE(Wait([&] { return Find("OkButton") != nullptr; }));
+  Tap("OkButton");
+  ASSERT_TRUE(Wait([&] { return Find("FacebookButton") != nullptr; })) << "the notice did not offer the log-in again";
+
+  const int32_t before = GameManagerWallet::Balance(contracts::Currency::Coins);
+  Tap("FacebookButton");
+  ASSERT_TRUE(Wait([&] { return Find("SocialSheetContinue") != nullptr; }));
+  Tap("SocialSheetContinue");
+  ASSERT_TRUE(Wait(
+      [] {
+        const StateID at = programtest::Screen();
+        return (at == StateID::MainMenuState || at == StateID::CitySelectionState) && !MenuSystem::isBackDisabled;
+      },
+      3600))
+      << "the log-in did not go on into the game";
+  EXPECT_TRUE(social.IsLoggedIn());
+  EXPECT_EQ(social.userId(), sdk::kDefaultUserId);
+  EXPECT_FALSE(social.isFBError());
+
+  OnTheMap();
+  ASSERT_TRUE(Wait([&] { return social.launchedOnce(); }, 300)) << "the city map did not pay the first log-in";
+  const int32_t paid = GameManagerWallet::Balance(contracts::Currency::Coins);
+  EXPECT_GT(paid, before);
+  MenuSystem::instance()->changeState(StateID::MainMenuState, true);
+  OnTheMap();
+  EXPECT_EQ(GameManagerWallet::Balance(contracts::Currency::Coins), paid) << "the reward was paid twice";
 }
 
 TEST_F(SocialNetworkWiringTest, EscapeOnTheDialogCancelsTheLoginAndTheGameSaysSo) {

@@ -344,6 +344,8 @@ void SettingScript::CloseScreen(bool withTapSound) {
   SetShown(gPlayWarningPopup, false);
   if (withTapSound) PlayTap();
   contracts::Get<contracts::Social>().DisableNameboardPopup();
+  // The league's name input opened from here goes with the screen.
+  contracts::Get<contracts::Leagues>().CloseLeagueScreen();
   if (GameObject* screen = settingScreen.get()) {
     SetShownWithParent(screen, false);
     if (auto* animator = screen->GetComponent<engine::Animator>()) animator->Rebind();
@@ -436,6 +438,8 @@ void SettingScript::CloseErrorPopUpForNoInternet() {
   PlayTap();
 }
 
+void SettingScript::LeaderBoardEditClicked() { contracts::Get<contracts::Leagues>().EnableNameboardPopup(); }
+
 void SettingScript::ProfileButtonClicked() {
   PlayTap();
   contracts::Social& social = contracts::Get<contracts::Social>();
@@ -455,6 +459,8 @@ void SettingScript::OnSettingsBack() {
     nameInput.DisableNameboardPopup();
     return;
   }
+  // The league's name input (and its message of why it cannot open).
+  if (contracts::Get<contracts::Leagues>().CloseLeagueScreen()) return;
   if (ShownInHierarchy(errorPopUpForNoInternet)) {
     CloseErrorPopUpForNoInternet();
     return;

@@ -197,6 +197,9 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   void OnClickConfirmDeleteProfile() { ProgressWipe::OnClickConfirmDeleteProfile(); }
   // The profile entry button: the avatar selection over the settings.
   void ProfileButtonClicked();
+  // The edit-name button (while the league runs and the profile is off): the
+  // league's name input.
+  void LeaderBoardEditClicked();
 
   // --- Buttons --------------------------------------------------------------------------
   // 0 the reset confirmation, 1 the music switch, 2 the sound switch, 3 close

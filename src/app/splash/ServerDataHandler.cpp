@@ -383,7 +383,8 @@ void ServerDataHandler::SetFBUI() {
   } else {
     social.set_userId(userId);
   }
-  SetShown(facebookButton, false);
+  // The social network's log-in, for a player not logged in to it.
+  SetShown(facebookButton, userId.empty());
 }
 
 void ServerDataHandler::GuestLogin() {

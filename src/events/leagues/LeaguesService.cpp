@@ -28,6 +28,7 @@
 #include "events/leagues/LeagueKeys.h"
 #include "events/leagues/LeagueSounds.h"
 #include "events/leagues/ui/LeagueStarTrail.h"
+#include "events/profile/ProfanityFilter.h"
 #include "gameplay/level/boosters/LeagueExtraTimeOffer.h"
 #include "gameplay/level/data/LevelData.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -121,6 +122,7 @@ LeaguesService::LeaguesService(std::string root) : gateway_(std::move(root)) {
     if (ui::LeagueEntryPopup* popup = entryPopup_.get()) popup->Hide();
     if (ui::LeagueNoticePopup* notice = notice_.get()) notice->Hide();
     if (ui::LeagueInfoScreen* info = info_.get()) info->Hide();
+    if (ui::LeagueRewardScreen* rewards = rewardScreen_.get()) rewards->Hide();
     CountDown(boardCountdown_, nullptr);
     CountDown(entryCountdown_, nullptr);
     CountDown(noticeCountdown_, nullptr);
@@ -483,7 +485,8 @@ bool LeaguesService::IsPopupEnabled() {
   ui::LeagueBoard* board = board_.get();
   ui::LeagueEntryPopup* entry = entryPopup_.get();
   return (panel && panel->IsShown()) || (board && board->IsShown()) || (entry && entry->IsShown()) ||
-         NoticeShown() != nullptr || InfoShown() != nullptr;
+         NoticeShown() != nullptr || InfoShown() != nullptr || NameInputShown() != nullptr ||
+         RewardScreenShown() != nullptr;
 }
 
 ui::LeagueInfoScreen* LeaguesService::InfoShown() const {
@@ -492,11 +495,9 @@ ui::LeagueInfoScreen* LeaguesService::InfoShown() const {
 }
 
 void LeaguesService::ShowInfoScreen(bool showLeague) {
-  std::string why;
-  if (!IsPlayerLoggedIn(why)) {
+  if (!CheckPlayerOnline(true)) {
     if (ui::LeagueInfoScreen* info = info_.get()) info->Hide();
-    Log("The league's information opens nothing: " + why);
-    return ShowCannotOpen(why);
+    return;
   }
   ui::LeagueInfoScreen* info = info_.get();
   if (!info) {
@@ -527,12 +528,16 @@ ui::LeagueNoticePopup* LeaguesService::NoticeShown() const {
   return notice && notice->IsShown() ? notice : nullptr;
 }
 
-void LeaguesService::OnIconClick() {
+bool LeaguesService::CheckPlayerOnline(bool showPopup) {
   std::string why;
-  if (!IsPlayerLoggedIn(why)) {
-    Log("The league icon opens nothing: " + why);
-    return ShowCannotOpen(why);
-  }
+  if (IsPlayerLoggedIn(why)) return true;
+  Log("The league cannot open: " + why);
+  if (showPopup) ShowCannotOpen(why);
+  return false;
+}
+
+void LeaguesService::OnIconClick() {
+  if (!CheckPlayerOnline(true)) return;
   if (!IsUnlocked()) return ShowNotice(ui::LeagueNotice::Locked);
   if (!hasStatus_) return;
   switch (static_cast<LeaderboardStatus>(status_.status)) {
@@ -685,7 +690,14 @@ void LeaguesService::OnWeekCountdownEnded() {
   status_.startTime = 0;
   statusUpdated_.Invoke();
   leaderboardEnded_.Invoke();
-  GetLeaderboardStatus();
+  // Asked, the back end ends the week; the result it sends to the inbox is
+  // read at once, so a week that ends while the game runs shows its result
+  // in this session (a back end still counting sends it later: the city
+  // map's next inbox read takes it then).
+  AskStatus([this](bool ok) {
+    if (!ok || PendingResult()) return;
+    contracts::Get<contracts::CloudSave>().FetchInboxData();
+  });
 }
 
 void LeaguesService::CountDown(std::shared_ptr<Utilities::Scheduler::AlarmInstance>& alarm, engine::ui::Text* text,
@@ -833,6 +845,10 @@ void LeaguesService::OpenMainScreenPopup() {
     engine::Log::Info("[Leagues] No week runs; the main screen stays closed");
     return;
   }
+  if (ui::LeagueNoticePopup* notice = NoticeShown(); notice && notice->kind() == ui::LeagueNotice::Announcement) return;
+  if (!CheckPlayerOnline(true)) return;
+  // The board shows the player by name: one is chosen first.
+  if (DisplayName().empty()) return ShowNameInput(true);
   ui::LeagueBoard* board = Board();
   if (!board) return;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
@@ -862,6 +878,19 @@ bool LeaguesService::CloseLeagueScreen() {
     CountDown(noticeCountdown_, nullptr);
     return true;
   }
+  if (ui::LeagueNameInput* input = NameInputShown()) {
+    // Left without a name: the board waits for its next opening.
+    if (input->IsErrorShown()) PlayLbSFX(LbSoundState::ButtonTap);
+    input->Hide();
+    oneTimeMainScreen_ = false;
+    return true;
+  }
+  // The reward screen stands over the main screen and the entry popup.
+  if (ui::LeagueRewardScreen* rewards = RewardScreenShown()) {
+    PlayLbSFX(LbSoundState::ButtonTap);
+    rewards->Hide();
+    return true;
+  }
   if (ui::LeagueEntryPopup* entry = entryPopup_.get(); entry && entry->IsShown()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP);
     entry->Hide();
@@ -878,12 +907,7 @@ bool LeaguesService::CloseLeagueScreen() {
 
 void LeaguesService::PlayLeagueLevel() {
   CloseLeagueScreen();
-  std::string why;
-  if (!IsPlayerLoggedIn(why)) {
-    engine::Log::Warning("[Leagues] The league level waits: " + why);
-    return;
-  }
-  if (!IsRunning()) return;
+  if (!CheckPlayerOnline(true) || !IsRunning()) return;
   const int street = CityNumber();
   if (street < 0) {
     engine::Log::Warning("[Leagues] No league level is picked yet");
@@ -1001,6 +1025,7 @@ void LeaguesService::ShowEntryRewardPaid() {
         ui::LeagueEntryPopup* shown = entryPopup_.get();
         if (!shown || !shown->IsShown()) return;
         shown->Hide();
+        // The board the player joined, once a name is chosen.
         if (IsEntryQuestCompleted()) OpenMainScreenPopup();
       },
       false);
@@ -1065,10 +1090,122 @@ bool LeaguesService::ClaimShownLeagueResult() {
   ui::LeagueResultPanel* panel = resultPanel_.get();
   if (!panel || !panel->IsShown()) return false;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
-  // Offline the panel closes and the result waits for its next turn.
-  ClaimLeagueReward();
+  // Offline the panel closes, the message tells why and the result waits
+  // for its next turn.
   panel->Hide();
+  if (CheckPlayerOnline(true)) ClaimLeagueReward();
   return true;
+}
+
+// --- The reward screen -----------------------------------------------------------------
+
+ui::LeagueRewardScreen* LeaguesService::RewardScreenShown() const {
+  ui::LeagueRewardScreen* screen = rewardScreen_.get();
+  return screen && screen->IsShown() ? screen : nullptr;
+}
+
+void LeaguesService::ShowRewardScreen() {
+  PlayLbSFX(LbSoundState::ButtonTap);
+  if (!CheckPlayerOnline(true)) return;
+  ui::LeagueRewardScreen* screen = rewardScreen_.get();
+  if (!screen) {
+    engine::GameObject* made = engine::Instantiate(ui::kRewardScreenName);
+    screen = made ? made->GetComponent<ui::LeagueRewardScreen>() : nullptr;
+    if (!screen) {
+      engine::Log::Error("[Leagues] The league's reward screen could not be made");
+      return;
+    }
+    rewardScreen_ = screen;
+  }
+  std::vector<std::string> names;
+  int playerTab = -1;
+  for (const LeagueRow& row : leagueData_.LeagueData) {
+    if (row.LeagueNo == LeagueId()) playerTab = static_cast<int>(names.size());
+    names.push_back(Localization::Get("LL_LeagueName") + " " + std::to_string(row.LeagueNo));
+  }
+  screen->SetTabs(names, playerTab);
+  screen->Show();
+  FillRewardScreen(CurrentLeagueData().LeagueNo);
+}
+
+void LeaguesService::SetRewardScreen(int tab) {
+  PlayLbSFX(LbSoundState::ButtonTap);
+  if (CheckPlayerOnline(true)) FillRewardScreen(tab);
+}
+
+void LeaguesService::FillRewardScreen(int tab) {
+  ui::LeagueRewardScreen* screen = RewardScreenShown();
+  if (!screen || tab < 0 || tab > ui::kRewardTabs) return;
+  const LLEntry* own = bucket_ ? bucket_->GetUserEntry(OwnPlayerId()) : nullptr;
+  const int place = own ? own->position + 1 : 0;
+  const bool currentLeague = LeagueId() == tab;
+  std::vector<ui::RewardCardView> cards;
+  for (const RewardBand& band : rewardData_.BandsOf(tab)) cards.push_back(ui::RewardCardOf(band, currentLeague, place));
+  screen->SetCards(std::max(tab, 1), cards);
+}
+
+// --- The name input -------------------------------------------------------------------
+
+ui::LeagueNameInput* LeaguesService::NameInputShown() const {
+  ui::LeagueNameInput* input = nameInput_.get();
+  return input && input->IsShown() ? input : nullptr;
+}
+
+void LeaguesService::EnableNameboardPopup() {
+  PlayLbSFX(LbSoundState::ButtonTap);
+  if (CheckPlayerOnline(true)) ShowNameInput(false);
+}
+
+void LeaguesService::ShowNameInput(bool boardAfter) {
+  ui::LeagueNameInput* input = nameInput_.get();
+  if (!input) {
+    engine::GameObject* made = engine::Instantiate(ui::kNameInputName);
+    input = made ? made->GetComponent<ui::LeagueNameInput>() : nullptr;
+    if (!input) {
+      engine::Log::Error("[Leagues] The league's name input could not be made");
+      return;
+    }
+    nameInput_ = input;
+  }
+  oneTimeMainScreen_ = boardAfter;
+  input->Show(DisplayName());
+}
+
+void LeaguesService::SubmitLeagueName(const std::string& typed) {
+  PlayLbSFX(LbSoundState::ButtonTap);
+  ui::LeagueNameInput* input = NameInputShown();
+  // Spaces round a name are not part of it (the back end drops them too).
+  const size_t first = typed.find_first_not_of(" \t\r\n");
+  const std::string name =
+      first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(" \t\r\n") - first + 1);
+  if (name.empty() || events::profile::ProfanityFilter().Contains(name)) {
+    Log("The league name is refused");
+    if (input) input->ShowError();
+    return;
+  }
+  if (input) input->ShowWaiting(true);
+  engine::JsonNode parameters = engine::JsonNode::Object();
+  parameters.Set(LLConstants::KEY_LL_DISPLAY_NAME, engine::JsonNode(name));
+  engine::Ref<ui::LeagueNameInput> asked(input);
+  gateway_.InitiateApiCall(LLAPI::UpdatePlayerProfileToLeague, parameters,
+                           Guarded([this, name, asked](bool ok, const engine::JsonNode& result) {
+                             ui::LeagueNameInput* shown = asked.get();
+                             if (!ok) {
+                               Log("The back end did not take the league name");
+                               if (shown && shown->IsShown()) shown->ShowError();
+                               return;
+                             }
+                             engine::Log::Info("LlApi:: status  : True\tresult  : " + result.Dump());
+                             set_DisplayName(name);
+                             engine::PlayerPrefs::Save();
+                             nameSynced_ = true;
+                             if (bucket_)
+                               if (LLEntry* own = bucket_->GetUserEntry(OwnPlayerId())) own->displayName = name;
+                             if (shown) shown->Hide();
+                             if (!oneTimeMainScreen_) return;
+                             oneTimeMainScreen_ = false;
+                             OpenMainScreenPopup();
+                           }));
 }
 
 bool LeaguesService::IsPlayerMatchedDemoteCriterea() {
@@ -1105,15 +1242,18 @@ bool LeaguesService::ConvertDateTime(const std::string& text, engine::DateTime& 
 
 // --- The calls --------------------------------------------------------------------------
 
-void LeaguesService::GetLeaderboardStatus() {
+void LeaguesService::GetLeaderboardStatus() { AskStatus({}); }
+
+void LeaguesService::AskStatus(std::function<void(bool)> then) {
   gateway_.InitiateApiCall(LLAPI::GetLeaderboardStatus, engine::JsonNode::Object(),
-                           Guarded([this](bool ok, const engine::JsonNode& result) {
+                           Guarded([this, then = std::move(then)](bool ok, const engine::JsonNode& result) {
                              if (ok) {
                                engine::Log::Info(result.Dump());
                                ApplyStatus(result);
                              }
                              statusUpdated_.Invoke();
                              if (ok && IsRunning()) SendPending();
+                             if (then) then(ok);
                            }));
 }
 

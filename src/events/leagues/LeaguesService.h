@@ -54,8 +54,10 @@
 #include "events/leagues/ui/LeagueInfoScreen.h"
 #include "events/leagues/ui/LeagueLevelComplete.h"
 #include "events/leagues/ui/LeagueLevelGoalPopup.h"
+#include "events/leagues/ui/LeagueNameInput.h"
 #include "events/leagues/ui/LeagueNoticePopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
+#include "events/leagues/ui/LeagueRewardScreen.h"
 #include "services/images/RemoteImages.h"
 
 namespace engine {
@@ -235,6 +237,7 @@ class LeaguesService : public contracts::Leagues {
   // on another street's level map the player goes back to the city map,
   // which opens the league street's stat screen.
   void PlayLeagueLevel() override;
+  void EnableNameboardPopup() override;
   // The league icon's tap: offline or logged out the message telling why; below the
   // unlock level the locked notice; while the week runs the entry popup or
   // the main screen; while the back end counts the week's places the
@@ -253,6 +256,30 @@ class LeaguesService : public contracts::Leagues {
   void ShowInfoScreen(bool showLeague);
   // The information popup while it shows; null otherwise.
   ui::LeagueInfoScreen* InfoShown() const;
+  // Whether a league screen may open: true, or false after logging why
+  // ("noInternetConnection", "LB_retry") and, with `showPopup`, telling the
+  // player in the plain message.
+  bool CheckPlayerOnline(bool showPopup);
+  // The name input with the saved name in its field; with `boardAfter`, a
+  // name it saves opens the main screen it stood in for (the back key or its
+  // cross leave it, and the board's next opening asks for the name again).
+  void ShowNameInput(bool boardAfter);
+  // The name input's OK: an empty name or one holding a banned word shows
+  // its error panel; otherwise the name goes to the back end's league
+  // (UpdatePlayerProfileToLeague) while the input waits. Taken, it is saved
+  // as the league name and the input closes; refused, the error panel.
+  void SubmitLeagueName(const std::string& typed);
+  // The name input while it shows; null otherwise.
+  ui::LeagueNameInput* NameInputShown() const;
+  // The reward screen at the tab of the player's own league (online only;
+  // else the message tells why).
+  void ShowRewardScreen();
+  // A tab of the reward screen (1 to 5; 0 is the first league's): its
+  // league's table as cards, the player's place marked on the player's own
+  // league. Another number leaves the cards as they are.
+  void SetRewardScreen(int tab);
+  // The reward screen while it shows; null otherwise.
+  ui::LeagueRewardScreen* RewardScreenShown() const;
   // The small popup while it shows; null otherwise.
   ui::LeagueNoticePopup* NoticeShown() const;
 
@@ -269,6 +296,9 @@ class LeaguesService : public contracts::Leagues {
 
  private:
   bool ApiAvailable() const;
+  // Asks for the week's status (GetLeaderboardStatus); `then` hears whether
+  // the reply came, after the status is taken.
+  void AskStatus(std::function<void(bool)> then);
   // The small popup, made from its template on first use; null when it
   // cannot be made.
   ui::LeagueNoticePopup* Notice();
@@ -284,6 +314,8 @@ class LeaguesService : public contracts::Leagues {
   engine::DateTime Now() const;
   // The scene's result panel, made hidden from its template on first need.
   ui::LeagueResultPanel* ResultPanel();
+  // The reward screen's cards of that tab (see SetRewardScreen).
+  void FillRewardScreen(int tab);
   // The result panel's league part of the scene, when it has one.
   static ui::LeagueLevelComplete* LevelCompletePart();
   // The scene's main screen, made hidden from its template on first need.
@@ -329,6 +361,10 @@ class LeaguesService : public contracts::Leagues {
   engine::Ref<ui::LeagueEntryPopup> entryPopup_;
   engine::Ref<ui::LeagueNoticePopup> notice_;
   engine::Ref<ui::LeagueInfoScreen> info_;
+  engine::Ref<ui::LeagueNameInput> nameInput_;
+  engine::Ref<ui::LeagueRewardScreen> rewardScreen_;
+  // The name input stands in for the main screen: a name saved opens it.
+  bool oneTimeMainScreen_ = false;
   // After the entry reward, the entry popup gives way to the main screen.
   std::shared_ptr<Utilities::Scheduler::TimerInstance> afterEntryReward_;
   // The main screen's rank change, a moment after it opened with rows.

@@ -123,9 +123,14 @@ struct NewChallengeCities {
   std::vector<int> newChallengeCityList;
 };
 
-// The friends' pictures on the map.
+// The friends' pictures on the map: three places a street, street k's at
+// elements 3k, 3k+1 and 3k+2 of both lists; each picture with its friend's
+// name under it.
 struct FbFriendUI {
+  // Holds every picture; shown once one is placed.
+  engine::Ref<engine::GameObject> picParent;
   std::vector<engine::Ref<engine::GameObject>> profilePics;
+  std::vector<engine::Ref<engine::ui::Text>> name;
 };
 
 // The two signature ingredients of a street for its stat screen.

@@ -6,11 +6,14 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopupTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/InputField.h"
 #include "events/leagues/ui/LeagueBoard.h"
 #include "events/leagues/ui/LeagueEntryPopup.h"
 #include "events/leagues/ui/LeagueInfoScreen.h"
+#include "events/leagues/ui/LeagueNameInput.h"
 #include "events/leagues/ui/LeagueNoticePopup.h"
 #include "events/leagues/ui/LeagueResultPanel.h"
+#include "events/leagues/ui/LeagueRewardScreen.h"
 #include "events/leagues/ui/LeagueStarTrail.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
@@ -45,6 +48,12 @@ engine::GameObject* BuildResultPanel() {
   c.root->SetActive(false);
   return c.root;
 }
+
+// The name input's field, and the longest name it takes (the league board's
+// own rule).
+constexpr engine::Color kFieldColor{0.93f, 0.94f, 0.96f, 1.0f};
+constexpr engine::Color kFieldTextColor{0.10f, 0.12f, 0.16f, 1.0f};
+constexpr int kNameCharacterLimit = 16;
 
 // The "i" drawn on an info button.
 void InfoGlyph(ui::Button* button) { Label("Glyph", T(button), {56, 56}, {}, Style(34, palette::kText, true), "i"); }
@@ -87,8 +96,11 @@ engine::GameObject* BuildBoard() {
   board->emptyNote =
       LocalisedLabel("EmptyNote", T(c.panel), "LL_BoardEmpty", {600, 80}, {0, 40}, Style(26))->gameObject();
   board->emptyNote->SetActive(false);
-  ui::Button* play = TextButton("LeaguePlayButton", T(c.panel), "play", {240, 64}, {0, -290}, palette::kGreen);
+  ui::Button* play = TextButton("LeaguePlayButton", T(c.panel), "play", {240, 64}, {130, -290}, palette::kGreen);
   play->onClick.AddPersistentListener(board, &leagues::ui::LeagueBoard::Play);
+  ui::Button* rewards =
+      TextButton("LeagueRewardsButton", T(c.panel), "rewards", {200, 64}, {-130, -290}, palette::kBlue, 24);
+  rewards->onClick.AddPersistentListener(board, &leagues::ui::LeagueBoard::Rewards);
   ui::Button* info = PictureButton("LeagueInfoButton", T(c.panel), "Icon_Info", {56, 56}, {290, 262});
   info->onClick.AddPersistentListener(board, &leagues::ui::LeagueBoard::Info);
   InfoGlyph(info);
@@ -122,10 +134,19 @@ engine::GameObject* BuildEntryPopup() {
   popup->gemParticle->SetActive(false);
   popup->rewardText =
       Label("RewardText", T(c.panel), {640, 60}, {0, -160}, {24, ui::TextAnchor::MiddleCenter, palette::kLink, {}});
-  ui::Button* play = TextButton("LeaguePlayButton", T(c.panel), "play", {240, 72}, {0, -240}, palette::kGreen);
+  ui::Button* play = TextButton("LeaguePlayButton", T(c.panel), "play", {240, 72}, {130, -240}, palette::kGreen);
   play->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Play);
+  ui::Button* rewards =
+      TextButton("LeagueRewardsButton", T(c.panel), "rewards", {200, 72}, {-130, -240}, palette::kBlue, 24);
+  rewards->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Rewards);
   ui::Button* info = PictureButton("LeagueInfoButton", T(c.panel), "Icon_Info", {56, 56}, {-300, 250});
   info->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Info);
+  // A tap outside the panel.
+  if (engine::Transform* dim = T(c.root)->Find("Dimmer")) {
+    auto* outside = dim->gameObject()->AddComponent<ui::Button>();
+    outside->set_targetGraphic(dim->gameObject()->GetComponent<ui::Image>());
+    outside->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::TouchtoclosePopup);
+  }
   InfoGlyph(info);
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(popup, &leagues::ui::LeagueEntryPopup::Close);
@@ -135,7 +156,9 @@ engine::GameObject* BuildEntryPopup() {
 
 // The locked notice, the next week's announcement and the counting notice.
 engine::GameObject* BuildNoticePopup() {
-  PopupCanvas c = MakePopupCanvas(leagues::ui::kNoticePopupName, kPopupSortingOrder, {640, 440});
+  // Over every league screen: the message of why one cannot open stands
+  // over the screen whose button asked.
+  PopupCanvas c = MakePopupCanvas(leagues::ui::kNoticePopupName, kPopupSortingOrder + 2, {640, 440});
   auto* popup = c.root->AddComponent<leagues::ui::LeagueNoticePopup>();
   Picture("LeagueIcon", T(c.panel), "Icon_Trophy", {100, 100}, {0, 150});
   popup->header = Label("Header", T(c.panel), {560, 50}, {0, 72}, Style(34, palette::kText, true));
@@ -183,6 +206,92 @@ engine::GameObject* BuildInfoScreen() {
   next->onClick.AddPersistentListener(info, &leagues::ui::LeagueInfoScreen::Next);
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(info, &leagues::ui::LeagueInfoScreen::Close);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+// One card of the reward screen: its places, the reward (both amounts or
+// the single one) and the marker of the player's place.
+leagues::ui::LeagueRewardCard* BuildRewardCard(engine::Transform* parent, int slot) {
+  constexpr float kCardWidth = 150;
+  const float x = (slot - (leagues::ui::kRewardCardSlots - 1) / 2.0f) * (kCardWidth + 18);
+  ui::Image* face = Panel(Numbered("Card_", slot + 1), parent, {kCardWidth, 210}, {x, -72}, palette::kPanelLight);
+  auto* card = face->gameObject()->AddComponent<leagues::ui::LeagueRewardCard>();
+  card->header = Label("Header", T(face), {140, 44}, {0, 74}, Style(28, palette::kText, true));
+  engine::GameObject* both = Node("MultipleReward", T(face), {140, 110}, {0, -14})->gameObject();
+  card->gemCount = AmountLabel("GemCount", T(both), {110, 44}, {0, 24}, Style(26, palette::kGem, true), "Icon_Gem");
+  card->coinCount =
+      AmountLabel("CoinCount", T(both), {110, 44}, {0, -26}, Style(26, palette::kCoin, true), "Icon_Coin");
+  card->multipleParent = both;
+  engine::GameObject* single = Hidden(Node("SingleReward", T(face), {140, 110}, {0, -14})->gameObject());
+  card->singleRewardImage = Picture("Icon", T(single), "Icon_Gem", {56, 56}, {0, 20});
+  card->gemSingleCount = Label("Count", T(single), {130, 40}, {0, -30}, Style(26, palette::kText, true));
+  card->singleReward = single;
+  engine::GameObject* marker = Hidden(Badge("PlayerRewardIndicator", T(face), {120, 30}, {0, -88})->gameObject());
+  LocalisedLabel("Text", T(marker), "LL_You", {116, 28}, {}, Style(20, palette::kText, true));
+  card->playerRewardIndicator = marker;
+  return card;
+}
+
+// The reward screen: a tab a league over its table's cards.
+engine::GameObject* BuildRewardScreen() {
+  // Over the main screen and the entry popup it opens from.
+  PopupCanvas c = MakePopupCanvas(leagues::ui::kRewardScreenName, kPopupSortingOrder + 1, {720, 470});
+  auto* screen = c.root->AddComponent<leagues::ui::LeagueRewardScreen>();
+  LocalisedLabel("Title", T(c.panel), "LL_RewardsHeader", {560, 50}, {0, 192}, Style(34, palette::kText, true));
+  constexpr float kTabWidth = 124;
+  for (int i = 0; i < leagues::ui::kRewardTabs; ++i) {
+    const float x = (i - (leagues::ui::kRewardTabs - 1) / 2.0f) * (kTabWidth + 8);
+    ui::Image* tab = Panel(Numbered("Tab_", i + 1), T(c.panel), {kTabWidth, 60}, {x, 115}, palette::kBlue);
+    auto* button = tab->gameObject()->AddComponent<ui::Button>();
+    button->set_targetGraphic(tab);
+    button->onClick.AddPersistentListener(screen, &leagues::ui::LeagueRewardScreen::SelectTab, i + 1);
+    screen->headers.emplace_back(Label("Header", T(tab), {kTabWidth - 8, 52}, {}, Style(22, palette::kText, true)));
+    // The player's own league.
+    engine::GameObject* banner =
+        Hidden(Picture("Banner", T(tab), "Icon_Star", {30, 30}, {kTabWidth / 2 - 10, 26})->gameObject());
+    screen->buttons.emplace_back(tab);
+    screen->banners.emplace_back(banner);
+  }
+  for (int k = 0; k < leagues::ui::kRewardCardSlots; ++k)
+    screen->rewardCards.emplace_back(BuildRewardCard(T(c.panel), k));
+  ui::Button* close = CloseCross(c.panel);
+  close->onClick.AddPersistentListener(screen, &leagues::ui::LeagueRewardScreen::Close);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+// The league name input: the entry (the field and its OK) and the error
+// panel in its place.
+engine::GameObject* BuildNameInput() {
+  // Over the entry popup it follows.
+  PopupCanvas c = MakePopupCanvas(leagues::ui::kNameInputName, kPopupSortingOrder + 1, {640, 420});
+  auto* input = c.root->AddComponent<leagues::ui::LeagueNameInput>();
+  Picture("LeagueIcon", T(c.panel), "Icon_Trophy", {90, 90}, {0, 150});
+  engine::GameObject* entry = Fill("NameEnterPopUp", T(c.panel))->gameObject();
+  LocalisedLabel("Title", T(entry), "enterName", {560, 50}, {0, 78}, Style(34, palette::kText, true));
+  LocalisedLabel("InfoText", T(entry), "LL_NameInputText", {560, 44}, {0, 32}, Style(22));
+  ui::Image* face = Panel("PlayerNameField", T(entry), {480, 72}, {0, -34}, kFieldColor);
+  auto* field = face->gameObject()->AddComponent<ui::InputField>();
+  field->set_targetGraphic(face);
+  field->textComponent = Label("Text", T(face), {456, 64}, {}, {28, ui::TextAnchor::MiddleLeft, kFieldTextColor, {}});
+  field->placeholder = LocalisedLabel("Placeholder", T(face), "enterNameHint", {456, 64}, {},
+                                      {24, ui::TextAnchor::MiddleLeft, palette::kGrey, {}});
+  field->set_characterLimit(kNameCharacterLimit);
+  field->textComponent->set_supportRichText(false);  // a name shows as typed
+  input->nameField = field;
+  ui::Button* ok = TextButton("NameOkButton", T(entry), "ok", {220, 64}, {0, -140}, palette::kGreen);
+  ok->onClick.AddPersistentListener(input, &leagues::ui::LeagueNameInput::Submit);
+  input->nameEnterPopUp = entry;
+  input->loader = Hidden(LocalisedLabel("Loader", T(c.panel), "loading", {400, 36}, {0, -92}, Style(22))->gameObject());
+  engine::GameObject* error = Hidden(Fill("ErrorPopUp", T(c.panel))->gameObject());
+  LocalisedLabel("ErrorText", T(error), "nameNotAllowed", {560, 120}, {0, 20},
+                 {28, ui::TextAnchor::MiddleCenter, palette::kText, {}});
+  ui::Button* again = TextButton("NameErrorOkButton", T(error), "ok", {220, 64}, {0, -140}, palette::kGreen);
+  again->onClick.AddPersistentListener(input, &leagues::ui::LeagueNameInput::CloseErrorPopup);
+  input->errorPopUp = error;
+  ui::Button* close = CloseCross(c.panel);
+  close->onClick.AddPersistentListener(input, &leagues::ui::LeagueNameInput::Close);
   c.root->SetActive(false);
   return c.root;
 }
@@ -247,6 +356,8 @@ void RegisterLeagueViewTemplates() {
   RegisterTemplateOnce(leagues::ui::kEntryPopupName, &BuildEntryPopup);
   RegisterTemplateOnce(leagues::ui::kNoticePopupName, &BuildNoticePopup);
   RegisterTemplateOnce(leagues::ui::kInfoScreenName, &BuildInfoScreen);
+  RegisterTemplateOnce(leagues::ui::kNameInputName, &BuildNameInput);
+  RegisterTemplateOnce(leagues::ui::kRewardScreenName, &BuildRewardScreen);
   RegisterTemplateOnce(leagues::ui::LeagueStarTrail::kStarTemplate, &BuildTrailStar);
 }
 

@@ -26,6 +26,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "scenes/maps/CityMapFriends.h"
 
 class CitySelectionState;
 class UiLocalize;
@@ -295,6 +296,7 @@ struct CityMapView {
   // The strip of streets that scrolls; its local x places the map on entry.
   engine::ui::RectTransform* gridPos = nullptr;
   std::vector<StreetButtonView> streets;  // index = street id
+  FriendPicturesView friendPictures;      // on the streets' cards
   engine::SpritePtr cityAvailableLockImage;
   std::vector<engine::SpritePtr> statScreenIngredient1;  // per street
   std::vector<engine::SpritePtr> statScreenIngredient2;

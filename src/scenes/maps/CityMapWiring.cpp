@@ -213,6 +213,9 @@ void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
     map.cities.push_back(WireStreet(v.streets[s], static_cast<int>(s)));
     map.coloredCitySprites.push_back(v.streets[s].coloredSprite);
   }
+  map.fbFriendUI.picParent = v.friendPictures.picParent;
+  map.fbFriendUI.profilePics.assign(v.friendPictures.profilePics.begin(), v.friendPictures.profilePics.end());
+  map.fbFriendUI.name.assign(v.friendPictures.names.begin(), v.friendPictures.names.end());
   map.cityAvailableLockImage = v.cityAvailableLockImage;
   map.ramenComingSoonObject = v.ramenComingSoonObject;
   map.tacoComingSoonObject = v.tacoComingSoonObject;

@@ -67,6 +67,7 @@ void WireSettingScript(const SettingsView& v, SettingScript& s) {
   Bind(v.resetConfirmNoButton, s, &SettingScript::OnClickResetConfirmEvent, 1);
   Bind(v.deleteProfileConfirmButton, s, &SettingScript::OnClickConfirmDeleteProfile);
   Bind(v.profileButton, s, &SettingScript::ProfileButtonClicked);
+  Bind(v.leaderBoardEditButton, s, &SettingScript::LeaderBoardEditClicked);
   Bind(v.deleteProfileCancelButton, s, &SettingScript::DisableDeleteProfilePopUp);
   Bind(v.errorPopUpOkButton, s, &SettingScript::CloseErrorPopUpForNoInternet);
   Bind(v.gPlaySignOutButton, s, &SettingScript::ConfirmGplaySignOut);

@@ -9,6 +9,7 @@
 #include "app/menusystem/StateID.h"
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
@@ -219,15 +220,20 @@ SideHudView BuildSideHud(Transform* hud) {
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });
   v.dailyQuestIcon = quest->gameObject();
-  // Under it, the community popup's icon, shown by its own holder.
+  // The friend referral's icon (shown with the quests' icon below) opens its share popup.
+  ui::Button* refer = BuildIcon("FriendReferIcon", right.content, HUDItems::FriendRefer, "Icon_FreeInvite");
+  refer->onClick.AddListener([] { contracts::Get<contracts::Social>().OpenPopUp(); });
+  // Under them, the community popup's icon, shown by its own holder.
   AddCommunityHudIcon(right.content, hud, kIconSize);
   // The campaign's icon, shown by its handler while a campaign's offer is open.
   campaignviews::BuildCampaignHudIcon(right.content, hud, kIconSize);
 
   // The icons whose features show them on the city map; the daily-quest
-  // icon only while its flag holds.
+  // icon only while its flag holds, the referral's while the referral is on
+  // and the player has come far enough for it.
   auto* icons = right.scroll->gameObject()->AddComponent<EnableDisableIcons>();
-  icons->iconsList = std::vector<engine::Ref<GameObject>>{engine::Ref<GameObject>(v.dailyQuestIcon)};
+  icons->iconsList = std::vector<engine::Ref<GameObject>>{engine::Ref<GameObject>(v.dailyQuestIcon),
+                                                          engine::Ref<GameObject>(refer->gameObject())};
   icons->allowedStates = {StateID::CitySelectionState};
   return v;
 }

@@ -18,6 +18,8 @@
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "core/app/GameEntryPoint.h"
 #include "engine/audio/AudioClip.h"
@@ -212,7 +214,7 @@ void BuildSplashScene() {
   h->facebookButton = v.facebookButton;
   h->giftBox = v.giftBox;
   // The gift's amount is the account sign-in's, which the gift reads as it
-  // shows: the game has no social login whose reward the choice would write.
+  // shows; the social network's log-in pays its own on the city map.
 
   h->_TermsOfuse = v._TermsOfuse;
   h->_TermsOfuse_English = v._TermsOfuse_English;
@@ -233,6 +235,7 @@ void BuildSplashScene() {
   h->cloudObj = Refs(v.cloudObj);
 
   Bind(v.guestButton, h, &ServerDataHandler::GuestLogin);
+  v.facebookLoginButton->onClick.AddListener([] { contracts::Get<contracts::Social>().CallFBLoginForPB(); });
   Bind(v.termsOfUseButton, h, &ServerDataHandler::GoToTermsOfUse);
   Bind(v.privacyPolicyButton, h, &ServerDataHandler::GoToPrivacyPolicy);
   Bind(v.termsOfUseButtonArabic, h, &ServerDataHandler::GoToTermsOfUse);

@@ -214,6 +214,7 @@ bool SocialService::launchedOnce() { return facebook_.launchedOnce(); }
 void SocialService::set_launchedOnce(bool value) { facebook_.set_launchedOnce(value); }
 void SocialService::set_isPBFBLoginDone(bool value) { facebook_.set_isPBFBLoginDone(value); }
 bool SocialService::isFBError() { return facebook_.isFBError(); }
+void SocialService::CallFBLoginForPB() { facebook_.CallFBLoginForPB(); }
 void SocialService::CallFBLogin(int source) { facebook_.CallFBLogin(source); }
 void SocialService::Logout() { facebook_.Logout(); }
 void SocialService::OnClickConfirmFBLogout() { facebook_.OnClickConfirmFBLogout(); }
@@ -223,6 +224,8 @@ void SocialService::CheckFacebookLikedPopup() { facebook_.CheckFacebookLikedPopu
 void SocialService::SendAppInvite(bool loginIfNot) { facebook_.SendAppInvite(loginIfNot); }
 void SocialService::PostScore() { facebook_.PostScore(); }
 bool SocialService::HasFriends() { return facebook_.HasFriends(); }
+void SocialService::SetCityFriendsUI() { facebook_.SetCityFriendsUI(); }
+void SocialService::GatherSpreadFriendPictures() { network::FacebookManager::GatherSpreadFriendPictures(); }
 std::vector<contracts::PlayerFbData> SocialService::CityFriends(int street) { return facebook_.CityFriends(street); }
 void SocialService::set_friendsNeeded(int value) { network::FacebookManager::friendsNeeded = value; }
 void SocialService::set_coinRewardedForInvite(int value) { network::FacebookManager::coinRewardedForInvite = value; }

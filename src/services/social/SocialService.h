@@ -96,6 +96,7 @@ class SocialService : public contracts::Social {
   void set_launchedOnce(bool value) override;
   void set_isPBFBLoginDone(bool value) override;
   bool isFBError() override;
+  void CallFBLoginForPB() override;
   void CallFBLogin(int source) override;
   void Logout() override;
   void OnClickConfirmFBLogout() override;
@@ -105,6 +106,8 @@ class SocialService : public contracts::Social {
   void SendAppInvite(bool loginIfNot) override;
   void PostScore() override;
   bool HasFriends() override;
+  void SetCityFriendsUI() override;
+  void GatherSpreadFriendPictures() override;
   std::vector<contracts::PlayerFbData> CityFriends(int street) override;
   void set_friendsNeeded(int value) override;
   void set_coinRewardedForInvite(int value) override;

@@ -109,7 +109,7 @@ TEST_F(SplashLoginChoiceTest, SetFBUIShowsTheChoiceOnce) {
   EXPECT_FALSE(tree.loadingAnimator->activeSelf());
   EXPECT_FALSE(tree.loadingTips->activeSelf());
   EXPECT_TRUE(tree.terms->activeSelf());
-  EXPECT_FALSE(tree.socialButton->activeSelf());
+  EXPECT_TRUE(tree.socialButton->activeSelf()) << "a player not logged in to the network is offered its log-in";
   EXPECT_TRUE(tree.giftBox->activeSelf()) << "the social flow never ran";
   EXPECT_EQ(tree.coinText->text(), "500");
   EXPECT_EQ(tree.loadingText->text(), Localization::Get("loading"));

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "events/leagues/LeagueRecords.h"
 #include "events/leagues/ui/LeagueBoard.h"
+#include "events/leagues/ui/LeagueRewardScreen.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -124,6 +125,40 @@ TEST(LeagueBoardTest, EachRowCarriesThePlacesRewardOfThePlayersLeague) {
     EXPECT_EQ(row.rewarded, c.rewarded) << "league " << c.leagueId << " place " << c.rank;
     EXPECT_EQ(row.gems, c.gems) << "league " << c.leagueId << " place " << c.rank;
     EXPECT_EQ(row.coins, c.coins) << "league " << c.leagueId << " place " << c.rank;
+  }
+}
+
+// The reward screen's card of a band: its places as "#1" or "#4- #10", the
+// two amounts or the single one (coins when it pays coins, else gems), and
+// the player's marker only for the player's place in the player's own league.
+TEST(LeagueBoardTest, RewardCardsShowTheirPlacesTheirRewardAndThePlayersMarker) {
+  struct Case {
+    leagues::RewardBand band;
+    bool currentLeague;
+    int playerPlace;
+    std::string header;
+    bool both;
+    bool singleIsCoin;
+    bool marker;
+  };
+  const Case cases[] = {
+      {{1, 1, 20, 500}, true, 1, "#1", true, false, true},
+      {{2, 3, 15, 300}, true, 3, "#2- #3", true, false, true},
+      {{4, 10, 5, 150}, true, 3, "#4- #10", true, false, false},   // the player's place is in another band
+      {{4, 10, 5, 150}, false, 4, "#4- #10", true, false, false},  // another league's tab
+      {{1, 1, 50, 0}, true, 0, "#1", false, false, false},         // no place known
+      {{2, 3, 0, 1000}, true, 2, "#2- #3", false, true, true},
+      {{11, 20, 0, 0}, false, 15, "#11- #20", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header + " place " + std::to_string(c.playerPlace));
+    const leagues::ui::RewardCardView card = leagues::ui::RewardCardOf(c.band, c.currentLeague, c.playerPlace);
+    EXPECT_EQ(card.header, c.header);
+    EXPECT_EQ(card.both, c.both);
+    EXPECT_EQ(card.singleIsCoin, c.singleIsCoin);
+    EXPECT_EQ(card.playerMarker, c.marker);
+    EXPECT_EQ(card.gems, c.band.Gems);
+    EXPECT_EQ(card.coins, c.band.Coins);
   }
 }
 

@@ -557,7 +557,8 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "POST /Social/Me social",
                                              "POST /Social/AppRequests social",
                                              "POST /Social/Scores social",
-                                             "POST /Social/FriendScores social"}));
+                                             "POST /Social/FriendScores social",
+                                             "GET /Social/Pictures/{file} social"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/social/SocialNetwork.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "services/social/SocialTestKit.h"
 #include "services/social/network/FacebookManager.h"
 #include "services/social/network/NetworkKeys.h"
@@ -190,6 +194,62 @@ TEST_F(FriendsInvitesTest, FriendsScoresAreDecodedAndSortedOntoTheirStreetsOnceE
   EXPECT_EQ(service.CityFriends(23).size(), 1u) << "sorting again lists nobody twice";
   EXPECT_TRUE(service.CityFriends(24).empty());
   EXPECT_TRUE(service.CityFriends(-1).empty());
+}
+
+// A friend of the scores' answer with its own names, on the street that `score` names.
+std::string Named(const std::string& id, const std::string& first, const std::string& last, const char* score) {
+  return R"({"id":")" + id + R"(","first_name":")" + first + R"(","last_name":")" + last +
+         R"(","scores":{"data":[{"score":")" + score + R"("}]}})";
+}
+
+// The city map's places: a street's friends in its places 0 and 1
+// (elements 3k+2 and 3k+1) with their names, a long one cut; a street with
+// more friends than places fills all three with its own friends; the first
+// street's places stay empty while its challenge is unlocked, and a refill
+// empties the place of a friend who moved to another street.
+TEST_F(FriendsInvitesTest, TheCityMapsPlacesShowEachStreetsFriendsWithTheirNames) {
+  auto* map = engine::GameObject::Create("CityMap")->AddComponent<CitySelectionState>();
+  for (int e = 0; e < 72; ++e) {
+    engine::GameObject* place = engine::GameObject::Create("Place" + std::to_string(e), map->transform());
+    place->AddComponent<engine::ui::Image>();
+    place->SetActive(false);
+    map->fbFriendUI.profilePics.emplace_back(place);
+    map->fbFriendUI.name.emplace_back(
+        engine::GameObject::Create("Name", place->transform())->AddComponent<engine::ui::Text>());
+  }
+  const auto shown = [&](int e) { return map->fbFriendUI.profilePics[static_cast<size_t>(e)]->activeSelf(); };
+  const auto name = [&](int e) { return map->fbFriendUI.name[static_cast<size_t>(e)]->text(); };
+  std::string friends = Named("1", "Christopher", "Lee", "1003020045") + "," + Named("2", "Ana", "Lima", "1004020045");
+  for (const char* id : {"3", "4", "5", "6", "7"}) friends += "," + Named(id, "Cook", id, "1102010010");
+  scoresAnswer = R"({"data":[)" + friends + "]}";
+  LogIn();
+  ASSERT_EQ(service.CityFriends(1).size(), 5u);
+
+  service.SetCityFriendsUI();
+  EXPECT_TRUE(shown(2));
+  EXPECT_TRUE(shown(1));
+  EXPECT_FALSE(shown(0)) << "a street of two friends has no third";
+  EXPECT_EQ(name(2), "Christo...");
+  EXPECT_EQ(name(1), "Ana Lima");
+  for (int e = 3; e < 6; ++e) {
+    EXPECT_TRUE(shown(e)) << e;
+    EXPECT_EQ(name(e).rfind("Cook ", 0), 0u) << "another street's friend in place " << e << ": " << name(e);
+  }
+  for (int e = 6; e < 72; ++e) EXPECT_FALSE(shown(e)) << e;
+
+  Global::isChallangeUnlocked[0] = true;
+  service.SetCityFriendsUI();
+  for (int e = 0; e < 3; ++e) EXPECT_FALSE(shown(e)) << "the first street's challenge is unlocked";
+  EXPECT_TRUE(shown(5));
+  Global::isChallangeUnlocked[0] = false;
+
+  // The friends again, Ana moved on to the second street.
+  scoresAnswer = R"({"data":[)" + Named("2", "Ana", "Lima", "1104020045") + "]}";
+  service.facebook().GetFriendScore();
+  service.SetCityFriendsUI();
+  EXPECT_TRUE(shown(2));
+  EXPECT_FALSE(shown(1)) << "a friend no longer on the street keeps his place";
+  for (int e = 3; e < 6; ++e) EXPECT_TRUE(shown(e)) << e;
 }
 
 TEST_F(FriendsInvitesTest, ThePlayersScoreHoldsItsStreetLevelPlayerLevelAndStars) {

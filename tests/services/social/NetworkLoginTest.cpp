@@ -98,6 +98,37 @@ TEST_F(NetworkLoginTest, ALoginWithNoAnswerFailsWhenItsWaitRunsOut) {
   EXPECT_EQ(sdk::Record().logins, 2);
 }
 
+// The loading scene's log-in: each outcome marks the scene's error (whose
+// notice offers the log-in again) or keeps the user id and pays nothing
+// there; offline, or while its answer is awaited, a tap asks the network nothing.
+TEST_F(NetworkLoginTest, TheLoadingScenesLoginMarksItsErrorOrKeepsTheUserAndPaysNothing) {
+  struct Case {
+    sdk::NetworkScript script;
+    bool online, loggedIn;
+    int logins;
+  };
+  int logins = 0;
+  for (const Case c :
+       {Case{sdk::NetworkScript::Succeed, false, false, 0}, Case{sdk::NetworkScript::Cancel, true, false, 1},
+        Case{sdk::NetworkScript::Fail, true, false, 1}, Case{sdk::NetworkScript::TimeOut, true, false, 1},
+        Case{sdk::NetworkScript::Succeed, true, true, 1}}) {
+    SCOPED_TRACE(static_cast<int>(c.script) * 10 + c.online);
+    engine::Application::set_internetReachability(c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                           : engine::NetworkReachability::NotReachable);
+    sdk::SetScript(c.script);
+    service.CallFBLoginForPB();
+    // While an answer is awaited, a second tap asks nothing.
+    if (c.script == sdk::NetworkScript::TimeOut) service.CallFBLoginForPB();
+    logins += c.logins;
+    EXPECT_EQ(sdk::Record().logins, logins);
+    Step(static_cast<int>((social::network::kLoginWaitSeconds + 1) * 10), 0.1f);
+    EXPECT_EQ(service.IsLoggedIn(), c.loggedIn);
+    EXPECT_EQ(service.isFBError(), !c.loggedIn);
+    EXPECT_EQ(service.userId(), c.loggedIn ? sdk::kDefaultUserId : "");
+  }
+  EXPECT_FALSE(service.launchedOnce()) << "the loading scene paid the first log-in's reward";
+}
+
 TEST_F(NetworkLoginTest, TheWindowsDialogDecidesAnUnscriptedLogin) {
   std::function<void(bool)> answer;
   std::vector<std::string> asked;

@@ -49,6 +49,12 @@ void CloudSave();
 
 std::optional<StateID> Screen();
 bool ScreenIs(StateID id);
+
+// Whether an icon lesson must wait: a popup of the queue, another lesson, a
+// player level-up (its screen comes a moment after the map clears) or one of
+// the city map's own popups and offers shows. A lesson started under one lays
+// its message over that screen's buttons and leaves nothing to tap.
+bool IconLessonMustWait();
 void ChangeScreen(StateID id, bool fromBack);
 
 // The Tasty Pastry's burst with its trails to the waiting customers; the

@@ -310,11 +310,7 @@ void PelbinEventUIHandler::StartPelbinEventOnBoarding() {
 }
 
 engine::Routine PelbinEventUIHandler::OnBoardingRoutine() {
-  const std::function<bool()> busy = [] {
-    PopUpManager* queue = PopUpManager::Instance();
-    OnBoarding* tutorial = OnBoarding::instance();
-    return (queue && queue->isAnyPopupActive) || (tutorial && tutorial->onBoardingPlaying());
-  };
+  const std::function<bool()> busy = parts::IconLessonMustWait;
   co_yield nullptr;
   while (busy()) co_yield engine::WaitForSeconds(0.5f);
   onBoardingWaits_ = false;

@@ -156,6 +156,12 @@ void SuperChefUIHandler::TapOnGetStart() {
   UpdateTicketCount();
   UpdateUI();
   if (Global::SuperChefGetStartedClicked()) {
+    // The introduction already seen (a cloud restore brings that flag
+    // without the lesson's): the icon's tap still ends its lesson, which
+    // would otherwise stand over the popup it opens.
+    if (OnBoarding* tutorial = OnBoarding::instance();
+        tutorial && tutorial->currentBoardingID() == InGameBoardingIDs::superChefIntro)
+      tutorial->TappedOnSuperChefButtonForOnBoarding();
     Show(superChefMainPopup, true);
     if (PopUpManager* queue = PopUpManager::Instance()) queue->DisplayPopup(PopupItemList::SuperChef);
     SetCityImageOnSuperChefMainPopUp();
@@ -178,11 +184,7 @@ void SuperChefUIHandler::StartSuperChefOnBoarding() {
 }
 
 engine::Routine SuperChefUIHandler::OnBoardingRoutine() {
-  const std::function<bool()> busy = [] {
-    PopUpManager* queue = PopUpManager::Instance();
-    OnBoarding* tutorial = OnBoarding::instance();
-    return (queue && queue->isAnyPopupActive) || (tutorial && tutorial->onBoardingPlaying());
-  };
+  const std::function<bool()> busy = parts::IconLessonMustWait;
   co_yield engine::WaitForSeconds(0.3f);
   co_yield nullptr;
   while (busy()) co_yield engine::WaitForSeconds(1.3f);

@@ -215,6 +215,10 @@ void LeagueBoard::Info() {
 
 void LeagueBoard::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(); }
 
+void LeagueBoard::Rewards() {
+  if (auto* leagues = dynamic_cast<LeaguesService*>(&contracts::Get<contracts::Leagues>())) leagues->ShowRewardScreen();
+}
+
 // A player still on the week's entry quest sees the quest; one who joined,
 // the board.
 void LeagueIcon::OnTapIcon() {

@@ -101,6 +101,8 @@ class LeagueBoard : public engine::Behaviour {
   void Info();
   // The play button: the league level's street.
   void Play();
+  // The rewards button: what each league pays by place.
+  void Rewards();
 
   // The rank change: the player's row climbs from the place `from` to the
   // place `to` (0-based, to < from) as the other rows it passed each move one

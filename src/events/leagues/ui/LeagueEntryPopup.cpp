@@ -5,6 +5,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
 #include "events/leagues/LeaguesService.h"
+#include "state/global/Global.h"
 
 namespace leagues::ui {
 
@@ -62,6 +63,18 @@ void LeagueEntryPopup::Info() {
 }
 
 void LeagueEntryPopup::Play() { contracts::Get<contracts::Leagues>().PlayLeagueLevel(); }
+
+void LeagueEntryPopup::Rewards() {
+  if (auto* leagues = dynamic_cast<LeaguesService*>(&contracts::Get<contracts::Leagues>())) leagues->ShowRewardScreen();
+}
+
+void LeagueEntryPopup::TouchtoclosePopup() {
+  if (Global::isLeaderboardInfoShowed()) {
+    Close();
+  } else {
+    Info();
+  }
+}
 
 void LeagueEntryPopup::OnDestroy() { StopFill(); }
 

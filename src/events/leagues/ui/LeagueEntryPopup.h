@@ -66,6 +66,11 @@ class LeagueEntryPopup : public engine::Behaviour {
   void Info();
   // The play button: the league level's street.
   void Play();
+  // The rewards button: what each league pays by place.
+  void Rewards();
+  // A tap outside the panel: the league's information while the player has
+  // not seen it, else the popup closes.
+  void TouchtoclosePopup();
 
   void OnDestroy() override;
 

@@ -1,8 +1,14 @@
 #include "platform/backend/social/SocialModule.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 namespace platform::backend::social {
 namespace {
@@ -207,7 +213,59 @@ ContentResponse Scores(BackendCall& call) {
   return Ok({{"stored", true}});
 }
 
-ContentResponse FriendScores(BackendCall& call) {
+// The network users' pictures this server holds, read at each start.
+struct Pictures {
+  std::vector<std::string> files;
+};
+
+void LoadPictures(Pictures& pictures, const std::string& contentRoot, std::vector<std::string>& warnings) {
+  std::vector<std::filesystem::path> files;
+  std::error_code listed;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(contentRoot) / kPicturesFolder, listed))
+    if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  pictures.files.clear();
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    if (in) pictures.files.push_back(bytes.str());
+  }
+  if (pictures.files.empty())
+    warnings.push_back(std::string("social: no pictures under ") + kPicturesFolder + ", the network's users have none");
+}
+
+std::size_t PictureOf(std::string_view id, std::size_t count) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : id) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  return hash % count;
+}
+
+// A user's picture address: its own secure one as authored, else this
+// server's picture of it.
+std::string PictureAddress(const BackendCall& call, const Pictures& pictures, const std::string& id,
+                           const nlohmann::json& profile) {
+  const std::string authored = Text(profile, "picture");
+  if (authored.starts_with("https://")) return authored;
+  if (pictures.files.empty()) return {};
+  return call.baseUrl + "Social/Pictures/" + id + ".png";
+}
+
+ContentResponse Picture(BackendCall& call, const Pictures& pictures) {
+  const std::string& file = call.request.pathParams.at("file");
+  constexpr std::string_view kExtension = ".png";
+  const std::string id = file.ends_with(kExtension) ? file.substr(0, file.size() - kExtension.size()) : std::string();
+  if (!IsNetworkId(id) || pictures.files.empty() ||
+      call.sql.Execute("SELECT 1 FROM network_users WHERE id = ?1", {id}).empty())
+    return MessageReply(404, "No such picture");
+  ContentResponse picture;
+  picture.contentType = "image/png";
+  picture.body = pictures.files[PictureOf(id, pictures.files.size())];
+  return picture;
+}
+
+ContentResponse FriendScores(BackendCall& call, const Pictures& pictures) {
   const std::string me = NetworkUserOf(call.sql, call.player);
   if (me.empty()) return Error(403, "NotLinked", "the player has not logged in to the network");
   nlohmann::json data = nlohmann::json::array();
@@ -220,7 +278,7 @@ ContentResponse FriendScores(BackendCall& call) {
     nlohmann::json entry = {{"id", id},
                             {"first_name", Text(profile, "first_name")},
                             {"last_name", Text(profile, "last_name")},
-                            {"picture", {{"data", {{"url", Text(profile, "picture")}}}}}};
+                            {"picture", {{"data", {{"url", PictureAddress(call, pictures, id, profile)}}}}}};
     if (const std::string* score = std::get_if<std::string>(&row[1]))
       entry["scores"] = {{"data", nlohmann::json::array({{{"score", *score}}})}};
     data.push_back(entry);
@@ -231,12 +289,21 @@ ContentResponse FriendScores(BackendCall& call) {
 }  // namespace
 
 BackendModule Module() {
+  auto pictures = std::make_shared<Pictures>();
   BackendModule module{
       "social",
       {{"POST", kMePath, Access::Player, Body::Json, &Me, &UnreadableBody},
        {"POST", kAppRequestsPath, Access::Player, Body::Json, &AppRequests, &UnreadableBody},
        {"POST", kScoresPath, Access::Player, Body::Json, &Scores, &UnreadableBody},
-       {"POST", kFriendScoresPath, Access::Player, Body::Json, &FriendScores, &UnreadableBody, Data::Reads}},
+       {"POST", kFriendScoresPath, Access::Player, Body::Json,
+        [pictures](BackendCall& call) { return FriendScores(call, *pictures); }, &UnreadableBody, Data::Reads},
+       {"GET",
+        kPicturesPath,
+        Access::Public,
+        Body::None,
+        [pictures](BackendCall& call) { return Picture(call, *pictures); },
+        {},
+        Data::Reads}},
       {{1,
         "CREATE TABLE referrals ("
         " invitee TEXT PRIMARY KEY NOT NULL REFERENCES players (id),"
@@ -265,8 +332,11 @@ BackendModule Module() {
         " network_id TEXT PRIMARY KEY NOT NULL,"
         " score TEXT NOT NULL,"
         " updated_at INTEGER NOT NULL) WITHOUT ROWID;"}}};
-  module.onStart = [](Database::Statements& sql, const std::string& contentRoot, const std::string&,
-                      std::vector<std::string>& warnings) { LoadNetwork(sql, contentRoot, warnings); };
+  module.onStart = [pictures](Database::Statements& sql, const std::string& contentRoot, const std::string&,
+                              std::vector<std::string>& warnings) {
+    LoadNetwork(sql, contentRoot, warnings);
+    LoadPictures(*pictures, contentRoot, warnings);
+  };
   return module;
 }
 

@@ -37,6 +37,13 @@
 //     "me/friends" fields: {"data":[{"id","first_name","last_name",
 //     "picture":{"data":{"url"}},"scores":{"data":[{"score"}]}}]}; a friend
 //     with no score has no "scores". Only the caller's friends are listed.
+//     A user's "picture" is its authored secure address ("https://..."),
+//     else this server's picture of the user below (empty while the content
+//     folder has no pictures).
+// Public route (as the network's picture host is):
+//   GET /Social/Pictures/<id>.png: a network user's profile picture, one of
+//     the PNGs under the content folder's "Social/Pictures/", chosen by the
+//     id (read at each start); 404 for an id that is not a network user's.
 
 #include <cstdint>
 #include <vector>
@@ -55,6 +62,8 @@ constexpr const char* kMePath = "/Social/Me";
 constexpr const char* kAppRequestsPath = "/Social/AppRequests";
 constexpr const char* kScoresPath = "/Social/Scores";
 constexpr const char* kFriendScoresPath = "/Social/FriendScores";
+constexpr const char* kPicturesPath = "/Social/Pictures/{file}";
+constexpr const char* kPicturesFolder = "Social/Pictures";
 // The most friends the network's "/me" lists.
 constexpr int kFriendsLimit = 100;
 

@@ -9,6 +9,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
+#include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,9 @@
 #include "engine/core/Object.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/system/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/social/SocialNetwork.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/accounts/playfab/PlayfabClient.h"
@@ -94,6 +98,8 @@ void PlayMainMusic() {
 }
 
 }  // namespace
+
+FacebookManager::FacebookManager() : picks_([](int count) { return engine::Random::Range(0, count); }) {}
 
 void FacebookManager::InstallForRun() {
   sdk::SetNetworkServer({&ServeGraph, &ServeAppRequest});
@@ -217,6 +223,73 @@ void FacebookManager::CheckFBLoginReward() {
   if (CitySelectionState* map = engine::FindObjectOfType<CitySelectionState>(true)) map->GrantFacebookLoginReward();
   // The store's log-in tile shows itself done.
   store::freerewards::CheckFreePacksAvailibility();
+}
+
+// --- Log-in on the loading scene ---------------------------------------------------------------
+
+namespace {
+
+void SplashNotice(const char* title, const char* text) {
+  if (ServerDataHandler* splash = ServerDataHandler::instance())
+    splash->DisplayNotificationPopUp(true, Localization::Get(title), Localization::Get(text));
+}
+
+}  // namespace
+
+void FacebookManager::CallFBLoginForPB() {
+  ServerDataHandler* splash = ServerDataHandler::instance();
+  if (splash) {
+    for (engine::GameObject* shown : {splash->loadingAnimatorObject.get(), splash->loadingTipsObject.get()})
+      if (shown) shown->SetActive(true);
+    for (engine::GameObject* hidden : {splash->facebookButtonParent.get(), splash->_TermsOfuse.get()})
+      if (hidden) hidden->SetActive(false);
+  }
+  if (isPBLoginCalled_) return;
+  isPBLoginCalled_ = true;
+  if (splash && splash->soundManagerForSplash) splash->soundManagerForSplash->PlayTapSound();
+  if (!MenuSystem::CheckInternetConnection()) {
+    isPBLoginCalled_ = false;
+    isFBError_ = true;
+    SplashNotice("oops", "checkInternetConnection2");
+    return;
+  }
+  const int attempt = ++loginAttempt_;
+  routines_.Schedule(WaitForSplashLoginAnswer(attempt));
+  sdk::LogInWithReadPermissions(kReadPermissions, [this, attempt](const sdk::LoginResult& result) {
+    if (attempt != loginAttempt_ || !isPBLoginCalled_) {
+      engine::Log::Warning(std::string(kTag) + "a log-in answer came after its wait ended; it is dropped");
+      return;
+    }
+    FbloginForPBCallback(result.Succeeded(), result.cancelled, result.rawToken);
+  });
+}
+
+engine::Routine FacebookManager::WaitForSplashLoginAnswer(int attempt) {
+  co_yield engine::WaitForSecondsRealtime(kLoginWaitSeconds);
+  if (attempt != loginAttempt_ || !isPBLoginCalled_) co_return;
+  engine::Log::Warning(std::string(kTag) + "the network did not answer the loading scene's log-in in time");
+  ++loginAttempt_;
+  FbloginForPBCallback(false, false, {});
+}
+
+void FacebookManager::FbloginForPBCallback(bool succeeded, bool cancelled, const std::string& rawToken) {
+  isPBLoginCalled_ = false;
+  if (!succeeded) {
+    isFBError_ = true;
+    if (cancelled)
+      SplashNotice("yikes", "FBloginCancelled");
+    else
+      SplashNotice("sorry", "cantConnectToFB");
+    return;
+  }
+  isFBError_ = false;
+  if (isPBFBLoginDone_) return;
+  isPBFBLoginDone_ = true;
+  set_userId(AccessTokenUserId());
+  if (!rawToken.empty()) accessToken_ = rawToken;
+  // The friends are read after this log-in as after the game's.
+  GetFriends();
+  if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->GuestLogin();
 }
 
 // --- Log-out ---------------------------------------------------------------------------------
@@ -397,6 +470,73 @@ void FacebookManager::SortFriendsAccordingToCity() {
     const int street = AllDigits(record.cityID) && record.cityID.size() <= 2 ? std::stoi(record.cityID) : -1;
     if (street >= 0 && street < kStreets) cityFriends_[static_cast<size_t>(street)].push_back(record);
   }
+  // The lists came while the city map or the career screen shows: the map's pictures follow them.
+  if (const MenuSystem* menu = MenuSystem::instance();
+      menu && (menu->currentStateID == StateID::CitySelectionState || menu->currentStateID == StateID::CareerState))
+    SetCityFriendsUI();
+}
+
+// --- Friends' pictures on the city map -----------------------------------------------------
+
+void FacebookManager::SetCityFriendsUI() {
+  CitySelectionState* map = engine::FindObjectOfType<CitySelectionState>(true);
+  if (!map) return;
+  FbFriendUI& ui = map->fbFriendUI;
+  // The places are filled anew: a friend who left a street leaves its place.
+  ++picturesFilling_;
+  for (const engine::Ref<engine::GameObject>& picture : ui.profilePics)
+    if (engine::GameObject* go = picture.get()) go->SetActive(false);
+  const int m = maxFriendsToBeShownPerCity;
+  for (int k = 0; k < kStreets; ++k) {
+    if (k == 0 && !Global::isChallangeUnlocked.empty() && Global::isChallangeUnlocked[0]) continue;
+    const std::vector<contracts::PlayerFbData>& list = cityFriends_[static_cast<size_t>(k)];
+    const int count = static_cast<int>(list.size());
+    if (count == 0) continue;
+    const auto place = [&](int i, int record) {
+      if (engine::GameObject* parent = ui.picParent.get()) parent->SetActive(true);
+      ConverUrlToTexture(list[static_cast<size_t>(record)].profilePicUrl, i, k, record);
+    };
+    if (count <= m) {
+      for (int i = 0; i < count; ++i) place(i, i);
+    } else if (m >= 1) {
+      for (int i = 0; i < m; ++i) place(i, picks_.GetMyrandomNum(count, i, kFriendPlacesPerStreet));
+    }
+  }
+}
+
+void FacebookManager::ConverUrlToTexture(const std::string& url, int index, int cityIndex, int randomIndex) {
+  const int element = FriendPictureElement(cityIndex, index);
+  if (element < 0 || cityIndex >= kStreets) return;
+  const std::vector<contracts::PlayerFbData>& list = cityFriends_[static_cast<size_t>(cityIndex)];
+  if (randomIndex < 0 || randomIndex >= static_cast<int>(list.size())) return;
+  const contracts::PlayerFbData record = list[static_cast<size_t>(randomIndex)];
+  const int filling = picturesFilling_;
+  engine::Ref<CitySelectionState> map(engine::FindObjectOfType<CitySelectionState>(true));
+  // One key per friend and place: the same friend twice on a street is answered twice.
+  pictures_.Load(record.id + "#" + std::to_string(element), url,
+                 [this, map, element, filling, record](const engine::SpritePtr& picture) {
+                   CitySelectionState* screen = map.get();
+                   if (!screen || filling != picturesFilling_) return;
+                   FbFriendUI& ui = screen->fbFriendUI;
+                   if (element >= static_cast<int>(ui.profilePics.size())) return;
+                   if (element < static_cast<int>(ui.name.size()))
+                     if (engine::ui::Text* name = ui.name[static_cast<size_t>(element)].get())
+                       name->set_text(FriendPictureName(record.firstName, record.lastName));
+                   engine::GameObject* go = ui.profilePics[static_cast<size_t>(element)].get();
+                   if (!go) return;
+                   if (engine::Transform* parent = go->transform()->parent()) parent->gameObject()->SetActive(true);
+                   go->SetActive(true);
+                   // A picture that did not come shows the place's own.
+                   if (engine::ui::Image* image = go->GetComponent<engine::ui::Image>())
+                     image->set_sprite(picture ? picture : engine::Sprites::Get(kFriendPictureDefault));
+                 });
+}
+
+void FacebookManager::GatherSpreadFriendPictures() {
+  // Its background layer goes too: left over the map, it took the first tap
+  // the player made on coming back.
+  if (FacebookFriendDisplaySorter* sorter = FacebookFriendDisplaySorter::Instance(); sorter && sorter->isSort)
+    sorter->Close();
 }
 
 std::vector<contracts::PlayerFbData> FacebookManager::CityFriends(int street) const {

@@ -21,6 +21,8 @@
 #include "contracts/Social.h"
 #include "core/storage/MainThreadRoutines.h"
 #include "engine/core/Routine.h"
+#include "services/images/RemoteImages.h"
+#include "services/social/network/FriendPictures.h"
 
 namespace social::network {
 
@@ -57,6 +59,11 @@ class FacebookManager {
 
   // A log-in from the game; `service` says what follows its success.
   void CallFBLogin(int service);
+  // The log-in on the loading scene: its success keeps the network's user
+  // id and goes on as a guest would (the first log-in's reward waits for the
+  // city map); a failure or a cancel says so on the scene's notification,
+  // whose button offers the log-in again. Its wait is bounded as the game's.
+  void CallFBLoginForPB();
   // Confirms the log-out popup (Logout does the same).
   void OnClickConfirmFBLogout();
   void OnClickCancelFBLogout();
@@ -93,6 +100,16 @@ class FacebookManager {
   // its digits.
   static std::string ScoreText(int street, int levelReached, int playerLevel, int totalStars);
   bool HasFriends() const { return !playerLeaderBoardList_.empty(); }
+  // --- Friends' pictures on the city map ---
+  // Fills every street's places on the city map: up to
+  // maxFriendsToBeShownPerCity of the street's friends, drawn at random
+  // when it has more, each picture fetched through the run's cache. The
+  // first street's places stay empty while its challenge is unlocked.
+  void SetCityFriendsUI();
+  // A fanned group of pictures goes back together, with its background layer.
+  static void GatherSpreadFriendPictures();
+  int maxFriendsToBeShownPerCity = kFriendPlacesPerStreet;
+  images::RemoteImages& friendPictures() { return pictures_; }
   std::vector<contracts::PlayerFbData> CityFriends(int street) const;
   const std::vector<contracts::PlayerFbData>& playerLeaderBoardList() const { return playerLeaderBoardList_; }
 
@@ -108,7 +125,11 @@ class FacebookManager {
   void CheckFBLoginReward();
   void SendLoginAnalytics();
   engine::Routine WaitForLoginAnswer(int attempt);
+  void FbloginForPBCallback(bool succeeded, bool cancelled, const std::string& rawToken);
+  engine::Routine WaitForSplashLoginAnswer(int attempt);
   engine::Routine LogoutAfterDelay();
+  // Fetches one friend's picture and fills its place.
+  void ConverUrlToTexture(const std::string& url, int index, int cityIndex, int randomIndex);
 
   Tarvello::Storage::SceneObjectRoutines routines_{"FacebookManager"};
   engine::Coroutine logoutRoutine_;
@@ -119,11 +140,19 @@ class FacebookManager {
   bool fbBusy_ = false;
   bool isFBError_ = false;
   bool isPBFBLoginDone_ = false;
+  bool isPBLoginCalled_ = false;
   bool fetchDataCalledFromFBLogout_ = false;
   // The friends read this run, and each street's (0 to 23) among them.
   std::vector<contracts::PlayerFbData> playerLeaderBoardList_;
   std::vector<std::vector<contracts::PlayerFbData>> cityFriends_ =
       std::vector<std::vector<contracts::PlayerFbData>>(24);
+  FriendPicks picks_;
+  images::RemoteImages pictures_{"FriendPictures"};
+  // Each filling's number: a picture that comes for an earlier one is dropped.
+  int picturesFilling_ = 0;
+
+ public:
+  FacebookManager();
 };
 
 }  // namespace social::network

@@ -286,3 +286,58 @@ TEST_F(SocialNetworkModuleTest, ScoresAreKeptPerUserAndAnsweredForTheCallersFrie
 }
 
 }  // namespace
+
+namespace {
+
+// The network's people have their pictures on this server: a friend with no
+// secure address of its own is given this server's picture of it, which
+// anyone may fetch, and only a network user has one.
+TEST_F(SocialNetworkModuleTest, AFriendsPictureIsThisServersPictureOfHimUnlessHeHasASecureOne) {
+  fs::create_directories(temp_ / "content" / social::kPicturesFolder);
+  for (const std::string name : {"Friend_1", "Friend_2"})
+    std::ofstream(temp_ / "content" / social::kPicturesFolder / (name + ".png"), std::ios::binary)
+        << "\x89PNG picture of " << name;
+  StartWithNetwork(R"({"users":[
+      {"id":"11","first_name":"Ana","last_name":"Lima"},
+      {"id":"12","first_name":"Ben","last_name":"Okafor","picture":"https://pictures.example/12.png"},
+      {"id":"13","first_name":"Cleo","last_name":"Sato","picture":"http://pictures.example/13.png"},
+      {"id":"14","first_name":"Dev","last_name":"Rao"}],
+    "friends":[["11","12"],["11","13"],["11","14"]]})");
+  const Login ana = LogIn("ana's phone");
+  for (const auto& [who, id] : {std::pair{ana, "11"},
+                                {LogIn("ben's phone"), "12"},
+                                {LogIn("cleo's phone"), "13"},
+                                {LogIn("dev's phone"), "14"}})
+    ASSERT_EQ(Me(who, id).first, 200) << id;
+  auto [status, reply] = Post(social::kFriendScoresPath, json::object(), ana.ticket);
+  ASSERT_EQ(status, 200) << reply.dump();
+  const std::string base = "http://127.0.0.1:" + std::to_string(backend_->port()) + "/";
+  std::vector<std::string> addresses;
+  for (const json& f : reply["data"]["data"]) addresses.push_back(f["picture"]["data"]["url"].get<std::string>());
+  EXPECT_EQ(addresses, (std::vector<std::string>{"https://pictures.example/12.png", base + "Social/Pictures/13.png",
+                                                 base + "Social/Pictures/14.png"}));
+
+  // Fetched without a session, the same picture for the same user each time.
+  auto picture = client_->Get("/Social/Pictures/14.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->status, 200);
+  EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+  EXPECT_EQ(picture->body.rfind("\x89PNG picture of Friend_", 0), 0u) << picture->body;
+  EXPECT_EQ(client_->Get("/Social/Pictures/14.png")->body, picture->body);
+  for (const char* path : {"/Social/Pictures/99.png", "/Social/Pictures/x14.png", "/Social/Pictures/14.jpg",
+                           "/Social/Pictures/14", "/Social/Pictures/.png"}) {
+    auto none = client_->Get(path);
+    ASSERT_TRUE(none) << path;
+    EXPECT_EQ(none->status, 404) << path;
+  }
+}
+
+TEST_F(SocialNetworkModuleTest, WithoutPicturesTheServerSaysSoAndGivesNoAddress) {
+  StartWithNetwork(R"({"users":[{"id":"11","first_name":"Ana"}]})");
+  EXPECT_NE(logged_.find("no pictures under Social/Pictures"), std::string::npos) << logged_;
+  auto none = client_->Get("/Social/Pictures/11.png");
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->status, 404);
+}
+
+}  // namespace
