@@ -3,16 +3,20 @@
 // takes "TRV_Kinoa" and "TRV_Trophee" from the live-ops pass. Served as
 // authored, the feature stays off and leaves nothing on the device; served
 // switched on, the programme shows at its placement and its final reward is
-// paid once. A campaign delivered before the city map opens its one-offer
-// popup through the popup queue, and the back key closes it.
+// paid once. A campaign delivered before the city map opens its popup
+// through the popup queue (one offer, two offers, or the milestones with a
+// reached milestone's reward over them), and the back key closes it.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "EventViewsShot.h"
+#include "app/adsheet/AdSheet.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "contracts/Ads.h"
 #include "contracts/Campaigns.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
@@ -37,6 +41,8 @@ engine::GameObject* OneOfferPopup() {
   return view ? view->gameObject() : nullptr;
 }
 
+engine::GameObject* ViewObject(engine::Component* view) { return view ? view->gameObject() : nullptr; }
+
 campaigns::CampaignsService* Campaigns() {
   return dynamic_cast<campaigns::CampaignsService*>(&contracts::Get<contracts::Campaigns>());
 }
@@ -60,7 +66,8 @@ class CampaignsWiringTest : public programtest::ProgramWithBackendTest {
         server_->database(), "TRV_Trophee",
         R"({"runningStatus":true,"experimentName":"programme","variantName":"on","experimentData":)"
         R"({"enableFeature":true,"unlockAtXp":2,"tropheePlacementData":[)"
-        R"({"placement":"LevelSelection","enablePlacement":true,"finalRewardId":"r_1"}]}})");
+        R"({"placement":"LevelSelection","enablePlacement":true,"finalRewardId":"r_1"},)"
+        R"({"placement":"CitySelectionScreen","enablePlacement":true,"finalRewardId":"r_1"}]}})");
   }
 
   // On through the main menu to the city map, where the launch's popups take their turns.
@@ -85,6 +92,10 @@ class CampaignsWiringTest : public programtest::ProgramWithBackendTest {
       PacedStep(1.0f / 30.0f);
     }
     return false;
+  }
+  void RunFor(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    StepUntil([&] { return std::chrono::steady_clock::now() >= until; }, 100000, 1.0f / 60.0f);
   }
   void Back() {
     engine::InputFeed::KeyDown(engine::KeyCode::Escape);
@@ -139,6 +150,89 @@ TEST_F(CampaignsWiringTest, ADeliveredCampaignsPopupOpensThroughTheQueueAndTheBa
   EXPECT_TRUE(popup->activeInHierarchy()) << "the icon's tap did not open the campaign's popup";
 }
 
+TEST_F(CampaignsWiringTest, TheTwoOffersPopupOpensThroughTheQueueAndPaysAGrantedAdsBoxOnce) {
+  Campaigns()->DeliverCampaign(campaigns::SampleTwoOfferCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  ASSERT_NE(views, nullptr);
+  engine::GameObject* popup = ViewObject(views->twoCtaPopup.get());
+  ASSERT_NE(popup, nullptr) << "the menu scene has the two-offer popup";
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup)) << "the queue did not open the two-offer popup";
+  EXPECT_FALSE(PopUpManager::IsKinoaTwoCtaPopupEnableForUser()) << "the flag outlived its turn";
+  ASSERT_EQ(views->twoCtaPopup->boxes.size(), 2u);
+
+  // The left box's button watches the Kinoa placement's ad to its end; the back end's grant pays it.
+  const int coins = GameManagerWallet::TC();
+  StepUntil([] { return contracts::Get<contracts::Ads>().IsRewardedAdAvailable(contracts::AdPlacement::Kinoa); }, 600);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaTwoCtaPopup/Panel/Box0/KinoaBoxCta"));
+  ASSERT_TRUE(StepUntil([] { return adsheet::Shown() != nullptr; }, 2000)) << "no ad played";
+  RunFor(6.0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
+  ASSERT_TRUE(StepUntil([coins] { return GameManagerWallet::TC() == coins + 150; }, 3000))
+      << "the granted ad did not pay the left offer's 150 coins";
+  EXPECT_TRUE(Campaigns()->IsOfferBoxPaid("sample-two-cta", 0));
+  EXPECT_TRUE(popup->activeInHierarchy()) << "the right offer is still open";
+  Back();
+  EXPECT_FALSE(popup->activeInHierarchy()) << "the map's back key did not reach the two-offer popup";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+}
+
+// A store box asks the running store for its product: this store sells
+// nothing, so the purchase fails, the loader goes and the failure shows;
+// its okay button closes it and nothing was paid.
+TEST_F(CampaignsWiringTest, AStoreBoxThatTheStoreCannotSellShowsThePurchaseFailure) {
+  campaigns::KinoaCampaign campaign = campaigns::SampleTwoOfferCampaign();
+  campaign.boxes[1].skuId = "kinoa_feast";
+  Campaigns()->DeliverCampaign(campaign);
+  ASSERT_TRUE(EnterTheCityMap());
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  ASSERT_NE(views, nullptr);
+  engine::GameObject* popup = ViewObject(views->twoCtaPopup.get());
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup));
+  const int coins = GameManagerWallet::TC();
+  const int gems = GameManagerWallet::TG();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaTwoCtaPopup/Panel/Box1/KinoaBoxCta"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("KinoaPurchaseFailPopup"); }, 2400))
+      << "no purchase failure from a store that sells nothing";
+  EXPECT_FALSE(programtest::Shown("KinoaLoader")) << "the loader outlived the store's answer";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaPurchaseFailOk"));
+  PacedStep(1.0f / 30.0f);
+  EXPECT_FALSE(programtest::Shown("KinoaPurchaseFailPopup"));
+  EXPECT_TRUE(popup->activeInHierarchy()) << "the offers went with the failure";
+  EXPECT_FALSE(Campaigns()->IsOfferBoxPaid(campaign.uuid, 1));
+  EXPECT_EQ(GameManagerWallet::TC(), coins);
+  EXPECT_EQ(GameManagerWallet::TG(), gems);
+}
+
+TEST_F(CampaignsWiringTest, TheMilestonesPopupFillsItsBarAndAReachedMilestoneIsCollectedOnce) {
+  Campaigns()->DeliverCampaign(campaigns::SampleMilestoneCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  ASSERT_NE(views, nullptr);
+  engine::GameObject* popup = ViewObject(views->milestonePopup.get());
+  engine::GameObject* reward = ViewObject(views->milestoneRewardPopup.get());
+  ASSERT_NE(popup, nullptr) << "the menu scene has the milestone popup";
+  ASSERT_NE(reward, nullptr);
+  ASSERT_TRUE(WaitForTheCampaignsTurn(popup)) << "the queue did not open the milestone popup";
+  ASSERT_TRUE(StepUntil([reward] { return reward->activeInHierarchy(); }, 240))
+      << "the reached milestone's reward did not open when the bar filled";
+  EXPECT_EQ(views->milestonePopup->progressBarHandler->currentProgressText->text(), "600/1000");
+
+  const int coins = GameManagerWallet::TC();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("KinoaMilestoneRewardPopup/Panel/KinoaCollect"));
+  PacedStep(1.0f / 30.0f);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "the first milestone's 100 coins";
+  EXPECT_TRUE(Campaigns()->IsMilestoneCollected("sample-milestones", "m1"));
+  ASSERT_TRUE(reward->activeInHierarchy()) << "the second reached milestone did not follow";
+  Back();
+  EXPECT_FALSE(reward->activeInHierarchy()) << "the back key did not take the reward popup first";
+  EXPECT_TRUE(popup->activeInHierarchy());
+  Back();
+  EXPECT_FALSE(popup->activeInHierarchy());
+  EXPECT_FALSE(Campaigns()->IsMilestoneCollected("sample-milestones", "m2")) << "closing the reward paid it";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+}
+
 class SwitchedOnCampaignsWiringTest : public CampaignsWiringTest {
  protected:
   SwitchedOnCampaignsWiringTest() : CampaignsWiringTest(true) {}
@@ -163,6 +257,35 @@ TEST_F(SwitchedOnCampaignsWiringTest, TheServedRecordsReachTheFeatureAndTheProgr
   EXPECT_EQ(GameManagerWallet::TC() + GameManagerWallet::TG() - before, paid) << "paid twice";
 }
 
+// The programme's badge on the city map stands for its client's "earned":
+// its tap pays the placement's final reward once and shows the notice, which
+// the back key closes; the badge is gone after.
+TEST_F(SwitchedOnCampaignsWiringTest, TheCityMapsProgrammeBadgePaysItsRewardOnceAndItsNoticeCloses) {
+  ASSERT_TRUE(EnterTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("CitySelectionScreen/TropheeBadge"); }, 1200))
+      << "no programme badge on the city map";
+  EXPECT_FALSE(programtest::Shown("LevelSelection/TropheeBadge")) << "the level map's badge on the city map";
+  // The launch's own popups take their turns first.
+  for (int i = 0; i < 60; ++i) {
+    PopUpManager* queue = PopUpManager::Instance();
+    if (!queue || !queue->isAnyPopupActive) break;
+    Back();
+    StepUntil([] { return false; }, 20, 1.0f / 30.0f, /*realTime=*/false);
+  }
+  const int before = GameManagerWallet::TC() + GameManagerWallet::TG();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("CitySelectionScreen/TropheeBadge"));
+  PacedStep(1.0f / 30.0f);
+  EXPECT_GT(GameManagerWallet::TC() + GameManagerWallet::TG(), before) << "the wallet got nothing";
+  ASSERT_TRUE(programtest::Shown("TropheeRewardNotice")) << "no notice of the programme's reward";
+  const int paid = GameManagerWallet::TC() + GameManagerWallet::TG();
+  Back();
+  EXPECT_FALSE(programtest::Shown("TropheeRewardNotice")) << "the map's back key did not reach the notice";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+  EXPECT_FALSE(programtest::Shown("CitySelectionScreen/TropheeBadge")) << "the badge stayed after its reward";
+  EXPECT_FALSE(Campaigns()->ClaimProgrammeReward("CitySelectionScreen"));
+  EXPECT_EQ(GameManagerWallet::TC() + GameManagerWallet::TG(), paid) << "paid twice";
+}
+
 class CampaignViewsShot : public programtest::EventViewsShot<CampaignsWiringTest> {
  protected:
   CampaignViewsShot() : EventViewsShot("campaigns") {}
@@ -183,6 +306,66 @@ TEST_P(CampaignViewsShot, TheOneOfferPopup) {
   Shoot("hud-icon");
 }
 
+TEST_P(CampaignViewsShot, TheTwoOffersAndTheMilestones) {
+  Campaigns()->DeliverCampaign(campaigns::SampleTwoOfferCampaign());
+  ASSERT_TRUE(EnterTheCityMap());
+  auto* views = Corvane::Tarvello::KinoaClient::View::KinoaUIManager::Instance();
+  ASSERT_NE(views, nullptr);
+  engine::GameObject* two = ViewObject(views->twoCtaPopup.get());
+  ASSERT_TRUE(WaitForTheCampaignsTurn(two));
+  Shoot("two-offers");
+  // A store box's purchase that the store cannot make.
+  Campaigns()->DeliverCampaign([] {
+    campaigns::KinoaCampaign c = campaigns::SampleTwoOfferCampaign();
+    c.boxes[1].skuId = "kinoa_feast";
+    return c;
+  }());
+  views->loader->Show();  // the store of this run answers at once: the wait is shown by itself
+  PacedStep(1.0f / 30.0f);
+  Shoot("purchase-wait");
+  views->loader->Hide();
+  ASSERT_TRUE(Campaigns()->BuyOfferBox("sample-two-cta", 1));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("KinoaPurchaseFailPopup"); }, 2400));
+  Shoot("purchase-failed");
+  Back();
+  Back();
+  ASSERT_FALSE(two->activeInHierarchy());
+
+  Campaigns()->DeliverCampaign(campaigns::SampleMilestoneCampaign());
+  ASSERT_TRUE(Campaigns()->ShowQueuedPopup(contracts::CampaignQueueKind::MilestoneProgression));
+  engine::GameObject* reward = ViewObject(views->milestoneRewardPopup.get());
+  ASSERT_TRUE(StepUntil([reward] { return reward->activeInHierarchy(); }, 240));
+  Shoot("milestone-reward");
+  Back();
+  // A gift box's tooltip over the bar.
+  views->milestonePopup->progressBarHandler->rewardBoxes[1]->OpenCloseTooltip(/*dontAutoClose=*/true);
+  PacedStep(1.0f / 30.0f);
+  Shoot("milestones");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
+
+class ProgrammeViewsShot : public programtest::EventViewsShot<SwitchedOnCampaignsWiringTest> {
+ protected:
+  ProgrammeViewsShot() : EventViewsShot("campaigns") {}
+};
+
+TEST_P(ProgrammeViewsShot, TheProgrammesBadgeAndItsNotice) {
+  ASSERT_TRUE(EnterTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("CitySelectionScreen/TropheeBadge"); }, 1200));
+  for (int i = 0; i < 60; ++i) {
+    PopUpManager* queue = PopUpManager::Instance();
+    if (!queue || !queue->isAnyPopupActive) break;
+    Back();
+    StepUntil([] { return false; }, 20, 1.0f / 30.0f, /*realTime=*/false);
+  }
+  Shoot("programme-badge");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("CitySelectionScreen/TropheeBadge"));
+  PacedStep(1.0f / 30.0f);
+  ASSERT_TRUE(programtest::Shown("TropheeRewardNotice"));
+  Shoot("programme-notice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProgrammeViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

@@ -10,13 +10,18 @@
 // it on the way), its tokens reach the hub and the event's kept progress, and
 // the back button still leads to the city map. An event that ended with a
 // milestone earned and not collected opens its pending rewards in its end
-// flow: paid once as the screen opens; the back key collects and, with no
-// further end screen, leads back to the map.
-// Shots of the city map with the button, of "MergeGame" and of a level in
-// play there at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps them).
+// flow: paid once as the screen opens; the back key collects and the expiry
+// screen, which closes the event, leads back to the map. The end flow comes
+// through the city map's popup queue once: the expiry or the completion
+// screen closes the event, and later map visits do not reopen it.
+// The tap's download popup offers Retry after a failed download and closes
+// by its cross or the back key. Shots of the city map with the button, of
+// "MergeGame", of a level in play there, of the download popup and of the
+// end screens at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps them).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +33,7 @@
 
 #include "../events/merge/player/MergeScriptedPlayer.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "autoplay/MergeVisit.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/events/MergeEvent.h"
@@ -38,10 +44,12 @@
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
 #include "events/merge/energy/EnergyHandler.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "events/merge/port/MergeEventStateHandler.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
@@ -80,6 +88,7 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
                           std::filesystem::copy_options::recursive);
   }
   void BeforeTheProgramStarts() override {
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     namespace rc = platform::backend::remoteconfig;
     rc::SetValue(
         server_->database(), "TRV_MergeEvent",
@@ -165,8 +174,16 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon")) << "the button shows once the content came";
   EXPECT_EQ(Energy(), 4u) << "the event's starting energy";
+  EXPECT_FALSE(programtest::Shown("MergeIconBadge")) << "nothing to claim yet";
+  // The first milestone earned and not claimed: the button's badge counts it.
+  auto* progress = Merge()->Port()->EventData().GetCurrentEventProgression();
+  ASSERT_NE(progress, nullptr);
+  progress->token = 30;
+  progress->UnlockMilestone(1);
   Frames(40);  // the map's own popups come in their time
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(programtest::Shown("MergeIconBadge"));
+  EXPECT_EQ(engine::GameObject::Find("MergeIconBadgeText")->GetComponent<engine::ui::Text>()->text(), "1");
   ShootBothSizes(shots_, "merge-citymap", {"MergeEventIcon"});
 
   struct Way {
@@ -188,10 +205,18 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
     if (way.backKey) {
       EXPECT_FALSE(Find("MergeEventInfoCloseButton")) << "once";
     }
+    Frames(1);
+    const auto energyTimer = [] {
+      return engine::GameObject::Find("MergeEventEnergyTimer")->GetComponent<engine::ui::Text>()->text();
+    };
+    EXPECT_EQ(energyTimer().rfind("+1 in 0", 0), 0u)
+        << "under the maximum the next unit counts down: " << energyTimer();
     if (way.refill) {
       GameManagerWallet::SetOutright(contracts::Currency::Coins, 600, "the journey's coins");
       Tap("MergeEnergyRefillButton");
       EXPECT_EQ(Energy(), 5u);
+      Frames(1);
+      EXPECT_EQ(energyTimer(), "") << "full: no countdown";
       EXPECT_EQ(GameManagerWallet::TC(), 100) << "the refill's price, once";
       Tap("MergeEnergyRefillButton");
       EXPECT_EQ(GameManagerWallet::TC(), 100) << "a full wallet of energy buys nothing";
@@ -209,6 +234,54 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
   }
   EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("energyBalance":5)"), std::string::npos)
       << "the energy is kept on the device for the next start";
+}
+
+// The tap's download popup: while the event's own bundle cannot be fetched the
+// popup says so and offers Retry; its cross and the back key close it over the
+// city map; once the bundle is served again, Retry fetches it and the event opens.
+TEST_F(MergeEventJourneyTest, TheDownloadPopupOffersRetryAfterAFailureAndItsCrossOrTheBackKeyLeaveTheMap) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  const std::string bundle = data_.path() + "/EventAssets/MergeEvent/Android/V_1.0/Merge-Event-1-Main";
+  std::filesystem::rename(bundle, bundle + ".away");
+
+  enum class Leave { Cross, BackKey, RetryOnceServed };
+  for (const Leave leave : {Leave::Cross, Leave::BackKey, Leave::RetryOnceServed}) {
+    SCOPED_TRACE(static_cast<int>(leave));
+    ASSERT_TRUE(UntilShown("MergeEventIcon"));
+    Tap("MergeEventIcon");
+    ASSERT_TRUE(UntilShown("MergeDownloadCloseButton", 60)) << "the tap opens the download popup";
+    // (the progress view, while the failing download still runs)
+    if (leave == Leave::Cross && programtest::Shown("MergeDownloadBar"))
+      ShootBothSizes(shots_, "merge-download", {"MergeDownloadCloseButton"});
+    ASSERT_TRUE(UntilShown("MergeDownloadRetryButton")) << "the failed download offers Retry";
+    EXPECT_FALSE(programtest::Shown("MergeDownloadBar")) << "the progress view gave way to the error";
+    EXPECT_TRUE(OnTheCityMap() || programtest::Screen() == StateID::CitySelectionState);
+    if (leave == Leave::Cross) {
+      ShootBothSizes(shots_, "merge-download-failed", {"MergeDownloadRetryButton", "MergeDownloadCloseButton"});
+      Tap("MergeDownloadCloseButton");
+    } else if (leave == Leave::BackKey) {
+      engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+      Frames(1);
+      engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    } else {
+      std::filesystem::rename(bundle + ".away", bundle);
+      Tap("MergeDownloadRetryButton");
+      ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true))
+          << "Retry fetches the bundle; the event opens";
+      break;
+    }
+    Frames(2);
+    EXPECT_FALSE(Find("MergeDownloadCloseButton")) << "the popup closed";
+    EXPECT_FALSE(InTheEvent());
+    ASSERT_TRUE(StepUntil(&OnTheCityMap, 300, programtest::kFrame, true)) << "still on the city map";
+  }
+  EXPECT_TRUE(Merge()->Port()->IsAssetReady());
 }
 
 // The event's first level wants three bowls of noodles a merge up from the
@@ -433,9 +506,241 @@ TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollec
   EXPECT_EQ(Progress()->GetMilestoneStatus(1), mev::RewardStatus::Claimed) << "kept claimed";
   ShootBothSizes(shots_, "merge-pending-rewards", {"CollectButton"});
   BackKey();
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "the back key collects; the map again";
+  // Levels are left and rewards locked: the expiry comes next and closes the event.
+  ASSERT_TRUE(UntilShown("MergeEndOkButton", 300)) << "the back key collects; the expiry screen next";
+  EXPECT_NE(engine::GameObject::Find("MergeEventExpire"), nullptr);
+  EXPECT_EQ(Merge()->Port()->EventId(), 0) << "the expiry closed the event";
+  Tap("MergeEndOkButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "the map again";
   EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "once";
 }
+
+// The energy's tutorial step: three units to start, the basket tapped three
+// times; at 0 the step explains that energy comes back over time, holds the
+// back key and ends on a tap anywhere; it comes once per event, also after
+// the energy was at 0 again.
+class MergeEventEnergyStepTest : public MergeEventLevelJourneyTest {
+ protected:
+  MergeEventEnergyStepTest() {
+    energyEdits_ = {{R"({"isActive":false)", R"({"isActive":true)"}, {R"("defaultCount":0)", R"("defaultCount":3)"}};
+  }
+  static std::string StepText() {
+    engine::GameObject* text = engine::GameObject::Find("MergeFtueText");
+    return text && text->activeInHierarchy() ? text->GetComponent<engine::ui::Text>()->text() : std::string();
+  }
+};
+
+TEST_F(MergeEventEnergyStepTest, TheEnergysStepShowsOnceAtZeroAndEndsOnATap) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeBasketItem", 120));
+  ASSERT_EQ(Energy(), 3u);
+
+  for (uint32_t left : {2u, 1u}) {
+    Tap("MergeBasketItem");
+    Frames(3);
+    ASSERT_EQ(Energy(), left);
+    EXPECT_EQ(StepText(), "") << "no step above 0";
+  }
+  Tap("MergeBasketItem");
+  Frames(3);
+  ASSERT_EQ(Energy(), 0u);
+  EXPECT_EQ(StepText(), "Out of energy! It comes back over time.");
+  EXPECT_TRUE(programtest::Shown("MergeFtueTapToContinue"));
+  EXPECT_TRUE(Progress() && Merge()->Port()->EventData().isFtueRunning);
+  ShootBothSizes(shots_, "merge-energy-step", {"MergeFtueBlocker"});
+  BackKey();
+  EXPECT_FALSE(Level()->Paused()) << "the step holds the back key";
+  EXPECT_NE(StepText(), "");
+
+  Tap("MergeFtueBlocker");
+  Frames(2);
+  EXPECT_EQ(StepText(), "") << "a tap ends the step";
+  EXPECT_FALSE(programtest::Shown("MergeFtueBlocker"));
+  EXPECT_FALSE(Merge()->Port()->EventData().isFtueRunning);
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find("energy_empty"), std::string::npos)
+      << "kept as shown for the event";
+  BackKey();
+  EXPECT_TRUE(Level()->Paused()) << "the back key is the level's again";
+  BackKey();
+
+  Merge()->Port()->EnergySystem()->Add(1, true);
+  Tap("MergeBasketItem");
+  Frames(3);
+  ASSERT_EQ(Energy(), 0u);
+  EXPECT_EQ(StepText(), "") << "once per event";
+}
+
+// The tutorial's step on the hub, once the chain reached it (the icon's and
+// the intro's steps done): its hand on Play and the back key held; the step
+// shows again at the hub's next opening until Play is used, which completes
+// it (kept on the device) and opens the level; then the hub has no step.
+TEST_F(MergeEventLevelJourneyTest, TheHubsTutorialStepPointsAtPlayUntilPlayIsUsed) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Merge()->Port()->EventData().completedFtueId = 2;
+  const auto stepText = [] {
+    engine::GameObject* text = engine::GameObject::Find("MergeFtueText");
+    return text && text->activeInHierarchy() ? text->GetComponent<engine::ui::Text>()->text() : std::string();
+  };
+
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    ASSERT_TRUE(UntilShown("MergeEventIcon"));
+    Tap("MergeEventIcon");
+    ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+    if (visit == 0) {
+      EXPECT_EQ(stepText(), "") << "no step over how to play";
+      CloseTheFirstHowToPlay();
+    }
+    ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "Play stays to be tapped over the step's blocker";
+    EXPECT_EQ(stepText(), "Tap Play to cook your first level!");
+    EXPECT_TRUE(programtest::Shown("MergeFtueHand"));
+    EXPECT_FALSE(Find("MergeBackButton")) << "the step's blocker covers the way back";
+    if (visit == 0) {
+      ShootBothSizes(shots_, "merge-hub-step", {"MergePlayButton"});
+      BackKey();
+      EXPECT_TRUE(InTheEvent()) << "the step holds the back key";
+      // Left another way (the app closed, say): the step is not completed.
+      Corvane::Modules::MergeEvent::MergeEventStateHandler::Instance().CloseEvent();
+      ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+      EXPECT_EQ(Merge()->Port()->EventData().completedFtueId, 2);
+      EXPECT_FALSE(MenuSystem::isBackDisabled) << "the step's hold on the back key went with it";
+    }
+  }
+  // (as the steps before leave it)
+  Merge()->Port()->EventData().isFtueRunning = true;
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true)) << "the level opens";
+  EXPECT_EQ(stepText(), "") << "Play ended the step";
+  EXPECT_EQ(Merge()->Port()->EventData().completedFtueId, 3);
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("completedFtueId":3)"), std::string::npos);
+  EXPECT_FALSE(Merge()->Port()->EventData().isFtueRunning) << "no tutorial holds the level's board";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+}
+
+// The end flow through the city map's popup queue: the schedule's pass on the
+// way back to the map finds the event's end, the queue's turn opens the
+// event's scene on its end screen, which closes the event; its OK or the back
+// key leads back to the map, and later visits to the maps neither reopen the
+// event nor show its button again.
+struct EndCase {
+  const char* name;
+  // Every level of the event played (else the time ran out with levels left).
+  bool allLevelsPlayed;
+  const char* screen;
+  Corvane::Modules::MergeEvent::Progression::Modals::EventStatus status;
+  bool backKey;
+};
+
+class MergeEventEndFlowTest : public MergeEventLevelJourneyTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(MergeEventEndFlowTest, TheMapsQueueOpensTheEndScreenOnceWhichClosesTheEventAndLeadsBackToTheMap) {
+  const EndCase& c = GetParam();
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
+  ASSERT_TRUE(UntilShown("MergeBackButton", 300));
+  auto* progress = Progress();
+  ASSERT_NE(progress, nullptr);
+  const auto* meta = Merge()->Port()->CurrentEventMeta();
+  ASSERT_NE(meta, nullptr);
+  if (c.allLevelsPlayed) progress->nextLevel = static_cast<int>(meta->levels.levels.size()) + 1;
+  progress->eventStartedOn = events::merge::MergeEventPort::ClockNow() - meta->duration * 60 - 60;
+  Merge()->Port()->SaveProgression(false);
+  const uint8_t eventId = progress->id;
+
+  Tap("MergeBackButton");
+  ASSERT_TRUE(UntilShown("MergeEndOkButton")) << "the queue's turn opens the end screen";
+  EXPECT_TRUE(InTheEvent());
+  EXPECT_NE(engine::GameObject::Find(c.screen), nullptr) << c.screen;
+  EXPECT_EQ(Merge()->Port()->EventId(), 0) << "the screen closed the event";
+  const auto& events = Merge()->Port()->EventData().events;
+  const auto ended = std::find_if(events.begin(), events.end(), [eventId](const auto& e) { return e.id == eventId; });
+  ASSERT_NE(ended, events.end());
+  EXPECT_EQ(ended->status, c.status);
+  EXPECT_NE(
+      events::merge::kProgressionKey.GetString().find(R"("status":)" + std::to_string(static_cast<int>(c.status))),
+      std::string::npos)
+      << "kept on the device";
+  ShootBothSizes(shots_, std::string("merge-end-") + c.name, {"MergeEndOkButton"});
+
+  if (c.backKey)
+    BackKey();
+  else
+    Tap("MergeEndOkButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+  for (int visit = 0; visit < 3; ++visit) {
+    MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+    Frames(30);
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+    Frames(90);
+    EXPECT_FALSE(InTheEvent()) << "visit " << visit;
+  }
+  EXPECT_FALSE(PopUpManager::IsMergeEventExpireFlowEnabledForUser()) << "no end flow waits any more";
+  EXPECT_FALSE(Find("MergeEventIcon")) << "no event runs";
+}
+
+// The event's time runs out while the player is on the hub: the end flow
+// opens there (the expiry, levels being left), which closes the event; OK
+// leads back to the map, which has no button for it any more.
+TEST_F(MergeEventLevelJourneyTest, TheTimeRunningOutOnTheHubOpensTheEndFlowThere) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  const auto* meta = Merge()->Port()->CurrentEventMeta();
+  ASSERT_NE(meta, nullptr);
+  // Two seconds left.
+  Progress()->eventStartedOn = events::merge::MergeEventPort::ClockNow() - meta->duration * 60 + 2;
+  Merge()->Port()->Schedule().PrepareForEventEndTime();
+  ASSERT_TRUE(UntilShown("MergeEndOkButton", 600)) << "the end flow opens on the hub";
+  EXPECT_NE(engine::GameObject::Find("MergeEventExpire"), nullptr);
+  EXPECT_EQ(Merge()->Port()->EventId(), 0);
+  Tap("MergeEndOkButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  Frames(60);
+  EXPECT_FALSE(InTheEvent());
+  EXPECT_FALSE(Find("MergeEventIcon"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, MergeEventEndFlowTest,
+    testing::Values(EndCase{"expired", false, "MergeEventExpire",
+                            Corvane::Modules::MergeEvent::Progression::Modals::EventStatus::Expired, true},
+                    EndCase{"completed", true, "MergeEventComplete",
+                            Corvane::Modules::MergeEvent::Progression::Modals::EventStatus::Completed, false}),
+    [](const testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace mergeeventjourney

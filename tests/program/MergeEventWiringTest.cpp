@@ -247,6 +247,11 @@ TEST_F(MergeEventGarbageDocumentTest, AGarbageDocumentKeepsTheEventClosedAndNoth
 class MergeEventOfflineTest : public programtest::ProgramInProcessTest {
  protected:
   MergeEventOfflineTest() : ProgramInProcessTest("merge-event-offline", "MergeEventOffline#1") {}
+  void TearDown() override {
+    ProgramInProcessTest::TearDown();
+    // The cases after this one are online.
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
 };
 
 TEST_F(MergeEventOfflineTest, OfflineTheModuleStaysIdleAndNothingIsSaved) {

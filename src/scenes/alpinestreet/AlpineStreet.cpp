@@ -47,11 +47,7 @@ namespace {
 
 // Drawing orders of the kitchen (all on the kitchen layer). A held dish's
 // layers take 14 to 23 (the kitchen sets them); the rest fit below.
-constexpr int kPlateOrder = 1;
-constexpr int kSideOrder = 2;
-constexpr int kMainOrder = 3;
-constexpr int kSauceOrder = 4;
-constexpr int kTopOrder = 5;
+enum : int { kPlateOrder = 1, kSideOrder = 2, kMainOrder = 3, kSauceOrder = 4, kTopOrder = 5 };
 
 constexpr BackdropColors kColors{{0.70f, 0.84f, 0.93f, 1.0f}, {0.40f, 0.27f, 0.18f, 1.0f}, {0.80f, 0.69f, 0.55f, 1.0f}};
 // The plates' rest scale (platesOrignalScale).

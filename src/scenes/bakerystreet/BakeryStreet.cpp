@@ -42,12 +42,7 @@ using engine::Transform;
 
 namespace {
 
-constexpr int kPlateOrder = 1;
-constexpr int kCakeOrder = 2;
-constexpr int kToppingOrder = 3;
-constexpr int kStationOrder = 5;
-constexpr int kPieceOrder = 6;
-constexpr int kLockOrder = 7;
+enum : int { kPlateOrder = 1, kCakeOrder = 2, kToppingOrder = 3, kStationOrder = 5, kPieceOrder = 6, kLockOrder = 7 };
 
 constexpr BackdropColors kColors{{0.98f, 0.86f, 0.88f, 1.0f}, {0.48f, 0.28f, 0.22f, 1.0f}, {0.95f, 0.90f, 0.82f, 1.0f}};
 

@@ -38,10 +38,7 @@ using namespace street::kit;
 
 namespace {
 
-constexpr int kPlateOrder = 1;
-constexpr int kFoodOrder = 3;
-constexpr int kStationOrder = 5;
-constexpr int kLockOrder = 7;
+enum : int { kPlateOrder = 1, kFoodOrder = 3, kStationOrder = 5, kLockOrder = 7 };
 
 constexpr BackdropColors kColors{{0.86f, 0.66f, 0.44f, 1.0f}, {0.36f, 0.20f, 0.12f, 1.0f}, {0.82f, 0.76f, 0.66f, 1.0f}};
 constexpr float kPlateScale = 1.0f;

@@ -41,9 +41,7 @@ namespace {
 // Drawing orders of the kitchen (all on the kitchen layer). A carried plate
 // takes 18 to 21 and a carried pot 14 and 15 (the kitchen sets them); the
 // rest fit below.
-constexpr int kPlateOrder = 1;
-constexpr int kFoodOrder = 3;
-constexpr int kPotOrder = 4;
+enum : int { kPlateOrder = 1, kFoodOrder = 3, kPotOrder = 4 };
 
 constexpr BackdropColors kColors{{0.98f, 0.86f, 0.55f, 1.0f}, {0.12f, 0.45f, 0.22f, 1.0f}, {0.90f, 0.80f, 0.62f, 1.0f}};
 // The plate places' rest scale (platesOrignalScale).

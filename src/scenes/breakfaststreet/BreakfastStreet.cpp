@@ -42,10 +42,7 @@ namespace {
 
 // Drawing orders of the kitchen (all on the kitchen layer). A held plate's
 // layers take 14 to 20 (the kitchen sets them); the rest fit below.
-constexpr int kPlateOrder = 1;
-constexpr int kSideOrder = 2;
-constexpr int kMainOrder = 3;
-constexpr int kStationOrder = 5;
+enum : int { kPlateOrder = 1, kSideOrder = 2, kMainOrder = 3, kStationOrder = 5 };
 
 constexpr BackdropColors kColors{{0.98f, 0.80f, 0.36f, 1.0f}, {0.42f, 0.26f, 0.14f, 1.0f}, {0.95f, 0.90f, 0.80f, 1.0f}};
 // The plates' normal scale (platesOrignalScale).

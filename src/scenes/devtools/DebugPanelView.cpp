@@ -294,17 +294,26 @@ DebugPanelView BuildDebugPanelView() {
   v.environment->txtFirebaseEnv = line("TxtFirebaseEnv", 5, "Firebase project");
   v.environment->playfabId = line("PlayfabId", 6, "PlayFab title");
   v.displayValues->defaultsAnswered = line("DefaultsAnswered", 7, "Answered from defaults");
-  // The sample campaign, as a campaign client would deliver one: its popup
-  // opens at once where the campaigns' gate allows it, else at the queue's turn.
-  ui::Button* sampleCampaign =
-      Button("DeliverSampleCampaign", infoRoot, "Sample campaign", {236, 32}, {122, -140}, palette::kBlue, 17);
-  sampleCampaign->onClick.AddListener([] {
-    auto* service = dynamic_cast<campaigns::CampaignsService*>(&contracts::Get<contracts::Campaigns>());
-    if (!service) return;
-    service->DeliverCampaign(campaigns::SampleCampaign());
-    service->ShowQueuedPopup(contracts::CampaignQueueKind::OneCta);
-  });
-  v.buttons["DeliverSampleCampaign"] = sampleCampaign;
+  // The sample campaigns, as a campaign client would deliver them: the
+  // popup opens at once where the campaigns' gate allows it, else at the
+  // queue's turn.
+  auto sample = [infoRoot, &v](const std::string& name, const std::string& caption, float x,
+                               campaigns::KinoaCampaign (*make)(), contracts::CampaignQueueKind queueKind) {
+    ui::Button* button = Button(name, infoRoot, caption, {160, 32}, {x, -140}, palette::kBlue, 15);
+    button->onClick.AddListener([make, queueKind] {
+      auto* service = dynamic_cast<campaigns::CampaignsService*>(&contracts::Get<contracts::Campaigns>());
+      if (!service) return;
+      service->DeliverCampaign(make());
+      service->ShowQueuedPopup(queueKind);
+    });
+    v.buttons[name] = button;
+  };
+  sample("DeliverSampleCampaign", "Sample campaign", -166, &campaigns::SampleCampaign,
+         contracts::CampaignQueueKind::OneCta);
+  sample("DeliverSampleOffers", "Sample offers", 0, &campaigns::SampleTwoOfferCampaign,
+         contracts::CampaignQueueKind::TwoCta);
+  sample("DeliverSampleMilestones", "Sample milestones", 166, &campaigns::SampleMilestoneCampaign,
+         contracts::CampaignQueueKind::MilestoneProgression);
 
   // The streak's page: its state and clock, the saved steps to edit, its resets.
   v.streakPage->SetActive(false);

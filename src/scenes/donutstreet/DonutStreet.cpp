@@ -41,9 +41,7 @@ namespace {
 
 // Drawing orders of the kitchen (all on the kitchen layer). A carried plate
 // takes 16 to 21 (the kitchen sets it); the rest fit below.
-constexpr int kPlateOrder = 1;
-constexpr int kFoodOrder = 3;
-constexpr int kPanOrder = 4;
+enum : int { kPlateOrder = 1, kFoodOrder = 3, kPanOrder = 4 };
 
 constexpr BackdropColors kColors{{0.98f, 0.80f, 0.86f, 1.0f}, {0.55f, 0.30f, 0.22f, 1.0f}, {0.96f, 0.90f, 0.82f, 1.0f}};
 // The plate places' rest scale (the kitchen's platesOrignalScale).

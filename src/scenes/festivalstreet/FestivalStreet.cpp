@@ -41,11 +41,7 @@ namespace {
 constexpr BackdropColors kColors{{0.98f, 0.72f, 0.30f, 1.0f}, {0.16f, 0.55f, 0.42f, 1.0f}, {0.93f, 0.86f, 0.66f, 1.0f}};
 // Drawing orders on the kitchen layer: a plate under its layers, the oxtail
 // under the sides.
-constexpr int kPlateOrder = 1;
-constexpr int kOxtailOrder = 2;
-constexpr int kSideOrder = 3;
-constexpr int kTopOrder = 4;
-constexpr int kStationOrder = 5;
+enum : int { kPlateOrder = 1, kOxtailOrder = 2, kSideOrder = 3, kTopOrder = 4, kStationOrder = 5 };
 // A dish's scale in an order callout (deliveryItemOrignalScale[4] and [5]).
 constexpr float kDishCalloutScale = 0.75f;
 

@@ -46,11 +46,7 @@ namespace {
 
 // Drawing orders of the kitchen (all on the kitchen layer). A held plate's
 // layers take 14 to 20 (the kitchen sets them); the rest fit below.
-constexpr int kPlateOrder = 1;
-constexpr int kSideOrder = 2;
-constexpr int kMainOrder = 3;
-constexpr int kStationOrder = 5;
-constexpr int kPieceOrder = 6;
+enum : int { kPlateOrder = 1, kSideOrder = 2, kMainOrder = 3, kStationOrder = 5, kPieceOrder = 6 };
 
 constexpr BackdropColors kColors{{0.62f, 0.82f, 0.92f, 1.0f}, {0.20f, 0.32f, 0.46f, 1.0f}, {0.74f, 0.80f, 0.84f, 1.0f}};
 // The plates' normal scale (platesOrignalScale).

@@ -44,11 +44,7 @@ namespace {
 // Drawing orders: what a cone holds draws over its slot, the ice cream over
 // the cone (its ready look is 10, overflowed 14) and the toppings over the
 // ice cream; a carried cone is layered from 18 up by the kitchen.
-constexpr int kFridgeOrder = 1;
-constexpr int kConeOrder = 8;
-constexpr int kIceCreamOrder = 10;
-constexpr int kToppingOrder = 11;
-constexpr int kDripsOrder = 15;
+enum : int { kFridgeOrder = 1, kConeOrder = 8, kIceCreamOrder = 10, kToppingOrder = 11, kDripsOrder = 15 };
 
 constexpr BackdropColors kColors{{0.78f, 0.86f, 0.95f, 1.0f}, {0.52f, 0.34f, 0.56f, 1.0f}, {0.95f, 0.88f, 0.92f, 1.0f}};
 

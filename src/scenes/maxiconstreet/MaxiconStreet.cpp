@@ -47,10 +47,7 @@ namespace {
 
 // Drawing orders of the kitchen (all on the kitchen layer). A held dish's
 // parts take 14 and up (the kitchen sets them); the rest fit below.
-constexpr int kPlateOrder = 1;
-constexpr int kDishOrder = 2;
-constexpr int kToppingOrder = 3;
-constexpr int kStationOrder = 5;
+enum : int { kPlateOrder = 1, kDishOrder = 2, kToppingOrder = 3, kStationOrder = 5 };
 
 constexpr BackdropColors kColors{{0.96f, 0.80f, 0.55f, 1.0f}, {0.55f, 0.30f, 0.12f, 1.0f}, {0.92f, 0.84f, 0.70f, 1.0f}};
 // The plates' normal scale (platesOrignalScale).

@@ -13,8 +13,10 @@
 #include "events/merge/board/PortLinks.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "scenes/mergegame/MergeEndScreens.h"
 #include "scenes/mergeviews/EventHub.h"
 #include "scenes/mergeviews/MergePopups.h"
 #include "scenes/mergeviews/PendingRewardsScreen.h"
@@ -29,12 +31,6 @@ namespace ui = engine::ui;
 using events::merge::MergeEventPort;
 
 namespace {
-
-MergeEventPort* PortOfTheEvent() {
-  events::merge::MergeEventService* service = events::merge::MergeEventService::Current();
-  MergeEventPort* port = service ? service->Port() : nullptr;
-  return port && port->IsInitialized() ? port : nullptr;
-}
 
 // The level list and the score of the plays. The list is made afresh for
 // each play; the one before stays until the next, since the screen it
@@ -60,6 +56,13 @@ mergeviews::MergeLevelSetup MakeSetup(MergeEventPort& port) {
   if (!meta || !port.EventData().GetCurrentEventProgression()) return setup;
   LevelPlays& plays = Plays();
   const mev::EventCoreData* data = port.Resources().CoreData();
+  // No level's script runs on the board (it shows no steps of its own yet):
+  // a tutorial flag the icon's or the hub's step left up would hold the
+  // board's moves and its dishes' perishing for the whole level.
+  if (port.EventData().isFtueRunning) {
+    port.EventData().isFtueRunning = false;
+    port.SaveProgression(false);
+  }
   plays.previous = std::move(plays.levels);
   plays.levels = std::make_unique<mev::LevelManager>(*meta, port.EventData(),
                                                      data ? data->levelFtue : std::vector<mev::LevelFtueInfo>{},
@@ -111,25 +114,19 @@ void ShowHub() {
   mev::MergeEventStateHandler::Instance().ScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
 }
 
-// The end flow's next screen the schedule names (after the pending rewards
-// were paid, never those again), else back to the map.
-void OpenEndScreen(bool rewardsPaid) {
-  MergeEventPort* port = PortOfTheEvent();
-  auto& switcher = mev::MergeEventStateHandler::Instance();
-  if (port) {
-    const auto next = static_cast<mev::EventScreen>(static_cast<int>(port->Schedule().EndFlowScreen()));
-    if ((!rewardsPaid || next != mev::EventScreen::PendingRewards) &&
-        mev::MergeEventStateHandler::HasScreenBuilder(next)) {
-      switcher.ScreenChange(next, mev::ScreenOption::Show);
-      return;
-    }
+// The end flow's next screen the schedule names (the pending rewards while
+// any is left unclaimed, then the completion or the expiry), else back to the
+// map when no event runs any more.
+void RunEndFlow() {
+  if (MergeEventPort* port = events::merge::MergeEventService::RunningPort(); port && port->EventId() != 0) {
+    ShowEndFlow(*port);
+    return;
   }
-  switcher.CloseEvent();
+  mev::MergeEventStateHandler::Instance().CloseEvent();
 }
-void RunEndFlow() { OpenEndScreen(false); }
 
 engine::GameObject* BuildHub(engine::Transform* canvas) {
-  MergeEventPort* port = PortOfTheEvent();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   const mev::EventMeta* meta = port ? port->CurrentEventMeta() : nullptr;
   if (!port || !meta) {
     engine::Log::Write(engine::LogType::Warning, "[Merge-Event] No running event to show the hub of");
@@ -144,6 +141,11 @@ engine::GameObject* BuildHub(engine::Transform* canvas) {
   setup.online = [] { return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection(); };
   setup.endFlow = &RunEndFlow;
   setup.now = &MergeEventPort::ClockNow;
+  constexpr int kHub = static_cast<int>(mev::EventScreen::EventHub);
+  setup.ftueStep = [port] { return port->GetRootFtueStep(kHub); };
+  setup.nextFtueStep = [port] { return port->GetNextRootFtueStep(kHub); };
+  setup.hideFtueStep = [port] { port->HideFtueStep(); };
+  setup.completeFtueStep = [port] { port->CompleteRootFtueStep(); };
   return mergeviews::BuildEventHub(std::move(setup), canvas)->gameObject();
 }
 
@@ -155,11 +157,8 @@ class MergePendingRewardsView : public mev::UIView {
   bool HandleBackButton() override { return rewards ? rewards->OnBack() : mev::UIView::HandleBackButton(); }
 };
 
-// After the rewards: the end screen the schedule names next, else the map.
-void AfterPendingRewards() { OpenEndScreen(true); }
-
 engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
-  MergeEventPort* port = PortOfTheEvent();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   const mev::EventMeta* meta = port ? port->CurrentEventMeta() : nullptr;
   if (!port || !meta) {
     engine::Log::Write(engine::LogType::Warning, "[Merge-Event] No running event to pay pending rewards from");
@@ -170,7 +169,7 @@ engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
   setup.event = *meta;
   setup.grant =
       mev::GameRewardGrant(contracts::Get<contracts::Rewards>(), [port](bool cloud) { port->SaveProgression(cloud); });
-  setup.onDone = &AfterPendingRewards;
+  setup.onDone = &RunEndFlow;
   mergeviews::PendingRewardsScreen* screen = mergeviews::OpenPendingRewards(std::move(setup));
   // Its own canvas over the frame; the switcher's entry goes with it when it hands over.
   (void)canvas;
@@ -180,7 +179,7 @@ engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
 }
 
 engine::GameObject* BuildScrapbook(engine::Transform*) {
-  MergeEventPort* port = PortOfTheEvent();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   const mev::EventCoreData* data = port ? port->Resources().CoreData() : nullptr;
   if (!port || !data) return nullptr;
   mergeviews::ScrapbookSetup setup;
@@ -191,7 +190,7 @@ engine::GameObject* BuildScrapbook(engine::Transform*) {
 }
 
 engine::GameObject* BuildEventInfo(engine::Transform*) {
-  MergeEventPort* port = PortOfTheEvent();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (!port) return nullptr;
   return mergeviews::OpenEventInfo(&port->EventData(), [port](bool cloud) { port->SaveProgression(cloud); })
       ->gameObject();
@@ -207,6 +206,7 @@ void RegisterMergeScreens() {
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::InternetPopup, [](engine::Transform*) {
     return mergeviews::OpenInternetPopup()->gameObject();
   });
+  RegisterMergeEndScreens();
 }
 
 void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port) {

@@ -6,7 +6,9 @@
 // port) and the end flow's pending rewards screen (paid as it opens, then the
 // next end screen, or back to the map when the game has none for it).
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "events/merge/data/EventCoreData.h"
 #include "events/merge/port/MergeEventStateHandler.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 

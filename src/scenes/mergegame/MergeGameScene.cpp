@@ -2,18 +2,25 @@
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/game/MergeEventDebugEnvironment.h"
+#include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "scenes/mergegame/MergeEndScreens.h"
+#include "scenes/mergegame/MergeEventOnboarding.h"
 #include "scenes/mergegame/MergeGameLevels.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -30,11 +37,74 @@ using events::merge::MergeEventService;
 
 namespace {
 
-MergeEventPort* RunningPort() {
-  MergeEventService* service = MergeEventService::Current();
-  MergeEventPort* port = service ? service->Port() : nullptr;
-  return port && port->IsInitialized() ? port : nullptr;
+#if defined(TARVELLO_DEV_TOOLS)
+// The developer builds' test panel, opened by the frame's "Test" button.
+class MergeDebugPanel : public engine::Behaviour {
+  TRV_COMPONENT(MergeDebugPanel, "Corvane.Modules.MergeEvent.MergeEventDebugEnvironmentHandler")
+ public:
+  engine::Ref<engine::GameObject> panel;
+  engine::Ref<ui::InputField> inptLevel, inptToken, inptFtueStep;
+  void Toggle() {
+    if (panel) panel->SetActive(!panel->activeSelf());
+  }
+  void Apply() {
+    MergeEventPort* port = MergeEventService::RunningPort();
+    if (port) {
+      const auto* top = mev::MergeEventStateHandler::Instance().CurrentScreen();
+      const bool hubOpen = top && top->screen == mev::EventScreen::EventHub;
+      events::merge::ApplyMergeDebugPanel(*port,
+                                          {inptLevel ? inptLevel->text() : "", inptToken ? inptToken->text() : "",
+                                           inptFtueStep ? inptFtueStep->text() : ""},
+                                          hubOpen);
+    }
+    if (panel) panel->SetActive(false);
+  }
+  void ClearProgress() {
+    MergeEventPort* port = MergeEventService::RunningPort();
+    if (!port) {
+      engine::Log::Info("Data reset not applied.");
+      return;
+    }
+    if (panel) panel->SetActive(false);
+    events::merge::ClearMergeProgress(*port);
+  }
+};
+
+ui::Button* PlainButton(const std::string& name, engine::Transform* parent, const std::string& text,
+                        engine::Vector2 size, engine::Vector2 at, engine::Vector2 anchor) {
+  ui::Image* face = Panel(name, parent, size, at, palette::kBlue, anchor);
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
+  Label("Text", T(face), size, {}, Style(24, palette::kText, true), text);
+  return button;
 }
+
+ui::InputField* DebugField(const std::string& name, engine::Transform* parent, const std::string& caption, float y) {
+  Label(name + "Caption", parent, {260, 44}, {-150, y}, Style(24), caption);
+  ui::Image* face = Panel(name, parent, {240, 44}, {130, y}, palette::kPanelLight);
+  auto* field = face->gameObject()->AddComponent<ui::InputField>();
+  field->set_targetGraphic(face);
+  field->textComponent = Label("Text", T(face), {224, 44}, {}, Style(24));
+  field->set_contentType(ui::InputField::ContentType::IntegerNumber);
+  return field;
+}
+
+void BuildMergeDebugPanel(engine::Transform* bar) {
+  auto* debug = bar->gameObject()->AddComponent<MergeDebugPanel>();
+  PlainButton("MergeDebugButton", bar, "Test", {110, 50}, {-80, 40}, {1.0f, 0.5f})
+      ->onClick.AddPersistentListener(debug, &MergeDebugPanel::Toggle);
+  ui::Image* panel = Panel("MergeDebugPanel", bar, {560, 360}, {-300, -260}, palette::kPanel, {1.0f, 0.5f});
+  debug->panel = panel->gameObject();
+  debug->inptLevel = DebugField("MergeDebugLevel", T(panel), "Next level", 120);
+  debug->inptToken = DebugField("MergeDebugTokens", T(panel), "Add tokens", 60);
+  debug->inptFtueStep = DebugField("MergeDebugFtueStep", T(panel), "Tutorial step", 0);
+  PlainButton("MergeDebugApply", T(panel), "Apply", {220, 56}, {-120, -80}, {0.5f, 0.5f})
+      ->onClick.AddPersistentListener(debug, &MergeDebugPanel::Apply);
+  PlainButton("MergeDebugClear", T(panel), "Clear progress", {220, 56}, {120, -80}, {0.5f, 0.5f})
+      ->onClick.AddPersistentListener(debug, &MergeDebugPanel::ClearProgress);
+  panel->gameObject()->SetActive(false);
+}
+#endif
 
 void BuildMergeGameScene() {
   engine::GameObject* camera = engine::GameObject::Create("Main Camera");
@@ -57,15 +127,22 @@ void BuildMergeGameScene() {
   back->onClick.AddPersistentListener(screen, &MergeGameScreen::Leave);
   screen->titleText = Label("MergeEventTitle", T(bar), {700, 64}, {0, 62}, Style(44, palette::kText, true));
   screen->timeLeftText = Label("MergeEventTimeLeft", T(bar), {700, 44}, {0, 10}, Style(30, palette::kLink));
-  Picture("EnergyIcon", T(bar), "Icon_MergeEnergy", {56, 56}, {-170, -58});
-  screen->energyText = Label("MergeEventEnergy", T(bar), {140, 56}, {-80, -58}, Style(34, palette::kText, true), "");
-  ui::Button* refill =
-      TextButton("MergeEnergyRefillButton", T(bar), "mergeEventRefill", {170, 60}, {-330, -58}, palette::kGreen, 28);
+  // The running event's figures: gone once its end screen closed it.
+  ui::RectTransform* figures = Node("MergeEventFigures", T(bar), {1280, 200}, {0, 0});
+  screen->figures = figures->gameObject();
+  Picture("EnergyIcon", T(figures), "Icon_MergeEnergy", {56, 56}, {-170, -58});
+  screen->energyText =
+      Label("MergeEventEnergy", T(figures), {140, 56}, {-80, -58}, Style(34, palette::kText, true), "");
+  ui::Button* refill = TextButton("MergeEnergyRefillButton", T(figures), "mergeEventRefill", {170, 60}, {-330, -58},
+                                  palette::kGreen, 28);
+  // The next unit's countdown under the energy, while it is under its maximum.
+  screen->energyTimerText =
+      Label("MergeEventEnergyTimer", T(figures), {260, 34}, {-80, -94}, Style(28, palette::kLink));
   refill->onClick.AddPersistentListener(screen, &MergeGameScreen::OnRefillTapped);
   screen->messageText = Label("MergeEventMessage", T(bar), {900, 44}, {0, -130}, Style(30, palette::kLink), "");
   screen->messageText->gameObject()->SetActive(false);
-  Picture("TokenIcon", T(bar), "Icon_MergeToken", {56, 56}, {80, -58});
-  screen->tokenText = Label("MergeEventTokens", T(bar), {140, 56}, {170, -58}, Style(34, palette::kText, true), "");
+  Picture("TokenIcon", T(figures), "Icon_MergeToken", {56, 56}, {80, -58});
+  screen->tokenText = Label("MergeEventTokens", T(figures), {140, 56}, {170, -58}, Style(34, palette::kText, true), "");
 
   // Where the event's screens and its level are shown, under the bar.
   ui::RectTransform* host = Node("MergeScreenHost", root, {1280, 520}, {0, 0}, {0.5f, 0.0f});
@@ -76,6 +153,11 @@ void BuildMergeGameScene() {
   screen->screenHost = T(host);
   // The level coordinator: the hub's Play opens a level over the frame.
   screen->levels = canvas->gameObject()->AddComponent<mergeviews::MergeEventManager>();
+  // The tutorial's steps over the frame, the event's screens and its level.
+  BuildMergeOnboarding();
+#if defined(TARVELLO_DEV_TOOLS)
+  BuildMergeDebugPanel(T(bar));
+#endif
 }
 
 }  // namespace
@@ -84,11 +166,10 @@ void MergeGameScreen::Start() {
   mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
   switcher.SetCanvas(screenHost);
   MergeEventService* service = MergeEventService::Current();
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (port && levels) HostMergeLevels(*levels, *port);
-  if (service && port && service->TakePendingEndFlow()) {
-    const mev::EndScreen end = port->Schedule().EndFlowScreen();
-    switcher.ScreenChange(static_cast<mev::EventScreen>(static_cast<int>(end)), mev::ScreenOption::Show);
+  if (service && port && service->TakePendingEndFlow() && port->EventId() != 0) {
+    ShowEndFlow(*port);
   } else {
     switcher.ScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
   }
@@ -104,6 +185,7 @@ void MergeGameScreen::Update() {
     if (!mev::MergeEventStateHandler::Instance().OnBackButtonPress()) Leave();
     return;
   }
+  if (MergeEventPort* port = MergeEventService::RunningPort()) port->TickTutorial();
   if (messageLeft_ > 0) {
     messageLeft_ -= engine::Time::deltaTime();
     if (messageLeft_ <= 0 && messageText) messageText->gameObject()->SetActive(false);
@@ -112,7 +194,7 @@ void MergeGameScreen::Update() {
 }
 
 void MergeGameScreen::OnRefillTapped() {
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (!port) return;
   switch (port->PurchaseEnergyRefill()) {
     case MergeEventPort::RefillResult::Bought:
@@ -138,15 +220,22 @@ void MergeGameScreen::ShowMessage(const std::string& text) {
 void MergeGameScreen::Leave() { mev::MergeEventStateHandler::Instance().CloseEvent(); }
 
 void MergeGameScreen::Refresh() {
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (!port) return;
   const auto* current = port->EventData().GetCurrentEventProgression();
   const mev::EventMeta* meta = port->CurrentEventMeta();
   if (titleText && meta && titleText->text() != meta->title) titleText->set_text(meta->title);
-  if (!current) return;
+  // The event closed (its end screen): no time left to count, nothing to refill.
+  if (figures && figures->activeSelf() != (current != nullptr)) figures->SetActive(current != nullptr);
+  if (!current) {
+    if (timeLeftText && !timeLeftText->text().empty()) timeLeftText->set_text("");
+    return;
+  }
   const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
   if (left != shownSecond_ && timeLeftText) {
     shownSecond_ = left;
+    // (The hub itself opens the end flow when the time runs out while it is
+    // on top; a level in play first plays to its end.)
     // The energy comes back on the server clock: once a second is enough.
     if (auto* wallet = port->EnergySystem()) wallet->Tick();
     timeLeftText->set_text(Localization::Get("mergeEventEndsIn") + " " +
@@ -154,15 +243,29 @@ void MergeGameScreen::Refresh() {
   }
   std::string energy;
   if (auto* wallet = port->EnergySystem())
-    energy = std::to_string(wallet->Balance()) + "/" + std::to_string(port->EnergySystemLiveOpsInfo().max);
+    energy = Corvane::Modules::EnergySystem::Handlers::EnergyWalletText(wallet->Balance(),
+                                                                        port->EnergySystemLiveOpsInfo().max);
   if (energy != shownEnergy_ && energyText) {
     shownEnergy_ = energy;
     energyText->set_text(energy);
+  }
+  if (energyTimerText) {
+    const std::string timer = NextEnergyText(*port);
+    if (timer != energyTimerText->text()) energyTimerText->set_text(timer);
   }
   if (current->token != shownTokens_ && tokenText) {
     shownTokens_ = current->token;
     tokenText->set_text(std::to_string(current->token));
   }
+}
+
+std::string MergeGameScreen::NextEnergyText(MergeEventPort& port) {
+  const auto* wallet = port.EnergySystem();
+  const auto& settings = port.EnergySystemLiveOpsInfo();
+  if (!wallet || wallet->Balance() >= settings.max || wallet->Data().lastRegenerateTime < 1) return std::string();
+  const int64_t left = wallet->Data().lastRegenerateTime + settings.regenerateTimeInSec - MergeEventPort::ClockNow();
+  return Localization::ReplaceLocalizeWithArabicFix("mergeEventNextEnergy", "{0}",
+                                                    events::merge::MergeEventHudIconView::CountdownText(left));
 }
 
 void RegisterMergeGameScene() {
@@ -179,15 +282,17 @@ void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float 
   button->onClick.AddPersistentListener(view, &events::merge::MergeEventHudIconView::OnHudIconClicked);
   Badge("TimerPlate", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
   view->timerText = Label("MergeIconTimer", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
+  // The unclaimed rewards' badge at the icon's top-left corner, clear of
+  // the map's cards beside the column.
+  ui::Image* badge = Panel("MergeIconBadge", T(root), {40, 40}, {-iconSize / 2 + 10, iconSize / 2 - 6}, palette::kRed);
+  view->notificationText = Label("MergeIconBadgeText", T(badge), {40, 40}, {0, 0}, Style(20, palette::kText, true));
+  view->notificationIcon = badge->gameObject();
+  badge->gameObject()->SetActive(false);
   // The bubble beside the icon, towards the screen's middle.
   ui::Image* bubble = Panel("MergeIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, palette::kPanelLight);
   view->tooltipText = Label("MergeIconTooltipText", T(bubble), {340, 80}, {0, 0}, Style(20));
   view->tooltip = bubble->gameObject();
   bubble->gameObject()->SetActive(false);
-  ui::Image* loading = Panel("MergeIconDownloading", T(root), {iconSize, iconSize}, {0, 0}, palette::kDim);
-  LocalisedLabel("MergeIconDownloadingText", T(loading), "loading", {iconSize, 30}, {0, 0}, Style(16));
-  view->downloading = loading->gameObject();
-  loading->gameObject()->SetActive(false);
   root->SetActive(false);
 
   auto* handler =
@@ -195,6 +300,46 @@ void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float 
   handler->transform()->SetParent(hud, false);
   handler->mergeEventIcon = root;
   handler->allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
+  BuildMergeDownloadPopup(handler->gameObject());
+  // The end flow's turn in the map's popup queue: its show step opens the
+  // event's scene on the end screen (the entry itself never shows).
+  engine::GameObject* endFlowEntry = engine::GameObject::Create("MergeEventExpireFlowEntry");
+  endFlowEntry->transform()->SetParent(hud, false);
+  endFlowEntry->SetActive(false);
+  PopUp::AddTo(endFlowEntry, PopupItemList::MergeEventExpireFlow);
+}
+
+void BuildMergeDownloadPopup(engine::GameObject* owner) {
+  // Over the maps' own popups and the HUD.
+  constexpr int kSortingOrder = 120;
+  PopupCanvas c = MakePopupCanvas("MergeEventDownloadPopup", kSortingOrder, {760, 420});
+  auto* view = owner->AddComponent<events::merge::MergeEventDownloadPopupView>();
+  view->popup = c.root;
+  view->txtTitle = Label("MergeDownloadTitle", T(c.panel), {660, 64}, {0, 150}, Style(38, palette::kText, true));
+  view->txtSubTitle = Label("MergeDownloadEventName", T(c.panel), {660, 44}, {0, 95}, Style(30, palette::kLink));
+
+  engine::GameObject* progress = Node("MergeDownloadProgress", T(c.panel), {700, 200}, {0, -40})->gameObject();
+  LocalisedLabel("MergeDownloadingText", T(progress), "mergeEventDownloading", {660, 44}, {0, 60}, Style(28));
+  Panel("MergeDownloadTrack", T(progress), {560, 34}, {0, 0}, palette::kTrack);
+  ui::Image* bar = Panel("MergeDownloadBar", T(progress), {560, 34}, {0, 0}, palette::kGreen);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0.0f);
+  view->imageProgress = bar;
+  view->txtProgress = Label("MergeDownloadPercent", T(progress), {200, 44}, {0, -50}, Style(30, palette::kText, true));
+  view->withInternet = progress;
+
+  engine::GameObject* failed = Node("MergeDownloadFailed", T(c.panel), {700, 220}, {0, -40})->gameObject();
+  view->txtErrorText = Label("MergeDownloadError", T(failed), {660, 100}, {0, 45}, Style(28));
+  TextButton("MergeDownloadRetryButton", T(failed), "retry", {280, 84}, {0, -70}, palette::kGreen, 32)
+      ->onClick.AddPersistentListener(view, &events::merge::MergeEventDownloadPopupView::Retry);
+  view->withoutInternet = failed;
+  failed->SetActive(false);
+
+  ui::Button* close = CloseCross(c.panel);
+  close->gameObject()->set_name("MergeDownloadCloseButton");
+  close->onClick.AddPersistentListener(view, &events::merge::MergeEventDownloadPopupView::ClosePopup);
+  c.root->SetActive(false);
 }
 
 }  // namespace mergegame

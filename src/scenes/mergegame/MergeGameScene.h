@@ -6,15 +6,18 @@
 // the map the player came from, after the top screen of the event (if one is
 // open) has taken the key. The event's own screens and its level open in the
 // host "MergeScreenHost" through the module's screen switcher: at the start
-// the end flow's screen when the popup queue asked for it, else the hub.
+// the end flow's screen when the popup queue asked for it, else the hub (which
+// opens the end flow itself when the event's time runs out while it is on top).
 //
 // The event's button in the events' column of the menu HUD (slot 8) and its
-// handler, which shows it on the city map and the level maps.
+// handler, which shows it on the city map and the level maps, with the
+// download popup its tap opens while the event's bundles are not all here.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
@@ -23,6 +26,9 @@ class Transform;
 }
 namespace mergeviews {
 class MergeEventManager;
+}
+namespace events::merge {
+class MergeEventPort;
 }
 
 namespace mergegame {
@@ -36,9 +42,13 @@ class MergeGameScreen : public engine::Behaviour {
   engine::Ref<engine::ui::Text> titleText;
   engine::Ref<engine::ui::Text> timeLeftText;
   engine::Ref<engine::ui::Text> energyText;
+  // "+1 in 01m 30s" while the energy is under its maximum.
+  engine::Ref<engine::ui::Text> energyTimerText;
   engine::Ref<engine::ui::Text> tokenText;
   // A short answer to a tap (a refill bought, too little to pay it).
   engine::Ref<engine::ui::Text> messageText;
+  // The energy, its refill and the tokens of the running event.
+  engine::Ref<engine::GameObject> figures;
   engine::Transform* screenHost = nullptr;
   // The level coordinator on the same object.
   mergeviews::MergeEventManager* levels = nullptr;
@@ -50,6 +60,8 @@ class MergeGameScreen : public engine::Behaviour {
   void Leave();
   // One energy refill at the energy settings' price.
   void OnRefillTapped();
+  // The next unit's countdown; empty while the energy is at its maximum.
+  static std::string NextEnergyText(events::merge::MergeEventPort& port);
 
  private:
   void Refresh();
@@ -62,5 +74,7 @@ class MergeGameScreen : public engine::Behaviour {
 
 void RegisterMergeGameScene();
 void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize);
+// The maps' download popup for the event's bundles (its view on `owner`).
+void BuildMergeDownloadPopup(engine::GameObject* owner);
 
 }  // namespace mergegame

@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "events/merge/board/BoardSignals.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergeviews {
@@ -269,6 +270,7 @@ void EventHubDashboardView::Build(engine::Transform* root) {
   auto* play = viewkit::Panel("MergePlayButton", root, {380, 84}, {360, rowY}, viewkit::palette::kGreen);
   auto* button = play->gameObject()->AddComponent<engine::ui::Button>();
   button->set_targetGraphic(play);
+  playButton_ = engine::Ref<engine::GameObject>(play->gameObject());
   button->onClick.AddListener([self = engine::Ref<EventHubDashboardView>(this)] {
     if (self) self->OnPlayButtonClick();
   });
@@ -567,11 +569,51 @@ void EventHubDashboardView::OnActivate() {
     After(0, [this] { OnInfoButtonClick(); });
     return;
   }
+  if (!ftueListening_) {
+    Merge::Hub().SubscribeSignal<Merge::Signals::TryToCheckNextFtueAndRunSignal>(
+        engine::Delegate<>::Bind(this, &EventHubDashboardView::OnTryToCheckNextFtue));
+    ftueListening_ = true;
+  }
+  ShowFtueStep(setup_.ftueStep ? setup_.ftueStep() : nullptr);
   // A gain still to be shown checks once its bars have filled.
   if (!barRunning_) After(0, [this] { CheckForEventCompleted(); });
 }
 
-void EventHubDashboardView::OnDeactivate() { UIView::OnDeactivate(); }
+void EventHubDashboardView::OnDeactivate() {
+  UIView::OnDeactivate();
+  HideFtueStep();
+}
+
+void EventHubDashboardView::OnDestroy() {
+  if (ftueListening_)
+    Merge::Hub().UnsubscribeSignal<Merge::Signals::TryToCheckNextFtueAndRunSignal>(
+        engine::Delegate<>::Bind(this, &EventHubDashboardView::OnTryToCheckNextFtue));
+  ftueListening_ = false;
+}
+
+void EventHubDashboardView::ShowFtueStep(const Merge::RootFtueStep* step) {
+  ftueShown_ = step != nullptr;
+  ftueTapToContinue_ = step && step->showTapToContinue;
+  if (!step) return;
+  Merge::Signals::FtueSignal signal = Merge::Signals::FtueSignal::Of(*step);
+  signal.showTapToContinue = step->showTapToContinue;
+  if (playButton_ && !step->showTapToContinue) {
+    signal.handTapObject = playButton_;
+    signal.targets = {playButton_};
+  }
+  Merge::Hub().Fire(signal);
+}
+
+void EventHubDashboardView::HideFtueStep() {
+  if (!ftueShown_) return;
+  ftueShown_ = false;
+  if (setup_.hideFtueStep) setup_.hideFtueStep();
+}
+
+void EventHubDashboardView::OnTryToCheckNextFtue() {
+  if (!isActivated || !ftueShown_ || !ftueTapToContinue_) return;
+  ShowFtueStep(setup_.nextFtueStep ? setup_.nextFtueStep() : nullptr);
+}
 
 void EventHubDashboardView::OnCloseButtonClick() {
   if (setup_.progression && setup_.progression->isFtueRunning) return;
@@ -600,6 +642,11 @@ void EventHubDashboardView::OnPlayButtonClick() {
   if (isAllLevelFinished_) {
     ShowTooltip("MergeEvent_NoMoreLevels");
     return;
+  }
+  if (ftueShown_) {
+    // Play was the step's button: the step ends here.
+    HideFtueStep();
+    if (setup_.completeFtueStep) setup_.completeFtueStep();
   }
   const int level = levelNo_;
   // The hub closes; the level coordinator opens the level in the next frame.

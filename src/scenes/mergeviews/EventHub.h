@@ -11,7 +11,10 @@
 // after another, each reward opening as the animated count reaches it. A
 // claim is marked and saved before it is paid, once. When no reward is left
 // locked, or the event's time is up, the hub hands over to the end flow.
-// The first time into an event it opens how to play by itself.
+// The first time into an event it opens how to play by itself. On top, it
+// shows the tutorial's step for the hub when the chain has reached it, its
+// hand on Play; Play (or a tap, for a tap-to-continue step) completes it.
+// Not on top, the step hides (kept for the hub's next opening until completed).
 //
 // Waits and scrolls run on game time in the view's own frame step, so they go
 // with the screen; nothing runs per frame while nothing moves, except the
@@ -132,6 +135,13 @@ struct HubSetup {
   std::function<void()> endFlow;
   // Whole seconds since 1970 of the module's clock.
   std::function<int64_t()> now;
+  // The tutorial's chain for the hub: its step here (none until the chain has
+  // reached it, or once it is past), the step after a tap-to-continue one,
+  // the step's hiding and its completion.
+  std::function<const Corvane::Modules::MergeEvent::RootFtueStep*()> ftueStep;
+  std::function<const Corvane::Modules::MergeEvent::RootFtueStep*()> nextFtueStep;
+  std::function<void()> hideFtueStep;
+  std::function<void()> completeFtueStep;
   float delayOnLaunchAtScroll = 0.3f;
   float delayUpdateTokenAfterGamePlay = 0.6f;
   float fastScrollTimeForSticker = 0.3f;
@@ -148,6 +158,7 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   void OnDeactivate() override;
   void OnCloseButtonClick() override;
   void Update() override;
+  void OnDestroy() override;
 
   void OnPlayButtonClick();
   void OnInfoButtonClick();
@@ -195,6 +206,9 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   void CheckForEventCompleted();
   void ExecuteEndFlow();
   void ShowTooltip(const std::string& key);
+  void ShowFtueStep(const Corvane::Modules::MergeEvent::RootFtueStep* step);
+  void HideFtueStep();
+  void OnTryToCheckNextFtue();
   void After(float seconds, std::function<void()> run);
   SpecialRewardEntity* StickerById(int id) const;
   std::vector<RewardStatus> StatusesOf(bool milestoneTrack) const;
@@ -206,6 +220,7 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   engine::Ref<engine::ui::ScrollRect> stickerScroll_;
   engine::Transform* milestoneParent_ = nullptr;
   engine::Transform* stickerParent_ = nullptr;
+  engine::Ref<engine::GameObject> playButton_;
   engine::Ref<engine::ui::Text> playText_;
   engine::Ref<engine::GameObject> tooltip_;
   engine::Ref<engine::ui::Text> tooltipText_;
@@ -221,6 +236,9 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   bool isEventActive_ = true;
   bool endFlowRun_ = false;
   bool infoOffered_ = false;
+  bool ftueShown_ = false;
+  bool ftueTapToContinue_ = false;
+  bool ftueListening_ = false;
   int64_t checkedSecond_ = -1;
 };
 

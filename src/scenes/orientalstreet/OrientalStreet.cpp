@@ -41,10 +41,7 @@ namespace {
 
 // Drawing orders of the kitchen (all on the kitchen layer). A held plate's
 // layers take 14 to 18 (the kitchen sets them); the rest fit below.
-constexpr int kPlateOrder = 1;
-constexpr int kProteinOrder = 3;
-constexpr int kSideOrder = 2;
-constexpr int kStationOrder = 5;
+enum : int { kPlateOrder = 1, kProteinOrder = 3, kSideOrder = 2, kStationOrder = 5 };
 
 constexpr BackdropColors kColors{{0.86f, 0.30f, 0.26f, 1.0f}, {0.30f, 0.16f, 0.10f, 1.0f}, {0.93f, 0.86f, 0.74f, 1.0f}};
 // The plates' normal scale (platesOrignalScale).

@@ -46,10 +46,7 @@ namespace {
 // Drawing orders of the kitchen (all on the kitchen layer). A held
 // sandwich's layers take 20 to 29 (the kitchen sets them); the rest fit
 // below, the layers of a sandwich in their stacking order.
-constexpr int kPlateOrder = 1;
-constexpr int kLayerOrder = 2;
-constexpr int kStationOrder = 5;
-constexpr int kLockOrder = 7;
+enum : int { kPlateOrder = 1, kLayerOrder = 2, kStationOrder = 5, kLockOrder = 7 };
 
 constexpr BackdropColors kColors{{0.70f, 0.86f, 0.62f, 1.0f}, {0.42f, 0.26f, 0.14f, 1.0f}, {0.94f, 0.88f, 0.76f, 1.0f}};
 // The plates' normal scale (platesOrignalScale and platesOrignalScale1).

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/campaignviews/CampaignViews.h"
 #include "scenes/startup/HudRoom.h"
 #include "scenes/startup/SocialScreens.h"
 #include "scenes/startup/StartupViews.h"
@@ -111,6 +112,8 @@ void BuildMenuHud(MainMenuView& v, Transform* root) {
   v.menuHudPlayerXpProgressBar = xp.bar;
   v.menuHudPlayerXpLevel = xp.level;
   v.menuHudPlayerXpCurrentProgress = xp.progress;
+  // The partner reward programme's badges at the level star's corner.
+  campaignviews::AddProgrammeBadges(xp.group->transform()->Find("LevelStar"));
 
   // The next-level reward under the bar: its backing and lines stand from the
   // bar's lower edge down to where the offers' icons start (their row is right

@@ -216,6 +216,8 @@ SideHudView BuildSideHud(Transform* hud) {
   chefviews::BuildSuperChefHudIcon(left.content, kIconSize);
   // --- Its bakery twin's icon, shown by its screens ---
   chefviews::BuildPelbinHudIcon(left.content, kIconSize);
+  // --- The milestone campaigns' icon (HUD id 10), shown by its handler ---
+  campaignviews::BuildCampaignEventsHudIcon(left.content, hud, kIconSize);
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

@@ -32,9 +32,7 @@ class SpecialItem2;
 namespace street::stations {
 
 // Drawing orders: the station's body, what sits on it, its locks and buttons.
-inline constexpr int kBodyOrder = 4;
-inline constexpr int kPieceOrder = 6;
-inline constexpr int kLockOrder = 7;
+enum : int { kBodyOrder = 4, kPieceOrder = 6, kLockOrder = 7 };
 
 // The dispensers, one per point of layout station `machines`; `drinks`
 // already holds its colaSprites (the drink's pictures by level). Each

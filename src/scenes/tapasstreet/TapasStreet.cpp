@@ -38,11 +38,7 @@ namespace {
 
 // Drawing orders of the kitchen (all on the kitchen layer). A held plate's
 // layers take 25 to 27 (the kitchen sets them); the rest fit below.
-constexpr int kPlateOrder = 1;
-constexpr int kSideOrder = 2;
-constexpr int kMainOrder = 3;
-constexpr int kToppingOrder = 4;
-constexpr int kStationOrder = 5;
+enum : int { kPlateOrder = 1, kSideOrder = 2, kMainOrder = 3, kToppingOrder = 4, kStationOrder = 5 };
 
 constexpr BackdropColors kColors{{0.96f, 0.74f, 0.36f, 1.0f}, {0.55f, 0.20f, 0.12f, 1.0f}, {0.93f, 0.84f, 0.70f, 1.0f}};
 // The slabs' rest scale (platesOrignalScale).

@@ -18,7 +18,9 @@ std::unique_ptr<KinoaImageDownloadHandler>& Slot() {
 }  // namespace
 
 KinoaImageDownloadHandler::KinoaImageDownloadHandler()
-    : timeOutDuration(KinoaFirebaseHandler::Current().timeOutDuration) {}
+    : timeOutDuration(KinoaFirebaseHandler::Current().timeOutDuration) {
+  fetcher_.set_seconds(timeOutDuration);
+}
 
 std::string KinoaImageDownloadHandler::GetFileName(std::string_view url) {
   if (url.empty()) return {};
@@ -60,6 +62,23 @@ void KinoaImageDownloadHandler::Store(const std::string& url, std::optional<Camp
     return;
   }
   cachedSprites_[GetFileName(url)] = std::move(*picture);
+  if (onArrived) onArrived(url);
+}
+
+void KinoaImageDownloadHandler::Pump() {
+  if (isDownloading) return;
+  std::optional<std::string> url = NextDownload();
+  if (!url) return;
+  const std::string address = *url;
+  // The fetcher keeps its answers for its own life, which is this handler's.
+  fetcher_.Load(GetFileName(address), address, [this, address](const engine::SpritePtr& sprite) {
+    std::optional<CampaignPicture> picture;
+    if (sprite)
+      picture = CampaignPicture{sprite->name(), static_cast<int>(sprite->rect().width),
+                                static_cast<int>(sprite->rect().height), sprite};
+    Store(address, std::move(picture));
+    Pump();
+  });
 }
 
 KinoaImageDownloadHandler& ImageDownloadHandler() {

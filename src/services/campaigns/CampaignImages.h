@@ -7,14 +7,19 @@
 // only in letter case get different keys). The key is the only name a
 // picture is ever kept under: an address never becomes a file or cache path.
 // DownloadImage queues an address once, whether it is cached, queued or in
-// flight; the worker that drains the queue takes the address from
-// NextDownload and hands its picture to Store.
+// flight, and the queue is drained one picture at a time through the shared
+// picture fetcher (images::RemoteImages: bounded by the campaign record's
+// download time and in bytes, a PNG only, its disk copy named from a hash of
+// the address); each picture that arrives is kept under its key and named to
+// onArrived. A failed fetch leaves the views' own pictures and may be asked
+// for again.
 //
 // RewardBadges is the badge row of an offer (KinoaResourceSpawner): one badge
 // per reward with a value, in list order; a reward type that has no badge is
 // logged and skipped.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,6 +28,8 @@
 #include <vector>
 
 #include "contracts/Rewards.h"
+#include "engine/render/Sprite.h"
+#include "services/images/RemoteImages.h"
 
 namespace campaigns {
 
@@ -31,6 +38,7 @@ struct CampaignPicture {
   std::string spriteName;
   int width = 0;
   int height = 0;
+  engine::SpritePtr sprite;
 };
 
 class KinoaImageDownloadHandler {
@@ -50,6 +58,11 @@ class KinoaImageDownloadHandler {
   // again later).
   std::optional<std::string> NextDownload();
   void Store(const std::string& url, std::optional<CampaignPicture> picture);
+  // Starts the next queued fetch when none runs.
+  void Pump();
+
+  // Told the address of each picture that arrived.
+  std::function<void(const std::string& url)> onArrived;
 
   bool isDownloading = false;
   float timeOutDuration = 10.0f;
@@ -59,6 +72,7 @@ class KinoaImageDownloadHandler {
   std::map<std::string, CampaignPicture> cachedSprites_;
   std::deque<std::string> downloadQueue_;
   std::set<std::string> downloadingUrls_;
+  images::RemoteImages fetcher_{"KinoaImages"};
 };
 
 // The run's handler, made on first use.

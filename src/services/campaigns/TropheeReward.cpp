@@ -64,6 +64,7 @@ bool TropheeRewardHandler::OnSetTropheeReward(const std::string& finalRewardId, 
   shown_ = true;
   isRewardClaimed = false;
   rewardInfo = engine::Format(REWARD_TEMPLATE, FormatRewards(list));
+  shownRewards = list;
   for (contracts::RewardsData& reward : list) {
     reward.trackingValue = std::string(TROPHEE);
     reward.trackingValueAttri2 = placement;

@@ -32,6 +32,8 @@ class TropheeRewardHandler {
   static bool WasGranted(const std::string& finalRewardId, const std::string& placement);
 
   std::string rewardInfo;
+  // The rewards of the notice shown last.
+  std::vector<contracts::RewardsData> shownRewards;
   std::optional<std::string> rewardId;
   bool isRewardClaimed = false;
 

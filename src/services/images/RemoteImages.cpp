@@ -74,7 +74,7 @@ void RemoteImages::Load(const std::string& key, const std::string& address, Done
   }
 
   auto request = engine::WebRequest::Get(address);
-  request->set_bounds({kSeconds, kMaxBytes});
+  request->set_bounds({seconds_, kMaxBytes});
   std::string reason;
   auto op = request->TrySendWebRequest(reason);
   if (!op) {

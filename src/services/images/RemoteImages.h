@@ -44,6 +44,11 @@ class RemoteImages {
   engine::SpritePtr Held(const std::string& key) const;
   // Downloads under way.
   int InFlight() const { return static_cast<int>(waiting_.size()); }
+  // The time allowed for each later download (kSeconds unless set; a value
+  // that is not above zero keeps it).
+  void set_seconds(double seconds) {
+    if (seconds > 0) seconds_ = seconds;
+  }
 
   // The disk copy's file name of an address: 32 hexadecimal digits and ".png".
   static std::string CopyNameOf(std::string_view address);
@@ -55,6 +60,7 @@ class RemoteImages {
   engine::SpritePtr Decode(const std::string& key, std::span<const std::uint8_t> bytes, std::string_view from);
 
   std::string folder_;
+  double seconds_ = kSeconds;
   std::map<std::string, engine::SpritePtr, std::less<>> held_;
   // The one caller waiting for each key's download.
   std::map<std::string, Done, std::less<>> waiting_;

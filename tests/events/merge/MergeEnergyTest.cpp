@@ -96,5 +96,16 @@ TEST_F(MergeEnergyTest, IntervalsStepOnTheClockAndTheTimeToFullCountsTheRest) {
   EXPECT_FALSE(energy.GetTotalTimeToRestore(toFull));
 }
 
+TEST(MergeEnergyWalletText, AFractionUpToTheMaximumAndTheBalanceAloneOverIt) {
+  struct Case {
+    uint32_t balance, max;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 5, "0/5"}, Case{3, 5, "3/5"}, Case{5, 5, "5/5"}, Case{6, 5, "6"}, Case{60, 5, "60"}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(EnergyWalletText(c.balance, c.max), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace Corvane::Modules::EnergySystem::Handlers

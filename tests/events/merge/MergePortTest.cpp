@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/Analytics.h"
 #include "core/net/ServerTime.h"
 #include "engine/text/DateTime.h"
 #include "events/merge/flow/ProgressionStore.h"
+#include "events/merge/game/MergeEventDebugEnvironment.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalTypes.h"
 #include "support/EngineTest.h"
 
 namespace events::merge {
@@ -127,6 +131,108 @@ TEST_F(MergePortTest, TheServingObjectAnswersTheTutorialCountersFromTheStartedMo
     EXPECT_FALSE(service.OnBack());
   }
 }
+
+struct RecordedEvents : contracts::Analytics {
+  std::vector<std::pair<std::string, CustomData>> sent;
+  void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool) override {
+    sent.emplace_back(name, data.value_or(CustomData{}));
+  }
+};
+
+TEST_F(MergePortTest, TheModulesEventsFillFourMetricAndAttributeSlotsAtLeast) {
+  auto recorder = std::make_shared<RecordedEvents>();
+  engine().SetService<contracts::Analytics>(recorder);
+  MergeEventPort port = Port();
+  using Fields = contracts::Analytics::CustomData;
+  const Fields none{{"custom_metric_1", "0"},    {"custom_metric_2", "0"},    {"custom_metric_3", "0"},
+                    {"custom_metric_4", "0"},    {"custom_attrib_1", "null"}, {"custom_attrib_2", "null"},
+                    {"custom_attrib_3", "null"}, {"custom_attrib_4", "null"}};
+  const auto with = [&none](std::initializer_list<std::pair<const std::string, std::string>> set) {
+    Fields fields = none;
+    for (const auto& [key, value] : set) fields[key] = value;
+    return fields;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> send;
+    std::string name;
+    Fields fields;
+  };
+  const std::vector<Case> cases{
+      {"no lists", [&] { port.TrackEvent("merge_ftue", {}, {}); }, "merge_ftue", none},
+      {"five attributes and two metrics",
+       [&] {
+         port.TrackEvent("pop_up", {3, 2.5}, {"a", "b", "c", "d", "e"});
+       },
+       "pop_up",
+       with({{"custom_metric_1", "3"},
+             {"custom_metric_2", "2.5"},
+             {"custom_attrib_1", "a"},
+             {"custom_attrib_2", "b"},
+             {"custom_attrib_3", "c"},
+             {"custom_attrib_4", "d"},
+             {"custom_attrib_5", "e"}})},
+      {"a button", [&] { port.TrackUiButtonClick("merge_event_game_info", "merge_tap_to_continue"); }, "ui_btn_click",
+       with({{"custom_attrib_1", "0"},
+             {"custom_attrib_2", "merge_event_game_info"},
+             {"custom_attrib_3", "merge_tap_to_continue"}})},
+      {"a button with the street", [&] { port.TrackUiButtonClick("merge_event_hud_icon", "city_map", true); },
+       "ui_btn_click",
+       with({{"custom_attrib_1", "0"},
+             {"custom_attrib_2", "merge_event_hud_icon"},
+             {"custom_attrib_3", "city_map"},
+             {"custom_attrib_4", std::to_string(AnalyticsStreetId(Global::cityID))}})},
+      {"coins sourced", [&] { port.TrackCurrencySource(200, 0, 0, 0); }, "currency_sourced",
+       with({{"custom_metric_1", "200"}, {"custom_attrib_1", "merge_event"}, {"custom_attrib_2", "0"}})},
+      {"energy bought", [&] { port.TrackCurrencySource(0, 0, 0, 5, "refill", "gems"); }, "currency_sourced",
+       with({{"custom_metric_4", "5"},
+             {"custom_attrib_1", "merge_event"},
+             {"custom_attrib_2", "0"},
+             {"custom_attrib_3", "refill"},
+             {"custom_attrib_4", "gems"}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    recorder->sent.clear();
+    c.send();
+    ASSERT_EQ(recorder->sent.size(), 1u);
+    EXPECT_EQ(recorder->sent[0].first, c.name);
+    EXPECT_EQ(recorder->sent[0].second, c.fields);
+  }
+}
+
+#if defined(TARVELLO_DEV_TOOLS)
+TEST(MergeDebugPanelTest, OnlyWholeNumbersChangeTheProgressionAndTheTutorialStepClosesTheApp) {
+  struct Case {
+    const char* what;
+    MergeDebugEdits edits;
+    bool hubOpen;
+    int nextLevel;
+    int64_t tokens;
+    int completedFtueId;
+    bool quit;
+  };
+  for (const Case& c : {
+           Case{"nothing that reads", {"0", "abc", "0"}, true, 2, 10, 5, false},
+           Case{"negative and empty", {"-3", "", "-1"}, true, 2, 10, 5, false},
+           Case{"level and tokens", {"4", "25", ""}, true, 4, 35, 5, false},
+           Case{"tokens without the hub", {"", "25", ""}, false, 2, 10, 5, false},
+           Case{"the tutorial's step", {"", "", "3"}, false, 2, 10, 2, true},
+       }) {
+    SCOPED_TRACE(c.what);
+    Corvane::Modules::MergeEvent::Progression::Modals::MergeEventProgression data;
+    auto& event = data.AddNewEvent(1, {}, {});
+    event.UpdateLevelFinished(2);
+    event.CollectToken(10);
+    data.completedFtueId = 5;
+    const MergeDebugApplied applied = ApplyMergeDebugEdits(data, c.edits, c.hubOpen);
+    EXPECT_EQ(data.GetCurrentEventProgression()->nextLevel, c.nextLevel);
+    EXPECT_EQ(data.GetCurrentEventProgression()->token, c.tokens);
+    EXPECT_EQ(data.completedFtueId, c.completedFtueId);
+    EXPECT_EQ(applied.quit, c.quit);
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace events::merge

@@ -49,7 +49,7 @@ TEST_F(CampaignRewardsTest, APicturesKeyIsADigestNameAndEachAddressIsQueuedOnce)
   ASSERT_EQ(images.NextDownload(), addresses[0]);
   images.DownloadImage(addresses[0]);
   EXPECT_TRUE(images.downloadQueue().empty()) << "queued again while in flight";
-  images.Store(addresses[0], campaigns::CampaignPicture{"offer", 64, 64});
+  images.Store(addresses[0], campaigns::CampaignPicture{"offer", 64, 64, nullptr});
   images.DownloadImage(addresses[0]);
   EXPECT_TRUE(images.downloadQueue().empty()) << "queued again once cached";
   ASSERT_TRUE(images.TryGetSprite(addresses[0]).has_value());

@@ -97,4 +97,9 @@ bool EnergyHandler::GetTotalTimeToRestore(int64_t& seconds) const {
   return seconds > 0;
 }
 
+std::string EnergyWalletText(uint32_t balance, uint32_t max) {
+  if (balance > max) return std::to_string(balance);
+  return std::to_string(balance) + "/" + std::to_string(max);
+}
+
 }  // namespace Corvane::Modules::EnergySystem::Handlers

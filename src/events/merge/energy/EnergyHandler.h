@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "events/merge/energy/EnergyData.h"
 #include "events/merge/energy/LiveOpsSettings.h"
@@ -57,5 +58,10 @@ class EnergyHandler {
   std::function<void(bool)> save_;
   std::function<void()> countChanged_;
 };
+
+// The wallet's figure: "balance/max" up to the maximum; over it (energy
+// bought, a revive's energy or an event's start above the maximum) the
+// balance alone, which a fraction of the maximum would misread.
+std::string EnergyWalletText(uint32_t balance, uint32_t max);
 
 }  // namespace Corvane::Modules::EnergySystem::Handlers

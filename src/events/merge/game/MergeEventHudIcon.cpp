@@ -1,6 +1,7 @@
 #include "events/merge/game/MergeEventHudIcon.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "app/localisation/Localization.h"
@@ -9,8 +10,10 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "events/merge/data/ResourcesManager.h"
+#include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
 #include "ui/sidehud/SideHudSignals.h"
@@ -21,12 +24,6 @@ namespace mev = Corvane::Modules::MergeEvent;
 using Vessik::Core::SignalSystem::SignalManager;
 
 namespace {
-
-MergeEventPort* RunningPort() {
-  MergeEventService* service = MergeEventService::Current();
-  MergeEventPort* port = service ? service->Port() : nullptr;
-  return port && port->IsInitialized() ? port : nullptr;
-}
 
 bool Online() { return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection(); }
 
@@ -51,6 +48,20 @@ std::string MergeEventHudIconView::CountdownText(int64_t secondsLeft) {
   return text;
 }
 
+std::string MergeEventHudIconView::BadgeText(int unclaimed) {
+  if (unclaimed <= 0) return std::string();
+  return unclaimed >= 10 ? std::string("9+") : std::to_string(unclaimed);
+}
+
+void MergeEventHudIconView::ShowBadge() {
+  MergeEventPort* port = MergeEventService::RunningPort();
+  const std::string text = port ? BadgeText(port->Schedule().GetRewardCountForStatus(
+                                      Corvane::Modules::MergeEvent::Progression::Modals::RewardStatus::Unclaimed))
+                                : std::string();
+  if (notificationText && notificationText->text() != text) notificationText->set_text(text);
+  if (notificationIcon && notificationIcon->activeSelf() == text.empty()) notificationIcon->SetActive(!text.empty());
+}
+
 void MergeEventHudIconView::OnEnable() {
   shownSeconds_ = -1;
   endHandled_ = false;
@@ -58,14 +69,7 @@ void MergeEventHudIconView::OnEnable() {
   SignalManager::Me().Fire(UpdateHudSignal{});
 }
 
-void MergeEventHudIconView::OnDisable() {
-  if (MergeEventPort* port = RunningPort(); port && waitingForBundles_)
-    port->AssetDownloadCompleteEvent.Remove(
-        engine::Delegate<bool, std::string>::Bind(this, &MergeEventHudIconView::OnAssetDownloadComplete));
-  waitingForBundles_ = false;
-  if (downloading) downloading->SetActive(false);
-  SignalManager::Me().Fire(UpdateHudSignal{});
-}
+void MergeEventHudIconView::OnDisable() { SignalManager::Me().Fire(UpdateHudSignal{}); }
 
 void MergeEventHudIconView::Update() {
   if (tooltipLeft_ > 0) {
@@ -76,12 +80,13 @@ void MergeEventHudIconView::Update() {
 }
 
 void MergeEventHudIconView::ShowTimeLeft() {
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = MergeEventService::RunningPort();
   const auto* current = port ? port->EventData().GetCurrentEventProgression() : nullptr;
   if (!current) return;
   const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
-  if (left == shownSeconds_) return;  // the text changes once a second
+  if (left == shownSeconds_) return;  // the texts change once a second
   shownSeconds_ = left;
+  ShowBadge();
   if (timerText) timerText->set_text(CountdownText(left));
   if (left <= 0 && !endHandled_) {
     endHandled_ = true;
@@ -103,7 +108,7 @@ void MergeEventHudIconView::HideTooltip() {
 }
 
 void MergeEventHudIconView::OnHudIconClicked() {
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = MergeEventService::RunningPort();
   if (!Online() || !port) {
     ShowTooltip(Localization::Get(kKeyNoInternet));
     return;
@@ -116,36 +121,26 @@ void MergeEventHudIconView::OnHudIconClicked() {
     ShowTooltip(text);
     return;
   }
-  if (port->EventData().isFtueRunning) {
+  const bool ftueRunning = port->EventData().isFtueRunning;
+  if (ftueRunning) {
     port->EventData().completedFtueId = 1;
     port->SaveProgression(false);
   }
+  std::string scene = engine::SceneManager::GetActiveScene().name();
+  for (char& c : scene) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  port->TrackUiButtonClick("merge_event_hud_icon", scene.find("city") != std::string::npos ? "city" : "city_map", true);
+  if (ftueRunning) port->TrackEvent("merge_ftue", {}, {std::to_string(port->EventId()), "1_icon_click"});
   if (port->IsAssetReady()) {
     mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
     return;
   }
-  if (waitingForBundles_) return;  // the bundles are on their way
-  waitingForBundles_ = true;
-  port->AssetDownloadCompleteEvent.Add(
-      engine::Delegate<bool, std::string>::Bind(this, &MergeEventHudIconView::OnAssetDownloadComplete));
-  if (downloading) downloading->SetActive(true);
-  port->LoadAssets(port->EventId());
-}
-
-void MergeEventHudIconView::OnAssetDownloadComplete(bool success, std::string error) {
-  MergeEventPort* port = RunningPort();
-  if (port)
-    port->AssetDownloadCompleteEvent.Remove(
-        engine::Delegate<bool, std::string>::Bind(this, &MergeEventHudIconView::OnAssetDownloadComplete));
-  waitingForBundles_ = false;
-  if (downloading) downloading->SetActive(false);
-  if (!success || !port) {
-    // The next tap asks again.
-    engine::Log::Warning("[Merge-Event] - the event's bundles did not come: " + error);
-    ShowTooltip(Localization::Get(kKeyNoInternet));
+  // The download popup fetches the bundles and opens the event when they are in.
+  if (MergeEventDownloadPopupView* popup = MergeEventDownloadPopupView::Instance()) {
+    const mev::EventMeta* meta = port->CurrentEventMeta();
+    popup->StartDownload(meta ? meta->title : std::string());
     return;
   }
-  if (port->IsAssetReady()) mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
+  engine::Log::Warning("[Merge-Event] - no download popup in this scene for the event's bundles");
 }
 
 // ---------------------------------------------------------------- the handler
@@ -191,7 +186,7 @@ void MergeEventHudIconHandler::Show(bool shown) {
 }
 
 void MergeEventHudIconHandler::CheckAndEnableIcon(StateID state) {
-  MergeEventPort* port = RunningPort();
+  MergeEventPort* port = MergeEventService::RunningPort();
   if (!port || !port->IsGenericDownload() || !port->IsUnlocked() || !port->IsMetaDownloaded() ||
       !port->Resources().GetGenericAssets()) {
     Show(false);

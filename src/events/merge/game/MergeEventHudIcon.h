@@ -12,9 +12,11 @@
 // button stays away.
 //
 // MergeEventHudIconView counts down to the event's end (the text changes once
-// a second) and opens the event when tapped: offline or locked it explains
-// why in its tooltip for 2 seconds; without the event's bundles it fetches
-// them first and opens the event when they are there; then "MergeGame".
+// a second), shows the count of rewards earned and not claimed on its badge,
+// and opens the event when tapped: offline or locked it explains
+// why in its tooltip for 2 seconds; without the event's bundles the download
+// popup fetches them first and opens the event when they are there; then
+// "MergeGame".
 
 #include <string>
 #include <vector>
@@ -36,10 +38,11 @@ class MergeEventHudIconView : public engine::Behaviour {
 
  public:
   engine::Ref<engine::ui::Text> timerText;
+  // The count of the running event's rewards earned and not yet claimed.
+  engine::Ref<engine::GameObject> notificationIcon;
+  engine::Ref<engine::ui::Text> notificationText;
   engine::Ref<engine::GameObject> tooltip;
   engine::Ref<engine::ui::Text> tooltipText;
-  // Shown while the event's bundles come after a tap.
-  engine::Ref<engine::GameObject> downloading;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -51,13 +54,15 @@ class MergeEventHudIconView : public engine::Behaviour {
   void HideTooltip();
   // The countdown's text for `secondsLeft` ("2d 03h", "05h 12m", "04m 09s").
   static std::string CountdownText(int64_t secondsLeft);
+  // The badge's text for `unclaimed` rewards: the count, "9+" from 10 on;
+  // empty (no badge) for none.
+  static std::string BadgeText(int unclaimed);
 
  private:
-  void OnAssetDownloadComplete(bool success, std::string error);
   void ShowTimeLeft();
+  void ShowBadge();
   int64_t shownSeconds_ = -1;
   float tooltipLeft_ = 0;
-  bool waitingForBundles_ = false;
   bool endHandled_ = false;
 };
 

@@ -1,26 +1,33 @@
 #include "events/merge/game/MergeEventPort.h"
 
 #include "content/assets/AssetBundleHandler.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "contracts/Session.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/net/NetworkUtility.h"
 #include "core/net/ServerTime.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
+#include "engine/text/Format.h"
 #include "events/hooks/EventRunHooks.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "events/merge/flow/ProgressionStore.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/game/RewardTypes.h"
 #include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalTypes.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace events::merge {
 
 namespace mev = Corvane::Modules::MergeEvent;
+using Vessik::Core::SignalSystem::SignalManager;
 
 MergeEventPort::Host MergeEventPort::Game() {
   Host host;
@@ -43,7 +50,11 @@ MergeEventPort::MergeEventPort(Host host) : host_(std::move(host)) {
   });
 }
 
-MergeEventPort::~MergeEventPort() = default;
+MergeEventPort::~MergeEventPort() {
+  if (listeningToTutorial_)
+    SignalManager::Me().UnsubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
+        engine::Delegate<>::Bind(this, &MergeEventPort::OnTryToCheckNextFtue));
+}
 
 namespace {
 // This game has no world-and-restaurant ladder: such a trigger is always met.
@@ -64,6 +75,9 @@ bool MergeEventPort::Init() {
   eventData_ = ProgressionStore::Load();
   initialized_ = true;
   engine::Log::Info("[Merge-Event] - started on the server's time, event " + std::to_string(eventData_.eventId));
+  SignalManager::Me().SubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
+      engine::Delegate<>::Bind(this, &MergeEventPort::OnTryToCheckNextFtue));
+  listeningToTutorial_ = true;
   resources_->SetLiveOpsValue(core_);
   HandlePreDownload();
   return true;
@@ -169,8 +183,84 @@ void MergeEventPort::InitializeEnergySystem() {
     return;
   }
   energySystem_ = std::make_unique<Corvane::Modules::EnergySystem::Handlers::EnergyHandler>(
-      current->energy, energy_, &ClockNow, [this](bool cloud) { SaveProgression(cloud); });
+      current->energy, energy_, &ClockNow, [this](bool cloud) { SaveProgression(cloud); },
+      [this] { OnEnergyCountChanged(); });
   energySystem_->UpdateBalanceAfterSceneReLaunch();
+  lastEnergyBalance_ = energySystem_->Balance();
+}
+
+// ---------------------------------------------------------------- the tutorial
+
+const mev::RootFtueStep* MergeEventPort::GetRootFtueStep(int screen) const {
+  const mev::EventCoreData* data = resources_->CoreData();
+  if (!data) return nullptr;
+  for (const mev::RootFtueStep& step : data->rootFtueSteps)
+    if (step.screen == screen && step.id == eventData_.completedFtueId + 1) return &step;
+  return nullptr;
+}
+
+void MergeEventPort::CompleteRootFtueStep() {
+  ++eventData_.completedFtueId;
+  SaveProgression(true);
+}
+
+void MergeEventPort::HideFtueStep() { SignalManager::Me().Fire(mev::Signals::HideFtueSignal{}); }
+
+const mev::RootFtueStep* MergeEventPort::GetNextRootFtueStep(int screen) {
+  HideFtueStep();
+  CompleteRootFtueStep();
+  return GetRootFtueStep(screen);
+}
+
+void MergeEventPort::OnEnergyCountChanged() {
+  const uint32_t balance = energySystem_ ? energySystem_->Balance() : 0;
+  // A spend is looked at in the next frame, once a dish the board had no
+  // room for has given its unit back.
+  if (balance < lastEnergyBalance_) energyTriggerCheckDue_ = true;
+  lastEnergyBalance_ = balance;
+}
+
+void MergeEventPort::TickTutorial() {
+  if (!energyTriggerCheckDue_) return;
+  energyTriggerCheckDue_ = false;
+  CheckForTheEnergyTriggerFtue();
+}
+
+void MergeEventPort::CheckForTheEnergyTriggerFtue() {
+  const mev::EventCoreData* data = resources_->CoreData();
+  if (!energy_.isActive || !energySystem_ || !data) return;
+  const auto played = [this](const std::string& id) {
+    return std::find(eventData_.playedTriggerFtues.begin(), eventData_.playedTriggerFtues.end(), id) !=
+           eventData_.playedTriggerFtues.end();
+  };
+  const auto step = std::find_if(data->triggerFtue.begin(), data->triggerFtue.end(), [&](const mev::TriggerFtue& t) {
+    return t.feature == "EnergySystem" && t.triggerValue == static_cast<int64_t>(energySystem_->Balance()) &&
+           !played(t.triggerFtueId);
+  });
+  if (step == data->triggerFtue.end()) return;
+  triggerFtueStep_ = *step;
+  eventData_.TriggerFtuePlayed(step->triggerFtueId);
+  eventData_.isFtueRunning = true;
+  SaveProgression(false);
+  mev::Signals::FtueSignal signal = mev::Signals::FtueSignal::Of(*step);
+  signal.showTapToContinue = true;
+  signal.handOffset.reset();
+  if (!step->targetObjectName.empty())
+    if (engine::GameObject* target = engine::GameObject::Find(step->targetObjectName)) {
+      signal.handTapObject = engine::Ref<engine::GameObject>(target);
+      signal.targets = {engine::Ref<engine::GameObject>(target)};
+    }
+  engine::Log::Info("[Merge-Event] - the energy's step " + step->triggerFtueId + " at " +
+                    std::to_string(energySystem_->Balance()));
+  SignalManager::Me().Fire(signal);
+}
+
+void MergeEventPort::OnTryToCheckNextFtue() {
+  if (!triggerFtueStep_) return;
+  triggerFtueStep_.reset();
+  eventData_.isFtueRunning = false;
+  SaveProgression(false);
+  HideFtueStep();
 }
 
 // ---------------------------------------------------------------- bundles
@@ -228,6 +318,65 @@ bool MergeEventPort::IsAssetReady() const {
   for (uint8_t played : eventData_.playedEvents)
     if (!resources_->GetStickerAssets(played)) return false;
   return true;
+}
+
+mev::EndScreen MergeEventPort::EndFlowScreen() { return Schedule().EndFlowScreen(); }
+
+void MergeEventPort::ExpireCurrentEvent() {
+  Schedule().ExpireCurrentEvent();
+  CloseRunningEvent();
+}
+
+void MergeEventPort::CompleteCurrentEvent() {
+  Schedule().CompleteCurrentEvent();
+  CloseRunningEvent();
+}
+
+void MergeEventPort::CloseRunningEvent() {
+  engine::Log::Info("[Merge-Event] - Event " + std::to_string(eventId_) + " is closed");
+  eventId_ = 0;
+  // The wallet held the closed event's energy record.
+  energySystem_.reset();
+}
+
+bool MergeEventPort::CoolDownCheckForNextEvent(int64_t& coolDownInMinutes) {
+  coolDownInMinutes = core_.eventCoolDown;
+  return !Schedule().GetPossibleNewEvents().empty();
+}
+
+void MergeEventPort::TrackEvent(const std::string& eventName, const std::vector<double>& metrics,
+                                const std::vector<std::string>& attributes) {
+  constexpr size_t kSlots = 4;
+  contracts::Analytics::CustomData fields;
+  for (size_t i = 0; i < std::max(kSlots, metrics.size()); ++i)
+    fields["custom_metric_" + std::to_string(i + 1)] =
+        i < metrics.size() ? engine::Format("{0}", metrics[i]) : std::string("0");
+  for (size_t i = 0; i < std::max(kSlots, attributes.size()); ++i)
+    fields["custom_attrib_" + std::to_string(i + 1)] = i < attributes.size() ? attributes[i] : std::string("null");
+  contracts::Get<contracts::Analytics>().TrackEvent(eventName, fields, false);
+}
+
+void MergeEventPort::TrackUiButtonClick(const std::string& button, const std::string& screen, bool sendCityNumber) {
+  std::vector<std::string> attributes{std::to_string(eventId_), button, screen};
+  if (sendCityNumber) attributes.push_back(std::to_string(AnalyticsStreetId(Global::cityID)));
+  TrackEvent("ui_btn_click", {}, attributes);
+}
+
+void MergeEventPort::TrackCurrencySource(int64_t coins, int64_t gems, int64_t token, int64_t energy,
+                                         const std::string& energySource, const std::string& energyPurchaseType) {
+  std::vector<std::string> attributes{"merge_event", std::to_string(eventId_)};
+  if (!energySource.empty()) attributes.push_back(energySource);
+  if (!energyPurchaseType.empty()) attributes.push_back(energyPurchaseType);
+  TrackEvent(
+      "currency_sourced",
+      {static_cast<double>(coins), static_cast<double>(gems), static_cast<double>(token), static_cast<double>(energy)},
+      attributes);
+}
+
+void MergeEventPort::TrackRewardSources(const std::vector<contracts::RewardsData>& granted) {
+  for (const contracts::RewardsData& entry : granted)
+    TrackCurrencySource(entry.rewardType == contracts::RewardDataType::Coins ? entry.rewardValue : 0,
+                        entry.rewardType == contracts::RewardDataType::Gems ? entry.rewardValue : 0, 0, 0);
 }
 
 void MergeEventPort::SaveProgression(bool /*canUpdateToCloud*/) { ProgressionStore::Save(eventData_); }
@@ -349,9 +498,9 @@ std::pair<int, int64_t> MergeEventPort::GetRewardInfo(const mev::MilestoneReward
 bool MergeEventPort::HandleReward(int rewardType, int64_t count) {
   const std::optional<contracts::RewardDataType> type = GameRewardTypeOf(rewardType);
   if (count < 1 || !type) return false;
-  contracts::Get<contracts::Rewards>().GiveRewards(
-      std::vector<contracts::RewardsData>{MergeReward(*type, static_cast<int>(count), "merge_milestone")}, false,
-      engine::Vector3{}, false, 1);
+  const std::vector<contracts::RewardsData> reward{MergeReward(*type, static_cast<int>(count), "merge_milestone")};
+  contracts::Get<contracts::Rewards>().GiveRewards(reward, false, engine::Vector3{}, false, 1);
+  TrackRewardSources(reward);
   return true;
 }
 
@@ -360,6 +509,7 @@ bool MergeEventPort::HandleReward(const std::string& rewardGroupId) {
   std::vector<contracts::RewardsData> group = contracts::Get<contracts::Rewards>().GetRewardData(rewardGroupId);
   if (group.empty()) return false;
   contracts::Get<contracts::Rewards>().GiveRewards(group, false, engine::Vector3{}, false, 1);
+  TrackRewardSources(group);
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@
 
 namespace events {
 class EventRunHooks;
+}
+namespace contracts {
+struct RewardsData;
 }
 namespace Vessik::Engine::AssetHandler {
 class IAssetHandler;
@@ -107,6 +111,44 @@ class MergeEventPort {
   // An event's end came: the end flow waits in the game's popup queue.
   engine::Event<> EndFlowRequested;
 
+  // --- The end of the running event (its end screens close it) ---
+  // The end flow's first screen: the unclaimed rewards, else the
+  // completion, the extension deal or the expiry.
+  Corvane::Modules::MergeEvent::EndScreen EndFlowScreen();
+  // The running event marked Expired (its computed end kept) or Completed
+  // (ended now); either leaves no active event and is kept with the cloud copy.
+  void ExpireCurrentEvent();
+  void CompleteCurrentEvent();
+  // Whether another event can follow once the cool-down (minutes) is over.
+  bool CoolDownCheckForNextEvent(int64_t& coolDownInMinutes);
+
+  // --- The tutorial: the main chain's steps and the energy's trigger step ---
+  // The chain's step for `screen` (the module's EventScreen number) once the
+  // chain has reached it (the step after the last completed); else none.
+  const Corvane::Modules::MergeEvent::RootFtueStep* GetRootFtueStep(int screen) const;
+  // The chain moves on by one (kept with the cloud copy).
+  void CompleteRootFtueStep();
+  // Ends the step on screen (the overlay lowers what it raised).
+  void HideFtueStep();
+  const Corvane::Modules::MergeEvent::RootFtueStep* GetNextRootFtueStep(int screen);
+  // Runs the checks a spend of energy asked for in the frame before: the
+  // energy's trigger step for the new balance shows once per event.
+  void TickTutorial();
+
+  // --- The module's analytics, through the game's free-named events ---
+  // The metrics and attributes fill "custom_metric_1".. and
+  // "custom_attrib_1".. (four of each at least: 0 and "null" when not given).
+  void TrackEvent(const std::string& eventName, const std::vector<double>& metrics,
+                  const std::vector<std::string>& attributes);
+  // "ui_btn_click" with the event's id, the button and the screen (and the
+  // street's analytics id when asked).
+  void TrackUiButtonClick(const std::string& button, const std::string& screen, bool sendCityNumber = false);
+  // "currency_sourced": the amounts (coins, gems, tokens, energy), then
+  // "merge_event", the event's id and the energy's source and purchase kind
+  // when given.
+  void TrackCurrencySource(int64_t coins, int64_t gems, int64_t token, int64_t energy,
+                           const std::string& energySource = {}, const std::string& energyPurchaseType = {});
+
   // --- The host's wallet for the module's prices (0 coins, 1 gems) ---
   // Another currency logs a warning: balance 0, nothing taken.
   int64_t GetCurrencyWalletBalance(int currencyType) const;
@@ -160,10 +202,20 @@ class MergeEventPort {
   int completeDownload_ = 0;
   std::vector<uint8_t> eventIdsToDownloadStickers_;
   std::unique_ptr<events::EventRunHooks> hooks_;
+  uint32_t lastEnergyBalance_ = 0;
+  bool energyTriggerCheckDue_ = false;
+  // The energy's trigger step on screen, until its tap.
+  std::optional<Corvane::Modules::MergeEvent::TriggerFtue> triggerFtueStep_;
+  bool listeningToTutorial_ = false;
 
   void OnMetaDataDownloaded(bool status);
   void CheckCurrentInfo();
   void InitializeEnergySystem();
+  void OnEnergyCountChanged();
+  void CheckForTheEnergyTriggerFtue();
+  void OnTryToCheckNextFtue();
+  void CloseRunningEvent();
+  void TrackRewardSources(const std::vector<contracts::RewardsData>& granted);
   void OnEventDownloadProgress(float p);
   void DownloadNextSticker();
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/flow/ProgressionStore.h"
+#include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
@@ -52,13 +53,23 @@ namespace mev = Corvane::Modules::MergeEvent;
 
 MergeEventService* MergeEventService::Current() { return gCurrent; }
 
+MergeEventPort* MergeEventService::RunningPort() {
+  MergeEventPort* port = gCurrent ? gCurrent->Port() : nullptr;
+  return port && port->IsInitialized() ? port : nullptr;
+}
+
 void MergeEventService::StartPort(MergeEventPort::Host host) {
   port_ = std::make_unique<MergeEventPort>(std::move(host));
   port_->EndFlowRequested.Add([this] { OnEndFlowRequested(); });
   port_->Init();  // at once when the server's time is known already; else on its arrival
 }
 
-bool MergeEventService::OnBack() { return mev::MergeEventStateHandler::Instance().OnBackButtonPress(); }
+bool MergeEventService::OnBack() {
+  // The maps' download popup closes first.
+  if (MergeEventDownloadPopupView* popup = MergeEventDownloadPopupView::Instance(); popup && popup->HandleBack())
+    return true;
+  return mev::MergeEventStateHandler::Instance().OnBackButtonPress();
+}
 
 void MergeEventService::OnEndFlowRequested() {
   if (PopUpManager::IsMergeEventExpireFlowEnabledForUser()) return;
@@ -99,17 +110,13 @@ bool MergeEventService::TakePendingEndFlow() {
 
 std::shared_ptr<contracts::RootFtueStep> MergeEventService::GetRootFtueStep(int screen) {
   if (!port_ || !port_->IsInitialized()) return nullptr;
-  const mev::EventCoreData* data = port_->Resources().CoreData();
-  if (!data) return nullptr;
-  for (const mev::RootFtueStep& step : data->rootFtueSteps) {
-    if (step.screen != screen || step.id != port_->EventData().completedFtueId + 1) continue;
-    auto shown = std::make_shared<contracts::RootFtueStep>();
-    shown->dialogLocKey = step.dialogLocKey;
-    shown->showHand = step.showHand;
-    shown->showCharacter = step.showCharacter;
-    return shown;
-  }
-  return nullptr;
+  const mev::RootFtueStep* step = port_->GetRootFtueStep(screen);
+  if (!step) return nullptr;
+  auto shown = std::make_shared<contracts::RootFtueStep>();
+  shown->dialogLocKey = step->dialogLocKey;
+  shown->showHand = step->showHand;
+  shown->showCharacter = step->showCharacter;
+  return shown;
 }
 
 void MergeEventService::ShowFtue(const contracts::RootFtueStep& step, engine::GameObject* hudIcon) {

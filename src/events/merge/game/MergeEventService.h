@@ -32,7 +32,8 @@ class MergeEventService : public contracts::MergeEvent {
   // started).
   int completedFtueId() override;
   void set_isFtueRunning(bool running) override;
-  // The back key goes to the module's top screen first; with none open it is the game's.
+  // The back key closes the maps' download popup, else goes to the module's
+  // top screen; with neither open it is the game's.
   bool OnBack() override;
   // The popup queue's end flow: the event's scene opens on its end screen
   // once the event's bundles are here (fetched first, then queued again).
@@ -47,6 +48,8 @@ class MergeEventService : public contracts::MergeEvent {
   // The end flow waits to be shown when the event's scene opens.
   bool TakePendingEndFlow();
   static MergeEventService* Current();
+  // The run's port once the module started; null before (or without a service).
+  static MergeEventPort* RunningPort();
 
   // The game's side of the module's port, made for the run by the install.
   MergeEventPort* Port() { return port_.get(); }

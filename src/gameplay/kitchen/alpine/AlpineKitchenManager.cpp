@@ -36,15 +36,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::SetSprite;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = AlpineKitchenManager;
 
 // The station sets and picture tables run over levels 0 to 3.

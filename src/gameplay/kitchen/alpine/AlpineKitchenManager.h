@@ -106,11 +106,6 @@ class AlpineKitchenManager
   // Cake pieces of the callout table, by the cake's level (0 to 2).
   static constexpr int kCakeLevels = 3;
 
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // Set to 1 by the level screen when it starts the auto-cooker; nothing in
   // the kitchen reads it.
   static inline float targetSausageMaker = 0;
@@ -196,9 +191,7 @@ class AlpineKitchenManager
   void SwitchInductionLight();
   // No particles on this street; the result hand-over asks every kitchen.
   void DisableAllParticles() {}
-  // Ends the hand: the carried object's scale back, destroyed, the plates
-  // back to their rest size.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the street-kitchen behaviour's).
 

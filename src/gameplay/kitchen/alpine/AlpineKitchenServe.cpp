@@ -37,11 +37,7 @@ using streetkitchen::RestScaleAt;
 using K = AlpineKitchenManager;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kDishScale = 0;
-constexpr size_t kPotatoScale = 1;
-constexpr size_t kSchorleScale = 2;
-constexpr size_t kFondueScale = 3;
-constexpr size_t kCakeScale = 4;
+enum : size_t { kDishScale, kPotatoScale, kSchorleScale, kFondueScale, kCakeScale };
 // Once a cake callout was met with a product in hand, those callouts grow
 // by at most this much.
 constexpr float kCakeGrowth = 0.05f;

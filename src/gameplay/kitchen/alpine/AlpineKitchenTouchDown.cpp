@@ -61,11 +61,8 @@ bool RostiLessonAt(Step step) { return !Global::TeachRostiDone() && lesson::Tuto
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void Stations(engine::GameObject* hit, const std::string& name);
   void PickUps(engine::GameObject* hit, const std::string& name);
   void Tail();

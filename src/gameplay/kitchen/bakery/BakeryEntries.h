@@ -5,27 +5,14 @@
 namespace bakeryentries {
 
 // Ingredient entries.
-inline constexpr int kSquareBase = 0;
-inline constexpr int kRoundBase = 1;
-inline constexpr int kButterCream = 2;
-inline constexpr int kGlaze = 3;
-inline constexpr int kRaspberry = 4;
-inline constexpr int kOrange = 5;
-inline constexpr int kCherry = 6;
-inline constexpr int kGems = 7;
+enum : int { kSquareBase, kRoundBase, kButterCream, kGlaze, kRaspberry, kOrange, kCherry, kGems };
 
 // Product entries.
-inline constexpr int kHotChocolateEntry = 0;
-inline constexpr int kWaffleEntry = 1;
-inline constexpr int kDonutEntry = 2;
+enum : int { kHotChocolateEntry, kWaffleEntry, kDonutEntry };
 
 // Appliance entries: the square-cake and the round-cake worktops, the ovens,
 // the waffle plates and the dispensers.
-inline constexpr int kSquareWorktops = 0;
-inline constexpr int kRoundWorktops = 1;
-inline constexpr int kOvensEntry = 2;
-inline constexpr int kWafflePlatesEntry = 3;
-inline constexpr int kDispensersEntry = 4;
+enum : int { kSquareWorktops, kRoundWorktops, kOvensEntry, kWafflePlatesEntry, kDispensersEntry };
 
 // The first round worktop; 0 to 2 are the square ones.
 inline constexpr int kFirstRoundWorktop = 3;

@@ -79,11 +79,8 @@ int ProductPrice(const engine::GameObject* copy) {
 }
 
 class Throw : public streetkitchen::KitchenStep<BakeryKitchenManager> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run(engine::GameObject* held);
+  TARVELLO_KITCHEN_STEP_RUN(engine::GameObject* held)
 
- private:
   void Charge(int price) {
     streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), price);
   }

@@ -81,10 +81,6 @@ void ReturnHeldSource(BakeryKitchenManager& k) {
 
 }  // namespace
 
-engine::Routine BakeryKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void BakeryKitchenManager::OnMouseUpCustom1() {
   SetCakeBasePlate();
   ResetWorktops(*this);

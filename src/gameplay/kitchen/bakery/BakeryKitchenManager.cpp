@@ -42,12 +42,8 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
+using namespace streetkitchen::stationnames;
 using streetkitchen::SetBoxCollider;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
 
 // The street's upgrade entries the kitchen reads.
 using namespace bakeryentries;
@@ -57,8 +53,6 @@ using namespace bakeryentries;
 constexpr int kEventLevel = 3;
 // The piece of a butter-cream or glaze record that is its spreading knife.
 constexpr int kKnifePiece = 2;
-// The coin lesson starts when exactly this many coin stacks lie on the counter.
-constexpr int kCoinsForLesson = 3;
 // Seconds in a row a finished waffle may wait before the mission looks.
 constexpr int kWaffleWaitSeconds = 15;
 
@@ -423,13 +417,9 @@ void BakeryKitchenManager::SetBakeryOvenOnOffLight() {
   }
 }
 
-// --- Drinks, particles, dust bin --------------------------------------------------------------
-
-void BakeryKitchenManager::StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(); }
+// --- Particles --------------------------------------------------------------------------------
 
 void BakeryKitchenManager::EnablePlateParticle() {}
-
-void BakeryKitchenManager::DisablePlateParticle() {}
 
 void BakeryKitchenManager::DisableAllParticles() {
   for (const auto& glow : plateParticleObject) Show(glow.get(), false);
@@ -438,16 +428,6 @@ void BakeryKitchenManager::DisableAllParticles() {
 engine::Routine BakeryKitchenManager::StopParticle(int id) {
   return streetkitchen::StopParticleLater(At(pastaReadyParticleObject, id));
 }
-
-void BakeryKitchenManager::EnableDustBinCollider() { SetBoxCollider(dustbin.get(), true); }
-
-void BakeryKitchenManager::DisableDustBinCollider() { SetBoxCollider(dustbin.get(), false); }
-
-// --- The coins lesson -------------------------------------------------------------------------
-
-void BakeryKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson); }
-
-engine::Routine BakeryKitchenManager::DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
 
 // --- The end of a level -----------------------------------------------------------------------
 

@@ -65,10 +65,6 @@ class BakeryKitchenManager
  public:
   static constexpr int kStreet = 3;
 
-  // Seconds of patience given back to a customer whose order still has that
-  // many items left after a serve (index = items left).
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
   // (StreetKitchenBehaviour.h).
@@ -151,19 +147,12 @@ class BakeryKitchenManager
   engine::Routine CheckTimeForWafflePuttingOnTheTable();
   // Per oven: red while it bakes, green otherwise.
   void SetBakeryOvenOnOffLight();
-  void StartPreparingMainBeverage();
   void EnablePlateParticle();
-  void DisablePlateParticle();
   void DisableAllParticles();
   engine::Routine StopParticle(int id);
-  // The collect-all-coins lesson after a completed customer.
-  void CheckAllCoinsCollected();
-  engine::Routine DelayCoinCollect();
   // Food left on the stations at the level's end.
   bool CheckForDishRemainAtLevelEnd();
   bool CheckForAllPastaOnPlates();
-  void EnableDustBinCollider();
-  void DisableDustBinCollider();
   // Timed mission windows, each run by name some seconds after it opened: the
   // street record\'s "timedChecks" (the method is made from its row, unless the
   // kitchen writes it below)
@@ -190,7 +179,7 @@ class BakeryKitchenManager
 
   // --- Drag, release and fly-back (BakeryKitchenDrag.cpp, BakeryKitchenRelease.cpp,
   // BakeryKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   bool CheckTableTopForDifferentDishes();
 
   // --- Serve (BakeryKitchenServe.cpp)

@@ -70,11 +70,7 @@ constexpr int kWaffle = 131;
 constexpr int kDonut = 132;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kSquareCakeScale = 0;
-constexpr size_t kHotChocolateScale = 1;
-constexpr size_t kWaffleScale = 2;
-constexpr size_t kDonutScale = 3;
-constexpr size_t kRoundCakeScale = 5;
+enum : size_t { kSquareCakeScale = 0, kHotChocolateScale = 1, kWaffleScale = 2, kDonutScale = 3, kRoundCakeScale = 5 };
 // A donut callout makes the hot chocolate's grow less from then on.
 constexpr float kHotChocolateGrowthAfterDonut = 0.1f;
 // Fixed sizes of a donut and a waffle callout under a matching item.

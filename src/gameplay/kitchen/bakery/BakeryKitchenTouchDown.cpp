@@ -70,11 +70,8 @@ void SetPlatformCollider(bool on) { streetkitchen::SetBoxCollider(engine::GameOb
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<BakeryKitchenManager> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void Rows(engine::GameObject* hit, const std::string& name);
   void Tail();
 

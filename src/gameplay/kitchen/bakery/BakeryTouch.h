@@ -35,9 +35,7 @@ constexpr int kGlazeId = 23;
 constexpr int kRaspberryId = 24;
 constexpr int kGemsId = 27;
 // Product ids a held side item carries (ProductDetails.ID).
-constexpr int kHotChocolateId = 130;
-constexpr int kWaffleId = 131;
-constexpr int kDonutId = 132;
+enum : int { kHotChocolateId = 130, kWaffleId = 131, kDonutId = 132 };
 // Drawing order of a held copy.
 constexpr int kHeldOrder = 24;
 // A cake holder's child that marks the cake baked.

@@ -163,10 +163,6 @@ bool DecideDraggedArrival(K& k) {
 
 }  // namespace
 
-engine::Routine BBQKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void BBQKitchenManager::OnMouseUpCustom1() {
   doScale = false;
   if (engine::GameObject* source = itemSelected.get()) {

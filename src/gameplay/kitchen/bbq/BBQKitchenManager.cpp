@@ -45,14 +45,7 @@ using bbqkitchen::IngredientEntry;
 using bbqkitchen::ProductEntry;
 using engine::GameObject;
 using engine::Ref;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
-using streetkitchen::Tint;
+using namespace streetkitchen::stationnames;
 
 const streetkitchen::StreetLevels& Levels() {
   static const streetkitchen::StreetLevels levels{BBQKitchenManager::kStreet};
@@ -344,13 +337,9 @@ void BBQKitchenManager::BBQKitchenManagerUpdate() {
   if (selectedObject && doScale) doScale = false;
 }
 
-engine::Routine BBQKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
-
 int BBQKitchenManager::HowManyPansAreFilled() {
   return streetkitchen::HowManyPansAreFilled<FryingPanDetails>(fryingPan);
 }
-
-void BBQKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, 2); }
 
 // --- The timed checks -------------------------------------------------------------------------
 

@@ -63,9 +63,6 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
  public:
   static constexpr int kStreet = 6;
 
-  // Seconds of patience given back to a customer whose order still has that
-  // many items left after a serve (index = items left).
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // Set by the plate composition when a lesson's ingredient lands on a
   // plate; the touch-up reads and clears it.
   static inline bool ingredientSetOnPlate = false;
@@ -218,13 +215,11 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   static constexpr auto kFrameHandler = &BBQKitchenManager::BBQKitchenManagerUpdate;
   // The barbecue counter has no drink steam; nothing to hide.
   void DisableAllParticles() {}
-  // Waits a second of game time; a landing on a plate starts it.
-  engine::Routine StopParticle(int id);
   // Grills shown, unlocked and holding food.
   int HowManyPansAreFilled();
   // The collect-all-coins lesson starts with exactly two coin stacks on
   // this street's counter.
-  void CheckAllCoinsCollected();
+  static constexpr int kCoinsForLesson = 2;
   // Timed mission windows, each run by name some seconds after it opened: the
   // street record\'s "timedChecks" (the method is made from its row, unless the
   // kitchen writes it below)
@@ -240,8 +235,8 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
 
   // --- Drag, release and fly-back (BBQKitchenDrag.cpp,
   // BBQKitchenRelease.cpp, BBQKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
-  void DestroySelected();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- Serve (BBQKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of

@@ -195,5 +195,3 @@ void BBQKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
 }
 
 void BBQKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kPorkChop); }
-
-void BBQKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }

@@ -48,11 +48,8 @@ constexpr int kFlyingCoins = 10;
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void Stations(engine::GameObject* hit, const std::string& name);
   void PickUps(engine::GameObject* hit, const std::string& name);
   void Tail();

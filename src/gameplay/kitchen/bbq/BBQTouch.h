@@ -33,22 +33,11 @@ constexpr int kGrilledZucchiniEntry = 5;
 constexpr int kBreadEntry = 7;
 constexpr int kBakedBeansEntry = 8;
 // Appliance entries.
-constexpr int kGrillsEntry = 0;
-constexpr int kSlotsEntry = 1;
-constexpr int kPlatesEntry = 2;
-constexpr int kTraysEntry = 3;
+enum : int { kGrillsEntry, kSlotsEntry, kPlatesEntry, kTraysEntry };
 // Product entries.
-constexpr int kKeyLimePieEntry = 0;
-constexpr int kLollipopEntry = 1;
-constexpr int kMugsEntry = 2;
-constexpr int kCottonCandyEntry = 3;
-constexpr int kCapsEntry = 4;
+enum : int { kKeyLimePieEntry, kLollipopEntry, kMugsEntry, kCottonCandyEntry, kCapsEntry };
 // Ingredient ids (IngredientDetails.ID).
-constexpr int kPorkChopId = 41;
-constexpr int kHushPuppiesId = 43;
-constexpr int kRootBeerId = 45;
-constexpr int kGrilledZucchiniId = 46;
-constexpr int kBreadId = 48;
+enum : int { kPorkChopId = 41, kHushPuppiesId = 43, kRootBeerId = 45, kGrilledZucchiniId = 46, kBreadId = 48 };
 // Drawing order of anything held.
 constexpr int kHeldOrder = 20;
 // The plate kinds by PlateDetails.ID.

@@ -33,13 +33,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::SetSprite;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::Show;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = BrazilKitchenManager;
 
 constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
@@ -246,15 +240,6 @@ void BrazilKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
 void BrazilKitchenManager::BrazilKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(streetkitchen::PickUpByNames(kPickUps));
 }
-
-// --- Particles --------------------------------------------------------------------------------
-
-// The lemonade is no hot drink: no dispenser shows steam.
-void BrazilKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void BrazilKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine BrazilKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The end of a level -----------------------------------------------------------------------
 

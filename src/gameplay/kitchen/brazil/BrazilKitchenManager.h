@@ -115,10 +115,7 @@ class BrazilKitchenManager
   // lemonade and the papaya cream
   static constexpr int kFirstPlateId = 751;
   static constexpr int kOrangePlateId = 752;  // the plate of the first level's lesson
-  static constexpr int kLastPlateId = 766;
-  static constexpr int kShrimpId = 767;
-  static constexpr int kLemonadeId = 768;
-  static constexpr int kPapayaCreamId = 769;
+  enum : int { kLastPlateId = 766, kShrimpId = 767, kLemonadeId = 768, kPapayaCreamId = 769 };
   static bool IsPlate(int id) { return id >= kFirstPlateId && id <= kLastPlateId; }
   // The plates with acaraje on them.
   static bool HasAcaraje(int id) {
@@ -128,20 +125,13 @@ class BrazilKitchenManager
   // --- Class-wide values
   // -1 at set-up and after ResetProgress; nothing reads it.
   // selectedSlab: the street-kitchen behaviour's
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it still waits for afterwards; longer orders take
-  // the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
 
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
   // (StreetKitchenBehaviour.h); the plates rest at platesOrignalScale 0.86.
   // deliveryItemOrignalScale holds the callouts' rest sizes: 0 plates, 1
   // lemonade, 2 shrimp bowl, 3 papaya cream.
-  static constexpr int kPlateCallout = 0;
-  static constexpr int kLemonadeCallout = 1;
-  static constexpr int kShrimpCallout = 2;
-  static constexpr int kPapayaCreamCallout = 3;
+  enum : int { kPlateCallout, kLemonadeCallout, kShrimpCallout, kPapayaCreamCallout };
 
   // The pause button (not read by the kitchen).
   // pauseBtn: the street-kitchen behaviour's
@@ -214,22 +204,13 @@ class BrazilKitchenManager
   // ChangeItemSpriteAccordingToUpgradeLevel: every topping on every plate drawn at its ingredient's level.
   void BrazilKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &BrazilKitchenManager::BrazilKitchenManagerUpdate;
-  // Ends the hand: the carried object's scale back, destroyed, the plates
-  // back to their rest size. Nothing with an empty hand.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // The street-kitchen behaviour's values this street differs in: the
   // lemonade dispensers start without their drop, and a flight home lands
   // within 0.05 of its return point.
   static constexpr bool kMainBeverageDrops = false;
   static constexpr float kFlyHomeArrival = 0.05f;
-
-  // --- Particles: the drinks' steam (the lemonade shows none), a wait
-  void EnablePlateParticle();
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
-  // Waits a second and ends.
-  engine::Routine StopParticle(int id);
 
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the street-kitchen behaviour's CheckAllCoinsCollected).

@@ -47,11 +47,7 @@ inline bool IsPotName(const std::string& name) { return name == kCookedPot || na
 // Drawing orders: anything held at the touch down, a carried source's copy
 // (a dish, a glass, a bowl, a piece) while dragged, a carried pot's stew, and
 // a pot back on its slot with its stew over it.
-inline constexpr int kHeldOrder = 14;
-inline constexpr int kDraggedCopyOrder = 18;
-inline constexpr int kHeldStewOrder = 15;
-inline constexpr int kPotOrder = 4;
-inline constexpr int kStewOrder = 5;
+enum : int { kHeldOrder = 14, kDraggedCopyOrder = 18, kHeldStewOrder = 15, kPotOrder = 4, kStewOrder = 5 };
 // A plated dish's layers, by name: the feijoada under the acaraje under the
 // sides; a layer of another name keeps the order of the one before it.
 inline constexpr int kFirstLayerOrder = 19;

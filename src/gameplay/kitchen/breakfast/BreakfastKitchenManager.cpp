@@ -43,17 +43,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::SetSprite;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
-using streetkitchen::SpriteOf;
-using streetkitchen::Tint;
+using namespace streetkitchen::stationnames;
 using K = BreakfastKitchenManager;
 
 using breakfastitems::kPansPerKind;
@@ -261,14 +251,6 @@ engine::Routine BreakfastKitchenManager::ChangeEggOnHotPlate(GameObject* go) {
 void BreakfastKitchenManager::EnableItem() {
   streetkitchen::EnableHeldSource(*this, Global::BreakfastDanishPastryCount());
 }
-
-// --- Particles --------------------------------------------------------------------------------
-
-void BreakfastKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void BreakfastKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine BreakfastKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The timed checks -------------------------------------------------------------------------
 

@@ -99,11 +99,6 @@ class BreakfastKitchenManager
   static bool IsBaconDish(int id) { return id == 246 || (id >= 257 && id <= 263); }
   static bool IsSausageDish(int id) { return id == 247 || (id >= 264 && id <= 270); }
 
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
   // (StreetKitchenBehaviour.h). deliveryItemOrignalScale holds the callouts'
@@ -208,11 +203,6 @@ class BreakfastKitchenManager
   // Waits 0.01 s, then gives `go` the look of an egg on the hot plate.
   engine::Routine ChangeEggOnHotPlate(engine::GameObject* go);
   // EnableItem: after a serve: the held source item back on show and the taking ended.
-  void EnablePlateParticle();
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
-  // Waits a second of game time; a landing on a plate starts it.
-  engine::Routine StopParticle(int id);
 
   // --- Timed mission windows, each run by name some seconds after it opened: the
   // street record\'s "timedChecks" (the method is made from its row, unless the
@@ -232,8 +222,8 @@ class BreakfastKitchenManager
   // `item` is the "Item" child of a plate place.
   void SelectItemFromSlab(engine::Transform* item);
   // --- Drag, release and fly-back (BreakfastKitchenTouch.cpp)
-  engine::Routine TraverseBack();
-  void DestroySelected();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- The dust bin (BreakfastKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()

@@ -46,10 +46,7 @@ using engine::Transform;
 using K = BreakfastKitchenManager;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kPlateDishScale = 0;
-constexpr size_t kJuiceScale = 1;
-constexpr size_t kPancakeScale = 2;
-constexpr size_t kPastryScale = 3;
+enum : size_t { kPlateDishScale, kJuiceScale, kPancakeScale, kPastryScale };
 // The rest size of a callout named after the pastry.
 constexpr float kPastryCalloutRest = 0.9f;
 // Once a pastry callout was met, pancake, juice and pastry callouts grow

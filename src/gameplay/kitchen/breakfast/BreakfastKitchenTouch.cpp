@@ -222,13 +222,7 @@ void BreakfastKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
 
 void BreakfastKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kMainItems); }
 
-void BreakfastKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }
-
 // --- The flight home and its arrival ----------------------------------------------------------
-
-engine::Routine BreakfastKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
 
 void BreakfastKitchenManager::OnMouseUpCustom1() {
   if (!streetkitchen::OpenArrival(*this)) return;

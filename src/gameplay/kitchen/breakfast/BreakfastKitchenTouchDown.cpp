@@ -71,11 +71,8 @@ std::string L(int entry) { return std::to_string(K::IngredientLevel(entry)); }
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void Stations(engine::GameObject* hit, const std::string& name);
   void Tail();
 

@@ -35,14 +35,9 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::Contains;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
+using namespace streetkitchen::stationnames;
 using streetkitchen::ShowOnlyChunkLevel;
 using streetkitchen::ShowOnlyLevel;
-using streetkitchen::SpriteAt;
 using K = BubbleTeaKitchenManager;
 
 // The juice makers' fill picture, by the blenders' level.
@@ -308,9 +303,6 @@ void BubbleTeaKitchenManager::BubbleTeaKitchenManagerUpdate() {
 }
 
 // Two coin stacks on this street's counter start the lesson.
-void BubbleTeaKitchenManager::CheckAllCoinsCollected() {
-  streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson);
-}
 
 // --- The end of a level -----------------------------------------------------------------------
 

@@ -115,11 +115,7 @@ class BubbleTeaKitchenManager
   static constexpr int kFirstTeaId = 476;
   static constexpr int kLastTeaId = 523;
   static constexpr int kLimeMatchaBobaCreamId = 480;  // the first lesson's tea
-  static constexpr int kBalloonId = 524;
-  static constexpr int kCupsId = 525;
-  static constexpr int kLollipopId = 526;
-  static constexpr int kPopcornId = 527;
-  static constexpr int kPretzelId = 528;
+  enum : int { kBalloonId = 524, kCupsId = 525, kLollipopId = 526, kPopcornId = 527, kPretzelId = 528 };
   static constexpr int kBobaProductId = 529;  // in the street's range, never served
   static constexpr int kFortuneCookiesId = 530;
   static bool IsTea(int id) { return id >= kFirstTeaId && id <= kLastTeaId; }
@@ -168,11 +164,6 @@ class BubbleTeaKitchenManager
   enum CalloutSlot { kTeaSlot = 0, kFortuneCookieSlot = 1, kLollipopSlot = 2, kBalloonSlot = 3, kPopcornSlot = 4 };
   // The slot of a callout asking for `id`; -1 for none.
   static int CalloutSlotOf(int id);
-
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
 
   // --- The boba steamer's timing, kept by the steamer (BobaSteamer) and
   // read here under the kitchen's names: seconds steamed towards the next
@@ -243,9 +234,6 @@ class BubbleTeaKitchenManager
   static constexpr auto kFrameHandler = &BubbleTeaKitchenManager::BubbleTeaKitchenManagerUpdate;
   // Nothing to hide on this street.
   void DisableAllParticles() {}
-
-  // The collect-all-coins lesson of this street starts at two coin stacks.
-  void CheckAllCoinsCollected();
 
   // --- Touch down (BubbleTeaKitchenTouchDown.cpp)
   // Picks up a copy of the drink `item` (a glass place's "Item").

@@ -96,7 +96,7 @@ void FreeJuiceMaker(K& k) {
 namespace {
 
 using namespace bubbleteatouch;
-using streetkitchen::SetScaleXY;
+using namespace streetkitchen::stationnames;
 
 // A glass that would take the held item grows by this over its rest size.
 constexpr float kGlassGrowth = 0.125f;
@@ -106,8 +106,6 @@ constexpr const char* kNothingHoldsALanding = "\n";
 constexpr const char* kGlassPlaceWord = "Glass_";
 
 bool IsGlassPlace(const std::string& name) { return Contains(name, "Glass") && !Contains(name, "GlassChunk"); }
-
-using streetkitchen::IngredientOf;
 
 // Every glass place at its rest size with z 1, as a drag leaves them.
 void RestGlassesFlat(K& k) {

@@ -39,8 +39,7 @@
 namespace {
 
 using namespace bubbleteatouch;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 
 // A glass just picked up is drawn at this order until the touch ends.
 constexpr int kLiftedGlassOrder = 18;
@@ -76,11 +75,8 @@ bool FreePlay() { return !lesson::Playing() && Global::Islevel_1_BubbleteaOnboar
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void Rows(engine::GameObject* hit, const std::string& name);
   void Tail();
 

@@ -34,12 +34,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = DonutStreetKitchenManager;
 using Step = InGameBoardingIDs;
 
@@ -314,14 +309,6 @@ void DonutStreetKitchenManager::ShowHotChocolateStepOnPlatedDonut() {
 void DonutStreetKitchenManager::DonutStreetKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(streetkitchen::PickUpByNames(kPickUps));
 }
-
-// --- Particles --------------------------------------------------------------------------------
-
-void DonutStreetKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void DonutStreetKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine DonutStreetKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The end of a level -----------------------------------------------------------------------
 

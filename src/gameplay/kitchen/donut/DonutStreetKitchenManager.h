@@ -100,18 +100,13 @@ class DonutStreetKitchenManager
   static constexpr int kEmptyId = -1;
   static constexpr int kSprinklesId = 160;
   static constexpr int kDonutBatterId = 161;  // the cooked donut
-  static constexpr int kHotChocolateId = 162;
-  static constexpr int kMarshmallowId = 163;
-  static constexpr int kMacaronId = 164;
+  enum : int { kHotChocolateId = 162, kMarshmallowId = 163, kMacaronId = 164 };
 
   // --- Product ids: the donut plates 973 to 988, the donut holes, the
   // smoothie and the cheesecake bars
   static constexpr int kFirstPlateId = 973;
   static constexpr int kSprinklesPlateId = 974;  // the plate of the first level's lesson
-  static constexpr int kLastPlateId = 988;
-  static constexpr int kDonutHolesId = 989;
-  static constexpr int kSmoothieId = 990;
-  static constexpr int kCheesecakeBarsId = 991;
+  enum : int { kLastPlateId = 988, kDonutHolesId = 989, kSmoothieId = 990, kCheesecakeBarsId = 991 };
   static bool IsPlate(int id) { return id >= kFirstPlateId && id <= kLastPlateId; }
   // The plates with hot chocolate on them.
   static bool HasHotChocolate(int id) {
@@ -130,10 +125,6 @@ class DonutStreetKitchenManager
   // --- Class-wide values
   // -1 at set-up and after ResetProgress; nothing reads it.
   // selectedSlab: the street-kitchen behaviour's
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it still waits for afterwards; longer orders take
-  // the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The shadow pictures' names (the pictures themselves come with the scene;
   // nothing reads these).
   static inline const std::string donutHolesShadowName = "Empty_Plate";
@@ -148,10 +139,7 @@ class DonutStreetKitchenManager
   // a matching callout grows by scaleOnDrag 1.07.
   // deliveryItemOrignalScale holds the callouts' rest sizes: 0 plates, 1
   // smoothie, 2 donut holes, 3 cheesecake bars.
-  static constexpr int kPlateCallout = 0;
-  static constexpr int kSmoothieCallout = 1;
-  static constexpr int kDonutHolesCallout = 2;
-  static constexpr int kCheesecakeBarsCallout = 3;
+  enum : int { kPlateCallout, kSmoothieCallout, kDonutHolesCallout, kCheesecakeBarsCallout };
 
   // --- Counter plates: the plate places (PlateDetails; child 0 "Item" with
   // the plate's ProductManager and the donut's layers), their lock covers and
@@ -251,21 +239,12 @@ class DonutStreetKitchenManager
   void SetFTUEAsCompleted();
   void DonutStreetKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &DonutStreetKitchenManager::DonutStreetKitchenManagerUpdate;
-  // Ends the hand: the carried object's scale back, destroyed, the plates
-  // back to their rest size. Nothing with an empty hand.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // The street-kitchen behaviour's value this street differs in: a flight
   // home lands within 0.05 of its return point. The collect-all-coins lesson
   // starts at three coin stacks, and the smoothie pours with its drop.
   static constexpr float kFlyHomeArrival = 0.05f;
-
-  // --- Particles: the drinks' steam (the smoothie shows none), a wait
-  void EnablePlateParticle();
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
-  // Waits a second and ends.
-  engine::Routine StopParticle(int id);
 
   // --- Touch down and drag (DonutKitchenTouchDown.cpp)
   // Lifts a copy of a plate's dish `item` (its child 0 "Item") into the hand.

@@ -45,9 +45,7 @@ inline bool IsDonutName(const std::string& name) { return name == K::DONUT_BATTE
 
 // Drawing order of anything held, and of a plated dish's layers by name; a
 // layer of another name keeps the order of the one before it.
-inline constexpr int kHeldOrder = 18;
-inline constexpr int kFirstLayerOrder = 19;
-inline constexpr int kFirstLiftedLayerOrder = 16;
+enum : int { kHeldOrder = 18, kFirstLayerOrder = 19, kFirstLiftedLayerOrder = 16 };
 inline constexpr streetkitchen::LayerOrder kDishLayers[] = {
     {"Sprinkles", 20}, {"Donut", 19}, {"HotChocolate", 19}, {"Marshmallow", 21}, {"Macarons", 19}};
 

@@ -415,8 +415,6 @@ void RVFCaribbeanKitchenManager::RVFCaribbeanKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(&TruckPickUpScale);
 }
 
-engine::Routine RVFCaribbeanKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
-
 // --- The end of a level -----------------------------------------------------------------------
 
 void RVFCaribbeanKitchenManager::ResetKitchen() {

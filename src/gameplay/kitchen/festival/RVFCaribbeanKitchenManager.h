@@ -102,10 +102,6 @@ class RVFCaribbeanKitchenManager
   static constexpr int JerkFishRoastXP = 3;
   static constexpr int kSweetXP = 3;
 
-  // Seconds of patience given back when part of an order is served (index =
-  // items still open after the serve); a longer order takes the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // --- Stations (the first `capacity` of each list are used)
   // slab and slabLock: the behaviour's; the main-dish plates "MainDishPlate_<i>".
   std::vector<engine::Ref<engine::Transform>> sideTray;  // bowls "SideDishPlate_<i>", child 0 the bowl's item
@@ -177,10 +173,8 @@ class RVFCaribbeanKitchenManager
   void ChangeItemSpriteAccordingToPhase();
   void RVFCaribbeanKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &RVFCaribbeanKitchenManager::RVFCaribbeanKitchenManagerUpdate;
-  // Waits a second and ends (started when an oxtail went on a plate).
-  engine::Routine StopParticle(int id);
+  // No plate or drink particles on this truck.
   void EnablePlateParticle() {}
-  void DisablePlateParticle() {}
   void DisableAllParticles() {}
   // The collect-all-coins lesson starts at two coin stacks, also outside
   // super-chef levels only as every street's.
@@ -197,7 +191,7 @@ class RVFCaribbeanKitchenManager
   // Whether a child of `holder` carries the ingredient `id` (the plate has a
   // place for it).
   static bool CheckIngredientIds(engine::GameObject* holder, int id);
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   // The held sorrel onto a jerk-fish plate that takes it.
   void PutSorrelOnJerkFishPlate(engine::GameObject* plate);
 

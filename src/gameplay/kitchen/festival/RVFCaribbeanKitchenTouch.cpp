@@ -253,8 +253,6 @@ void RVFCaribbeanKitchenManager::PutSorrelOnJerkFishPlate(GameObject* plate) {
 
 void RVFCaribbeanKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kOxtail); }
 
-void RVFCaribbeanKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }
-
 void RVFCaribbeanKitchenManager::EnableItem() {
   GameObject* source = itemSelected.get();
   if (source != nullptr) {

@@ -65,11 +65,8 @@ bool Allowed(std::initializer_list<Step> steps) {
 }
 
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   bool Rows(GameObject* hit, const std::string& name);
   void Tail();
 

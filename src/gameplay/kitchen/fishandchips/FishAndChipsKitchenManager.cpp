@@ -38,14 +38,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::LevelNames;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = FishAndChipsKitchenManager;
 
 // The per-level tables of the kitchen have an entry for levels 0 to 3.
@@ -316,14 +309,6 @@ streetkitchen::PickUpScale FishAndChipsPickUpScale(const std::string& name) {
 void FishAndChipsKitchenManager::FishAndChipsKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(&FishAndChipsPickUpScale);
 }
-
-// --- Particles --------------------------------------------------------------------------------
-
-engine::Routine FishAndChipsKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
-
-void FishAndChipsKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void FishAndChipsKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
 
 // --- The hand ---------------------------------------------------------------------------------
 

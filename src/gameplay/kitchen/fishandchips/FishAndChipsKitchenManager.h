@@ -81,27 +81,14 @@ class FishAndChipsKitchenManager
   enum ProductEntry { kCiderProductEntry = 0, kCrumpetProductEntry = 1, kCherryTartProductEntry = 2 };
 
   // --- Ingredient ids (IngredientDetails.ID on plate items)
-  static constexpr int kKetchupId = 85;
-  static constexpr int kCodId = 86;
-  static constexpr int kHandCutChipsId = 87;
-  static constexpr int kMustardId = 88;
-  static constexpr int kMushyBeansId = 89;
+  enum : int { kKetchupId = 85, kCodId = 86, kHandCutChipsId = 87, kMustardId = 88, kMushyBeansId = 89 };
   // --- Product ids: the cod dishes 531 (cod alone) to 546 (all four
   // toppings), the crumpet, the cider and the cherry tart
-  static constexpr int kFirstCodDishId = 531;
-  static constexpr int kLastCodDishId = 546;
-  static constexpr int kCrumpetId = 547;
-  static constexpr int kCiderId = 548;
-  static constexpr int kCherryTartId = 549;
+  enum : int { kFirstCodDishId = 531, kLastCodDishId = 546, kCrumpetId = 547, kCiderId = 548, kCherryTartId = 549 };
   static bool IsCodDish(int id) { return id >= kFirstCodDishId && id <= kLastCodDishId; }
   // The tip of a customer who still had more than half of the patience left
   // (none for an order a crumpet completed).
   static constexpr int kTip = 4;
-
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
 
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
@@ -185,14 +172,6 @@ class FishAndChipsKitchenManager
   void FishAndChipsKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &FishAndChipsKitchenManager::FishAndChipsKitchenManagerUpdate;
 
-  // --- Particles (FishAndChipsKitchenManager.cpp)
-  // Waits a second and ends (started with the sauce-pour sound when a fried
-  // cod went onto a plate).
-  engine::Routine StopParticle(int id);
-  // The steam over every dispenser that holds a cider.
-  void EnablePlateParticle();
-  void DisableAllParticles();
-
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the behaviour's CheckAllCoinsCollected).
 
@@ -202,9 +181,7 @@ class FishAndChipsKitchenManager
 
   // --- Drag, release, fly-back and dust bin (FishAndChipsKitchenTouch.cpp)
   engine::Routine TraverseBack();
-  // Ends the selection: the carried object's scale back, destroyed, the
-  // plate places at rest.
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- Serve (FishAndChipsKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of

@@ -38,10 +38,7 @@ using streetkitchen::RestScaleAt;
 using K = FishAndChipsKitchenManager;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kCodDishScale = 0;
-constexpr size_t kCiderScale = 1;
-constexpr size_t kCrumpetScale = 2;
-constexpr size_t kCherryTartScale = 3;
+enum : size_t { kCodDishScale, kCiderScale, kCrumpetScale, kCherryTartScale };
 // Once a cherry-tart callout was met with a drink or dessert in hand, those
 // callouts grow by at most this much.
 constexpr float kCherryTartGrowth = 0.12f;

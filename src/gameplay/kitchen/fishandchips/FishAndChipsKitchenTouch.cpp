@@ -266,8 +266,6 @@ void FishAndChipsKitchenManager::EnableItem() {
   streetkitchen::EnableHeldSource(*this, Global::FishAndChipsCherryTratCount());
 }
 
-void FishAndChipsKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }
-
 // --- The flight home and its arrival ----------------------------------------------------------
 
 engine::Routine FishAndChipsKitchenManager::TraverseBack() {

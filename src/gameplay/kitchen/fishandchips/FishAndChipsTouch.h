@@ -31,9 +31,7 @@ inline constexpr streetkitchen::PanItem kCod[] = {{"CodCooked", "Cod_Burnt", K::
 // The drawing order of a cod or a sauce in the hand; a carried copy of a
 // finished item draws at kHeldCopyOrder, the layers of a carried dish at
 // kHeldDishLayerOrder.
-inline constexpr int kHeldOrder = 14;
-inline constexpr int kHeldCopyOrder = 18;
-inline constexpr int kHeldDishLayerOrder = 19;
+enum : int { kHeldOrder = 14, kHeldCopyOrder = 18, kHeldDishLayerOrder = 19 };
 
 inline bool IsPlatePlace(const std::string& name) { return Contains(name, "Plate") && !Contains(name, "PlateChunk"); }
 inline bool IsCodName(const std::string& name) { return name == "CodCooked" || name == "Cod_Burnt"; }

@@ -42,16 +42,8 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::LevelNames;
+using namespace streetkitchen::stationnames;
 using streetkitchen::SameNames;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
 using K = IcecreamKitchenManager;
 
 // Fridge slots the end of a level empties, and candy-floss cones it hides.
@@ -385,12 +377,6 @@ void IcecreamKitchenManager::IcecreamKitchenManagerUpdate() {
 
 void IcecreamKitchenManager::EnableItem() { streetkitchen::EnableHeldSource(*this, Global::CakePopCount()); }
 
-// --- Particles --------------------------------------------------------------------------------
-
-void IcecreamKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void IcecreamKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
 // --- The candy-floss maker --------------------------------------------------------------------
 
 void IcecreamKitchenManager::StartCandyFlossMaker() {
@@ -444,7 +430,6 @@ void IcecreamKitchenManager::ServeAllYourFlavoursOfIceCreamIn10Seconds() {
 }
 
 // Two coin stacks on this street's counter start the lesson.
-void IcecreamKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, 2); }
 
 // --- The end of a level -----------------------------------------------------------------------
 

@@ -98,10 +98,7 @@ class IcecreamKitchenManager
   static constexpr int kCrystalizedFlowerId = 74;
   static constexpr int kChocolateCandyId = 75;
   // --- Product ids
-  static constexpr int kSpearmintSmoothieId = 376;
-  static constexpr int kRoseSmoothieId = 396;
-  static constexpr int kForestBerrySmoothieId = 419;
-  static constexpr int kCakePopId = 475;
+  enum : int { kSpearmintSmoothieId = 376, kRoseSmoothieId = 396, kForestBerrySmoothieId = 419, kCakePopId = 475 };
   // The tip of a customer who still had more than half of the patience left.
   static constexpr int kTip = 4;
   // The street's four flavours, in maker-slot order.
@@ -115,11 +112,6 @@ class IcecreamKitchenManager
   // The flavour (maker slot: 0 lavender, 1 raspberry, 2 caramel, 3 matcha)
   // of an ice cream; -1 for 422, 428 and every other id.
   static int FlavourOf(int productId);
-
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
 
   // --- Statics of the street
   // The candy-floss maker's permission to start a batch; the kitchen sets it
@@ -230,9 +222,6 @@ class IcecreamKitchenManager
   // nozzles' pouring sound stop.
   void ResetIcecreamAudio();
   // EnableItem: after a serve or a tap: the held source item back on show.
-  void EnablePlateParticle();
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
   // The candy-floss maker starts a batch, with the kitchen's permission.
   void StartCandyFlossMaker();
 
@@ -243,7 +232,7 @@ class IcecreamKitchenManager
   void ServeAllYourFlavoursOfIceCreamIn10Seconds();
 
   // The collect-all-coins lesson of this street starts at two coin stacks.
-  void CheckAllCoinsCollected();
+  static constexpr int kCoinsForLesson = 2;
 
   // --- Touch down (IcecreamKitchenTouchDown.cpp)
   // The nozzle switch of maker slot `index`.
@@ -251,7 +240,7 @@ class IcecreamKitchenManager
   // Picks up a copy of the cone `source` (child 0 of a maker or fridge slot).
   void SelectItemFromSlab(engine::Transform* source);
   // --- Drag, release and fly-back (IcecreamKitchenTouch.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   void PutSelectedToTarget(engine::Transform* t);
   void PutSelectedToTarget1(engine::Transform* t) {}
   // A cone set into maker slot `index`: its melt drips hidden.

@@ -40,9 +40,7 @@ using streetkitchen::RestScaleAt;
 using K = IcecreamKitchenManager;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kIceCreamScale = 0;
-constexpr size_t kSmoothieScale = 1;
-constexpr size_t kCakePopScale = 2;
+enum : size_t { kIceCreamScale, kSmoothieScale, kCakePopScale };
 // Once a cake-pop callout was met with a smoothie or cake pop in hand, those
 // callouts grow by at most this much.
 constexpr float kCakePopGrowth = 0.12f;

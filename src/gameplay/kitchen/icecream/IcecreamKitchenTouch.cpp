@@ -394,10 +394,6 @@ void IcecreamKitchenManager::DestroySelectedForWaffleSlabIngriedient() {
 
 // --- The flight home and its arrival ----------------------------------------------------------
 
-engine::Routine IcecreamKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void IcecreamKitchenManager::OnMouseUpCustom1() {
   doScale = false;
   ShowSourceAtHome(*this);

@@ -41,8 +41,7 @@
 namespace {
 
 using namespace icecreamtouch;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 
 // A candy-floss cone in the hand is drawn under the other held items.
 constexpr int kHeldFlossConeOrder = 14;
@@ -72,11 +71,8 @@ const std::vector<IngredientChunk>& ChunksOf(const K& k, int entry) {
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void Stations(engine::GameObject* hit, const std::string& name);
   void PickUps(engine::GameObject* hit, const std::string& name);
   void Tail();

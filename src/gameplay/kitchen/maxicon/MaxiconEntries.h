@@ -5,17 +5,10 @@
 namespace maxiconentries {
 
 // Ingredient entries.
-inline constexpr int kQuesadilla = 0;
-inline constexpr int kChickenSteak = 1;
-inline constexpr int kChimichanga = 2;
-inline constexpr int kSourCream = 3;
-inline constexpr int kSalad = 4;
-inline constexpr int kRice = 5;
+enum : int { kQuesadilla, kChickenSteak, kChimichanga, kSourCream, kSalad, kRice };
 
 // Product entries.
-inline constexpr int kSmoothieEntry = 0;
-inline constexpr int kCornEntry = 1;
-inline constexpr int kChurrosEntry = 2;
+enum : int { kSmoothieEntry, kCornEntry, kChurrosEntry };
 
 // Appliance entries.
 inline constexpr int kPlatesEntry = 0;

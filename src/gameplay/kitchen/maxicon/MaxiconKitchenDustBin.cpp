@@ -29,11 +29,8 @@ using namespace maxicontouch;
 namespace {
 
 class Throw : public streetkitchen::KitchenStep<MaxiconKitchenManager> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run(engine::GameObject* held);
+  TARVELLO_KITCHEN_STEP_RUN(engine::GameObject* held)
 
- private:
   void Charge(int price) {
     streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), price);
   }

@@ -94,10 +94,6 @@ void OverWarmer(MaxiconKitchenManager& k, engine::GameObject* slot) {
 
 }  // namespace
 
-engine::Routine MaxiconKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void MaxiconKitchenManager::OnMouseUpCustom1() {
   doScale = false;
   if (engine::GameObject* source = itemSelected.get()) {

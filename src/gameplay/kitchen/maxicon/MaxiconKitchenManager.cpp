@@ -60,13 +60,7 @@ constexpr int kChimichangaPans = 8;
 // The highest upgrade level.
 constexpr int kTopLevel = 3;
 
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 
 ProductManager* DishOn(const Ref<engine::Transform>& plate) {
   GameObject* item = plate ? ChildAt(plate->gameObject(), 0) : nullptr;
@@ -254,12 +248,6 @@ streetkitchen::PickUpScale MaxiconPickUpScale(const std::string& name) {
 void MaxiconKitchenManager::MaxiconKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(&MaxiconPickUpScale);
 }
-
-// --- Particles ------------------------------------------------------------------------------
-
-void MaxiconKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine MaxiconKitchenManager::StopParticle(int /*index*/) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The timed checks -------------------------------------------------------------------------
 

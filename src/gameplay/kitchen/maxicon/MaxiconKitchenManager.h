@@ -72,10 +72,6 @@ class MaxiconKitchenManager
  public:
   static constexpr int kStreet = 2;
 
-  // Seconds of patience given back to a customer whose order still has that
-  // many items left after a serve (index = items left).
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // Every dish id that has stood finished on a plate of this street, each in
   // decimal followed by "|" (preference "itemIDTexMex", plain text).
   static std::string itemIDTexMex();
@@ -141,17 +137,14 @@ class MaxiconKitchenManager
   void CheckForMainDishTexMex();
   // Food is left in the kitchen.
   bool CheckForDishRemainAtLevelEnd();
-  void DisableAllParticles();
-  engine::Routine StopParticle(int index);
 
   // --- Touch down: picking up, placing, the dust bin (MaxiconKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- Drag, release, the flight home (MaxiconKitchenRelease.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   bool CheckTableTopForDifferentDishesl();
-  void EnablePlateParticle();
   void DisablePlateParticle();
 
   // --- Serve (MaxiconKitchenServe.cpp)

@@ -107,6 +107,4 @@ bool MaxiconKitchenManager::CheckTableTopForDifferentDishesl() {
   return streetkitchen::DifferentDishOnEveryPlate(slab);
 }
 
-void MaxiconKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
 void MaxiconKitchenManager::DisablePlateParticle() {}

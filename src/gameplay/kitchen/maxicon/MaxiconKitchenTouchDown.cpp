@@ -113,11 +113,8 @@ engine::GameObject* TakeCopy(MaxiconKitchenManager& k, engine::GameObject* sourc
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<MaxiconKitchenManager> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void Stations(engine::GameObject* hit, const std::string& name);
   void Tail();
 
@@ -310,5 +307,3 @@ void MaxiconKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
 }
 
 void MaxiconKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kMainItems); }
-
-void MaxiconKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }

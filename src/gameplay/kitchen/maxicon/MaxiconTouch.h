@@ -27,27 +27,16 @@ namespace maxicontouch {
 using namespace streetkitchen::touchnames;
 
 // Ingredient entries of the tex-mex street.
-constexpr int kQuesadillaEntry = 0;
-constexpr int kChickenSteakEntry = 1;
-constexpr int kChimichangaEntry = 2;
-constexpr int kSourCreamEntry = 3;
-constexpr int kSaladEntry = 4;
-constexpr int kRiceEntry = 5;
+enum : int { kQuesadillaEntry, kChickenSteakEntry, kChimichangaEntry, kSourCreamEntry, kSaladEntry, kRiceEntry };
 // Appliance and product entries.
 using maxiconentries::kChurrosEntry;
 using maxiconentries::kPlatesEntry;
 using maxiconentries::kSmoothieEntry;
 constexpr int kPlateSourceEntry = 3;
 // Ingredient ids of the main items and the toppings (IngredientDetails.ID).
-constexpr int kQuesadillaId = 14;
-constexpr int kChickenSteakId = 15;
-constexpr int kChimichangaId = 16;
-constexpr int kSourCreamId = 17;
-constexpr int kRiceId = 19;
+enum : int { kQuesadillaId = 14, kChickenSteakId = 15, kChimichangaId = 16, kSourCreamId = 17, kRiceId = 19 };
 // Product ids a held product copy carries (ProductDetails.ID).
-constexpr int kSmoothieId = 63;
-constexpr int kCornId = 64;
-constexpr int kChurrosId = 65;
+enum : int { kSmoothieId = 63, kCornId = 64, kChurrosId = 65 };
 // Drawing order of anything held.
 constexpr int kHeldOrder = 14;
 

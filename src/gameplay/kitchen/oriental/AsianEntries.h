@@ -5,21 +5,14 @@
 namespace asianentries {
 
 // Ingredient entries.
-inline constexpr int kTofu = 0;
-inline constexpr int kFish = 1;
-inline constexpr int kSteak = 2;
-inline constexpr int kBokChoy = 3;
-inline constexpr int kSoyGravy = 4;
-inline constexpr int kNoodles = 5;
+enum : int { kTofu, kFish, kSteak, kBokChoy, kSoyGravy, kNoodles };
 
 // The first ingredient id of the street (tofu); ids 35 to 40 follow the
 // ingredient entries 0 to 5.
 inline constexpr int kFirstIngredientId = 35;
 
 // Product entries.
-inline constexpr int kGreenTeaEntry = 0;
-inline constexpr int kDumplingEntry = 1;
-inline constexpr int kPuddingEntry = 2;
+enum : int { kGreenTeaEntry, kDumplingEntry, kPuddingEntry };
 
 // Pans per kind: 0 to 3 tofu, 4 to 7 fish, 8 to 11 steak.
 inline constexpr int kPansPerKind = 4;

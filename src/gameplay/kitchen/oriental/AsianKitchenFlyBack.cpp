@@ -48,10 +48,6 @@ constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
 
 }  // namespace
 
-engine::Routine AsianKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void AsianKitchenManager::OnMouseUpCustom1() {
   if (!streetkitchen::OpenArrival(*this)) return;
   streetkitchen::RestPlates(*this);

@@ -41,15 +41,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
-using streetkitchen::Tint;
+using namespace streetkitchen::stationnames;
 
 // The street's upgrade entries the kitchen reads.
 using asianentries::kBokChoy;
@@ -287,14 +279,6 @@ void AsianKitchenManager::AsianKitchenManagerUpdate() {
     return PickUpScale::Keep();
   });
 }
-
-// --- Particles --------------------------------------------------------------------------------
-
-void AsianKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void AsianKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine AsianKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The timed checks -------------------------------------------------------------------------
 

@@ -67,9 +67,6 @@ class AsianKitchenManager
  public:
   static constexpr int kStreet = 5;
 
-  // Seconds of patience given back to a customer whose order still has that
-  // many items left after a serve (index = items left).
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // Set to -1 by the class set-up and by the reset; nothing on this street
   // reads it.
   // selectedSlab: the street-kitchen behaviour's
@@ -174,10 +171,6 @@ class AsianKitchenManager
   // The held item's one-time enlargement on its first frame in the hand.
   void AsianKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &AsianKitchenManager::AsianKitchenManagerUpdate;
-  void EnablePlateParticle();
-  void DisableAllParticles();
-  // Waits a second of game time; a landing on a plate starts it.
-  engine::Routine StopParticle(int id);
   // Timed mission windows, each run by name some seconds after it opened: the
   // street record\'s "timedChecks" (the method is made from its row, unless the
   // kitchen writes it below)
@@ -204,9 +197,8 @@ class AsianKitchenManager
 
   // --- Drag, release and fly-back (AsianKitchenDrag.cpp,
   // AsianKitchenRelease.cpp, AsianKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
-  // A copy destroyed and the plates back to their rest size.
-  void DestroySelected();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- Serve (AsianKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to every callout of

@@ -103,5 +103,3 @@ void AsianKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
 }
 
 void AsianKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kProteins); }
-
-void AsianKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }

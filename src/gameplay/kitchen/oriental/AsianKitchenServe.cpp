@@ -48,11 +48,7 @@ using engine::Transform;
 
 // The street's served products: the plate dishes, then the tea, the
 // dumplings and the pudding.
-constexpr int kFirstPlateDish = 189;
-constexpr int kLastPlateDish = 212;
-constexpr int kGreenTea = 213;
-constexpr int kDumpling = 214;
-constexpr int kPudding = 215;
+enum : int { kFirstPlateDish = 189, kLastPlateDish = 212, kGreenTea = 213, kDumpling = 214, kPudding = 215 };
 
 // Each plate dish by its letters: the protein first (T tofu, F fish, S
 // steak), then B bok choy, Sg soy gravy and N noodles.
@@ -61,10 +57,7 @@ constexpr std::array<const char*, kLastPlateDish - kFirstPlateDish + 1> kDishNam
     "TSgN", "TBN", "TBSg", "FSgN", "FBN", "FBSg", "SSgN", "SBN", "SBSg", "TBSgN", "FBSgN", "SBSgN"};
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kPlateDishScale = 0;
-constexpr size_t kGreenTeaScale = 1;
-constexpr size_t kDumplingScale = 2;
-constexpr size_t kPuddingScale = 3;
+enum : size_t { kPlateDishScale, kGreenTeaScale, kDumplingScale, kPuddingScale };
 // The rest size of a callout named after the pudding.
 constexpr float kPuddingCalloutRest = 0.9f;
 

@@ -74,11 +74,8 @@ void SetLocalScaleXY(engine::GameObject* object, float s) { SetScaleXY(object->t
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<AsianKitchenManager> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void Stations(engine::GameObject* hit, const std::string& name);
   void Tail();
 

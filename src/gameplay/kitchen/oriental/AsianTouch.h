@@ -23,12 +23,7 @@ namespace asiantouch {
 using namespace streetkitchen::touchnames;
 
 // Ingredient entries of the oriental street.
-constexpr int kTofuEntry = 0;
-constexpr int kFishEntry = 1;
-constexpr int kSteakEntry = 2;
-constexpr int kBokChoyEntry = 3;
-constexpr int kSoyGravyEntry = 4;
-constexpr int kNoodlesEntry = 5;
+enum : int { kTofuEntry, kFishEntry, kSteakEntry, kBokChoyEntry, kSoyGravyEntry, kNoodlesEntry };
 // Appliance entries.
 constexpr int kPlacesEntry = 1;
 constexpr int kPlatesEntry = 2;
@@ -37,13 +32,9 @@ using asianentries::kDumplingEntry;
 using asianentries::kGreenTeaEntry;
 using asianentries::kPuddingEntry;
 // Ingredient ids of the proteins (IngredientDetails.ID).
-constexpr int kTofuId = 35;
-constexpr int kFishId = 36;
-constexpr int kSteakId = 37;
+enum : int { kTofuId = 35, kFishId = 36, kSteakId = 37 };
 // Product ids a held product copy carries (ProductDetails.ID).
-constexpr int kGreenTeaId = 213;
-constexpr int kDumplingId = 214;
-constexpr int kPuddingId = 215;
+enum : int { kGreenTeaId = 213, kDumplingId = 214, kPuddingId = 215 };
 // Drawing order of anything held.
 constexpr int kHeldOrder = 14;
 

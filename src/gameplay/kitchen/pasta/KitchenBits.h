@@ -10,19 +10,10 @@
 namespace pastakitchen {
 
 // Ingredient entries of the pasta street.
-inline constexpr int kRedPastaBase = 0;
-inline constexpr int kRedSauce = 1;
-inline constexpr int kCheese = 2;
-inline constexpr int kOlive = 3;
-inline constexpr int kWhitePastaBase = 4;
-inline constexpr int kWhiteSauce = 5;
-inline constexpr int kBasil = 6;
+enum : int { kRedPastaBase, kRedSauce, kCheese, kOlive, kWhitePastaBase, kWhiteSauce, kBasil };
 
 // Appliance entries.
-inline constexpr int kRedPlates = 0;
-inline constexpr int kRedPans = 1;
-inline constexpr int kWhitePlates = 4;
-inline constexpr int kWhitePans = 5;
+enum : int { kRedPlates = 0, kRedPans = 1, kWhitePlates = 4, kWhitePans = 5 };
 
 // Drawing orders of a pan's content and of the sauce layer in it.
 inline constexpr int kPanContentOrder = 4;

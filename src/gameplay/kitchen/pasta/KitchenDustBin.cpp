@@ -73,12 +73,8 @@ int ProductPrice(const engine::GameObject* go) {
 }
 
 class Throw : public streetkitchen::KitchenStep<KitchenManager> {
- public:
-  using KitchenStep::KitchenStep;
+  TARVELLO_KITCHEN_STEP_RUN(engine::GameObject* held)
 
-  void Run(engine::GameObject* held);
-
- private:
   // The discard counted and its value charged.
   void Charge(int value);
   void Sauce(engine::GameObject* held, bool red);

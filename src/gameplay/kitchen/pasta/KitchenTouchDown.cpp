@@ -54,11 +54,7 @@ using Step = InGameBoardingIDs;
 // Drawing orders of a lifted item: above every station and plate; a held
 // dish's layers above its own plate picture, in the order base, sauce,
 // first topping, second topping.
-constexpr int kHeldOrder = 10;
-constexpr int kHeldBaseLayer = 11;
-constexpr int kHeldSauceLayer = 12;
-constexpr int kHeldToppingLayer = 13;
-constexpr int kHeldSecondToppingLayer = 14;
+enum : int { kHeldOrder = 10, kHeldBaseLayer, kHeldSauceLayer, kHeldToppingLayer, kHeldSecondToppingLayer };
 // A held sauce's own layer, over the sauce's pan picture.
 constexpr int kHeldSauceChild = 11;
 // Drawing orders of a pan's content and of the raw sauce in it.
@@ -119,12 +115,8 @@ enum class Line { Red, White };
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<KitchenManager> {
- public:
-  using KitchenStep::KitchenStep;
+  TARVELLO_KITCHEN_STEP_RUN()
 
-  void Run();
-
- private:
   // The item names of the street's current upgrade levels.
   static std::string L(int entry) { return Num(KitchenManager::IngredientLevel(entry)); }
   static std::string A(int entry) { return Num(KitchenManager::ApplianceLevel(entry)); }

@@ -8,24 +8,13 @@
 namespace pizzakitchen {
 
 // Ingredient entries.
-inline constexpr int kRoundBase = 0;
-inline constexpr int kSquareBase = 1;
-inline constexpr int kTriangleBase = 2;
-inline constexpr int kCheese = 3;
-inline constexpr int kOlive = 4;
-inline constexpr int kPepperoni = 5;
-inline constexpr int kJalapeno = 6;
+enum : int { kRoundBase, kSquareBase, kTriangleBase, kCheese, kOlive, kPepperoni, kJalapeno };
 
 // Product entries.
-inline constexpr int kIcedTeaEntry = 0;
-inline constexpr int kWingsEntry = 1;
-inline constexpr int kTruffleEntry = 2;
+enum : int { kIcedTeaEntry, kWingsEntry, kTruffleEntry };
 
 // Appliance entries.
-inline constexpr int kPlatesEntry = 0;
-inline constexpr int kWingsPlatesEntry = 1;
-inline constexpr int kDispensersEntry = 2;
-inline constexpr int kOvensEntry = 3;
+enum : int { kPlatesEntry, kWingsPlatesEntry, kDispensersEntry, kOvensEntry };
 
 // Ingredient ids of the bases and toppings.
 inline constexpr int kRoundBaseId = 7;
@@ -37,8 +26,6 @@ inline constexpr int kPepperoniId = 12;
 inline constexpr int kJalapenoId = 13;
 
 // Product ids of the iced tea, the wings and the truffle.
-inline constexpr int kIcedTeaId = 23;
-inline constexpr int kWingsId = 24;
-inline constexpr int kTruffleId = 25;
+enum : int { kIcedTeaId = 23, kWingsId = 24, kTruffleId = 25 };
 
 }  // namespace pizzakitchen

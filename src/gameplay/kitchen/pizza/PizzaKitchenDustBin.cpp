@@ -65,11 +65,8 @@ int ToppingEntry(const std::string& name) {
 }
 
 class Throw : public streetkitchen::KitchenStep<PizzaKitchenManager> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run(engine::GameObject* held);
+  TARVELLO_KITCHEN_STEP_RUN(engine::GameObject* held)
 
- private:
   void Charge(int price) {
     streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), price);
   }

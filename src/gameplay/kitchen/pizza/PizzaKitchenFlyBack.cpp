@@ -46,10 +46,6 @@ constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
 
 }  // namespace
 
-engine::Routine PizzaKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void PizzaKitchenManager::OnMouseUpCustom1() {
   // While tap-served items fly the copy stays where it landed, held, until a
   // later release deals with it.

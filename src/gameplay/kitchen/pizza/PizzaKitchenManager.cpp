@@ -49,21 +49,13 @@ using SpriteTable = std::vector<engine::SpritePtr>;
 
 using namespace pizzakitchen;
 
-// The coin lesson starts when exactly this many coin stacks lie on the counter.
-constexpr int kCoinsForLesson = 3;
-
 const streetkitchen::StreetLevels& Levels() {
   static const streetkitchen::StreetLevels levels{PizzaKitchenManager::kStreet};
   return levels;
 }
 
-using streetkitchen::At;
-using streetkitchen::ChildNamed;
+using namespace streetkitchen::stationnames;
 using streetkitchen::SetBoxCollider;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
 
 // An oven's light shows `sprite`; nothing for a missing light.
 void SetLight(GameObject* light, const engine::SpritePtr& sprite) {
@@ -367,9 +359,7 @@ void PizzaKitchenManager::SetPizzaOvenOnOffLight(GameObject* ovenLight) { SetLig
 
 void PizzaKitchenManager::SetPizzaOvenOnLight(GameObject* ovenLight) { SetLight(ovenLight, greenlightSprite); }
 
-// --- Drinks, particles, dust bin --------------------------------------------------------------
-
-void PizzaKitchenManager::StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(); }
+// --- Particles --------------------------------------------------------------------------------
 
 engine::Routine PizzaKitchenManager::StopParticle(int id) {
   return streetkitchen::StopParticleLater(At(pastaReadyParticleObject, id));
@@ -378,15 +368,5 @@ engine::Routine PizzaKitchenManager::StopParticle(int id) {
 void PizzaKitchenManager::DisableAllParticles() {
   for (const auto& glow : plateParticleObject) Show(glow.get(), false);
 }
-
-void PizzaKitchenManager::EnableDustBinCollider() { SetBoxCollider(dustbin.get(), true); }
-
-void PizzaKitchenManager::DisableDustBinCollider() { SetBoxCollider(dustbin.get(), false); }
-
-// --- The coins lesson -------------------------------------------------------------------------
-
-void PizzaKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson); }
-
-engine::Routine PizzaKitchenManager::DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
 
 // --- The timed checks -------------------------------------------------------------------------

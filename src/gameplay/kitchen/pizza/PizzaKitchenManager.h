@@ -83,9 +83,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
 
   // The plate index of the current selection; -1 for none.
   // selectedSlab: the street-kitchen behaviour's
-  // Seconds of patience given back to a customer whose order still has that
-  // many items left after a serve (index = items left).
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The olive pizza of the olive lesson reached its customer.
   static inline bool isPizzaWithOliveServedToCustomer = false;
 
@@ -159,14 +156,8 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   void SetPizzaOvenOnOffLight(engine::GameObject* ovenLight);
   // Green light on an oven's light object; nothing for null.
   void SetPizzaOvenOnLight(engine::GameObject* ovenLight);
-  void StartPreparingMainBeverage();
   engine::Routine StopParticle(int id);
   void DisableAllParticles();
-  void EnableDustBinCollider();
-  void DisableDustBinCollider();
-  // The collect-all-coins lesson after a completed customer.
-  void CheckAllCoinsCollected();
-  engine::Routine DelayCoinCollect();
   // Timed mission windows, each run by name some seconds after it opened: the
   // street record\'s "timedChecks" (the method is made from its row, unless the
   // kitchen writes it below)
@@ -192,7 +183,7 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   bool CheckTableTopForDifferentDishes();
 
   // --- Fly-back (PizzaKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
 
   // --- Ending a hold, the dust bin, the sparkles (PizzaKitchenDustBin.cpp)
   // A truffle piece taken or sent back finds its piece and shadow marker by

@@ -104,11 +104,8 @@ void FirstTime(bool (*done)(), void (*setDone)(const bool&), Event event) { less
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<PizzaKitchenManager> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   // False when the row ends the press without the common tail.
   bool Rows(engine::GameObject* hit, const std::string& name, bool tapOnly);
   void Tail();

@@ -22,13 +22,8 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
+using namespace streetkitchen::stationnames;
 using streetkitchen::ObjectOf;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
 using K = PopcornKitchenManager;
 using Sprites = std::vector<engine::SpritePtr>;
 
@@ -220,10 +215,6 @@ void PopcornKitchenManager::UpdateStorageItemAccordingtoUpgrade() {
     });
   }
 }
-
-// --- Particles --------------------------------------------------------------------------------
-
-void PopcornKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
 
 // --- The end of a level -----------------------------------------------------------------------
 

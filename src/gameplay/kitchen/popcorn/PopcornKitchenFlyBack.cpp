@@ -234,5 +234,3 @@ engine::Routine PopcornKitchenManager::SyrupSplatter() {
   }
   if (engine::Transform* target = hit1.transform()) PutSelectedToTarget(target);
 }
-
-engine::Routine PopcornKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }

@@ -27,12 +27,8 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
+using namespace streetkitchen::stationnames;
 using streetkitchen::ObjectOf;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
 using K = PopcornKitchenManager;
 
 // How a picked item changes size on its first frame in the hand, by its

@@ -131,10 +131,6 @@ class PopcornKitchenManager
   static inline bool ingredientSetOnPlate = false;
   // 1 when the last ingredient placed went onto the mixing slab, else 0.
   static inline int Index = 0;
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it still waits for afterwards; longer orders take
-  // the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   static inline const std::string galassShade = "GlassShadow";
   static inline const std::string cupcakeShadow = "CupcakeShadow";
 
@@ -143,10 +139,7 @@ class PopcornKitchenManager
   // (StreetKitchenBehaviour.h). deliveryItemOrignalScale holds the callouts'
   // rest sizes: 0 buckets, 1 cola, 2 menthe ice cream, 3 cassis ice cream
   // (the brownie's rest size is 0.9).
-  static constexpr int kBucketCallout = 0;
-  static constexpr int kColaCallout = 1;
-  static constexpr int kMentheCallout = 2;
-  static constexpr int kCassisCallout = 3;
+  enum : int { kBucketCallout, kColaCallout, kMentheCallout, kCassisCallout };
   static constexpr float kBrownieCalloutRest = 0.9f;
   // How far any side-item callout grows once a brownie callout was met.
   static constexpr float kBrownieCalloutGrowth = 0.012f;
@@ -272,11 +265,8 @@ class PopcornKitchenManager
   // (the street-kitchen behaviour's CheckAllCoinsCollected, DelayCoinCollect).
   static constexpr int kCoinsForLesson = 2;
 
-  // --- Particles: no plate on this street shows one; the drinks' steam
-  // hidden (PopcornKitchenArt.cpp)
+  // --- Particles: no plate on this street shows one
   void EnablePlateParticle() {}
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
 
   // --- Touch down, slab picks and placing (PopcornKitchenTouchDown.cpp)
   // Lifts a copy of a bag `item` (a place's child 0 "Item") into the hand.
@@ -290,9 +280,7 @@ class PopcornKitchenManager
   void PutSelectedToTarget(engine::Transform* target);
 
   // --- Drag and release (PopcornKitchenTouch.cpp)
-  // Ends the hand: the carried copy's scale back, destroyed, the bag places
-  // back to their rest size. Nothing with an empty hand.
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   // The carried copy destroyed, no scale put back.
   void DestroySelectedForPopcornSlabIngriedient();
   void ResettItemsSlab();
@@ -311,8 +299,6 @@ class PopcornKitchenManager
   void ReorderSyrypOnStack(engine::GameObject* item);
   // The syrup pour, ending in PutSelectedToTarget on the hit of the release.
   engine::Routine SyrupSplatter();
-  // Waits a second and ends.
-  engine::Routine StopParticle(int id);
 
   // --- Dust bin (PopcornKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()

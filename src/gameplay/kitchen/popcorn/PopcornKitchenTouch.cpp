@@ -311,8 +311,6 @@ void PopcornKitchenManager::resetSelected() {
   if (Index == 0) streetkitchen::RestPlates(*this);
 }
 
-void PopcornKitchenManager::DestroySelected() { DestroySelectedResting(slab); }
-
 // The copy destroyed as it is; the next pick is enlarged again.
 void PopcornKitchenManager::DestroySelectedForPopcornSlabIngriedient() {
   if (engine::GameObject* held = selectedObject.get()) engine::Destroy(held);

@@ -89,11 +89,8 @@ engine::Vector3 PressedWorldPoint(const K& k) {
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void StartMaker();
   void CollectCoin(engine::GameObject* coin);
   void Rows(engine::GameObject* hit, const std::string& name);

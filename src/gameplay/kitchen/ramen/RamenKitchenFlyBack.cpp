@@ -140,10 +140,6 @@ bool LandDragged(K& k) {
 
 }  // namespace
 
-engine::Routine RamenStreetKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void RamenStreetKitchenManager::OnMouseUpCustom1() {
   doScale = false;
   RedrawSource(*this);

@@ -36,14 +36,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::SetSprite;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = RamenStreetKitchenManager;
 
 constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
@@ -411,8 +404,6 @@ void RamenStreetKitchenManager::RamenStreetKitchenManagerUpdate() {
 }
 
 // --- Particles and the auto oven --------------------------------------------------------------
-
-engine::Routine RamenStreetKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
 
 void RamenStreetKitchenManager::RestartAutoOven() {
   if (PotatoWedgesManager* oven = GyozaManager()) StartCoroutine(oven->PrepareGyozaAuto());

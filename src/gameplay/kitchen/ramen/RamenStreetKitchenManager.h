@@ -140,11 +140,6 @@ class RamenStreetKitchenManager
   // takoyaki, 6 to 9 the merchandise; nothing for other ids.
   static std::optional<int> CalloutScaleEntry(int id);
 
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it still waits for afterwards; longer orders take
-  // the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // --- Class-wide flags
   // The player started the gyoza oven or the takoyaki fryer by touch; read
   // and cleared by the appetizer appliance.
@@ -279,11 +274,8 @@ class RamenStreetKitchenManager
   static constexpr auto kFrameHandler = &RamenStreetKitchenManager::RamenStreetKitchenManagerUpdate;
   // Whether a dish stands in a bowl or a pan is busy.
   bool CheckForDishRemainAtLevelEnd();
-  // Waits a second and ends (noodles were put into a bowl).
-  engine::Routine StopParticle(int id);
   // No plate particles on this street.
   void EnablePlateParticle() {}
-  void DisablePlateParticle() {}
   void DisableAllParticles() {}
   // The auto oven's next batch, its frying effect shown and played.
   void RestartAutoOven();
@@ -303,13 +295,11 @@ class RamenStreetKitchenManager
   // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
   void PutSelectedToTarget(engine::Transform* dish);
-  // Ends the hand: the carried object's scale back, destroyed, the bowls
-  // back to their rest size. Nothing with an empty hand.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   int HowManyPansAreFilled();
 
   // --- The flight home and its landing (RamenKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   void PutSelectedToTarget1(engine::Transform* dish);
 
   // --- Dust bin (RamenKitchenDustBin.cpp)

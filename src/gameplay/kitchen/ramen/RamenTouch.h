@@ -32,9 +32,7 @@ using namespace streetkitchen::touchnames;
 // Drawing orders: anything carried; the first child of a carried gyoza or
 // takoyaki plate (its tea cup or nori) over it; a contents piece of an
 // unknown name before any known one.
-inline constexpr int kHeldOrder = 22;
-inline constexpr int kHeldToppingOrder = 23;
-inline constexpr int kFirstContentOrder = 21;
+enum : int { kHeldOrder = 22, kHeldToppingOrder = 23, kFirstContentOrder = 21 };
 
 // The pieces of a carried tray's and bowl's contents, by name; a piece of
 // another name keeps the order of the piece before it.

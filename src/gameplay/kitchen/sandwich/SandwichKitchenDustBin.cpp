@@ -27,11 +27,8 @@ using namespace sandwichtouch;
 namespace {
 
 class Throw : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run(engine::GameObject* held);
+  TARVELLO_KITCHEN_STEP_RUN(engine::GameObject* held)
 
- private:
   void Charge(int price) {
     streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), price);
   }

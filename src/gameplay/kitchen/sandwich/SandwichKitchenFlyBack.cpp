@@ -103,10 +103,6 @@ void Land(K& k) {
 
 }  // namespace
 
-engine::Routine SandwichKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void SandwichKitchenManager::OnMouseUpCustom1() {
   doScale = false;
   if (engine::GameObject* source = itemSelected.get()) {

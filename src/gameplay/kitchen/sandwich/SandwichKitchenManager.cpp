@@ -38,13 +38,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = SandwichKitchenManager;
 
 // Checks in a row the grill must stand wholly empty before the mission's
@@ -252,14 +246,6 @@ void SandwichKitchenManager::CheckItemGrill() {
   counterForEmptyGrill += 1;
   if (counterForEmptyGrill >= kEmptyGrillChecks) Global::isGrillEmptyFor5Sec = true;
 }
-
-// --- Particles --------------------------------------------------------------------------------
-
-void SandwichKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void SandwichKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
-
-engine::Routine SandwichKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The table top ----------------------------------------------------------------------------
 

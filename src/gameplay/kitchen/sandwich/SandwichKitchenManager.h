@@ -104,9 +104,6 @@ class SandwichKitchenManager
   // The tip of a customer who still had more than half of the patience left.
   static constexpr int kTip = 4;
 
-  // Seconds of patience given to an order of n items when one of them is
-  // served (index n - 1); longer orders take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // Set to -1 at set-up and by the reset; no operation of this street reads it.
   // selectedSlab: the street-kitchen behaviour's
 
@@ -203,9 +200,6 @@ class SandwichKitchenManager
   // Once a second until the grill stood empty for the mission's seconds in a row.
   engine::Routine CheckEmptyGrill();
   void CheckItemGrill();
-  void EnablePlateParticle();
-  void DisableAllParticles();
-  engine::Routine StopParticle(int id);
   // Every plate holds a sandwich and no two the same one.
   bool CheckTableTopForDifferentDishes();
   // Timed mission windows, each run by name some seconds after it opened: the
@@ -226,7 +220,7 @@ class SandwichKitchenManager
   void DestroySelected();
 
   // --- The flight home and its landing (SandwichKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
   // EnableItem: the source item given back.
   // The flight home while the result screen is up.
   engine::Routine ResetTraverseBack();

@@ -4,6 +4,10 @@
 // name, showing and tinting, a box collider on or off, the topping pieces of
 // one level, the pieces of a dish by ingredient, the appetizer plates in
 // use, and the main drinks started when the level's goals were shown.
+// A kitchen's file takes these names unqualified at once:
+//
+//   namespace {
+//   using namespace streetkitchen::stationnames;
 //
 // Main thread only.
 
@@ -173,3 +177,26 @@ void HideMainBeverageSteam();
 engine::Routine StopParticleLater(engine::Ref<engine::ParticleSystem> effect);
 
 }  // namespace streetkitchen
+
+// The steps above by their short names, for a kitchen's file to use
+// unqualified (the street's own names stay its own).
+namespace streetkitchen::stationnames {
+
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::Contains;
+using streetkitchen::HasSprite;
+using streetkitchen::IngredientOf;
+using streetkitchen::LevelNames;
+using streetkitchen::ParentComponent;
+using streetkitchen::SetScaleXY;
+using streetkitchen::SetSprite;
+using streetkitchen::SetSpriteOn;
+using streetkitchen::Show;
+using streetkitchen::ShowChunk;
+using streetkitchen::SpriteAt;
+using streetkitchen::SpriteOf;
+using streetkitchen::Tint;
+
+}  // namespace streetkitchen::stationnames

@@ -35,15 +35,18 @@
 // pointer positions), the customers and order callouts enlarged under a
 // dragged item, the dust bin with its deduction label, the coin target and
 // run, the touch mode, the result screen, the contracts the kitchen answers
-// and its running flight home. Values that differ by street
+// and its running flight home, and the patience a serve gives back
+// (increaseWaitingTime). Values that differ by street
 // (the plates' rest scale, how far a callout grows) start at the common
 // value; a kitchen sets its own in its constructor.
 //
 // And the operations that read the same on every street: the levels of the
 // street's upgrade entries, the dust bin's collider, the main drinks' start
-// (with or without their drop), the collect-all-coins lesson (its number of
-// coin stacks and whether super-chef levels have it), the flight home (its
-// arrival distance); a new selection's pick-up scale is the hand's
+// (with or without their drop), the drinks' steam after a serve and the
+// landing effect's one-second wait (the particles), the collect-all-coins
+// lesson (its number of coin stacks and whether super-chef levels have it),
+// the flight home (its arrival distance); a new selection's pick-up scale
+// is the hand's
 // (Hand.h: EnlargeOnFirstFrame, with PickUpByNames for a table of name
 // tests). A street that differs only in those values declares its
 // own k... constant; one that does one of these its own way declares its
@@ -55,6 +58,7 @@
 //
 // Main thread only.
 
+#include <array>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -269,6 +273,10 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   static constexpr bool kMainBeverageDrops = true;
   // How close (in x and y) the flight home must come to its return point.
   static constexpr float kFlyHomeArrival = 0.5f;
+  // Seconds of patience given back to a customer whose order still has that
+  // many items left after a serve (index = items left); a longer order takes
+  // the last entry.
+  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The level number the set-up unlocks items for: the street's level.
   static int UnlockLevelNumber() { return Global::levelNumber; }
 
@@ -290,6 +298,15 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   // shown), its drop shown first unless the street pours its drinks
   // otherwise (kMainBeverageDrops false).
   void StartPreparingMainBeverage() { StartMainBeverages(Kitchen::kMainBeverageDrops); }
+  // The drinks' effects as most streets show them: after a serve the steam
+  // over every ready hot drink (EnablePlateParticle), hidden with the rest
+  // at the level's end (DisableAllParticles); no plate effect to hide
+  // (DisablePlateParticle), and a landing's effect only waits a second
+  // (StopParticle).
+  void EnablePlateParticle() { ShowMainBeverageSteam(); }
+  void DisablePlateParticle() {}
+  void DisableAllParticles() { HideMainBeverageSteam(); }
+  engine::Routine StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
   // The collect-all-coins lesson, checked after a completed customer: it
   // starts when exactly kCoinsForLesson coin stacks lie on the counter, and
   // never in super-chef levels on a street that says so
@@ -318,6 +335,8 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
     const float rest = Self().platesOrignalScale;
     for (const auto& place : places) SetScaleXY(place.get(), rest, rest);
   }
+  // The street's plate places (slab) at rest, as most streets end a hand.
+  void DestroySelected() { DestroySelectedResting(slab); }
 
   // The level's reset: the street's own, then the timed windows it leaves
   // open closed unjudged (CloseKitchenTimedWindows).

@@ -66,10 +66,6 @@ void OverWarmer(K& k, engine::GameObject* place) {
 
 }  // namespace
 
-engine::Routine SpaceStreetKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void SpaceStreetKitchenManager::OnMouseUpCustom1() {
   engine::GameObject* held = streetkitchen::OpenPanArrival<StorageDetails>(*this, kGrilled, SoundState::SFX_MEX_COSTER);
   if (held == nullptr) return;

@@ -31,14 +31,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = SpaceStreetKitchenManager;
 
 // The pans of one grill start at this index of the shared pan row.

@@ -85,12 +85,7 @@ class SpaceStreetKitchenManager
   enum ProductEntry { kNeutronZingProductEntry = 0, kSpaceKababProductEntry = 1, kChurrosProductEntry = 2 };
 
   // --- Ingredient ids (IngredientDetails.ID; the entry is id - 108)
-  static constexpr int kStarSteakId = 108;
-  static constexpr int kGrilledSpaceCrabId = 109;
-  static constexpr int kAstroBurritoId = 110;
-  static constexpr int kRanceSauceId = 111;
-  static constexpr int kSpaceSaladId = 112;
-  static constexpr int kWhiteRiceId = 113;
+  enum : int { kStarSteakId = 108, kGrilledSpaceCrabId, kAstroBurritoId, kRanceSauceId, kSpaceSaladId, kWhiteRiceId };
 
   // --- Product ids
   static constexpr int kSpaceKababId = 648;
@@ -110,10 +105,6 @@ class SpaceStreetKitchenManager
   static constexpr float kStarSteakWindowSeconds = 10.0f;
   static constexpr int kStarSteakWindowTarget = 4;
 
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still open after the serve); longer orders take the last
-  // entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The plate slot picked last; set back to -1 by the reset, read by nothing.
   // selectedSlab: the street-kitchen behaviour's
 
@@ -189,7 +180,7 @@ class SpaceStreetKitchenManager
   // --- Drag and release (SpaceStreetKitchenTouch.cpp)
   // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   // The plate checks of the missions.
   bool CheckForMainDishMade();
   void CheckForMainDishSpaceStreet();
@@ -197,7 +188,7 @@ class SpaceStreetKitchenManager
   bool CheckForAllPastaOnPlates();
 
   // --- The flight home and its landing (SpaceStreetKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
 
   // --- Serve (SpaceStreetKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
@@ -208,12 +199,6 @@ class SpaceStreetKitchenManager
   // check's method is made from its row).
   static const streetkitchen::TimedCheckRecord& TimedChecks();
   void CheckNoOfStartSteakServedIn10Seconds();
-  // Waits a second and ends (started when a plate took a grilled dish).
-  engine::Routine StopParticle(int id);
-  // The steam over every dispenser that holds a neutron zing; none; all off.
-  void EnablePlateParticle();
-  void DisablePlateParticle() {}
-  void DisableAllParticles();
   // Whether food is left on the plates, the checked objects or the pans.
   bool CheckForDishRemainAtLevelEnd();
   // The collect-all-coins lesson of this street starts at three coin stacks

@@ -38,16 +38,12 @@ namespace {
 using contracts::e_QUEST_TYPE;
 using engine::GameObject;
 using engine::Transform;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
+using namespace streetkitchen::stationnames;
 using streetkitchen::RestScaleAt;
-using streetkitchen::Show;
 using K = SpaceStreetKitchenManager;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kMainDishScale = 0;
-constexpr size_t kNeutronZingScale = 1;
-constexpr size_t kSpaceKababScale = 2;
+enum : size_t { kMainDishScale, kNeutronZingScale, kSpaceKababScale };
 // The churros callout always rests at this size.
 constexpr float kChurrosRest = 0.9f;
 
@@ -178,14 +174,6 @@ void SpaceStreetKitchenManager::CloseFrameWindow() {
   Global::noOfStartSteakServedIn10Seconds = 0;
   _NoOfStarStreakTime = 0;
 }
-
-// --- Steam over the drinks --------------------------------------------------------------------
-
-engine::Routine SpaceStreetKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
-
-void SpaceStreetKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void SpaceStreetKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
 
 // --- The end of a level -----------------------------------------------------------------------
 

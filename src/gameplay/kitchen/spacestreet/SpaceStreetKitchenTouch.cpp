@@ -164,8 +164,6 @@ void SpaceStreetKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
 
 void SpaceStreetKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kGrilled); }
 
-void SpaceStreetKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }
-
 // The churros piece's shadow is found by its tray's own pieces, as its
 // taking found the piece.
 void SpaceStreetKitchenManager::EnableItem() {

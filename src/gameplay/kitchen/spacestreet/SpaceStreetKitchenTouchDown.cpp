@@ -67,11 +67,8 @@ std::string L(int ingredientEntry) { return std::to_string(K::IngredientLevel(in
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void Rows(engine::GameObject* hit, const std::string& name);
   void Tail();
 

@@ -51,11 +51,8 @@ PotatoWedgesManager* MachineOf(engine::GameObject* go) {
 }
 
 class Throw : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run(engine::GameObject* held);
+  TARVELLO_KITCHEN_STEP_RUN(engine::GameObject* held)
 
- private:
   template <class Charge>
   void Appetizer(engine::GameObject* held, Charge& charge);
   void PlateDish(engine::GameObject* dish);

@@ -28,11 +28,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
+using namespace streetkitchen::stationnames;
 using K = TacoKitchenManager;
 
 constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
@@ -399,8 +395,6 @@ void TacoKitchenManager::StopTacoTimers() {
     for (const auto& maker : *makers)
       if (TacoCooking* cooker = MakerOn(maker.get())) cooker->StopTimers();
 }
-
-engine::Routine TacoKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The end of a level -----------------------------------------------------------------------
 

@@ -127,11 +127,6 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   // at: 0 tacos, 1 empanada, 2 chips, 3 flan, 4 anything else.
   static int CalloutScaleEntry(int id);
 
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it still waits for afterwards; longer orders take
-  // the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
-
   // The plate place chosen by a press, -1 when none.
   // selectedSlab: the street-kitchen behaviour's
 
@@ -249,8 +244,6 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   void StopTacoTimers();
   // The bought auto-cooker's two lanes start cooking (the level's goals were shown).
   void StartTacoCookers();
-  // Waits a second and ends; nothing changes.
-  engine::Routine StopParticle(int id);
   // No drink or plate particles on this street.
   void DisableAllParticles() {}
 
@@ -260,9 +253,7 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
 
   // --- Drag (OnMouseDragCustom), release and placing (TacoKitchenTouch.cpp)
   void PutSelectedToTarget(engine::Transform* t);
-  // Ends the hand: the carried object's scale back, destroyed, the plates
-  // back to their rest size. Nothing with an empty hand.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
 
   // --- The flight home and its landing (TacoKitchenFlyBack.cpp); the
   // flight itself is the frame's TraverseBack (arrival within 0.5)

@@ -42,11 +42,8 @@ constexpr float kCarryScale = 0.8f;
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void StationTap(engine::GameObject* hit, const std::string& name);
   void ItemPick(engine::GameObject* hit, const std::string& name);
   void Tail();

@@ -69,11 +69,8 @@ int PriceOf(const GameObject* go) {
 void RaiseTrashed() { Global::set_NoTranshedItem(Global::NoTranshedItem() + 1); }
 
 class Throw : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run(GameObject* held);
+  TARVELLO_KITCHEN_STEP_RUN(GameObject* held)
 
- private:
   void OvenItem(int entry);
   void Plate(GameObject* held);
 };

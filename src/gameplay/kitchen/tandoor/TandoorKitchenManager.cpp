@@ -37,13 +37,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = TandoorKitchenManager;
 using State = contracts::NanSlicerState;
 

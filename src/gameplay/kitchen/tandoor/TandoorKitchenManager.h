@@ -85,11 +85,7 @@ class TandoorKitchenManager
   };
 
   // --- Ingredient ids (IngredientDetails.ID)
-  static constexpr int kNaanId = 134;
-  static constexpr int kChickenId = 135;
-  static constexpr int kButterChickenId = 136;
-  static constexpr int kRaitaId = 137;
-  static constexpr int kBiriyaniId = 138;
+  enum : int { kNaanId = 134, kChickenId = 135, kButterChickenId = 136, kRaitaId = 137, kBiriyaniId = 138 };
 
   // --- Product ids: naan dishes 729-736, tandoori-chicken dishes 737-744,
   // the lassi 745 and the halwa 746
@@ -123,10 +119,6 @@ class TandoorKitchenManager
   static inline NanSlicer2State nanSlicer2State = NanSlicer2State::Locked;
   // -1 at set-up and after ResetProgress; nothing reads it.
   // selectedSlab: the street-kitchen behaviour's
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items it ordered minus one; longer orders take the
-  // last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The tip of a customer served with more than half of the patience left.
   static constexpr int kTip = 4;
   // The collect-all-coins lesson starts at two coins on the counter (the
@@ -196,9 +188,7 @@ class TandoorKitchenManager
   // again; then a new selection's pick-up scale.
   void TandoorKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &TandoorKitchenManager::TandoorKitchenManagerUpdate;
-  // Ends the hand: the carried copy's scale back, destroyed, the plate
-  // places back to their rest size. Nothing with an empty hand.
-  void DestroySelected() { DestroySelectedResting(slab); }
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   // No plate particles on this street; the result hand-over asks every kitchen.
   void DisableAllParticles() {}
 

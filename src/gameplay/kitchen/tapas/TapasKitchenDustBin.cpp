@@ -39,11 +39,8 @@ int ProductPriceOf(const engine::GameObject* copy) {
 }
 
 class Throw : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run(engine::GameObject* held);
+  TARVELLO_KITCHEN_STEP_RUN(engine::GameObject* held)
 
- private:
   void Fresca(engine::GameObject* copy);
   void Croquette();
 };

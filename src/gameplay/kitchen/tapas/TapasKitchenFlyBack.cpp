@@ -99,10 +99,6 @@ void OverWarmer(K& k, engine::GameObject* slot) {
 
 }  // namespace
 
-engine::Routine TapasKitchenManager::TraverseBack() {
-  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
-}
-
 void TapasKitchenManager::OnMouseUpCustom1() {
   doScale = false;
   ShowSourceStation(*this);

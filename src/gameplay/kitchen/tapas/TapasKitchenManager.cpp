@@ -36,14 +36,7 @@
 namespace {
 
 using engine::GameObject;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::LevelNames;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = TapasKitchenManager;
 
 // The per-level tables of the kitchen have an entry for levels 0 to 3; the
@@ -357,10 +350,6 @@ void TapasKitchenManager::CalculateClipLengthForFresca(int frescaID) {
   }
   clipLength = row->preprationTime[static_cast<size_t>(level)];
 }
-
-// --- Particles --------------------------------------------------------------------------------
-
-engine::Routine TapasKitchenManager::StopParticle(int /*id*/) { co_yield engine::WaitForSeconds(1.0f); }
 
 // --- The end of a level -----------------------------------------------------------------------
 

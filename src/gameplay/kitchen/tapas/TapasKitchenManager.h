@@ -130,9 +130,6 @@ class TapasKitchenManager
   // --- Class-wide values
   // -1 at set-up and after ResetProgress; nothing reads it.
   // selectedSlab: the street-kitchen behaviour's
-  // Seconds of patience given to an order when one of its items is served,
-  // by the number of items still awaited; a longer order takes the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // One-shot request to start the croquette fryer: set by touching the raw
   // croquette, consumed by the fryer (PotatoWedgesManager::StartNow).
   static inline bool startcroquetteFyer = false;
@@ -239,9 +236,7 @@ class TapasKitchenManager
   static constexpr auto kFrameHandler = &TapasKitchenManager::TapasKitchenManagerUpdate;
 
   // --- Particles: none on this street; the result hand-over asks every kitchen
-  engine::Routine StopParticle(int id);
   void EnablePlateParticle() {}
-  void DisablePlateParticle() {}
   void DisableAllParticles() {}
 
   // The collect-all-coins lesson of this street starts at three coin stacks
@@ -254,15 +249,13 @@ class TapasKitchenManager
   // --- Drag and release (TapasKitchenTouch.cpp)
   // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged item) would
   // serve; the record names the last one grown.
-  // Ends the selection: the carried object's scale back, destroyed, the
-  // slabs at rest.
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   bool CheckForMainDishMade();
   bool CheckForAllPastaOnPlates();
   bool CheckTableTopForDifferentDishes();
 
   // --- Flight home and landing (TapasKitchenFlyBack.cpp)
-  engine::Routine TraverseBack();
+  // TraverseBack (the flight home): the street-kitchen behaviour's
 
   // --- Dust bin (TapasKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()

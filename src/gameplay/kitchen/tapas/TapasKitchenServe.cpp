@@ -38,10 +38,7 @@ using streetkitchen::RestScaleAt;
 using K = TapasKitchenManager;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kMainDishScale = 0;
-constexpr size_t kFrescaScale = 1;
-constexpr size_t kCroquetteScale = 2;
-constexpr size_t kCakeScale = 3;
+enum : size_t { kMainDishScale, kFrescaScale, kCroquetteScale, kCakeScale };
 
 // The kind of item that completed an order, for the tip and the counters.
 enum class Completer { kMainDish, kCroquette, kFresca };

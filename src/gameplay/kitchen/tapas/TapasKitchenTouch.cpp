@@ -50,10 +50,7 @@ constexpr int kFirstFarPlate = 3;
 // How far the cake's callout grows above its rest size.
 constexpr float kCakeGrowth = 0.05f;
 // The callouts' kinds (deliveryItemOrignalScale entries).
-constexpr size_t kMainDishKind = 0;
-constexpr size_t kFrescaKind = 1;
-constexpr size_t kCroquetteKind = 2;
-constexpr size_t kCakeKind = 3;
+enum : size_t { kMainDishKind, kFrescaKind, kCroquetteKind, kCakeKind };
 // Croquette plates carry these PlateDetails ids.
 constexpr int kFirstCroquettePlate = 6;
 
@@ -288,8 +285,6 @@ void TapasKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
 // A fried item flies home as it is; a topping the plate has just taken is
 // used up, anything else flies home; the plates rest again.
 void TapasKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kPanItems); }
-
-void TapasKitchenManager::DestroySelected() { DestroySelectedResting(slab); }
 
 // The held copy's source shown again as it stood: a croquette portion with
 // its plate and bechamel, a dish with its plate, a Fresca cup with its

@@ -69,11 +69,8 @@ const PanGroup kPanGroups[] = {
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   bool RawIntoPan(engine::GameObject* raw, const std::string& name);
   void Rows(engine::GameObject* hit, const std::string& name);
   void Tail() {

@@ -93,9 +93,7 @@ inline const Topping* ToppingIn(const std::string& name) {
 }
 
 // Drawing orders: anything held, while dragged, the part of a dragged item.
-inline constexpr int kHeldOrder = 14;
-inline constexpr int kDraggedOrder = 24;
-inline constexpr int kFirstPartOrder = 25;
+enum : int { kHeldOrder = 14, kDraggedOrder = 24, kFirstPartOrder = 25 };
 // A dish's parts, by name: the fried mains under the sides and toppings; a
 // part of another name keeps the order of the part before it.
 inline constexpr streetkitchen::LayerOrder kDishParts[] = {

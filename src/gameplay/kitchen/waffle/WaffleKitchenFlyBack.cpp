@@ -30,8 +30,7 @@ namespace {
 
 using K = WaffleKitchenManager;
 using streetkitchen::ArrivalKind;
-using streetkitchen::ChildAt;
-using streetkitchen::Contains;
+using namespace streetkitchen::stationnames;
 using streetkitchen::PlaySfx;
 
 // No object of this street keeps an item that lands on it where it landed.

@@ -43,13 +43,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::SpritePtr;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::Contains;
-using streetkitchen::SetSprite;
-using streetkitchen::Show;
-using streetkitchen::ShowChunk;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::stationnames;
 using K = WaffleKitchenManager;
 
 constexpr float kLidCloseSeconds = 0.2f;
@@ -400,10 +394,6 @@ void WaffleKitchenManager::RestIngridientChunkAfterUsed(int id) {
 }
 
 // --- Steam ------------------------------------------------------------------------------------
-
-void WaffleKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
-
-void WaffleKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
 
 // --- The timed checks -------------------------------------------------------------------------
 

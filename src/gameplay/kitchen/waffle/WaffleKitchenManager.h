@@ -98,16 +98,11 @@ class WaffleKitchenManager
   }
 
   // --- Product ids
-  static constexpr int kRedVelvetHotChocolateId = 368;
-  static constexpr int kVanillaShakeId = 369;
-  static constexpr int kChocolateShakeId = 370;
-  static constexpr int kCupCakeId = 371;
+  enum : int { kRedVelvetHotChocolateId = 368, kVanillaShakeId = 369, kChocolateShakeId = 370, kCupCakeId = 371 };
   // The dishes the tutorial's serving steps ask for: a waffle with chocolate
   // syrup (level 1), a waffle with ice cream and strawberry syrup (level 15),
   // ice cream with blueberry syrup (level 25).
-  static constexpr int kLessonWaffleDish = 272;
-  static constexpr int kLessonWaffleIceCreamDish = 360;
-  static constexpr int kLessonIceCreamDish = 312;
+  enum : int { kLessonWaffleDish = 272, kLessonWaffleIceCreamDish = 360, kLessonIceCreamDish = 312 };
   // The dishes 272-367 come in groups of eight (no topping, banana,
   // strawberry, blackberry and their pairs, all three), one group per base
   // and syrup. A plate holds the first seven of the groups waffle with
@@ -233,10 +228,6 @@ class WaffleKitchenManager
   static inline bool ingredientSetOnPlate = false;  // never read
   // 1 after an ingredient was put on the waffle slab, 0 after any other put.
   static inline int Index = 0;
-  // Seconds of patience given to an order when one of its items is served
-  // (index = items still ordered before the serve, minus 1); longer orders
-  // take the last entry.
-  static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
 
   WaffleKitchenManager();
 
@@ -257,8 +248,6 @@ class WaffleKitchenManager
   // EnableItem: after a serve or a tap: the held source item back on show and the taking ended.
   // The ladle or scoop of ingredient `id` back on show.
   void RestIngridientChunkAfterUsed(int id);
-  void EnablePlateParticle();
-  void DisableAllParticles();
   // StartPreparingMainBeverage, the dust bin's collider switches and
   // DelayCoinCollect are every street kitchen's (StreetKitchenBehaviour.h).
 
@@ -281,7 +270,7 @@ class WaffleKitchenManager
 
   // --- Drag, release and putting on a target (WaffleKitchenTouch.cpp)
   void PutSelectedToTarget(engine::Transform* target);
-  void DestroySelected();
+  // DestroySelected (the carried copy destroyed, the plate places at rest): the street-kitchen behaviour's
   void DestroySelectedForWaffleSlabIngriedient();
   void CheckAllDoomplateFilld();
 
@@ -298,7 +287,7 @@ class WaffleKitchenManager
   // CheckProductDelivery: the same for the shared drag frame, which hands over the objects.
   // The collect-all-coins lesson starts when exactly two coin stacks lie on
   // the counter (three on most streets).
-  void CheckAllCoinsCollected();
+  static constexpr int kCoinsForLesson = 2;
 
   // --- The dust bin (WaffleKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()

@@ -41,17 +41,11 @@ using Step = InGameBoardingIDs;
 using K = WaffleKitchenManager;
 
 // The rest scales of the order callouts, by element of deliveryItemOrignalScale.
-constexpr size_t kDishScale = 0;
-constexpr size_t kHotChocolateScale = 1;
-constexpr size_t kVanillaShakeScale = 2;
-constexpr size_t kChocolateShakeScale = 3;
-constexpr size_t kCupCakeScale = 4;
+enum : size_t { kDishScale, kHotChocolateScale, kVanillaShakeScale, kChocolateShakeScale, kCupCakeScale };
 // The rest size of a callout named after the cupcake.
 constexpr float kCupCakeCalloutRest = 0.9f;
 // Once a cupcake callout was met, drink and cupcake callouts grow by at most this much.
 constexpr float kCupCakeGrowth = 0.12f;
-// Coin stacks on the counter that start the collect-all-coins lesson here.
-constexpr int kCoinsForLesson = 2;
 
 std::optional<size_t> DrinkScaleOf(int id) {
   switch (id) {
@@ -230,5 +224,3 @@ void WaffleKitchenManager::CompleteCustomer(Transform* customer, int customerDet
 }
 
 // --- The coin lesson --------------------------------------------------------------------------
-
-void WaffleKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, ::kCoinsForLesson); }

@@ -319,8 +319,6 @@ void WaffleKitchenManager::resetSelected() {
   wafflekitchen::TakeLessonBack();
 }
 
-void WaffleKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }
-
 // The copy is used up where it went: no size to give back. The next taking
 // is sized afresh on its first frame, as after any other use.
 void WaffleKitchenManager::DestroySelectedForWaffleSlabIngriedient() {

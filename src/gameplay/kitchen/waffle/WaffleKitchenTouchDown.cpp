@@ -133,11 +133,8 @@ bool Gate(const std::vector<Step>& steps) {
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown : public streetkitchen::KitchenStep<K> {
- public:
-  using KitchenStep::KitchenStep;
-  void Run();
+  TARVELLO_KITCHEN_STEP_RUN()
 
- private:
   void Rows(engine::GameObject* hit, const std::string& name);
   void Tail();
 

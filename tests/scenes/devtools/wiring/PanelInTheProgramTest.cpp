@@ -147,6 +147,23 @@ TEST_F(PanelInTheProgramTest, TheSampleCampaignButtonDeliversTheSampleToTheProgr
   ASSERT_TRUE(service->Campaign().has_value());
   EXPECT_EQ(service->Campaign()->uuid, "sample-one-cta");
   EXPECT_TRUE(PopUpManager::IsKinoaOneCtaPopupEnableForUser());
+
+  // The two-offer and milestone samples, each with its own queue entry.
+  const struct {
+    const char* button;
+    const char* uuid;
+    bool (*flag)();
+  } samples[] = {
+      {"DeliverSampleOffers", "sample-two-cta", &PopUpManager::IsKinoaTwoCtaPopupEnableForUser},
+      {"DeliverSampleMilestones", "sample-milestones", &PopUpManager::IsKinoaOneProgressionPopupEnableForUser}};
+  for (const auto& sample : samples) {
+    ASSERT_NE(v.buttons[sample.button], nullptr) << sample.button;
+    EXPECT_FALSE(sample.flag()) << sample.button;
+    v.buttons[sample.button]->onClick.Invoke();
+    ASSERT_TRUE(service->Campaign().has_value());
+    EXPECT_EQ(service->Campaign()->uuid, sample.uuid);
+    EXPECT_TRUE(sample.flag()) << sample.button;
+  }
 }
 
 }  // namespace
