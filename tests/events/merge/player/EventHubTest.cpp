@@ -3,7 +3,8 @@
 // every reward it passes at once while the bars open one after another; a
 // claim marked and kept before it is paid, once; a sticker claimed into the
 // scrapbook once; the end flow when nothing is left locked or the time is
-// up; Play with and without a level left. Pictures at 1280 x 720 and 600 x 800.
+// up; Play with and without a level left; the tutorial's step on Play.
+// Pictures at 1280 x 720 and 600 x 800.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDriver.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "scenes/mergeviews/EventHub.h"
 #include "scenes/mergeviews/MergePopups.h"
 #include "scenes/mergeviews/Scrapbook.h"
@@ -188,6 +190,10 @@ class EventHubTest : public viewtest::ViewTest {
     setup.online = [this] { return online_; };
     setup.endFlow = [this] { ++endFlows_; };
     setup.now = [this] { return now_; };
+    setup.ftueStep = [this] { return ftueStep_; };
+    setup.nextFtueStep = [this] { return nextFtueStep_; };
+    setup.hideFtueStep = [this] { ++ftueHides_; };
+    setup.completeFtueStep = [this] { ++ftueCompletions_; };
     hub_ = engine::Ref<mergeviews::EventHubDashboardView>(mergeviews::BuildEventHub(std::move(setup), host_));
     hub_->OnActivate();
     Step(1);
@@ -209,6 +215,10 @@ class EventHubTest : public viewtest::ViewTest {
   int64_t now_ = 1'800'000'000;
   bool online_ = true;
   int saves_ = 0, endFlows_ = 0, savesWhenPaid_ = -1;
+  // The tutorial chain's step for the hub (none: the chain is elsewhere).
+  const Merge::RootFtueStep* ftueStep_ = nullptr;
+  const Merge::RootFtueStep* nextFtueStep_ = nullptr;
+  int ftueHides_ = 0, ftueCompletions_ = 0;
   std::vector<int> paid_;
   std::vector<RewardStatus> savedStatuses_;
   RewardStatus statusWhenPaid_ = L;
@@ -402,6 +412,77 @@ TEST_F(EventHubPopupsTest, OfflinePlayAsksForTheInternetAndStartsNothing) {
   online_ = true;
   ASSERT_TRUE(engine::ui::UiDriver::Tap("MergePlayButton"));
   EXPECT_EQ(played, 1);
+}
+
+// The tutorial's step on the hub: its hand on Play (raised above the
+// blocker), hidden while the hub is not on top and shown again when it is,
+// until Play starts a level; an offline Play leaves it to be done.
+TEST_F(EventHubPopupsTest, TheTutorialsStepPointsAtPlayUntilPlayStartsALevel) {
+  Running().isInfoScreenDisplayed = true;
+  std::vector<Merge::Signals::FtueSignal> shown;
+  Merge::testing_board::Hub::Me().SubscribeSignal<Merge::Signals::FtueSignal>(
+      engine::Delegate<const Merge::Signals::FtueSignal&>([&shown](const auto& s) { shown.push_back(s); }));
+  int played = 0;
+  Merge::testing_board::Hub::Me().SubscribeSignal<Merge::Kitchen::Signals::MergeEventLevelPlaySignal>(
+      engine::Delegate<const Merge::Kitchen::Signals::MergeEventLevelPlaySignal&>(
+          [&played](const auto&) { ++played; }));
+  Merge::RootFtueStep step;
+  step.dialogLocKey = "mergeFtueHubPlay";
+  ftueStep_ = &step;
+  Open(0);
+  ASSERT_EQ(shown.size(), 1u);
+  engine::GameObject* play = engine::GameObject::Find("MergePlayButton");
+  EXPECT_EQ(shown[0].handTapObject.get(), play);
+  ASSERT_EQ(shown[0].targets.size(), 1u);
+  EXPECT_EQ(shown[0].targets[0].get(), play);
+
+  hub_->OnDeactivate();
+  hub_->OnDeactivate();
+  EXPECT_EQ(ftueHides_, 1) << "off top the step hides, once";
+  hub_->OnActivate();
+  EXPECT_EQ(shown.size(), 2u) << "back on top it shows again";
+
+  online_ = false;
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MergePlayButton"));
+  Step(1);
+  EXPECT_EQ(ftueCompletions_, 0) << "nothing started offline: the step is still to be done";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MergeNoInternetOk"));
+  Step(2);
+  online_ = true;
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("MergePlayButton"));
+  EXPECT_EQ(played, 1);
+  EXPECT_EQ(ftueCompletions_, 1);
+  EXPECT_EQ(ftueHides_, 2);
+  hub_->OnDeactivate();
+  EXPECT_EQ(ftueHides_, 2) << "a completed step is not hidden again";
+}
+
+// A tap-to-continue step on the hub takes no hand; the tap moves the chain to
+// the hub's next step only while the hub is on top.
+TEST_F(EventHubPopupsTest, ATapToContinueStepGoesOnToTheNextStepOnlyWhileTheHubIsOnTop) {
+  Running().isInfoScreenDisplayed = true;
+  std::vector<Merge::Signals::FtueSignal> shown;
+  Merge::testing_board::Hub::Me().SubscribeSignal<Merge::Signals::FtueSignal>(
+      engine::Delegate<const Merge::Signals::FtueSignal&>([&shown](const auto& s) { shown.push_back(s); }));
+  Merge::RootFtueStep intro, next;
+  intro.showTapToContinue = true;
+  ftueStep_ = &intro;
+  nextFtueStep_ = &next;
+  Open(0);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].showTapToContinue);
+  EXPECT_FALSE(shown[0].handTapObject) << "no hand on a tap-to-continue step";
+
+  hub_->OnDeactivate();
+  Merge::testing_board::Hub::Me().Fire(Merge::Signals::TryToCheckNextFtueAndRunSignal{});
+  EXPECT_EQ(shown.size(), 1u) << "not on top: the tap is another screen's";
+  hub_->OnActivate();
+  ASSERT_EQ(shown.size(), 2u);
+  Merge::testing_board::Hub::Me().Fire(Merge::Signals::TryToCheckNextFtueAndRunSignal{});
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[2].handTapObject.get(), engine::GameObject::Find("MergePlayButton")) << "the next step, on Play";
+  Merge::testing_board::Hub::Me().Fire(Merge::Signals::TryToCheckNextFtueAndRunSignal{});
+  EXPECT_EQ(shown.size(), 3u) << "a step on Play ends on Play, not on a tap";
 }
 
 TEST_F(EventHubPopupsTest, AClaimedStickerMarksTheScrapbookWhichShowsItComingIn) {
