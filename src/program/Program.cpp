@@ -42,6 +42,7 @@
 #include "platform/device/DeviceId.h"
 #include "program/Backends.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/dailyquests/manager/DailyQuestManager.h"
 #include "services/analytics/gamestatelabs/VIZManager.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
@@ -411,6 +412,10 @@ void ForgetTheEarlierRuns() {
   // flags (a street opened twice keeps its load flag up, which the journey
   // reads as art still on its way), their versions and counters.
   Game::ResetForTests();
+  // The day's quests are held for the process: an earlier run's completed
+  // and unclaimed ones would be claimed for this run's player at its first
+  // day's start, and told to it over the city map.
+  dailyquests::DailyQuestManager::ResetForTests();
 }
 
 int Main(const std::vector<std::string>& args, BackendsChoice choose) {

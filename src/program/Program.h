@@ -47,7 +47,8 @@ inline int Run(const ProgramOptions& options) { return Run(options, &Backends::C
 // the language a run chose (and the listeners of its labels), the analytics'
 // session the first session's events sent, the session its server time (a
 // run after one with a back end took the time as fetched), the streets' art
-// bundles and their loads' flags. For a run started
+// bundles and their loads' flags, the day's quests with what they hold
+// completed and unclaimed. For a run started
 // in a process that ran the program before, before its engine's features are
 // registered.
 void ForgetTheEarlierRuns();

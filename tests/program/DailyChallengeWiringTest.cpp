@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
@@ -24,19 +26,27 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/partners/DailyChallengeModule.h"
 #include "platform/backend/partners/PartnerWalletModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/EventViewsShot.h"
+#include "program/PlayerTaps.h"
+#include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ReadableScreens.h"
 #include "services/partners/daily_challenge/ChallengeUI.h"
 #include "services/partners/daily_challenge/DailyChallengeService.h"
 #include "services/partners/wallet/WalletService.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
+#include "support/StreetShots.h"
 
 namespace {
 
@@ -146,6 +156,151 @@ TEST_F(DailyChallengeWiringTest, TheServedRecordSwitchesItOnAndAStakedWinIsPaidO
   StepUntil([] { return false; }, 30);
   EXPECT_EQ(SettledWins(), 1) << "settled once";
   EXPECT_FALSE(log.Contains(Wallet()->Data().authToken));
+}
+
+// The month's announcement comes by itself: the street's level map queues it
+// once the wallet's session and the server's time are there, the popup
+// queue shows it in its turn, the back key closes it, and it does not come
+// again in the same month.
+TEST_F(DailyChallengeWiringTest, TheLevelMapShowsTheMonthsAnnouncementByItselfOnce) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] { return Challenge()->IsFeatureEnabled(); }, 1200));
+  ASSERT_TRUE(StepUntil([] { return Wallet()->Data().HasRidoveAuthToken(); }, 1200)) << "the wallet's session";
+  ASSERT_TRUE(StepUntil([] { return LLUtilities::ServerDateTime::IsServerTimeSet(); }, 1200));
+  Global::cityID = 0;
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  const auto announced = [] { return programtest::Shown("DailyChallengeAnnouncement"); };
+  ASSERT_TRUE(StepUntil(announced, 1200, programtest::kFrame, true)) << "the announcement did not show by itself";
+  EXPECT_TRUE(Challenge()->IsAnnouncementShown()) << "the month's announcement is marked shown";
+  EXPECT_FALSE(PopUpManager::IsDailyChallengeAnnouncementPopupEnableForUser());
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  StepUntil([] { return false; }, 2);
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  ASSERT_TRUE(StepUntil([&] { return !announced(); }, 120, programtest::kFrame, true)) << "Escape closes it";
+  EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState) << "the back key was the announcement's";
+  // The same month again: the map queues nothing.
+  MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+  StepUntil([] { return false; }, 60, programtest::kFrame, true);
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  EXPECT_FALSE(StepUntil(announced, 300, programtest::kFrame, true)) << "shown a second time in the month";
+}
+
+// The challenge as a player meets it on the maps: the HUD icon (its column's
+// icon 112) shows once the wallet's session opens the day, with the month's
+// time left; its tap opens the announcement with the month's and the day's
+// time; without a connection it says so in its bubble, gone two seconds
+// later. On the street's level map the partner confirms the truck's level
+// may be staked and the dialogue beside the truck shows the day's
+// milestones, attempts and time left. Shots at 1280x720 and 600x800
+// ($TARVELLO_SCREENSHOT_DIR keeps them).
+class DailyChallengeMapsTest : public programtest::WithPlayerTaps<DailyChallengeWiringTest> {
+ protected:
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(4);
+  }
+  bool WaitFor(const std::function<bool()>& done) { return StepUntil(done, 900, programtest::kFrame, true); }
+  // The start's popups closed as a player does, with the back key.
+  void CloseQueuedPopups() {
+    for (int i = 0; i < 30; ++i) {
+      Frames(8);
+      PopUpManager* queue = PopUpManager::Instance();
+      if (!queue || !queue->isAnyPopupActive) return;
+      Back();
+    }
+  }
+  // The quests' column shows one icon at a time: its arrow brings the
+  // challenge's into its window, as a player scrolls to it.
+  void ScrollToTheIcon() {
+    for (int i = 0; i < 16 && !Find("DailyChallengeIcon"); ++i) {
+      const autoplay::Tappable* arrow = nullptr;
+      for (const autoplay::Tappable& t : autoplay::VisibleTappables())
+        if (t.object && t.object->name() == "DownArrow" &&
+            readable::PathOf(t.object).find("RightHUD") != std::string::npos)
+          arrow = &t;
+      ASSERT_TRUE(arrow) << "the quests' column has no arrow down to the challenge's icon";
+      const engine::Vector2 at = arrow->screen.center();
+      engine::InputFeed::PointerMove(at);
+      engine::InputFeed::PointerDown(at);
+      Frames(1);
+      engine::InputFeed::PointerUp(at);
+      Frames(20);
+    }
+  }
+  static std::string TextOf(const char* path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    auto* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  }
+  streetshots::Shots shots_{"dailychallenge"};
+};
+
+TEST_F(DailyChallengeMapsTest, TheHudIconTheAnnouncementAndTheLevelMapsDialogueShowTheChallengesDay) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(WaitFor([] { return Challenge()->IsFeatureEnabled() && Wallet()->Data().HasRidoveAuthToken(); }));
+  ASSERT_TRUE(WaitFor([] { return LLUtilities::ServerDateTime::IsServerTimeSet(); }));
+  contracts::Get<contracts::Partners>().set_isIntroDone(true);
+  if (programtest::Screen() != StateID::CitySelectionState) {
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+    Frames(10);
+  }
+  CloseQueuedPopups();
+  // The session came after the map's entry: the icon's check opens the day.
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeIcon"); })) << "the HUD icon";
+  EXPECT_TRUE(Challenge()->IsEventActive());
+  EXPECT_TRUE(Challenge()->IsMonthlyTimerRunning());
+  ScrollToTheIcon();
+  Frames(40);
+  const std::string monthLeft = partners::daily_challenge::CountdownText(Challenge()->MonthlyTimeLeft());
+  EXPECT_EQ(TextOf("DailyChallengeIcon/Timer"), monthLeft) << "the month's time left";
+  EXPECT_NE(monthLeft.find('d'), std::string::npos) << monthLeft << ": weeks are left of January";
+  ShootBothSizes(shots_, "dailychallenge-hud-icon", {"DailyChallengeIcon"});
+
+  Tap("DailyChallengeIcon");
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeAnnouncement"); })) << "the tap opens it";
+  Frames(40);
+  EXPECT_EQ(
+      TextOf("DailyChallengeAnnouncement/Panel/MonthTimeLeft"),
+      Localization::Get("endsIn") + " " + partners::daily_challenge::CountdownText(Challenge()->MonthlyTimeLeft()));
+  EXPECT_FALSE(programtest::Shown("DailyChallengeAnnouncement/Panel/DayTimeLeft")) << "the day's play is not over";
+  ShootBothSizes(shots_, "dailychallenge-announcement-from-icon", {"DailyChallengeAnnouncementButton"});
+  Back();
+  ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeAnnouncement"); }));
+
+  // Offline: a tap in the second before the icon goes shows the bubble, for
+  // two seconds; the icon goes within that second.
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("DailyChallengeIcon"));
+  EXPECT_TRUE(programtest::Shown("DailyChallengeToolTip")) << "the no-connection bubble";
+  EXPECT_EQ(TextOf("DailyChallengeToolTip/Text"), Localization::Get("noInternetConnection"));
+  EXPECT_FALSE(programtest::Shown("DailyChallengeAnnouncement"));
+  ShootBothSizes(shots_, "dailychallenge-hud-tooltip", {});
+  ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeToolTip"); })) << "the bubble closes itself";
+  ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeIcon"); })) << "no icon offline";
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeIcon"); })) << "back with the connection";
+  ScrollToTheIcon();
+
+  // The street's level map: the truck's level is never won, the partner
+  // says it may be staked, and the dialogue shows beside the truck.
+  Global::cityID = 0;
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeAnnouncement"); })) << "the month's announcement";
+  CloseQueuedPopups();
+  ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeLevelDialogue"); })) << "the level's dialogue";
+  Frames(40);
+  const auto& day = Challenge()->Progression().dailyDetails;
+  EXPECT_NE(TextOf("DailyChallengeLevelDialogue/Attempts").find(std::to_string(day.currentDayAttemptsCount)),
+            std::string::npos);
+  EXPECT_EQ(TextOf("DailyChallengeLevelDialogue/TimeLeft"),
+            partners::daily_challenge::CountdownText(Challenge()->DailyTimeLeft()));
+  EXPECT_EQ(TextOf("DailyChallengeLevelDialogue/Milestone_01/Reward"), Challenge()->Record().rewardKcashAmount);
+  EXPECT_FALSE(programtest::Shown("DailyChallengeLevelDialogue/Milestone_01/Tick")) << "no win today yet";
+  EXPECT_TRUE(programtest::Shown("DailyChallengeIcon")) << "the icon on the level map";
+  ScrollToTheIcon();
+  ShootBothSizes(shots_, "dailychallenge-level-dialogue", {"DailyChallengeIcon"});
 }
 
 // The screens in the running program take the back key as their buttons:

@@ -598,7 +598,8 @@ class LevelReplayMapTest : public programtest::WithPlayerTaps<LevelReplayOpenedT
     EXPECT_TRUE(programtest::Shown("City_1/Unlocked/Frame/Body/StarLevelMark"));
     EXPECT_FALSE(programtest::Shown("City_2/Unlocked/Frame/Body/StarLevelMark"));
     if (onTheCityMap) onTheCityMap();
-    ASSERT_TRUE(StepUntil([&] { return Find("Play_City1") != nullptr; }, 600)) << "no play button on the pasta street";
+    ASSERT_TRUE(StepUntil([&] { return Find("Play_City1") != nullptr; }, 600))
+        << "no play button on the pasta street; shown:" << ShownTappables();
     Tap("Play_City1");
     ASSERT_TRUE(StepUntil([&] { return Find("StatPlayButton") != nullptr; }, 600)) << "no stat screen";
     Tap("StatPlayButton");

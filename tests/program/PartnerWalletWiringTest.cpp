@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,14 +28,19 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/partners/PartnerWalletModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ScreenTexts.h"
+#include "program/SideIconsUnderPopups.h"
+#include "services/offers/noads/NoAdsLiveOps.h"
 #include "services/partners/wallet/WalletHud.h"
 #include "services/partners/wallet/WalletScreens.h"
 #include "services/partners/wallet/WalletService.h"
@@ -297,6 +303,11 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
       << "the code was sent: the login closes, the code entry opens";
   EXPECT_TRUE(Showing("Ridove_VerifyOtpScreen/Panel/ResendTimer")) << "the resend waits its cool-down";
   ShootScreen("code", {"CodeField"});
+  Type("CodeField", "0123456789");
+  EXPECT_EQ(TextOf("Ridove_VerifyOtpScreen/Panel/CodeField/Box_01/Text"), "0") << "a leading zero shows";
+  EXPECT_EQ(TextOf("Ridove_VerifyOtpScreen/Panel/CodeField/Box_06/Text"), "5") << "six boxes, no more";
+  Type("CodeField", "12");
+  EXPECT_EQ(TextOf("Ridove_VerifyOtpScreen/Panel/CodeField/Box_03/Text"), "") << "the boxes past the code are empty";
   const std::string code = CodeOfTheLatestRequest();
   ASSERT_EQ(code.size(), 6u);
   Type("CodeField", code == "000000" ? "111111" : "000000");
@@ -304,6 +315,11 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
   ASSERT_TRUE(WaitFor([] { return Showing("Ridove_VerifyOtpScreen/Panel/InvalidText"); })) << "a wrong code";
   EXPECT_EQ(TextOf("Ridove_VerifyOtpScreen/Panel/InvalidText"), Localization::Get("ridoVEWrongCode"));
   Type("CodeField", code);
+  // Each box shows its character of the code.
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(TextOf(("Ridove_VerifyOtpScreen/Panel/CodeField/Box_0" + std::to_string(i + 1) + "/Text").c_str()),
+              code.substr(static_cast<std::size_t>(i), 1))
+        << "box " << i + 1;
   Tap("VerifyButton");
   ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_VerifyOtpScreen"); })) << "the code entry closes once verified";
   EXPECT_EQ(Wallet()->Data().linkedPhoneNum, "+919876543210");
@@ -358,6 +374,83 @@ TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGra
   Back();
   ASSERT_TRUE(WaitFor([] { return !Showing("Ridove_WalletScreen"); }));
   EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState) << "the back key was the wallet's";
+}
+
+// The D-Ized icon has its own place in the HUD's offers' row: with every
+// offer and side icon shown at once ("No Ads" among them, which covered it
+// and its balance), nothing stands over the icon or its count on either map,
+// at the desktop's size and on a phone's portrait, and a tap on it is its own.
+class PartnerWalletBesideTheOffersTest : public PartnerWalletScreensTest {
+ protected:
+  void SetUp() override {
+    PartnerWalletScreensTest::SetUp();
+    // Past the interstitials' unlock level: the No Ads offer is for such a player.
+    programtest::ReturningPastaPlayer(4, 5, 6);
+    Global::set_IsDemoLevelCompleted(true);
+  }
+};
+
+TEST_F(PartnerWalletBesideTheOffersTest, TheHudIconStandsClearOfEveryOfferAndSideIconOnBothMaps) {
+  namespace rv = Corvane::Tarvello::RidoVE::Ui;
+  constexpr const char* kNoAdsRecord =
+      R"({"isFeatureEnabled":true,"primaryOfferData":{"skuId":"com.corvane.tarvello.no_ads","defaultValue":"$2.99"},)"
+      R"("bonusOfferData":{"skuId":"com.corvane.tarvello.no_ads_bonus","defaultValue":"$4.99","rewardId":"re_1_1_v2"}})";
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(WaitFor([] { return Wallet() && Wallet()->Data().minWithdrawAmount != 0; }))
+      << "the session and its balance";
+  contracts::Get<contracts::Partners>().set_isIntroDone(true);
+  for (const StateID map : {StateID::CitySelectionState, StateID::LevelSelectionState}) {
+    SCOPED_TRACE(map == StateID::CitySelectionState ? "city map" : "level map");
+    if (programtest::Screen() != map) {
+      MenuSystem::instance()->changeState(map, false);
+      ASSERT_TRUE(WaitFor([map] { return programtest::Screen() == map && !MenuSystem::isBackDisabled; }));
+    }
+    CloseQueuedPopups();
+    ASSERT_NE(rv::RidoveHudIconView::Instance(), nullptr);
+    ASSERT_TRUE(WaitFor([] { return rv::RidoveHudIconView::Instance()->IsIconShown(); })) << "the icon shows";
+    // The No Ads offer switched on as remote configuration would, then
+    // every other icon of the HUD's row and columns shown with it.
+    offers::noads::NoAdsLiveOpsDataHandler::Resolve()->ReceiveRemoteData(kNoAdsRecord);
+    Frames(2);
+    ASSERT_TRUE(Showing("NoAdsHudIcon")) << "the No Ads offer shows";
+    std::vector<engine::GameObject*> others = programtest::ShowEverySideIcon();
+    engine::GameObject* icon = engine::GameObject::Find("RidoveHudIcon/Icon/RidoveButton");
+    engine::GameObject* count = engine::GameObject::Find("RidoveHudIcon/Icon/RidoveButton/Total");
+    ASSERT_TRUE(icon && count);
+    std::erase_if(others, [icon](engine::GameObject* go) {
+      for (const engine::GameObject* g = icon; g; g = g->parentObject())
+        if (g == go) return true;
+      return false;
+    });
+    // The HUD's four shapes: the desktop's, a portrait, a small landscape and a phone's short landscape.
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, std::pair{600, 800}, std::pair{800, 600}, std::pair{700, 320}}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+      engine::Screen::SetSize(width, height);
+      Frames(2);
+      const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(icon);
+      ASSERT_TRUE(at);
+      EXPECT_TRUE(at->x >= 0 && at->y >= 0 && at->x + at->width <= width && at->y + at->height <= height)
+          << "the icon leaves the window";
+      for (engine::GameObject* other : others) {
+        std::optional<engine::Rect> there = engine::ui::ScreenRectOf(other);
+        if (!other->activeInHierarchy() || !there) continue;
+        // A column's icon is drawn only inside its window.
+        if (const std::optional<engine::Rect> window = programtest::MaskedTo(other)) {
+          const float x0 = std::max(there->xMin(), window->xMin()), x1 = std::min(there->xMax(), window->xMax());
+          const float y0 = std::max(there->yMin(), window->yMin()), y1 = std::min(there->yMax(), window->yMax());
+          if (x1 <= x0 || y1 <= y0) continue;
+          there = engine::Rect(x0, y0, x1 - x0, y1 - y0);
+        }
+        EXPECT_EQ(programtest::Overlap(*there, *at), 0) << readable::PathOf(other) << " stands over the D-Ized icon";
+      }
+      EXPECT_TRUE(Find("RidoveButton")) << "the icon is covered";
+      shots_.Shoot(std::string("wallet-hud-") + (map == StateID::CitySelectionState ? "citymap" : "levelmap") +
+                   "-offers-" + std::to_string(width) + "x" + std::to_string(height));
+    }
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+  }
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.RidoVE.Ui.View.RidoveTransactionDataHandler", Why::kOnDemand, "a row of the transactions, made with their screen"},
     {"Corvane.Tarvello.RidoVE.Ui.View.RidoveLoginScreenView", Why::kOnDemand, "the phone login, made when the wallet screen's login button is first tapped"},
     {"Corvane.Tarvello.RidoVE.Ui.View.RidoveVerifyOtpScreenView", Why::kOnDemand, "the code entry, made when a code is first sent"},
+    {"Corvane.Tarvello.RidoVE.Ui.View.RidoveOTPTextInputHandler", Why::kOnDemand, "the code entry's boxes, made with it"},
+    {"Corvane.DailyChallenge.UI.View.DailyChallengeLevelDialogueUIView", Why::kOnDemand, "the level map's dialogue beside the truck, made when the partner first confirms that level may be staked; the walk's player has no partner session (the daily challenge's maps test meets it)"},
     {"Corvane.Tarvello.RidoVE.Ui.View.RidoveAnnouncementScreenView", Why::kOnDemand, "the wallet's announcement, made at the HUD icon's first tap"},
     {"Corvane.Tarvello.RidoVE.Ui.RidoveScrollHandler", Why::kOnDemand, "the pages of the wallet's info screen, made with it"},
     {"Corvane.Tarvello.PelbinEvent.PelbinEventUIHandler", Why::kOnDemand, "made by PelbinScreens from its template when the bakery challenge's run is shown on the city map (its icon, the main popup) or reaches its level; the walk's remote record keeps the challenge off"},

@@ -151,16 +151,19 @@ TEST_F(SideHudJourneyTest, TheSideColumnsOrderTheirIconsAndTheDailyQuestIconShow
   EXPECT_EQ(columns[0]->maxItemCapacityLeft, 3) << "read from its window: three icons and the room between them";
   EXPECT_EQ(columns[1]->maxItemCapacityRight, 1) << "read from its window";
   // The quests' icon, then the friend referral's, hidden with the referral
-  // off, then the campaign's, hidden with no campaign delivered, then the
-  // community's, which its record (off here) keeps hidden.
-  ASSERT_EQ(columns[1]->HUDItemList.size(), 4u);
+  // off, the daily challenge's, hidden with the challenge off, the
+  // campaign's, hidden with no campaign delivered, then the community's,
+  // which its record (off here) keeps hidden.
+  ASSERT_EQ(columns[1]->HUDItemList.size(), 5u);
   EXPECT_EQ(columns[1]->HUDItemList[0]->HUDId, HUDItems::DailyQuest);
   EXPECT_EQ(columns[1]->HUDItemList[1]->HUDId, HUDItems::FriendRefer);
   EXPECT_FALSE(columns[1]->HUDItemList[1]->gameObject()->activeSelf()) << "shown with the referral off";
-  EXPECT_EQ(columns[1]->HUDItemList[2]->HUDId, HUDItems::Kinoa);
-  EXPECT_FALSE(columns[1]->HUDItemList[2]->gameObject()->activeSelf()) << "shown with no campaign";
-  EXPECT_EQ(columns[1]->HUDItemList[3]->HUDId, HUDItems::Community);
-  EXPECT_FALSE(columns[1]->HUDItemList[3]->gameObject()->activeSelf()) << "shown with the community record off";
+  EXPECT_EQ(columns[1]->HUDItemList[2]->HUDId, HUDItems::DailyChallenge);
+  EXPECT_FALSE(columns[1]->HUDItemList[2]->gameObject()->activeSelf()) << "shown with the challenge off";
+  EXPECT_EQ(columns[1]->HUDItemList[3]->HUDId, HUDItems::Kinoa);
+  EXPECT_FALSE(columns[1]->HUDItemList[3]->gameObject()->activeSelf()) << "shown with no campaign";
+  EXPECT_EQ(columns[1]->HUDItemList[4]->HUDId, HUDItems::Community);
+  EXPECT_FALSE(columns[1]->HUDItemList[4]->gameObject()->activeSelf()) << "shown with the community record off";
   EXPECT_TRUE(Reachable("DailyQuestIcon")) << "shown on the city map, nothing over it";
   for (HUDScrollContent* column : columns) {
     EXPECT_FALSE(column->canShowArrows) << "no more icons than fit";

@@ -64,6 +64,7 @@ SCAN = [
     "src/scenes/voredviews", "src/scenes/towerviews", "src/events/tower/ui", "src/scenes/chefviews",
     "src/scenes/starjarviews", "src/scenes/dailyquests", "src/scenes/mergeviews", "src/scenes/wallet",
     "src/scenes/campaignviews",
+    "src/scenes/dailychallengeviews",
 ]
 SPRITE_CALL = re.compile(r"Sprites::(?:Get|Find)\(|\bArt\(|Table\(|Picture(?:Button)?\(|\bLevel\(|Numbered\(|\bLook\(|"
                          r"TapTarget\(|SpriteObject\(|kFlagSprites|\"Flag_\w+\"|\"VoredIcon_\w+\"|Sprite\w*\s*=|Name\s*=|string_view k\w+ = \"Mood_")

@@ -43,12 +43,9 @@ void SoundManager::ResetForTests() {
 // --- Set-up and life cycle ------------------------------------------------------------
 
 void SoundManager::SetUpDefaults() {
+  // An empty slot takes its clip at its first ask (ClipAt): the menu plays
+  // a few of the 170 and a street level a few more.
   audioClips.resize(kSoundClipSlotCount);
-  for (int slot = 0; slot < kSoundClipSlotCount; ++slot) {
-    if (audioClips[slot]) continue;
-    std::string_view name = SoundClipName(slot);
-    if (!name.empty()) audioClips[slot] = engine::AudioClips::Get(name);
-  }
   if (CustomerSound.empty())
     for (int voice = 0; voice < kCustomerVoiceCount; ++voice)
       CustomerSound.push_back(engine::AudioClips::Get(CustomerVoiceClipName(voice)));
@@ -207,7 +204,10 @@ Routine SoundManager::GraduallyIncreaseBGVol() {
 
 AudioClipPtr SoundManager::ClipAt(int slot) const {
   if (slot < 0 || slot >= static_cast<int>(audioClips.size())) return nullptr;
-  return audioClips[slot];
+  AudioClipPtr& clip = audioClips[static_cast<size_t>(slot)];
+  if (!clip)
+    if (std::string_view name = SoundClipName(slot); !name.empty()) clip = engine::AudioClips::Get(name);
+  return clip;
 }
 
 AudioSource* SoundManager::AddSource() { return gameObject()->AddComponent<AudioSource>(); }

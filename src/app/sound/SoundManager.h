@@ -56,8 +56,9 @@ class SoundManager : public engine::Behaviour {
   static constexpr int kSlotMachineReelSources = 3;
   // The reels turn to the spin's own whirr, looped until each stops.
   static constexpr std::string_view kSlotMachineReelClip = "Sound/FORTUNE_WHEEL_SPIN";
-  // Clip slots 0..170; an unused slot holds null.
-  std::vector<engine::AudioClipPtr> audioClips;
+  // Clip slots 0..170; an unused slot holds null. A slot SetUpDefaults sized
+  // and nothing set takes its default clip at its first ClipAt.
+  mutable std::vector<engine::AudioClipPtr> audioClips;
   // The customers' voice lines (CustomerVoiceClipName), which a customer's
   // mood animations play by index through PlayNPCSound.
   std::vector<engine::AudioClipPtr> CustomerSound;
@@ -71,8 +72,9 @@ class SoundManager : public engine::Behaviour {
   std::array<engine::Ref<engine::AudioSource>, 4> icecreamPouringAudioSourceList;
   engine::Ref<engine::AudioSource> audiosourceForPretzelOven;
 
-  // Fills empty clip slots from SoundClipName, an empty CustomerSound with the
-  // voice lines, and adds any dedicated source still unset (play-on-awake off).
+  // Sizes the clip slots (an empty one is filled from SoundClipName at its
+  // first ClipAt), fills an empty CustomerSound with the voice lines, and adds
+  // any dedicated source still unset (play-on-awake off).
   void SetUpDefaults();
 
   // --- Life cycle ----------------------------------------------------------------
@@ -106,7 +108,8 @@ class SoundManager : public engine::Behaviour {
   void MuteAllSFXFromList(bool mute);
   std::vector<engine::AudioSource*> GetSFXAudioSources() const;
 
-  // The clip of a slot, null when the slot is empty or out of range.
+  // The clip of a slot (its default looked up at the first ask), null when
+  // the slot has none or is out of range.
   engine::AudioClipPtr ClipAt(int slot) const;
   // How long a cooking loop of `state` sounds on the current street, in
   // seconds; nothing for a loop that no timer stops.

@@ -54,6 +54,31 @@ bool& LoginInFlight() {
   return flying;
 }
 
+// Root -> who waits for the login on its way to it: the callers that came
+// while it was asked for hear its answer, where each sent a login of its own
+// (the first reply to come back won, and a new player's second login, which
+// found the player the first had just made, could say it was no new account).
+std::map<std::string, std::vector<BackendSession::Done>>& ObtainWaiters() {
+  static std::map<std::string, std::vector<BackendSession::Done>> waiting;
+  return waiting;
+}
+
+// Counts the times the kept sessions were forgotten.
+unsigned& ObtainGeneration() {
+  static unsigned generation = 0;
+  return generation;
+}
+
+// Everyone who waits for root's login hears (token, error).
+void TellObtainWaiters(const std::string& root, const std::string& token, const std::string& error) {
+  auto at = ObtainWaiters().find(root);
+  if (at == ObtainWaiters().end()) return;
+  std::vector<BackendSession::Done> told = std::move(at->second);
+  ObtainWaiters().erase(at);
+  for (BackendSession::Done& each : told)
+    if (each) each(token, error);
+}
+
 // The run's login has been asked for.
 bool& LoginAsked() {
   static bool asked = false;
@@ -99,6 +124,11 @@ void BackendSession::Obtain(const std::string& root, Done done) {
     if (done) done(kept->second, {});
     return;
   }
+  if (auto flying = ObtainWaiters().find(base); flying != ObtainWaiters().end()) {
+    flying->second.push_back(std::move(done));
+    return;
+  }
+  ObtainWaiters()[base].push_back(std::move(done));
   engine::JsonNode login = engine::JsonNode::Object();
   login.Set("TitleId", engine::JsonNode(TitleId()));
   login.Set("AndroidDeviceId", engine::JsonNode(DeviceId()));
@@ -110,14 +140,18 @@ void BackendSession::Obtain(const std::string& root, Done done) {
   request->set_bounds(engine::WebRequest::kSmallReply);
   try {
     auto op = request->SendWebRequest();
-    op->OnCompleted([request, base, done](engine::AsyncOperation&) {
-      if (!done) return;
+    op->OnCompleted([request, base, generation = ObtainGeneration()](engine::AsyncOperation&) {
+      // A login asked for before the kept sessions were forgotten answers nobody.
+      if (generation != ObtainGeneration()) return;
+      const auto tell = [&base](const std::string& token, const std::string& error) {
+        TellObtainWaiters(base, token, error);
+      };
       if (request->result() != engine::WebRequestResult::Success) {
         if (request->responseCode() > 0) {
           const std::string_view status = engine::HttpStatusText(request->responseCode());
-          return done({}, status.empty() ? std::to_string(request->responseCode()) : std::string(status));
+          return tell({}, status.empty() ? std::to_string(request->responseCode()) : std::string(status));
         }
-        return done({}, request->error());
+        return tell({}, request->error());
       }
       engine::JsonNode reply;
       std::string token;
@@ -130,7 +164,7 @@ void BackendSession::Obtain(const std::string& root, Done done) {
           if (const engine::JsonNode* n = data->Find("NewlyCreated"); n && n->IsBool()) created = n->AsBool();
         }
       }
-      if (token.empty()) return done({}, "the back end's reply carries no session ticket");
+      if (token.empty()) return tell({}, "the back end's reply carries no session ticket");
       // A session that another caller's first contact got first wins: the run stays one player.
       const auto [at, first] = KeptTokens().emplace(base, std::move(token));
       if (first && !player.empty()) {
@@ -138,10 +172,11 @@ void BackendSession::Obtain(const std::string& root, Done done) {
         Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
             PlayfabIDCreated{.newAccount = created});
       }
-      done(at->second, {});
+      const std::string kept = at->second;
+      tell(kept, {});
     });
   } catch (const std::exception& e) {
-    if (done) done({}, e.what());
+    TellObtainWaiters(base, {}, e.what());
   }
 }
 
@@ -188,6 +223,8 @@ std::string BackendSession::PlayerId(const std::string& root) {
 
 void BackendSession::ResetForTests() {
   KeptTokens().clear();
+  ObtainWaiters().clear();
+  ++ObtainGeneration();
   KeptPlayers().clear();
   LoginAsked() = false;
   LoginInFlight() = false;

@@ -12,7 +12,9 @@
 //
 // One login per back end and run: the first ticket a root hands out is kept
 // in memory and handed out again to later callers, so the run's uploads,
-// records and inbox are the account's. The ticket is never written to the
+// records and inbox are the account's; callers that come while the login is
+// on its way hear its answer (a second login would find the player the first
+// made, and say it was no new account). The ticket is never written to the
 // preference store or a file and never put in a log line. Main thread only.
 //
 // The first login that gets a player publishes PlayfabIDCreated on the signal

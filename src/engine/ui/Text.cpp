@@ -186,13 +186,19 @@ class Builder {
       size_t spaceEnd = i;
       while (spaceEnd < p.size() && IsSpace(p[spaceEnd])) ++spaceEnd;
       size_t wordEnd = spaceEnd;
+      // Where the word's part since its last hyphen starts.
+      size_t partStart = spaceEnd;
       while (wordEnd < p.size() && !IsSpace(p[wordEnd])) {
         ++wordEnd;
         if (wordEnd < p.size() && (BreaksAnywhere(p[wordEnd - 1].cp) || BreaksAnywhere(p[wordEnd].cp))) break;
-        // A compound may break after a hyphen inside it ("Mac-and-Cheese-" / "Teller").
-        if (wordEnd < p.size() && wordEnd - 1 > spaceEnd && IsHyphen(p[wordEnd - 1]) && !IsSpace(p[wordEnd]) &&
-            !IsHyphen(p[wordEnd]))
-          break;
+        if (wordEnd < p.size() && IsHyphen(p[wordEnd - 1]) && !IsSpace(p[wordEnd]) && !IsHyphen(p[wordEnd])) {
+          // A compound may break after a hyphen inside it ("Mac-and-Cheese-"
+          // / "Teller"), not after a single letter ("D-Ized", "e-mail"
+          // stay whole): a lone letter left at a line's end reads as no word.
+          const bool part = wordEnd - 1 >= partStart + 2;
+          partStart = wordEnd;
+          if (part) break;
+        }
       }
       // Punctuation set off by a space (French "!", "?", ":", ";", "»")
       // stays on the line of the word before it.

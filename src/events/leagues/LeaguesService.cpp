@@ -1195,7 +1195,7 @@ void LeaguesService::SubmitLeagueName(const std::string& typed) {
                                if (shown && shown->IsShown()) shown->ShowError();
                                return;
                              }
-                             engine::Log::Info("LlApi:: status  : True\tresult  : " + result.Dump());
+                             engine::Log::Info("[Leagues] LlApi:: status  : True\tresult  : " + result.Dump());
                              set_DisplayName(name);
                              engine::PlayerPrefs::Save();
                              nameSynced_ = true;

@@ -23,6 +23,7 @@
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/DailyReward.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
@@ -287,11 +288,11 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
   const std::function<BackResult()> order[] = {
       // The popup managers answer for themselves first.
       [&] {
-        const bool taken = store.WebShopOnBack() || contracts::Get<contracts::CloudSave>().OnBack() ||
-                           social.RateUsOnBack() || offers.RollingOffersOnBack() ||
-                           contracts::Get<contracts::Partners>().WalletOnBack() ||
-                           contracts::Get<contracts::Campaigns>().OnBack() ||
-                           (XpInfoHandler::Instance() && XpInfoHandler::Instance()->OnBack());
+        const bool taken =
+            store.WebShopOnBack() || contracts::Get<contracts::CloudSave>().OnBack() || social.RateUsOnBack() ||
+            offers.RollingOffersOnBack() || contracts::Get<contracts::Partners>().WalletOnBack() ||
+            contracts::Get<contracts::DailyChallenge>().OnBack() || contracts::Get<contracts::Campaigns>().OnBack() ||
+            (XpInfoHandler::Instance() && XpInfoHandler::Instance()->OnBack());
         return taken ? BackResult::Consumed : BackResult::NotMine;
       },
       // The level-replay and reward-tower screens take the key later in the frame.

@@ -6,8 +6,11 @@
 #include "app/popups/PopupTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/partners/daily_challenge/ChallengeUI.h"
+#include "ui/sidehud/HUDItems.h"
+#include "ui/sidehud/HUDScrollItem.h"
 
 namespace dailychallengeviews {
 
@@ -17,9 +20,17 @@ using namespace viewkit;
 namespace ui = engine::ui;
 using engine::GameObject;
 using engine::Transform;
+using partners::daily_challenge::DailyChallengeIcon;
+using partners::daily_challenge::DailyChallengeIconHandler;
+using partners::daily_challenge::DailyChallengeLevelDialogueUIView;
+using partners::daily_challenge::DailyChallengeToolTip;
 using partners::daily_challenge::DailyChallengeUIManager;
 using partners::daily_challenge::DailyChallengeUIView;
 using partners::daily_challenge::Screen;
+
+// The dialogue over the level map's road, over the level places after it.
+constexpr engine::Vector2 kDialogueSize{340, 164};
+constexpr int kDialogueSortingOrder = 7;
 
 struct Layout {
   const char* name;
@@ -65,6 +76,12 @@ DailyChallengeUIView* BuildPopup(Screen kind) {
         engine::Ref<ui::Text>(Label("RewardAmount", p, {400, 50}, {0, 10}, Style(34, palette::kCoin, true)));
     view->attemptsText = engine::Ref<ui::Text>(Label("AttemptsLeft", p, {600, 40}, {0, -50}, Style(24)));
     view->earningsText = engine::Ref<ui::Text>(Label("MonthEarnings", p, {600, 40}, {0, -95}, Style(24)));
+    // The month's time left under the title; the day's beside the button
+    // once the day's play is over.
+    view->monthlyTimerText =
+        engine::Ref<ui::Text>(Label("MonthTimeLeft", p, {360, 32}, {0, 140}, Style(22, palette::kLink, true)));
+    view->dailyTimerText =
+        engine::Ref<ui::Text>(Label("DayTimeLeft", p, {300, 32}, {0, -128}, Style(22, palette::kLink, true)));
     // Once a month, on either map.
     PopUp::AddTo(root, PopupItemList::DailyChallengeAnnouncementPopup)->popupLocation =
         PopupLocation::ShowPopupCityMapOrLevelMap;
@@ -95,12 +112,79 @@ DailyChallengeUIView* BuildPopup(Screen kind) {
   return view;
 }
 
+// The level map's dialogue beside the truck on the level it stands on: the
+// day's three milestones (each the stake's reward) with their ticks, the
+// day's wins as a bar, the attempts and the time left in the day. Its own
+// canvas keeps it over the next levels' places.
+DailyChallengeLevelDialogueUIView* BuildDialogue(Transform* holder) {
+  engine::ConstructionScope scope;
+  ui::RectTransform* root = Node("DailyChallengeLevelDialogue", holder, kDialogueSize, {255, 146});
+  GameObject* go = root->gameObject();
+  go->SetActive(false);
+  auto* canvas = go->AddComponent<ui::Canvas>();
+  canvas->set_overrideSorting(true);
+  canvas->set_sortingOrder(kDialogueSortingOrder);
+  Panel("Face", T(root), kDialogueSize, {}, palette::kPanel);
+  auto* view = go->AddComponent<DailyChallengeLevelDialogueUIView>();
+  LocalisedLabel("Title", T(root), "dailyChallengeTitle", {kDialogueSize.x - 20, 32}, {0, 56},
+                 Style(26, palette::kText, true));
+  for (int i = 0; i < 3; ++i) {
+    const float x = -106.0f + 106.0f * static_cast<float>(i);
+    ui::Image* chip = Panel(Numbered("Milestone_", i + 1), T(root), {98, 38}, {x, 20}, palette::kPanelLight);
+    view->milestoneTextValues.emplace_back(
+        Label("Reward", T(chip), {64, 34}, {-14, 0}, Style(26, palette::kCoin, true)));
+    view->milestoneTickSprite.emplace_back(
+        Hidden(Picture("Tick", T(chip), "Icon_Tick", {28, 28}, {30, 0})->gameObject()));
+  }
+  Panel("WinsTrack", T(root), {300, 12}, {0, -6}, palette::kTrack);
+  ui::Image* bar = Panel("WinsBar", T(root), {300, 12}, {0, -6}, palette::kGreen);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0.0f);
+  view->milestoneFillAmount = engine::Ref<ui::Image>(bar);
+  view->attemptsText =
+      engine::Ref<ui::Text>(Label("Attempts", T(root), {kDialogueSize.x - 20, 30}, {0, -32}, Style(26)));
+  view->timerText = engine::Ref<ui::Text>(
+      Label("TimeLeft", T(root), {kDialogueSize.x - 20, 30}, {0, -60}, Style(26, palette::kLink, true)));
+  return view;
+}
+
 }  // namespace
 
+void RegisterDailyChallengeTemplates() {
+  for (Screen kind : {Screen::Announcement, Screen::Confirmation, Screen::Connecting, Screen::ConnectionFailed,
+                      Screen::Lost, Screen::Retry, Screen::Reward})
+    RegisterTemplateOnce(LayoutOf(kind).name, [kind] { return BuildPopup(kind)->gameObject(); });
+}
+
 void BuildDailyChallengeScreens() {
+  RegisterDailyChallengeTemplates();
   GameObject* host = GameObject::Create("DailyChallengeUIManager");
   auto* screens = host->AddComponent<DailyChallengeUIManager>();
-  screens->buildPopup = &BuildPopup;
+  screens->buildDialogue = &BuildDialogue;
+}
+
+void BuildDailyChallengeHudIcon(Transform* column, Transform* hud, float iconSize) {
+  ui::Button* button =
+      PictureButton("DailyChallengeIcon", column, "Icon_DailyChallenge", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  GameObject* icon = button->gameObject();
+  icon->AddComponent<HUDScrollItem>()->HUDId = HUDItems::DailyChallenge;
+  // The month's time left on a plate inside the column's window.
+  Badge("TimerPlate", T(icon), {iconSize, 24}, {0, -iconSize / 2 + 12});
+  auto* view = icon->AddComponent<DailyChallengeIcon>();
+  view->timerTxt = engine::Ref<ui::Text>(
+      Label("Timer", T(icon), {iconSize, 24}, {0, -iconSize / 2 + 12}, Style(16, palette::kText, true)));
+  view->tapBtn = engine::Ref<ui::Button>(button);
+  // The bubble stands on the HUD beside the column, outside its window.
+  ui::Image* bubble = Panel("DailyChallengeToolTip", hud, {260, 64}, {-150, -160}, palette::kPanel, {1, 1});
+  auto* tip = bubble->gameObject()->AddComponent<DailyChallengeToolTip>();
+  tip->toolTipText = engine::Ref<ui::Text>(Label("Text", T(bubble), {244, 56}, {}, Style(20)));
+  view->noInternetToolTip = engine::Ref<DailyChallengeToolTip>(tip);
+  Hidden(bubble->gameObject());
+  Hidden(icon);
+  auto* handler = GameObject::Create("DailyChallengeIconHandler")->AddComponent<DailyChallengeIconHandler>();
+  handler->transform()->SetParent(hud, false);
+  handler->dailyChallengeIconObj = engine::Ref<GameObject>(icon);
 }
 
 }  // namespace dailychallengeviews

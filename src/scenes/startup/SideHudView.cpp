@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "scenes/campaignviews/CampaignViews.h"
 #include "scenes/chefviews/ChefViewTemplates.h"
+#include "scenes/dailychallengeviews/DailyChallengeViews.h"
 #include "scenes/festivalhud/FestivalHudView.h"
 #include "scenes/leagueviews/LeagueViewTemplates.h"
 #include "scenes/levelreplayviews/LevelReplayViewTemplates.h"
@@ -229,6 +230,8 @@ SideHudView BuildSideHud(Transform* hud) {
   AddCommunityHudIcon(right.content, hud, kIconSize);
   // The campaign's icon, shown by its handler while a campaign's offer is open.
   campaignviews::BuildCampaignHudIcon(right.content, hud, kIconSize);
+  // The daily challenge's icon, shown by its handler while today's challenge runs.
+  dailychallengeviews::BuildDailyChallengeHudIcon(right.content, hud, kIconSize);
 
   // The icons whose features show them on the city map; the daily-quest
   // icon only while its flag holds, the referral's while the referral is on

@@ -12,6 +12,8 @@
 #include "services/partners/wallet/WalletCarousel.h"
 #include "services/partners/wallet/WalletHud.h"
 #include "services/partners/wallet/WalletScreens.h"
+#include "ui/sidehud/HUDOfferSlotKeeper.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace walletscene {
 
@@ -22,6 +24,10 @@ namespace ui = engine::ui;
 namespace rv = Corvane::Tarvello::RidoVE::Ui;
 
 namespace {
+
+// The count's face in its slot: the slot's height less the strip the
+// offers keep for a countdown.
+constexpr float kHUDOfferFaceHeight = kHUDOfferSlotSize.y - kHUDOfferTimerHeight;
 
 // Over the events' popups (115), under the tutorial's lifted icons (215);
 // the later screens of a flow stand over the earlier ones.
@@ -187,7 +193,22 @@ GameObject* BuildVerify() {
   auto* view = Screen<rv::RidoveVerifyOtpScreenView>("Ridove_VerifyOtpScreen", kWalletOrder + 2, &panel);
   Title(panel, "ridoVEEnterCode");
   view->phoneNumberText = Label("SentTo", T(panel), {kPanel.x - 80, 60}, {0, 140}, Style(24));
-  view->otp = Field("CodeField", T(panel), {320, 76}, {0, 60}, "ridoVECodeHint", 6);
+  view->otp = Field("CodeField", T(panel), {360, 76}, {0, 60}, "ridoVECodeHint", 6);
+  // The code's six boxes over the field, which takes the taps and the typing.
+  {
+    ui::InputField* field = view->otp.get();
+    field->textComponent->set_color(palette::kClear);
+    Hidden(field->placeholder->gameObject());
+    field->placeholder = {};
+    field->GetComponent<ui::Image>()->set_color(palette::kClear);
+    auto* boxes = field->gameObject()->AddComponent<rv::RidoveOTPTextInputHandler>();
+    boxes->currentInputField = engine::Ref<ui::InputField>(field);
+    for (int i = 0; i < 6; ++i) {
+      ui::Image* box = Panel(Numbered("Box_", i + 1), T(field), {52, 72}, {-150.0f + 60.0f * i, 0}, kField);
+      box->set_raycastTarget(false);
+      boxes->otpTextFields.emplace_back(Label("Text", T(box), {52, 72}, {}, Style(36, kFieldText, true)));
+    }
+  }
   view->invalidOtp = ErrorText(panel, {0, -4});
   view->verifyBtn = TextButton("VerifyButton", T(panel), "ridoVEVerify", {280, 72}, {0, -80}, palette::kGreen, 28);
   view->loader =
@@ -280,17 +301,21 @@ void AddWalletToMenuScene(GameObject* menuHUD) {
   GameObject* screens = GameObject::Create("RidoveScreens");
   screens->AddComponent<rv::RidoveUIManager>();
   if (!menuHUD) return;
-  // Under the coin counter, clear of the gem counter's offer label and the
-  // quests' icon: its box, the D-Ized picture and the earned count.
-  ui::RectTransform* holder = Node("RidoveHudIcon", menuHUD->transform(), {180, 52}, {-350, -84}, {1, 1});
+  // In its own slot of the HUD's offers, clear of every offer and of the
+  // counters: its face with the D-Ized picture and the earned count.
+  const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::PartnerWallet);
+  ui::RectTransform* holder =
+      Node("RidoveHudIcon", menuHUD->transform(), {kHUDOfferSlotSize.x, kHUDOfferFaceHeight}, place.at, place.anchor);
+  KeepInHUDOfferSlot(holder->gameObject(), HUDOfferSlot::PartnerWallet);
   auto* view = holder->gameObject()->AddComponent<rv::RidoveHudIconView>();
   GameObject* icon = Fill("Icon", T(holder))->gameObject();
-  ui::Image* face = Panel("RidoveButton", T(icon), {180, 52}, {}, palette::kTrack);
+  ui::Image* face = Panel("RidoveButton", T(icon), {kHUDOfferSlotSize.x, kHUDOfferFaceHeight}, {}, palette::kTrack);
   auto* button = face->gameObject()->AddComponent<ui::Button>();
   button->set_targetGraphic(face);
-  Picture("Icon", T(button), "Icon_KCash", {48, 48}, {-66, 0});
-  view->kCashBalance = Label("Total", T(button), {120, 46}, {22, 0}, Style(26, palette::kCoin, true));
-  ui::Image* hand = Picture("RidoveFtueHand", T(icon), "Tutorial_Hand", {56, 56}, {-60, -40});
+  Picture("Icon", T(button), "Icon_KCash", {34, 34}, {-28, 0});
+  view->kCashBalance = Label("Total", T(button), {58, 40}, {16, 0}, Style(20, palette::kCoin, true));
+  // Over the icon's lower half, as a tap on it.
+  ui::Image* hand = Picture("RidoveFtueHand", T(icon), "Tutorial_Hand", {56, 56}, {14, -16});
   hand->set_raycastTarget(false);
   auto* animator = hand->gameObject()->AddComponent<engine::Animator>();
   animator->set_runtimeAnimatorController(TriggerController("RidoveHudHand", "Idle", {"ClickOrTap"}));

@@ -8,7 +8,8 @@
 // its last slot. Every offer has its own slot, so all of them can show at
 // once without one covering another; the four seasonal offers share one, as
 // only one season runs at a time. The piggy bank's slot keeps it off the level
-// map's buttons in the bottom-left corner.
+// map's buttons in the bottom-left corner. The partner wallet's D-Ized count
+// has a slot of its own too, where the rows have no room left.
 //
 // Sizes are in the HUD's canvas units (1280 wide at every window size; the
 // band is 60 units high at 1280x720 and the same units from the top on a tall
@@ -25,9 +26,11 @@ enum class HUDOfferSlot {
   NoAds = 5,
   CappedTv = 6,
   PiggyBank = 7,
+  // The partner wallet's D-Ized count: no offer, but it stands with them.
+  PartnerWallet = 8,
 };
 
-inline constexpr int kHUDOfferSlotCount = 8;
+inline constexpr int kHUDOfferSlotCount = 9;
 // One slot: an icon (or text button) with its countdown strip under it.
 inline constexpr engine::Vector2 kHUDOfferSlotSize{94, 58};
 // The height of a slot's countdown strip, at its bottom.
@@ -103,6 +106,14 @@ inline constexpr float kHUDShortStep = 94;
 inline constexpr float kHUDShortUnderTop = -62;
 inline constexpr float kHUDShortBandLeft = 259;
 inline constexpr float kHUDShortQuestsRoom = 82;
+// The partner wallet's slot, out of the full rows: on the desktop's shape
+// at the left edge under the events' column, 162 units up from the foot
+// (under the level map's road and the stars of its lower levels, above its
+// buttons; left of the city map's streets); on the tall shape the fifth of
+// its low row; on the short and low shapes in the bottom-right corner, under
+// the city map's last street row and right of the level map's buttons.
+inline constexpr float kHUDWideWalletFoot = 162;
+inline constexpr float kHUDShortWalletFoot = 6;
 // Slots 0-3 run right from the left edge, under the level bar, and end
 // before the city map's first small button (400 at 1280 wide); slots 4-7 run
 // right from past the map's last small button (740) and end before the daily
@@ -115,6 +126,12 @@ inline constexpr HUDOfferPlace HUDOfferPlaceOf(HUDOfferSlot slot, HUDShape shape
   constexpr float kStep = 96;
   const int i = static_cast<int>(slot);
   const auto n = static_cast<float>(i);
+  if (slot == HUDOfferSlot::PartnerWallet) {
+    if (shape == HUDShape::Tall) return {{0.0f, 0.0f}, {6.0f + kStep * 4, kHUDTallLowRowFoot}};
+    if (shape == HUDShape::Short) return {{1.0f, 0.0f}, {-6.0f, kHUDShortWalletFoot}};
+    if (shape == HUDShape::Low) return {{1.0f, 0.0f}, {-6.0f, 0.0f}};
+    return {{0.0f, 0.0f}, {6.0f, kHUDWideWalletFoot}};
+  }
   if (shape == HUDShape::Tall)
     return i < 4 ? HUDOfferPlace{{0.0f, 1.0f}, {6.0f + kStep * n, kHUDTallSlotTop}}
                  : HUDOfferPlace{{0.0f, 0.0f}, {6.0f + kStep * static_cast<float>(i - 4), kHUDTallLowRowFoot}};

@@ -53,6 +53,7 @@ float HUDScrollContent::LerpPosition(float start, float end, float amt) { return
 // --- Life cycle ------------------------------------------------------------------------------
 
 void HUDScrollContent::Start() {
+  if (content) own_.restY = content->transform()->localPosition().y;
   StartCoroutine(MeasureCapacityNextFrame());
   InitScrollContent();
 }
@@ -210,6 +211,15 @@ void HUDScrollContent::CheckHUDArrowBtns() {
     canShowArrows = false;
     if (scrollRect) scrollRect->set_enabled(false);
     if (mask) mask->set_enabled(false);
+    // Nothing left to scroll: the icons stand from the window's top again.
+    // Left where a scroll down had put them, an icon that stayed stood above
+    // the window, over the counters, once another one hid.
+    if (content && own_.restY && arrowDir == ArrowDirection::None) {
+      engine::Transform* t = content->transform();
+      const engine::Vector3 p = t->localPosition();
+      t->set_localPosition({p.x, *own_.restY, p.z});
+      arrowDirState = true;
+    }
   }
 }
 

@@ -26,6 +26,7 @@
 // Main thread only.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/menusystem/StateID.h"
@@ -135,6 +136,8 @@ class HUDScrollContent : public engine::Behaviour {
   // What belongs to this column alone: a copy starts without it.
   struct PerObject {
     float travelled = 0;
+    // The content's place when it started: the icons from the window's top.
+    std::optional<float> restY;
     PerObject() = default;
     PerObject(const PerObject&) {}
     PerObject& operator=(const PerObject&) { return *this; }

@@ -123,6 +123,9 @@ TEST_F(TextLayoutTest, WrapsAtSpacesThenBetweenCharacters) {
   // hyphen or a minus sign stays.
   EXPECT_EQ(Lines(Lay("Mac-and-Cheese-Teller", 80, 100)), (std::vector<std::string>{"Mac-and-", "Cheese-", "Teller"}));
   EXPECT_FALSE(Lay("Mac-and-Cheese-Teller", 80, 100).overflowed);
+  // Not after a single letter: "D-Ized" moves to the next line whole.
+  EXPECT_EQ(Lines(Lay("aaaaa D-Ized", 80, 100)), (std::vector<std::string>{"aaaaa", "D-Ized"}));
+  EXPECT_EQ(Lines(Lay("aaaaaa e-mail-box", 90, 100)), (std::vector<std::string>{"aaaaaa", "e-mail-", "box"}));
   EXPECT_EQ(Lines(Lay("aaaa - bb -5", 50, 100)), (std::vector<std::string>{"aaaa", "- bb", "-5"}));
   // Punctuation set off by a space wraps with the word before it.
   EXPECT_EQ(Lines(Lay("Ton client est l\u00e0 !", 60, 100)),

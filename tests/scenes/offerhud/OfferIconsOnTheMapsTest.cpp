@@ -201,6 +201,8 @@ class OfferIconsOnTheMaps : public programtest::ProgramWithBackendTest {
     add("LTDHudIcon", Below(hud, "LTDHudIcon"));
     add("NoAdsHudIcon", Below(hud, "NoAdsHudIcon"));
     add("PiggyBankIcon", Below(hud, "PiggyBankIcon"));
+    // The partner wallet's D-Ized count has a slot among the offers.
+    add("RidoveHudIcon", Below(hud, "RidoveHudIcon"));
     offers::seasonal::SeasonalViews* seasonal = offers::seasonal::SeasonalViewsIfMade();
     add("christmasOfferButton", seasonal ? seasonal->christmasOfferButton.get() : nullptr);
     add("menuHUDCoinOffer", seasonal ? seasonal->menuHUDCoinOffer.get() : nullptr);

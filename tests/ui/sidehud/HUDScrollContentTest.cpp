@@ -168,6 +168,27 @@ TEST_F(SideHudTest, TheDownArrowScrollsTheHiddenPartASixteenthAFrameThenOffersTh
   EXPECT_FALSE(Up(column));
 }
 
+// Scrolled down, then icons hidden until the rest fit the window: the rest
+// stand from the window's top again (left where the scroll put them, the one
+// icon that stayed stood above the window, over the HUD's counters), and the
+// next overflow offers the down arrow.
+TEST_F(SideHudTest, IconsThatFitAgainAfterAScrollDownStandFromTheWindowsTop) {
+  HUDScrollContent* column = Column(HUDContentSide::Right, {H::DailyQuest, H::Kinoa}, /*visibleIcons=*/1);
+  Step(2);
+  column->CheckHUDArrowBtns();
+  ASSERT_TRUE(column->canShowArrows);
+  column->onClickDownArrow();
+  for (int frame = 0; frame < 30 && column->arrowDir != ArrowDirection::None; ++frame) Step();
+  ASSERT_GT(ContentY(column), 10.0f) << "scrolled down";
+  engine::Transform* content = column->content->transform();
+  content->GetChild(0)->gameObject()->SetActive(false);
+  EXPECT_FALSE(column->canShowArrows);
+  EXPECT_FLOAT_EQ(ContentY(column), 0.0f) << "back at the window's top";
+  content->GetChild(0)->gameObject()->SetActive(true);
+  EXPECT_TRUE(Down(column));
+  EXPECT_FALSE(Up(column));
+}
+
 TEST_F(SideHudTest, AnArrowScrollThatNothingEndsStopsOnItsOwn) {
   // Without a scroll view nothing reports the end: the scroll covers its
   // distance once (10 frames) instead of running for ever.

@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -51,6 +53,34 @@ bool IsSticky(char32_t cp) { return IsSpace(cp) || IsCombiningMark(cp) || IsForm
 bool Readable(const std::string& path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+uint32_t BigEndian32(const unsigned char* b) {
+  return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | uint32_t{b[3]};
+}
+
+// Whether the file's first bytes are those of a TrueType or OpenType font
+// (or a web font) holding the face asked for; a collection's header names
+// how many faces it holds. Opening a face parses its tables and runs its
+// font program, dearer than any line drawn with it, so a face is opened at
+// its first use; a file that is none of these is opened once here.
+enum class FontHeader { Face, NotAFont, Unknown };
+FontHeader ReadFontHeader(const std::string& path, int index) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return FontHeader::NotAFont;
+  unsigned char head[12] = {};
+  const size_t got = std::fread(head, 1, sizeof head, file);
+  std::fclose(file);
+  if (got < 4) return FontHeader::NotAFont;
+  const uint32_t tag = BigEndian32(head);
+  if (tag == 0x74746366u) {  // "ttcf"
+    if (got < 12) return FontHeader::NotAFont;
+    return index >= 0 && static_cast<uint32_t>(index) < BigEndian32(head + 8) ? FontHeader::Face : FontHeader::NotAFont;
+  }
+  // 1.0 (TrueType), "OTTO", "true", "typ1", "wOFF", "wOF2": a single face.
+  for (uint32_t single : {0x00010000u, 0x4F54544Fu, 0x74727565u, 0x74797031u, 0x774F4646u, 0x774F4632u})
+    if (tag == single) return index == 0 ? FontHeader::Face : FontHeader::NotAFont;
+  return FontHeader::Unknown;
 }
 
 }  // namespace
@@ -127,15 +157,24 @@ SdlFontRasterizer::SdlFontRasterizer(std::vector<FontFace> faces) {
     }
     for (std::string* variant : {&f.bold, &f.italic, &f.boldItalic})
       if (!Readable(*variant)) variant->clear();
-    TTF_Font* probe = OpenFace(f, 16, 0);
-    if (!probe) {
-      Log::Warning("Font file unreadable: " + f.regular + " (" + f.name + "): " + TTF_GetError());
+    const FontHeader header = ReadFontHeader(f.regular, f.index);
+    if (header == FontHeader::NotAFont) {
+      Log::Warning("Font file unreadable: " + f.regular + " (" + f.name + "): no font face " + std::to_string(f.index) +
+                   " in it");
       continue;
     }
-    TTF_CloseFont(probe);
+    if (header == FontHeader::Unknown) {
+      TTF_Font* probe = OpenFace(f, 16, 0);
+      if (!probe) {
+        Log::Warning("Font file unreadable: " + f.regular + " (" + f.name + "): " + TTF_GetError());
+        continue;
+      }
+      TTF_CloseFont(probe);
+    }
     faces_.push_back(std::move(f));
   }
   if (faces_.empty()) Log::Warning("No font could be opened: text will not be drawn");
+  failedFaces_.assign(faces_.size(), false);
   // Every face at a few sizes and styles stays open without thrashing.
   fontCapacity_ = std::max<size_t>(64, faces_.size() * 8);
 }
@@ -189,6 +228,12 @@ TTF_Font* SdlFontRasterizer::Font(int face, int pixelSize, int style) {
   // A font that fails to open at this size stays recorded as null, so a
   // broken file is not retried on every line.
   TTF_Font* font = OpenFace(faces_[face], pixelSize, style);
+  if (!font && !failedFaces_[static_cast<size_t>(face)]) {
+    // A file that looked like a font but does not open: said once; its
+    // scripts fall back to the other faces.
+    failedFaces_[static_cast<size_t>(face)] = true;
+    Log::Warning("Font file unreadable: " + faces_[face].regular + " (" + faces_[face].name + "): " + TTF_GetError());
+  }
   fontLru_.push_front(key);
   fonts_[key] = OpenFont{font, fontLru_.begin()};
   while (fonts_.size() > fontCapacity_) {

@@ -20,8 +20,11 @@
 //     synthesised for these faces;
 //   DefaultFaces(): the Debian font packages (Noto Sans, Noto Sans Arabic,
 //     Noto Sans Devanagari, Noto Sans CJK, DejaVu Sans as the last resort).
-// A face whose file is missing or unreadable is dropped with a warning; with
-// no face at all every line renders as an empty mask and measures 0.
+// A face whose file is missing or is no font is dropped with a warning; with
+// no face at all every line renders as an empty mask and measures 0. A face is
+// opened at its first use (a font's file header is read at the start); one
+// that then fails to open is said once and draws nothing, its scripts falling
+// back to the other faces.
 //
 // Opened fonts are cached per (file, face index, pixel size, style) and small
 // rendered lines in an LRU cache. Main thread only, like the painter.
@@ -71,7 +74,7 @@ class SdlFontRasterizer final : public FontRasterizer {
   int LineHeight(int pixelSize) override;
   int Ascent(int pixelSize) override;
 
-  // The faces that opened, in fallback order.
+  // The faces whose files are fonts, in fallback order.
   const std::vector<FontFace>& faces() const { return faces_; }
 
   // One stretch of a line drawn by one face (index into faces()).
@@ -113,6 +116,8 @@ class SdlFontRasterizer final : public FontRasterizer {
   void CloseAll();
 
   std::vector<FontFace> faces_;
+  // Faces whose file failed to open at a first use (said once).
+  std::vector<bool> failedFaces_;
   bool ttfReady_ = false;
 
   std::unordered_map<FontKey, OpenFont, FontKeyHash> fonts_;

@@ -24,9 +24,14 @@ std::string CoinsCollected() { return std::to_string(LevelEarnings::OfThisRun().
 
 }  // namespace
 
-LeagueExtraTimeOffer* LeagueExtraTimeOffer::InScene() {
-  for (LeagueExtraTimeOffer* offer : engine::FindObjectsOfType<LeagueExtraTimeOffer>(true)) return offer;
-  return nullptr;
+LeagueExtraTimeOffer* LeagueExtraTimeOffer::InScene() { return scenes_.get(); }
+
+void LeagueExtraTimeOffer::Awake() {
+  if (!scenes_) scenes_ = this;
+}
+
+void LeagueExtraTimeOffer::OnDestroy() {
+  if (scenes_.get() == this) scenes_ = nullptr;
 }
 
 void LeagueExtraTimeOffer::EnableExtratimeBooster(int stars) {

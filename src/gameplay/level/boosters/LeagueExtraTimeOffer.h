@@ -35,8 +35,12 @@ class LeagueExtraTimeOffer : public engine::Behaviour {
   // The stars the level has earned.
   int Starcount = 0;
 
-  // The scene's offer; null when the scene has none.
+  // The scene's offer (kept as it wakes, where a search of every scene
+  // object at each of the level's frames found it); null when the scene has none.
   static LeagueExtraTimeOffer* InScene();
+
+  void Awake() override;
+  void OnDestroy() override;
 
   void EnableExtratimeBooster(int stars);
   // The offer's close (and the back key): the quit confirmation.
@@ -48,4 +52,7 @@ class LeagueExtraTimeOffer : public engine::Behaviour {
   void DisableQuitePopup();
   // The offer's buy button.
   void UseLBextratimebooster();
+
+ private:
+  static inline engine::Ref<LeagueExtraTimeOffer> scenes_;
 };

@@ -1,14 +1,23 @@
 #include "services/partners/daily_challenge/ChallengeUI.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "core/signals/SignalManager.h"
+#include "core/storage/Utility.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/json/JsonNode.h"
+#include "engine/storage/Resources.h"
+#include "services/partners/daily_challenge/ChallengeSignals.h"
 
 namespace partners::daily_challenge {
 namespace {
@@ -34,7 +43,59 @@ std::string Filled(std::string_view key, int number) {
   return text;
 }
 
+Vessik::Core::SignalSystem::SignalManager& ScreensHub() {
+  return Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+}
+
+const char* NameOf(Screen kind) {
+  switch (kind) {
+    case Screen::Announcement:
+      return "AnnouncementScreen";
+    case Screen::Confirmation:
+      return "ConfirmationScreen";
+    case Screen::Connecting:
+      return "ConnectingScreen";
+    case Screen::ConnectionFailed:
+      return "ConnectionFailedScreen";
+    case Screen::Lost:
+      return "LostScreen";
+    case Screen::Retry:
+      return "RetryScreen";
+    case Screen::Reward:
+      return "RewardScreen";
+  }
+  return "unknown";
+}
+
+// The view table, read once per run; a kind listed twice keeps its first.
+const std::map<Screen, std::string>& ViewTable() {
+  static const std::map<Screen, std::string> table = [] {
+    std::map<Screen, std::string> read;
+    const std::optional<std::string> text = engine::Resources::LoadText(kDailyChallengeSOPath);
+    engine::JsonNode root;
+    if (!text || !engine::JsonNode::TryParse(*text, root) || !root["dailyChallengePrefabTypes"].IsArray()) {
+      engine::Log::Error(std::string("[Daily Challenge] The view table ") + std::string(kDailyChallengeSOPath) +
+                         " does not read");
+      return read;
+    }
+    for (const engine::JsonNode& entry : root["dailyChallengePrefabTypes"].items()) {
+      const int kind = entry["popup"].AsInt();
+      const std::string name = entry["prefabObj"].Value();
+      if (kind < 0 || kind > static_cast<int>(Screen::Reward) || name.empty()) continue;
+      read.emplace(static_cast<Screen>(kind), name);
+    }
+    return read;
+  }();
+  return table;
+}
+
 }  // namespace
+
+std::string TemplateNameOf(Screen kind) {
+  const auto& table = ViewTable();
+  const auto found = table.find(kind);
+  return found == table.end() ? std::string() : found->second;
+}
 
 // --- The screen ---
 
@@ -42,10 +103,32 @@ void DailyChallengeUIView::OnEnable() {
   SetUI();
   // Nothing is pressed while the stake is being settled.
   if (kind == Screen::Connecting) MenuSystem::isBackDisabled = true;
+  if (kind != Screen::Announcement) return;
+  if (DailyChallengeService* service = Service()) {
+    service->MonthlyEventActiveTimer().Add(
+        engine::Delegate<engine::TimeSpan>::Bind(this, &DailyChallengeUIView::OnMonthlyTimerActive));
+    service->DailyEventActiveTimer().Add(
+        engine::Delegate<engine::TimeSpan>::Bind(this, &DailyChallengeUIView::OnDailyActiveTimer));
+  }
 }
 
 void DailyChallengeUIView::OnDisable() {
   if (kind == Screen::Connecting) MenuSystem::isBackDisabled = false;
+  if (kind != Screen::Announcement) return;
+  if (DailyChallengeService* service = Service()) {
+    service->MonthlyEventActiveTimer().Remove(
+        engine::Delegate<engine::TimeSpan>::Bind(this, &DailyChallengeUIView::OnMonthlyTimerActive));
+    service->DailyEventActiveTimer().Remove(
+        engine::Delegate<engine::TimeSpan>::Bind(this, &DailyChallengeUIView::OnDailyActiveTimer));
+  }
+}
+
+void DailyChallengeUIView::OnMonthlyTimerActive(engine::TimeSpan left) {
+  SetText(monthlyTimerText.get(), Localization::Get("endsIn") + " " + CountdownText(left));
+}
+
+void DailyChallengeUIView::OnDailyActiveTimer(engine::TimeSpan left) {
+  SetText(dailyTimerText.get(), Localization::Get("endsIn") + " " + CountdownText(left));
 }
 
 void DailyChallengeUIView::SetUI() {
@@ -58,6 +141,13 @@ void DailyChallengeUIView::SetUI() {
     SetText(rewardText.get(), service->Record().rewardKcashAmount + " D-Ized");
     SetText(attemptsText.get(), Filled("dailyChallengeAttemptsLeft", progression.dailyDetails.currentDayAttemptsCount));
     SetText(earningsText.get(), Filled("dailyChallengeMonthEarnings", progression.currentMonthEarning));
+    OnMonthlyTimerActive(service->MonthlyTimeLeft());
+    // The day's time left once its play is over: its wins taken or its attempts used.
+    const auto& day = progression.dailyDetails;
+    const bool dayOver =
+        day.currentDayWinningCount >= progression.dailyWinningLimit || day.currentDayAttemptsCount <= 0;
+    if (dailyTimerText) engine::SetShown(dailyTimerText->gameObject(), dayOver);
+    OnDailyActiveTimer(service->DailyTimeLeft());
   }
 }
 
@@ -120,12 +210,19 @@ void DailyChallengeUIManager::OnDestroy() {
 
 void DailyChallengeUIManager::LoadPopup(Screen kind) {
   if (GetPopUp(kind)) return;
-  DailyChallengeUIView* view = buildPopup ? buildPopup(kind) : nullptr;
-  if (!view) {
-    engine::Log::Error("Error : Daily Challenge is not assigned properly for " +
-                       std::to_string(static_cast<int>(kind)));
+  const std::string name = TemplateNameOf(kind);
+  if (name.empty()) {
+    engine::Log::Error("Error : Daily Challenge is not assigned properly for " + std::string(NameOf(kind)));
     return;
   }
+  engine::GameObject* made = engine::Instantiate(name, transform());
+  DailyChallengeUIView* view = made ? made->GetComponent<DailyChallengeUIView>() : nullptr;
+  if (!view) {
+    if (made) engine::Destroy(made);
+    engine::Log::Error("Error : Daily Challenge popup is not assigned properly for " + std::string(NameOf(kind)));
+    return;
+  }
+  made->set_name(name);
   view->kind = kind;
   view->gameObject()->SetActive(false);
   dictDailyChallengeEventPopup_[kind] = engine::Ref<DailyChallengeUIView>(view);
@@ -175,6 +272,171 @@ engine::GameObject* DailyChallengeUIManager::dailyChallengeAutoPopupObj() const 
   return autoPopupObj_ ? autoPopupObj_->gameObject() : nullptr;
 }
 
+// --- The level map's dialogue ---
+
+void DailyChallengeLevelDialogueUIView::OnEnable() {
+  if (DailyChallengeService* service = Service())
+    service->DailyEventActiveTimer().Add(
+        engine::Delegate<engine::TimeSpan>::Bind(this, &DailyChallengeLevelDialogueUIView::OnDailyActiveTimer));
+  ScreensHub().SubscribeSignal<Corvane::DailyChallenge::Signals::OnDailyTimerEndedSignal>(
+      this, &DailyChallengeLevelDialogueUIView::SetUI);
+  SetUI();
+}
+
+void DailyChallengeLevelDialogueUIView::OnDisable() {
+  if (DailyChallengeService* service = Service())
+    service->DailyEventActiveTimer().Remove(
+        engine::Delegate<engine::TimeSpan>::Bind(this, &DailyChallengeLevelDialogueUIView::OnDailyActiveTimer));
+  ScreensHub().UnsubscribeSignal<Corvane::DailyChallenge::Signals::OnDailyTimerEndedSignal>(
+      this, &DailyChallengeLevelDialogueUIView::SetUI);
+}
+
+void DailyChallengeLevelDialogueUIView::SetUI() {
+  DailyChallengeService* service = Service();
+  if (!service) return;
+  const auto& progression = service->Progression();
+  const int wins = progression.dailyDetails.currentDayWinningCount;
+  for (const auto& text : milestoneTextValues) SetText(text.get(), service->Record().rewardKcashAmount);
+  for (std::size_t i = 0; i < milestoneTickSprite.size(); ++i)
+    engine::SetShown(milestoneTickSprite[i].get(), static_cast<int>(i) < wins);
+  // The day's wins against the partner's limit for the day.
+  const int limit = progression.dailyWinningLimit > 0 ? progression.dailyWinningLimit : 1;
+  if (milestoneFillAmount) milestoneFillAmount->set_fillAmount(static_cast<float>(wins) / static_cast<float>(limit));
+  SetText(attemptsText.get(), Filled(attemptsLocaValue, progression.dailyDetails.currentDayAttemptsCount));
+  OnDailyActiveTimer(service->DailyTimeLeft());
+}
+
+void DailyChallengeLevelDialogueUIView::OnDailyActiveTimer(engine::TimeSpan left) {
+  SetText(timerText.get(), CountdownText(left));
+}
+
+// --- The HUD icon ---
+
+void DailyChallengeToolTip::SetTooltipText(const std::string& key) {
+  if (toolTipText) {
+    const std::string text = Localization::Get(key);
+    toolTipText->set_text(Localization::IsArabicSelected() ? Localization::ArabicFix(text, false) : text);
+  }
+  if (autoClose_.IsRunning()) StopCoroutine(autoClose_);
+  autoClose_ = StartCoroutine(AutoCloseToolTip(engine::Ref<DailyChallengeToolTip>(this)));
+}
+
+engine::Routine DailyChallengeToolTip::AutoCloseToolTip(engine::Ref<DailyChallengeToolTip> self) {
+  const float wait = self ? self->displayTime : 0.0f;
+  co_yield engine::WaitForSeconds(wait);
+  if (!self) co_return;
+  self->autoClose_ = {};
+  self->gameObject()->SetActive(false);
+}
+
+void DailyChallengeToolTip::OnDisable() {
+  if (autoClose_.IsRunning()) StopCoroutine(autoClose_);
+  autoClose_ = {};
+  gameObject()->SetActive(false);
+}
+
+void DailyChallengeIcon::OnEnable() {
+  if (tapBtn) tapBtn->onClick.AddListener(engine::Delegate<>::Bind(this, &DailyChallengeIcon::OnTapIcon));
+  if (DailyChallengeService* service = Service()) {
+    service->MonthlyEventActiveTimer().Add(
+        engine::Delegate<engine::TimeSpan>::Bind(this, &DailyChallengeIcon::OnMonthlyTimerActive));
+    OnMonthlyTimerActive(service->MonthlyTimeLeft());
+  }
+}
+
+void DailyChallengeIcon::OnDisable() {
+  if (tapBtn) tapBtn->onClick.RemoveListener(engine::Delegate<>::Bind(this, &DailyChallengeIcon::OnTapIcon));
+  if (DailyChallengeService* service = Service())
+    service->MonthlyEventActiveTimer().Remove(
+        engine::Delegate<engine::TimeSpan>::Bind(this, &DailyChallengeIcon::OnMonthlyTimerActive));
+}
+
+void DailyChallengeIcon::OnTapIcon() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+  if (!MenuSystem::CheckInternetConnection()) {
+    if (noInternetToolTip) {
+      noInternetToolTip->gameObject()->SetActive(true);
+      noInternetToolTip->SetTooltipText(locaKeyForNoInternet);
+    }
+    return;
+  }
+  DailyChallengeService* service = Service();
+  if (service && service->IsEventActive())
+    service->ShowPopup(contracts::DailyChallengePopup::AnnouncementScreen, nullptr);
+}
+
+void DailyChallengeIcon::OnMonthlyTimerActive(engine::TimeSpan left) { SetText(timerTxt.get(), CountdownText(left)); }
+
+void DailyChallengeIconHandler::OnEnable() {
+  MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &DailyChallengeIconHandler::OnStateChanged));
+  // Every second while enabled: the wallet's session, and with it the
+  // challenge, may come after the HUD.
+  if (check_.IsRunning()) StopCoroutine(check_);
+  check_ = StartCoroutine(ConnectivityCheck(engine::Ref<DailyChallengeIconHandler>(this)));
+  CheckAndHandleIcon();
+}
+
+void DailyChallengeIconHandler::OnDisable() {
+  MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &DailyChallengeIconHandler::OnStateChanged));
+  if (check_.IsRunning()) StopCoroutine(check_);
+  check_ = {};
+}
+
+engine::Routine DailyChallengeIconHandler::ConnectivityCheck(engine::Ref<DailyChallengeIconHandler> self) {
+  while (self) {
+    co_yield engine::WaitForSeconds(1.0f);
+    if (self) self->CheckAndHandleIcon();
+  }
+}
+
+void DailyChallengeIconHandler::CheckAndHandleIcon() {
+  DailyChallengeService* service = Service();
+  if (!service || !service->IsUnlockConditionMet()) {
+    engine::SetShown(dailyChallengeIconObj.get(), false);
+    // The wallet's session may come after the map's entry: once it does,
+    // the day is opened here.
+    checkAfterConnection_ = true;
+    return;
+  }
+  if (!MenuSystem::CheckInternetConnection()) {
+    engine::SetShown(dailyChallengeIconObj.get(), false);
+    checkAfterConnection_ = true;
+    return;
+  }
+  if (checkAfterConnection_) {
+    checkAfterConnection_ = false;
+    service->StartProcess();
+  }
+  const MenuSystem* host = MenuSystem::instance();
+  OnStateChanged(host ? host->currentStateID : StateID::NullStateID);
+}
+
+void DailyChallengeIconHandler::OnStateChanged(StateID id) {
+  DailyChallengeService* service = Service();
+  const bool active = service && service->IsEventActive() && MenuSystem::CheckInternetConnection();
+  const bool allowed = std::find(allowedStates.begin(), allowedStates.end(), id) != allowedStates.end();
+  engine::SetShown(dailyChallengeIconObj.get(), active && allowed);
+}
+
+std::string CountdownText(engine::TimeSpan left) {
+  return Vessik::Core::Utilities::Utility::ToTimeFormatTwoDigit(left < engine::TimeSpan::Zero ? engine::TimeSpan::Zero
+                                                                                              : left);
+}
+
+void DailyChallengeUIManager::ShowLevelDialogue(engine::Transform* holder) {
+  if (!holder) return;
+  DailyChallengeLevelDialogueUIView* dialogue =
+      holder->gameObject()->GetComponentInChildren<DailyChallengeLevelDialogueUIView>(true);
+  if (!dialogue && buildDialogue) dialogue = buildDialogue(holder);
+  if (dialogue) dialogue->gameObject()->SetActive(true);
+}
+
+void DailyChallengeUIManager::HideLevelDialogue(engine::Transform* holder) {
+  if (!holder) return;
+  if (auto* dialogue = holder->gameObject()->GetComponentInChildren<DailyChallengeLevelDialogueUIView>(true))
+    dialogue->gameObject()->SetActive(false);
+}
+
 // --- The port ---
 
 bool SceneScreens::Show(Screen screen, int rewardEarned, std::function<void()> onDone) {
@@ -194,6 +456,14 @@ bool SceneScreens::OnBack() {
 bool SceneScreens::IsAnyPopupActive() const {
   DailyChallengeUIManager* manager = DailyChallengeUIManager::Instance();
   return manager && manager->IsAnyPopupActive();
+}
+
+void SceneScreens::ShowLevelCallout(engine::Transform* holder) {
+  if (DailyChallengeUIManager* manager = DailyChallengeUIManager::Instance()) manager->ShowLevelDialogue(holder);
+}
+
+void SceneScreens::HideLevelCallout(engine::Transform* holder) {
+  if (DailyChallengeUIManager* manager = DailyChallengeUIManager::Instance()) manager->HideLevelDialogue(holder);
 }
 
 engine::GameObject* SceneScreens::AutoPopupObject() {

@@ -17,11 +17,13 @@
 #include "contracts/ScreenHost.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
 #include "gameplay/level/session/GameManager.h"
+#include "services/partners/daily_challenge/ChallengeSignals.h"
 #include "services/partners/daily_challenge/ChallengeUI.h"
 #include "services/partners/wallet/WalletService.h"
 #include "state/experience/PlayerExperience.h"
@@ -31,12 +33,15 @@ namespace partners::daily_challenge {
 namespace {
 
 namespace Modals = Corvane::DailyChallenge::Modals;
+namespace Signals = Corvane::DailyChallenge::Signals;
 namespace Replies = Corvane::DailyChallenge::APIs::Modals;
 using Corvane::DailyChallenge::APIs::APICallback;
 using Corvane::DailyChallenge::APIs::APIMainHandler;
 using Corvane::DailyChallenge::APIs::APITypes;
 using StandIn = ::Corvane::DailyChallenge::Manager::DailyChallengeLiveOpsManager;
 
+// The partner's analytics name for the challenge.
+constexpr const char* kAnalyticsFeature = "KCash-daily challenge";
 constexpr int kLevelsPerStreet = 40;
 constexpr int kLastStreet = 23;
 // Street 14's last level is its 30th.
@@ -70,6 +75,10 @@ std::optional<int> StarsAt(long long slot) {
 std::int64_t Seconds(const engine::DateTime& date) { return Global::ConvertToTimestamp(date); }
 std::string Text(const engine::DateTime& date) { return LLUtilities::ServerDateTime::ConvertDateTime(date); }
 
+Vessik::Core::SignalSystem::SignalManager& Hub() {
+  return Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+}
+
 }  // namespace
 
 // --- The live-ops record ---
@@ -91,9 +100,19 @@ void DailyChallengeLiveOpsManager::SetFirebaseData(std::string_view rawJson) {
 DailyChallengeService::DailyChallengeService() {
   api_ = std::make_unique<APIMainHandler>([this] { return &Record(); },
                                           [this] { return HasWalletSession() ? Wallet()->Data().authToken : ""; });
+  // A window's end opens the next one.
+  onWindowEnded_ = engine::Delegate<>([this] { StartProcess(); });
+  Hub().SubscribeSignal<Signals::OnDailyTimerEndedSignal>(onWindowEnded_);
+  Hub().SubscribeSignal<Signals::OnMonthlyTimerEndedSignal>(onWindowEnded_);
 }
 
-DailyChallengeService::~DailyChallengeService() { *alive_ = false; }
+DailyChallengeService::~DailyChallengeService() {
+  *alive_ = false;
+  Hub().UnsubscribeSignal<Signals::OnDailyTimerEndedSignal>(onWindowEnded_);
+  Hub().UnsubscribeSignal<Signals::OnMonthlyTimerEndedSignal>(onWindowEnded_);
+  if (dailyAlarm_) dailyAlarm_->DeleteAlarm();
+  if (monthlyAlarm_) monthlyAlarm_->DeleteAlarm();
+}
 
 const Modals::DailyChallengeLiveOpsData& DailyChallengeService::Record() const {
   static const Modals::DailyChallengeLiveOpsData kDefaults{};
@@ -254,10 +273,68 @@ void DailyChallengeService::StartProcess() {
   const bool daily = CheckDailyEventStatus();
   engine::Log::Info(std::string("[Daily Challenge] Is Event Active - StartProcess() - ") + TrueFalse(daily));
   eventActive_ = daily;
-  if (daily && !detailsFetched_) {
+  if (!daily) return;
+  StartTimer();
+  StartMonthlyTimer();
+  if (!detailsFetched_) {
     detailsFetched_ = true;
     FetchChallengeDetails();
   }
+}
+
+// --- The windows' alarms ---
+
+std::shared_ptr<Utilities::Scheduler::AlarmInstance> DailyChallengeService::ScheduleAlarm(
+    std::int64_t start, std::int64_t end, engine::Event<engine::TimeSpan>& countdown, std::function<void()> ended) {
+  // The countdowns show whole seconds: one report a second is all they read.
+  constexpr float kEverySecond = 1.0f;
+  return Utilities::Scheduler::Schedule(
+      Global::ConvertTimestampToDateTimeUTC(start), Global::ConvertTimestampToDateTimeUTC(end),
+      [alive = std::weak_ptr<bool>(alive_), &countdown](engine::TimeSpan left) {
+        if (alive.expired()) return;
+        countdown.Invoke(left < engine::TimeSpan::Zero ? engine::TimeSpan::Zero : left);
+      },
+      {},
+      [alive = std::weak_ptr<bool>(alive_), ended = std::move(ended)] {
+        if (!alive.expired()) ended();
+      },
+      kEverySecond);
+}
+
+void DailyChallengeService::StartTimer() {
+  if (dailyAlarm_) dailyAlarm_->DeleteAlarm();
+  engine::Log::Info("[Daily Challenge] Daily Start Timer - " +
+                    Text(Global::ConvertTimestampToDateTimeUTC(progression_.dailyEventStartTime)) + " and End Timer " +
+                    Text(Global::ConvertTimestampToDateTimeUTC(progression_.dailyEventEndTime)));
+  dailyAlarm_ =
+      ScheduleAlarm(progression_.dailyEventStartTime, progression_.dailyEventEndTime, dailyEventActiveTimer_, [this] {
+        dailyAlarm_ = nullptr;
+        Hub().Fire(Signals::OnDailyTimerEndedSignal{});
+      });
+}
+
+void DailyChallengeService::StartMonthlyTimer() {
+  if (monthlyAlarm_) monthlyAlarm_->DeleteAlarm();
+  engine::Log::Info("[Daily Challenge] Event Start Timer - " +
+                    Text(Global::ConvertTimestampToDateTimeUTC(progression_.eventStartDate)) + " and End Timer " +
+                    Text(Global::ConvertTimestampToDateTimeUTC(progression_.eventEndDate)));
+  monthlyAlarm_ =
+      ScheduleAlarm(progression_.eventStartDate, progression_.eventEndDate, monthlyEventActiveTimer_, [this] {
+        monthlyAlarm_ = nullptr;
+        Hub().Fire(Signals::OnMonthlyTimerEndedSignal{});
+      });
+}
+
+engine::TimeSpan DailyChallengeService::DailyTimeLeft() const {
+  const std::int64_t left = progression_.dailyEventEndTime - Seconds(LLUtilities::ServerDateTime::Now());
+  return progression_.dailyEventStartTime == 0 || left <= 0 ? engine::TimeSpan::Zero
+                                                            : engine::TimeSpan::FromSeconds(static_cast<double>(left));
+}
+
+engine::TimeSpan DailyChallengeService::MonthlyTimeLeft() const {
+  const std::int64_t left = progression_.eventEndDate - Seconds(LLUtilities::ServerDateTime::Now());
+  return progression_.eventStartDate == 0 || left <= 0 ? engine::TimeSpan::Zero
+                                                       : engine::TimeSpan::FromSeconds(static_cast<double>(left));
 }
 
 bool DailyChallengeService::CheckMonthlyEventStatus() {
@@ -422,6 +499,9 @@ void DailyChallengeService::PerformChallenge() {
                  day.currentDayAttemptsCount = std::max(0, day.currentDayAttemptsCount - 1);
                  stakedLevelRunning_ = Global::cityID == city && Global::levelNumber == level;
                  SaveData(true);
+                 TrackAnalytics("ui_button_click",
+                                {0, 0, static_cast<double>(day.currentDayAttemptsCount) * progression_.stakeAmount},
+                                {"", "", "", kAnalyticsFeature});
                });
 }
 
@@ -475,6 +555,7 @@ void DailyChallengeService::OnCompleteChallengeResponse(const APICallback& r, co
       return;
     }
     retryCount_ = 0;
+    TrackAnalytics("ui_button_click", {}, {"api_trigger_failed", "", "", kAnalyticsFeature});
     Show(Screen::ConnectionFailed);
     return;
   }
@@ -491,7 +572,22 @@ void DailyChallengeService::OnCompleteChallengeResponse(const APICallback& r, co
     if (partners::wallet::RidoveMainHandler* wallet = Wallet()) wallet->InvokeGetBalanceAPI();
   }
   if (onMap) return;
+  if (won) {
+    // The partner's pay as its reply gave it.
+    partners::wallet::RidoveMainHandler* wallet = Wallet();
+    TrackAnalytics(
+        "currency_sourced",
+        {0, 0, wallet ? static_cast<double>(wallet->Data().localBalance) : 0.0, static_cast<double>(lastRewardEarned_)},
+        {"Level Complete Reward", "daily Kcash challenge",
+         "ms_" + std::to_string(progression_.dailyDetails.currentDayWinningCount)});
+    TrackAnalytics("ui_button_click", {}, {"lvl_won_screen", "", "", kAnalyticsFeature});
+  }
   Show(won ? Screen::Reward : Screen::Lost, lastRewardEarned_);
+}
+
+void DailyChallengeService::TrackAnalytics(const std::string& eventName, const std::vector<double>& metrics,
+                                           const std::vector<std::string>& attributes) {
+  if (partners::wallet::RidoveMainHandler* wallet = Wallet()) wallet->TrackAnalytics(eventName, metrics, attributes);
 }
 
 bool DailyChallengeService::HandleErrorResponse(const std::string& body) {
@@ -565,6 +661,7 @@ void DailyChallengeService::HideLevelCallout(engine::Transform* holder) {
 }
 
 void DailyChallengeService::OnGoBackButtonClicked() {
+  TrackAnalytics("ui_button_click", {}, {"go_back_and_play", "", "", kAnalyticsFeature});
   if (quitFromPause_ || restartFromPause_) {
     quitFromPause_ = false;
     restartFromPause_ = false;

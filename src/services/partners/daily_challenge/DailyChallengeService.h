@@ -27,11 +27,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "contracts/DailyChallenge.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
 #include "core/savedkeys/SavedKeys.h"
+#include "core/timing/Scheduler.h"
 #include "engine/core/Event.h"
+#include "engine/text/TimeSpan.h"
 #include "services/partners/daily_challenge/ChallengeApi.h"
 #include "services/partners/daily_challenge/ChallengeRecords.h"
 
@@ -149,9 +152,22 @@ class DailyChallengeService : public contracts::DailyChallenge {
   int RetryCountForCurrentLevel() const { return retryCount_; }
 
   // --- The day's and the month's windows ---
-  // Evaluates both windows (on the server clock, once its time arrived).
+  // Evaluates both windows (on the server clock, once its time arrived) and,
+  // while today's challenge runs, starts their alarms.
   void StartProcess();
   bool IsEventActive() const { return eventActive_; }
+  // The countdowns of the windows' alarms (the daily and monthly timer
+  // handlers): the time left, once a second while an alarm runs. Screens add
+  // their handlers while they show. An alarm that passes its end fires its
+  // window's signal (ChallengeSignals.h), which opens the next window.
+  engine::Event<engine::TimeSpan>& DailyEventActiveTimer() { return dailyEventActiveTimer_; }
+  engine::Event<engine::TimeSpan>& MonthlyEventActiveTimer() { return monthlyEventActiveTimer_; }
+  // The time left in the saved window on the server clock; zero when it has
+  // passed or was never opened.
+  engine::TimeSpan DailyTimeLeft() const;
+  engine::TimeSpan MonthlyTimeLeft() const;
+  bool IsDailyTimerRunning() const { return static_cast<bool>(dailyAlarm_); }
+  bool IsMonthlyTimerRunning() const { return static_cast<bool>(monthlyAlarm_); }
 
   // --- The screens' follow-ups (their buttons and back keys) ---
   // Confirmation: play on.
@@ -192,11 +208,26 @@ class DailyChallengeService : public contracts::DailyChallenge {
   bool CheckDailyEventStatus();
   bool AreUnlockConditionsMet();
   void OnCompleteChallengeResponse(const Corvane::DailyChallenge::APIs::APICallback& reply, const std::string& outcome);
+  void StartTimer();
+  void StartMonthlyTimer();
+  // Runs an alarm over the saved window [start, end) on the server clock.
+  std::shared_ptr<Utilities::Scheduler::AlarmInstance> ScheduleAlarm(std::int64_t start, std::int64_t end,
+                                                                     engine::Event<engine::TimeSpan>& countdown,
+                                                                     std::function<void()> ended);
+  // The analytics of the partner platform, through the wallet's bridge.
+  void TrackAnalytics(const std::string& eventName, const std::vector<double>& metrics,
+                      const std::vector<std::string>& attributes);
 
   Corvane::DailyChallenge::Modals::DailyChallengeProgressionData progression_;
   std::unique_ptr<Corvane::DailyChallenge::APIs::APIMainHandler> api_;
   std::unique_ptr<ChallengeScreens> screens_;
   engine::Event<bool> onEligibility_;
+  engine::Event<engine::TimeSpan> dailyEventActiveTimer_;
+  engine::Event<engine::TimeSpan> monthlyEventActiveTimer_;
+  std::shared_ptr<Utilities::Scheduler::AlarmInstance> dailyAlarm_;
+  std::shared_ptr<Utilities::Scheduler::AlarmInstance> monthlyAlarm_;
+  // StartProcess on each window's end signal, held to be removed.
+  engine::Delegate<> onWindowEnded_;
   std::string levelWinStatus_ = kLost;
   bool quitFromPause_ = false;
   bool restartFromPause_ = false;

@@ -601,6 +601,40 @@ void RidoveLoginScreenView::OnClickButton() {
 
 // --- The code entry ---
 
+void RidoveOTPTextInputHandler::OnEnable() {
+  if (!currentInputField)
+    currentInputField = engine::Ref<engine::ui::InputField>(GetComponent<engine::ui::InputField>());
+  if (currentInputField)
+    currentInputField->onValueChanged.AddListener(
+        engine::Delegate<const std::string&>::Bind(this, &RidoveOTPTextInputHandler::OnValueChanged));
+  SetTextFieldsEmpty();
+}
+
+void RidoveOTPTextInputHandler::OnDisable() {
+  if (currentInputField)
+    currentInputField->onValueChanged.RemoveListener(
+        engine::Delegate<const std::string&>::Bind(this, &RidoveOTPTextInputHandler::OnValueChanged));
+}
+
+void RidoveOTPTextInputHandler::SetTextFieldsEmpty() {
+  if (currentInputField) currentInputField->set_text("");
+  OnValueChanged("");
+}
+
+void RidoveOTPTextInputHandler::OnValueChanged(const std::string& value) {
+  // One character a box, whole UTF-8 sequences.
+  std::size_t at = 0;
+  for (const auto& box : otpTextFields) {
+    std::size_t end = at;
+    if (end < value.size()) {
+      ++end;
+      while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) ++end;
+    }
+    SetText(box, value.substr(at, end - at));
+    at = end;
+  }
+}
+
 std::string RidoveVerifyOtpScreenView::TimeLeftText(std::int64_t seconds) {
   return Vessik::Core::Utilities::Utility::ToTimeFormatTwoDigitValue(
       engine::TimeSpan::FromSeconds(static_cast<double>(seconds)));

@@ -242,6 +242,21 @@ class RidoveLoginScreenView : public RidoveUIView {
 };
 
 // The code entry: six digits, verify, and the resend with its countdown.
+// The code's boxes: each shows its character of the typed code, counting
+// from the first; characters past the last box are not shown. Emptied, the
+// field too, each time the code entry shows.
+class RidoveOTPTextInputHandler : public engine::Behaviour {
+  TRV_COMPONENT(RidoveOTPTextInputHandler, "Corvane.Tarvello.RidoVE.Ui.View.RidoveOTPTextInputHandler")
+ public:
+  std::vector<engine::Ref<engine::ui::Text>> otpTextFields;
+  engine::Ref<engine::ui::InputField> currentInputField;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void SetTextFieldsEmpty();
+  void OnValueChanged(const std::string& value);
+};
+
 class RidoveVerifyOtpScreenView : public RidoveUIView {
   TRV_COMPONENT(RidoveVerifyOtpScreenView, "Corvane.Tarvello.RidoVE.Ui.View.RidoveVerifyOtpScreenView")
  public:

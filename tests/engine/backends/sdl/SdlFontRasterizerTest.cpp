@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -262,6 +264,55 @@ TEST_F(FontTest, FaceListFromTheSettingResolvesRelativePathsUnderAssets) {
   EXPECT_EQ(faces[1].index, 2);
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "bad.ttf#x"));
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "e.ttf#"));
+}
+
+}  // namespace
+
+namespace {
+
+// A file of `bytes` in the test's temporary folder.
+std::string WriteFile(const std::string& name, const std::string& bytes) {
+  const std::string path = std::filesystem::temp_directory_path() / ("tarvello-fonttest-" + name);
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+TEST_F(FontTest, AFaceIsOpenedAtItsFirstUseAndOneThatIsNoFontIsDroppedAtTheStart) {
+  const std::string truetype("\x00\x01\x00\x00", 4);
+  // A collection's header: "ttcf", version 1.0, two faces.
+  const std::string collection = std::string("ttcf") + std::string("\x00\x01\x00\x00\x00\x00\x00\x02", 8);
+  const std::string broken = WriteFile("broken.ttf", truetype + std::string(60, 'x'));
+  const std::string pair = WriteFile("pair.ttc", collection + std::string(60, 'x'));
+  const std::string tiny = WriteFile("tiny.ttf", std::string("\x00\x01", 2));
+  struct Case {
+    std::string path;
+    int index;
+    bool kept;
+  };
+  for (const Case& c : {Case{broken, 0, true}, Case{broken, 1, false}, Case{pair, 1, true}, Case{pair, 2, false},
+                        Case{tiny, 0, false}, Case{"/etc/hostname", 0, false}}) {
+    SCOPED_TRACE(c.path + "#" + std::to_string(c.index));
+    engine::LogCapture log;
+    auto faces = SdlFontRasterizer::DefaultFaces();
+    faces.insert(faces.begin() + 1, engine::FontFace{"Odd", c.path, "", "", "", c.index, ""});
+    SdlFontRasterizer font(faces);
+    EXPECT_EQ(font.faces().size(), c.kept ? 6u : 5u);
+    EXPECT_EQ(log.Contains(engine::LogType::Warning, c.path), !c.kept) << "a file that is no font is said at once";
+    // Latin comes from the first face: the second is not opened for it.
+    EXPECT_FALSE(font.RenderLine("Hello", 20, false, false).mask.empty());
+    if (c.kept) {
+      EXPECT_EQ(log.Count(engine::LogType::Warning), 0u) << "the face was opened for Latin";
+    }
+    // Chinese is looked for in the second face first: a broken one is said
+    // once, and the line still comes from the face that has it.
+    for (int twice = 0; twice < 2; ++twice) {
+      const auto runs = font.SplitRuns(kChinese, 20 + twice, false, false);
+      ASSERT_EQ(runs.size(), 1u);
+      EXPECT_EQ(FaceOf(font, runs[0]), "Noto Sans CJK SC");
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1u) << "said once, at the start or at its first use";
+  }
+  for (const std::string& path : {broken, pair, tiny}) std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/rest/BackendSession.h"
+#include "core/signals/SignalManager.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/HttpService.h"
 #include "platform/analytics/OutsideServices.h"
@@ -39,6 +44,10 @@ class BackendLoginTest : public testing_support::HttpEngineTest {
     http_->UseCurlTransport();
     server_ = std::make_unique<platform::backend::Backend>(platform::backend::BackendSettings{
         .contentRoot = DataFile(""), .dataFolder = DataFile("backend"), .modules = platform::backend::Modules({})});
+    server_->SetLogger([this](const std::string& line) {
+      std::lock_guard lock(answeredMutex_);
+      answered_.push_back(line);
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->lastError();
     ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
     platform::analytics::OutsideServicesSettings settings;
@@ -58,7 +67,16 @@ class BackendLoginTest : public testing_support::HttpEngineTest {
   }
   std::vector<engine::JsonNode> Tracked() const { return services_->log().LinesOf("GameStateLabs", "Track"); }
 
+  size_t Logins() {
+    std::lock_guard lock(answeredMutex_);
+    return static_cast<size_t>(std::count_if(answered_.begin(), answered_.end(), [](const std::string& line) {
+      return line.find(BackendSession::kPath) != std::string::npos;
+    }));
+  }
+
   std::unique_ptr<platform::backend::Backend> server_;
+  std::mutex answeredMutex_;
+  std::vector<std::string> answered_;  // the back end's line per answered request
   platform::analytics::OutsideServices* services_ = nullptr;
   bool consent_ = true;
 };
@@ -105,6 +123,39 @@ TEST_F(BackendLoginTest, ALoginBeforeConsentStartsNothingUntilTheConsentArrives)
   ASSERT_EQ(tracked.size(), 2u);
   EXPECT_EQ(tracked[0]["params"]["name"].text(), "first_session");
   EXPECT_EQ(tracked[1]["params"]["name"].text(), "avatar_selected");
+}
+
+// A new player's first frames meet the session from several features before
+// its login is answered: they share that one login, each hears the same
+// ticket and the account is told once, as new. Each used to send a login of
+// its own; the first reply back won, and it could be the one that found the
+// player the other had just made, telling the run it was no new account.
+TEST_F(BackendLoginTest, CallersThatComeWhileTheLoginIsOnItsWayShareItAndTheNewAccountIsToldOnce) {
+  struct Told {
+    std::vector<bool> newAccount;
+    void On(const PlayfabIDCreated& signal) { newAccount.push_back(signal.newAccount); }
+  } told;
+  using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+  Hub::Me().SubscribeSignal(&told, &Told::On);
+  const std::string root = BackendSession::AddressFromEnvironment();
+  std::array<std::string, 4> tokens;
+  for (size_t i = 0; i < 3; ++i)
+    BackendSession::Obtain(root, [&tokens, i](const std::string& token, const std::string&) { tokens[i] = token; });
+  BackendSession::LogIn([&tokens](const std::string& token, const std::string&) { tokens[3] = token; });
+  const bool answered = StepUntil(
+      [&] { return std::all_of(tokens.begin(), tokens.end(), [](const std::string& t) { return !t.empty(); }); }, 5000,
+      1.0f / 60.0f, std::chrono::microseconds(1000));
+  Hub::Me().UnsubscribeSignal(&told, &Told::On);
+  ASSERT_TRUE(answered);
+  for (const std::string& token : tokens) EXPECT_EQ(token, tokens[0]);
+  EXPECT_EQ(Logins(), 1u) << "one login reached the back end";
+  EXPECT_EQ(told.newAccount, std::vector<bool>{true});
+
+  // A caller after the answer takes the kept ticket without a login.
+  std::string later;
+  BackendSession::Obtain(root, [&later](const std::string& token, const std::string&) { later = token; });
+  EXPECT_EQ(later, tokens[0]);
+  EXPECT_EQ(Logins(), 1u);
 }
 
 }  // namespace

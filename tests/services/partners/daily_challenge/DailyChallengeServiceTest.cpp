@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
@@ -24,6 +25,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/rest/BackendSession.h"
+#include "core/timing/ServerDateTimeSource.h"
 #include "engine/text/DateTime.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
@@ -101,6 +103,7 @@ class DailyChallengeServiceTest : public testing_support::HttpEngineTest {
     BackendSession::ResetForTests();
     ::DependencyResolver::ResetForTests();
     LLUtilities::ServerDateTime::ResetForTests();
+    Utilities::ServerDateTimeSource::ResetForTests();
     Corvane::DailyChallenge::APIs::APIMainHandler::SetReachabilityForTests({});
   }
   void BeforeEngineStops() override {
@@ -278,6 +281,45 @@ TEST_F(DailyChallengeServiceTest, TheWindowsWaitForTheServersTimeThenOpenOnItsCa
   EXPECT_FALSE(c.Progression().isMonthlyAnnouncementShown);
 }
 
+// While a day runs its alarm and the month's count down on the server clock,
+// and the day's end, with the game running, opens the next day: its attempts
+// back to the partner's limit, the month kept, a new alarm.
+TEST_F(DailyChallengeServiceTest, TheWindowsAlarmsCountDownAndTheDaysEndOpensTheNextDay) {
+  struct ServerClock : Utilities::IServerDateTime {
+    engine::DateTime Now() override { return LLUtilities::ServerDateTime::Now(); }
+  };
+  Utilities::ServerDateTimeSource::Install(std::make_shared<ServerClock>());
+  StartRun(ChallengeRecord());
+  DailyChallengeService& c = Challenge();
+  std::vector<engine::TimeSpan> day, month;
+  engine::Delegate<engine::TimeSpan> onDay([&](engine::TimeSpan left) { day.push_back(left); });
+  engine::Delegate<engine::TimeSpan> onMonth([&](engine::TimeSpan left) { month.push_back(left); });
+  c.DailyEventActiveTimer().Add(onDay);
+  c.MonthlyEventActiveTimer().Add(onMonth);
+  EXPECT_FALSE(c.IsDailyTimerRunning()) << "no alarm before the day opens";
+  OpenDay();
+  ASSERT_TRUE(c.IsDailyTimerRunning());
+  ASSERT_TRUE(c.IsMonthlyTimerRunning());
+  Pump(90);
+  ASSERT_FALSE(day.empty());
+  ASSERT_FALSE(month.empty());
+  EXPECT_NEAR(day.back().TotalSeconds(), 12 * 3600, 5) << "Thursday noon: half the day left";
+  EXPECT_NEAR(month.back().TotalSeconds(), 1801440000 - kThursday, 5) << "to February 1st";
+  EXPECT_NEAR(c.DailyTimeLeft().TotalSeconds(), 12 * 3600, 5);
+  TakeStake();
+  EXPECT_EQ(c.Progression().dailyDetails.currentDayAttemptsCount, 4);
+
+  SetServerTime(kThursday + 12 * 3600 + 2);
+  ASSERT_TRUE(Await([&] { return c.Progression().dailyEventStartTime == kThursday + 12 * 3600; }))
+      << "the day's end opened Friday";
+  EXPECT_EQ(c.Progression().dailyDetails.currentDayAttemptsCount, 5) << "a new day's attempts";
+  EXPECT_EQ(c.Progression().eventStartDate, 1798761600) << "the month stays";
+  EXPECT_TRUE(c.IsDailyTimerRunning()) << "Friday's alarm";
+  EXPECT_TRUE(c.IsBonusKcashWithdrawn()) << "an open stake waits to be settled";
+  c.DailyEventActiveTimer().Remove(onDay);
+  c.MonthlyEventActiveTimer().Remove(onMonth);
+}
+
 TEST_F(DailyChallengeServiceTest, OnlyANeverWonStreetLevelPlayedFromTheMapIsStaked) {
   StartRun(ChallengeRecord());
   DailyChallengeService& c = Challenge();
@@ -349,6 +391,55 @@ TEST_F(DailyChallengeServiceTest, AWonStakeIsSettledOnceAndTheWalletGrowsByThePa
   Pump(30);
   EXPECT_EQ(Balance(), 100);
   EXPECT_FALSE(log().Contains(wallet_->Data().authToken)) << "no token in the log";
+}
+
+// The partner's analytics of a stake: taken (the attempts left times the
+// stake), won (the partner's pay and the day's wins), the won screen; none
+// carries the session's token.
+TEST_F(DailyChallengeServiceTest, TheStakeAndTheWinSendThePartnersEventsWithoutTheToken) {
+  struct Recorder : contracts::Analytics {
+    struct Event {
+      std::string name;
+      CustomData fields;
+    };
+    void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool) override {
+      events.push_back({name, data.value_or(CustomData{})});
+    }
+    std::vector<Event> events;
+  };
+  auto analytics = std::make_shared<Recorder>();
+  engine().SetStandIn<contracts::Analytics>(analytics);
+  StartRun(ChallengeRecord());
+  RecordScreens();
+  OpenDay();
+  TakeStake();
+  Challenge().SetLevelWinStatus("WON");
+  Settle();
+  const struct {
+    const char* event;
+    std::vector<std::pair<const char*, const char*>> slots;
+  } expected[] = {
+      {"ui_button_click", {{"custom_metric_3", "200"}, {"custom_attrib_4", "KCash-daily challenge"}}},
+      {"currency_sourced",
+       {{"custom_attrib_1", "Level Complete Reward"},
+        {"custom_attrib_2", "daily Kcash challenge"},
+        {"custom_attrib_3", "ms_1"},
+        {"custom_metric_4", "100"}}},
+      {"ui_button_click", {{"custom_attrib_1", "lvl_won_screen"}, {"custom_attrib_4", "KCash-daily challenge"}}},
+  };
+  std::vector<const Recorder::Event*> challenge;
+  for (const auto& e : analytics->events)
+    if (e.name == "ui_button_click" || e.name == "currency_sourced") challenge.push_back(&e);
+  ASSERT_EQ(challenge.size(), std::size(expected));
+  for (std::size_t i = 0; i < challenge.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(challenge[i]->name, expected[i].event);
+    for (const auto& [slot, value] : expected[i].slots) EXPECT_EQ(challenge[i]->fields.at(slot), value) << slot;
+  }
+  const std::string token = wallet_->Data().authToken;
+  ASSERT_FALSE(token.empty());
+  for (const auto& e : analytics->events)
+    for (const auto& [slot, value] : e.fields) EXPECT_EQ(value.find(token), std::string::npos) << e.name;
 }
 
 TEST_F(DailyChallengeServiceTest, EachEndOfAStakeLeavesTheRightScreenAndRecord) {
