@@ -4,7 +4,8 @@
 // once the content came, a tap fetches the event's bundles and opens
 // "MergeGame" (through the event's intro the first time), whose back button and back key both return to the city map;
 // a refill there is paid once from the game's wallet; the event's energy is
-// kept on the device across the trips. The hub's Play opens the saved next
+// kept on the device across the trips; how to play opens by itself the first
+// time into the event and its cross closes it. The hub's Play opens the saved next
 // level over the frame; a player wins it (the back key pausing and resuming
 // it on the way), its tokens reach the hub and the event's kept progress, and
 // the back button still leads to the city map. An event that ended with a
@@ -33,6 +34,7 @@
 #include "../events/merge/player/MergeScriptedPlayer.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "autoplay/MergeVisit.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/events/MergeEvent.h"
 #include "core/net/LLServerDateTime.h"
@@ -155,6 +157,12 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
       Frames(1);
     }
   }
+  // How to play opens by itself the first time into the event; its cross closes it.
+  void CloseTheFirstHowToPlay() {
+    ASSERT_TRUE(UntilShown("MergeEventInfoCloseButton", 300)) << "how to play, the first time into the event";
+    Tap("MergeEventInfoCloseButton");
+    EXPECT_FALSE(Find("MergeEventInfoCloseButton"));
+  }
   events::merge::MergeEventService* Merge() {
     return dynamic_cast<events::merge::MergeEventService*>(engine_.FindService<contracts::MergeEvent>());
   }
@@ -204,7 +212,11 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
     PassTheIntro();
     ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true))
         << "the tap opens the event's scene; in " << engine::SceneManager::GetActiveScene().name();
+    if (!way.backKey) CloseTheFirstHowToPlay();
     ASSERT_TRUE(UntilShown("MergeBackButton", 300));
+    if (way.backKey) {
+      EXPECT_FALSE(Find("MergeEventInfoCloseButton")) << "once";
+    }
     Frames(1);
     const auto energyTimer = [] {
       return engine::GameObject::Find("MergeEventEnergyTimer")->GetComponent<engine::ui::Text>()->text();
@@ -322,6 +334,7 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubA
   Tap("MergeEventIcon");
   PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
   ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "the hub offers the saved next level";
   ASSERT_NE(Progress(), nullptr);
   EXPECT_EQ(Progress()->nextLevel, 1);
@@ -370,9 +383,104 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubA
   EXPECT_EQ(tokenText->GetComponent<engine::ui::Text>()->text(), std::to_string(tokens));
   EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("token":15)"), std::string::npos)
       << "the tokens are kept on the device";
+  ShootBothSizes(shots_, "merge-hub", {"MergePlayButton", "MergeInfoButton", "MergeScrapbookButton"});
+  ASSERT_TRUE(Find("MergeScrapbookButton"));
+  Tap("MergeScrapbookButton");
+  ASSERT_TRUE(UntilShown("MergeScrapbookCloseButton", 60)) << "the scrapbook opens from the hub";
+  ShootBothSizes(shots_, "merge-scrapbook", {"MergeScrapbookCloseButton"});
+  Tap("MergeScrapbookCloseButton");
+  ASSERT_TRUE(UntilShown("MergePlayButton", 60));
 
   Tap("MergeBackButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+}
+
+TEST_F(MergeEventLevelJourneyTest, AWonLevelsTokensOpenAMilestoneClaimedOnceIntoTheWallet) {
+  namespace mev = Corvane::Modules::MergeEvent::Progression::Modals;
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  // Twenty tokens from earlier play: the level's fifteen pass the first
+  // milestone's twenty-five.
+  Progress()->token = 20;
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true));
+  int frame = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        mergeviews::MergeLevelScreen* level = Level();
+        if (!level || level->ResultShown()) return true;
+        if (++frame % 15 == 0) mergeplayer::MergeScriptedPlayer(*level).Act();
+        return false;
+      },
+      60 * 150, programtest::kFrame, true));
+  ASSERT_EQ(Progress()->token, 35);
+  Tap("ContinueButton");
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "back at the hub";
+  EXPECT_EQ(Progress()->GetMilestoneStatus(1), mev::RewardStatus::Unclaimed) << "opened by the gain at once";
+  ASSERT_TRUE(UntilShown("Milestone0Claim", 300)) << "its tile opens as the bar fills";
+  const int32_t coins = GameManagerWallet::TC();
+  Tap("Milestone0Claim");
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "the milestone's coins";
+  EXPECT_EQ(Progress()->GetMilestoneStatus(1), mev::RewardStatus::Claimed);
+  EXPECT_FALSE(Find("Milestone0Claim")) << "claimed once";
+  Frames(10);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200);
+  Tap("MergeBackButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"({"id":1,"status":2})"), std::string::npos)
+      << "kept claimed on the device";
+}
+
+// The bot's merge plan, as the journey runs it: from the city map into the
+// event, through how to play, a level played by reading the board and won,
+// and back to the city map.
+TEST_F(MergeEventLevelJourneyTest, TheBotsMergePlanPlaysALevelFromTheCityMapAndComesBack) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  autoplay::MergeVisit visit;
+  std::vector<std::string> lines;
+  float now = 0;
+  auto tap = [this](const autoplay::Tappable& t) {
+    const engine::Vector2 at = t.screen.center();
+    engine::InputFeed::PointerMove(at);
+    engine::InputFeed::PointerDown(at);
+    Frames(1);
+    engine::InputFeed::PointerUp(at);
+  };
+  for (int frame = 0; frame < 60 * 300 && !visit.outcome().done; ++frame) {
+    if (frame % 6 == 0)
+      visit.Look(
+          autoplay::VisibleTappables(), now, OnTheCityMap(), tap, [this] { BackKey(); },
+          [&lines](const std::string& line) { lines.push_back(line); });
+    Frames(1);
+    now += programtest::kFrame;
+  }
+  std::string said;
+  for (const auto& line : lines) said += line + "\n";
+  const auto& out = visit.outcome();
+  EXPECT_TRUE(out.entered) << said;
+  EXPECT_TRUE(out.played) << said;
+  EXPECT_TRUE(out.won) << said;
+  EXPECT_TRUE(out.done) << said;
+  EXPECT_GT(out.moves, 0);
+  EXPECT_TRUE(OnTheCityMap());
+  EXPECT_EQ(Progress()->nextLevel, 2) << "the won level is kept";
+  EXPECT_EQ(Progress()->token, 15);
+  EXPECT_TRUE(Progress()->isInfoScreenDisplayed) << "how to play was met and closed";
 }
 
 TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollectLeadsBackToTheMap) {
@@ -389,6 +497,7 @@ TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollec
   Tap("MergeEventIcon");
   PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
   ASSERT_TRUE(UntilShown("MergeBackButton", 300));
   ASSERT_NE(Progress(), nullptr);
   // The first milestone (200 coins at 25 tokens) earned, and the event's time
@@ -447,6 +556,7 @@ TEST_F(MergeEventEnergyStepTest, TheEnergysStepShowsOnceAtZeroAndEndsOnATap) {
   Tap("MergeEventIcon");
   PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
   ASSERT_TRUE(UntilShown("MergePlayButton", 300));
   Tap("MergePlayButton");
   ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true));
@@ -512,6 +622,10 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsTutorialStepPointsAtPlayUntilPlayIsUse
     Tap("MergeEventIcon");
     PassTheIntro();
     ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+    if (visit == 0) {
+      EXPECT_EQ(stepText(), "") << "no step over how to play";
+      CloseTheFirstHowToPlay();
+    }
     ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "Play stays to be tapped over the step's blocker";
     EXPECT_EQ(stepText(), "Tap Play to cook your first level!");
     EXPECT_TRUE(programtest::Shown("MergeFtueHand"));
@@ -566,6 +680,7 @@ TEST_P(MergeEventEndFlowTest, TheMapsQueueOpensTheEndScreenOnceWhichClosesTheEve
   Tap("MergeEventIcon");
   PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
   ASSERT_TRUE(UntilShown("MergeBackButton", 300));
   auto* progress = Progress();
   ASSERT_NE(progress, nullptr);
@@ -621,6 +736,7 @@ TEST_F(MergeEventLevelJourneyTest, TheTimeRunningOutOnTheHubOpensTheEndFlowThere
   Tap("MergeEventIcon");
   PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
   ASSERT_TRUE(UntilShown("MergePlayButton", 300));
   const auto* meta = Merge()->Port()->CurrentEventMeta();
   ASSERT_NE(meta, nullptr);

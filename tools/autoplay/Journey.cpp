@@ -1122,6 +1122,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   AdSheetAnswerer adSheet(options.bot.ads);
   TowerMeet tower;
   LeagueEntry leagueEntry;
+  MergeVisit merge;
   DailyErrands errands(options.daily);
   CloudQuestions cloudQuestions(options.otherDevice, options.syncChoice);
   float finishHeldSince = -1;                // since when the end waits for a quest's claim
@@ -1386,6 +1387,23 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     out.tower = tower.outcome();
     if (towerHandled) {
       if (heldTooLong("the reward tower's popups", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
+    }
+    // The merge event, while it is on, visited from the city map: a level
+    // of it played and back (MergeVisit.h).
+    const bool mergeHandled = !lesson && merge.Look(
+                                             shown, now, OnTheCityMap(), tap,
+                                             [&] {
+                                               ++taps;
+                                               engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+                                               engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+                                             },
+                                             print);
+    out.merge = merge.outcome();
+    if (mergeHandled) {
+      if (heldTooLong("the merge event", shown)) break;
       progressAt = now;
       progressAtWall = WallClock::now();
       continue;

@@ -149,6 +149,7 @@
 #include "autoplay/DailyErrands.h"
 #include "autoplay/LeagueEntry.h"
 #include "autoplay/LevelRun.h"
+#include "autoplay/MergeVisit.h"
 #include "autoplay/OfferPopups.h"
 #include "autoplay/QuestTabsErrand.h"
 #include "autoplay/TowerMeet.h"
@@ -328,6 +329,8 @@ struct JourneyOutcome {
   TowerMeet::Outcome tower;
   // The league's entry reward and name input met on the way (LeagueEntry.h).
   LeagueEntry::Outcome leagueEntry;
+  // The merge event visited from the city map while it is on (MergeVisit.h).
+  MergeVisit::Outcome merge;
   bool noPiggyBank = false, noSeasonal = false, noPartyBus = false;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap

@@ -172,6 +172,25 @@ def kitchen_art_names(street=0):
     return names
 
 
+MERGE_DOCUMENT = os.path.join(ROOT, "assets", "content", "EventAssets", "MergeEvent", "Data", "v1",
+                              "MergeEventCoreData.json")
+
+
+def merge_dish_names():
+    """The merge event's dish pictures, "MergeDish_<id>_<level>": every kind the
+    shipped events' levels ask for, from level 0 up to the highest one asked."""
+    if not os.path.exists(MERGE_DOCUMENT):
+        return set()
+    with open(MERGE_DOCUMENT, encoding="utf-8") as f:
+        document = json.load(f)
+    highest = {}
+    for event in document.get("events", []):
+        for level in event.get("levels", {}).get("levels", []):
+            for asked in level.get("askProbability", []):
+                highest[asked["id"]] = max(highest.get(asked["id"], 0), asked.get("level", 0))
+    return {"MergeDish_%s_%d" % (dish, n) for dish, top in highest.items() for n in range(top + 1)}
+
+
 def read_table(path=TABLE):
     """name -> (pixel w, pixel h, drawn w, drawn h, on the screen canvas)"""
     table = {}
@@ -2501,8 +2520,27 @@ def draw_stat_ingredient(c, name):
 
 BACKDROPS = {"Street_Background": (350, 100), "Kitchen_Counter": (400, 20), "Kitchen_Floor": (412, 100)}
 
+def draw_merge_dish(c, name):
+    """A merge event's dish on a round tile whose ring warms with the level, the
+    food from the dish's words, and its level as a large badge: equal dishes
+    look equal and the next level up reads at a glance."""
+    w = c.aw
+    level = level_of(name) or 0
+    rings = ("9fb7c9", "7cc36b", "f2b134", "e8684a", "b05ed8")
+    c.circle(w / 2, 0.5, 0.49, INK)
+    c.circle(w / 2, 0.5, 0.46, rgb(rings[min(level, len(rings) - 1)]))
+    c.circle(w / 2, 0.5, 0.38, rgb("fbf3e4"))
+    draw_food(c, name.replace("MergeDish_", "").rsplit("_", 1)[0])
+    r = 0.13
+    cx, cy = w - r * 1.3, 1 - r * 1.3
+    c.circle(cx, cy, r, INK)
+    c.circle(cx, cy, r * 0.82, GOLD)
+    c.text(str(level + 1), cx, cy, r * 1.1, INK)
+
+
 RULES = [
     (lambda n: n in TUTORIAL_FIGURES, lambda c, n: TUTORIAL_FIGURES[n](c, n)),
+    (lambda n: n.startswith("MergeDish_"), draw_merge_dish),
     (lambda n: re.fullmatch(r"Store_(Coin|Gem|Booster)Pack_\d", n) is not None, draw_store_pack),
     (lambda n: n in BACKDROPS, draw_backdrop),
     (lambda n: "Lock" in n and ("Plate" in n or "Tray" in n or n.startswith("Lock")) and "Sale" not in n, draw_lock),
@@ -2642,7 +2680,7 @@ UPGRADE_SCREEN_ART = {"%s_%d" % (k, n) for k in ("tables", "plants", "speakers")
 
 
 def all_names(table):
-    return sorted(set(scan_sources()) | kitchen_art_names() | set(table) | set(BACKDROPS) | UPGRADE_SCREEN_ART | STORE_SCREEN_ART)
+    return sorted(set(scan_sources()) | kitchen_art_names() | merge_dish_names() | set(table) | set(BACKDROPS) | UPGRADE_SCREEN_ART | STORE_SCREEN_ART)
 
 
 def street_sprites(street, table):

@@ -6,6 +6,7 @@
 #include "app/localisation/Localization.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
+#include "core/net/NetworkUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "events/merge/board/LevelManager.h"
@@ -16,7 +17,10 @@
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
 #include "scenes/mergegame/MergeEndScreens.h"
+#include "scenes/mergeviews/EventHub.h"
+#include "scenes/mergeviews/MergePopups.h"
 #include "scenes/mergeviews/PendingRewardsScreen.h"
+#include "scenes/mergeviews/Scrapbook.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergegame {
@@ -27,16 +31,6 @@ namespace ui = engine::ui;
 using events::merge::MergeEventPort;
 
 namespace {
-
-// The running event's next level to play; 0 when every level is done.
-int NextLevel(MergeEventPort& port) {
-  const mev::EventMeta* meta = port.CurrentEventMeta();
-  auto* current = port.EventData().GetCurrentEventProgression();
-  if (!meta || !current) return 0;
-  for (const mev::Level& level : meta->levels.levels)
-    if (level.levelNo == current->nextLevel) return level.levelNo;
-  return 0;
-}
 
 // The level list and the score of the plays. The list is made afresh for
 // each play; the one before stays until the next, since the screen it
@@ -78,6 +72,29 @@ mergeviews::MergeLevelSetup MakeSetup(MergeEventPort& port) {
   setup.play.score = &plays.score;
   setup.play.grid.catalogue = mev::DishCatalogueOf(*meta);
   setup.play.energy = mev::EnergyOf(energy, port.EnergySystemLiveOpsInfo(), &TellOutOfEnergy);
+  const auto& terms = port.EnergySystemLiveOpsInfo();
+  if (terms.isActive) {
+    mergeviews::EnergyRefillOffer offer;
+    offer.refillCount = static_cast<int>(terms.refillCount);
+    offer.refillCost = static_cast<int>(terms.refillCost);
+    offer.costType = static_cast<int>(terms.refillCostType);
+    offer.dealPercentage = static_cast<int>(terms.dealPercentage);
+    offer.max = terms.max;
+    offer.buy = [&port] {
+      using Answer = mergeviews::EnergyRefillOffer::Answer;
+      switch (port.PurchaseEnergyRefill()) {
+        case MergeEventPort::RefillResult::Bought:
+          return Answer::Bought;
+        case MergeEventPort::RefillResult::NotEnough:
+          return Answer::NotEnough;
+        case MergeEventPort::RefillResult::NothingToBuy:
+          break;
+      }
+      return Answer::NothingToBuy;
+    };
+    offer.online = [] { return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection(); };
+    setup.energyRefill = std::move(offer);
+  }
   setup.play.kitchen = mev::KitchenSettingsOf(port.CoreLiveOpsInfo(), port.ExtensionDealLiveOpsInfo(), true);
   mev::ReviveOffer::Wallet wallet;
   wallet.balance = [&port](mev::CostType type) { return port.GetCurrencyWalletBalance(static_cast<int>(type)); };
@@ -97,25 +114,39 @@ void ShowHub() {
   mev::MergeEventStateHandler::Instance().ScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
 }
 
+// The end flow's next screen the schedule names (the pending rewards while
+// any is left unclaimed, then the completion or the expiry), else back to the
+// map when no event runs any more.
+void RunEndFlow() {
+  if (MergeEventPort* port = events::merge::MergeEventService::RunningPort(); port && port->EventId() != 0) {
+    ShowEndFlow(*port);
+    return;
+  }
+  mev::MergeEventStateHandler::Instance().CloseEvent();
+}
+
 engine::GameObject* BuildHub(engine::Transform* canvas) {
   MergeEventPort* port = events::merge::MergeEventService::RunningPort();
-  ui::RectTransform* root = Fill("MergeEventHub", canvas);
-  auto* view = root->gameObject()->AddComponent<MergeEventHubView>();
-  view->levelNo = port ? NextLevel(*port) : 0;
-  Panel("HubPlate", T(root), {760, 300}, {0, 0}, palette::kPanel);
-  if (view->levelNo > 0) {
-    Label("MergeHubLevel", T(root), {700, 60}, {0, 80}, Style(40, palette::kText, true),
-          Localization::ReplaceLocalizeWithArabicFix("MergeEvent_PlayLevel", "{0}", std::to_string(view->levelNo)));
-    ui::Button* play = TextButton("MergePlayButton", T(root), "play", {320, 100}, {0, -50}, palette::kGreen, 40);
-    view->playButton = play->gameObject();
-    play->onClick.AddListener([self = engine::Ref<MergeEventHubView>(view)] {
-      if (self) self->OnPlayTapped();
-    });
-  } else {
-    LocalisedLabel("MergeHubAllDone", T(root), "MergeEvent_AllLevelsDone", {700, 120}, {0, 0},
-                   Style(36, palette::kText, true));
+  const mev::EventMeta* meta = port ? port->CurrentEventMeta() : nullptr;
+  if (!port || !meta) {
+    engine::Log::Write(engine::LogType::Warning, "[Merge-Event] No running event to show the hub of");
+    return nullptr;
   }
-  return root->gameObject();
+  mergeviews::HubSetup setup;
+  setup.progression = &port->EventData();
+  setup.event = *meta;
+  setup.score = &Plays().score;
+  setup.save = [port](bool cloud) { port->SaveProgression(cloud); };
+  setup.grant = [port](const mev::MilestoneReward& reward) { return port->HandleReward(reward); };
+  setup.online = [] { return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection(); };
+  setup.endFlow = &RunEndFlow;
+  setup.now = &MergeEventPort::ClockNow;
+  constexpr int kHub = static_cast<int>(mev::EventScreen::EventHub);
+  setup.ftueStep = [port] { return port->GetRootFtueStep(kHub); };
+  setup.nextFtueStep = [port] { return port->GetNextRootFtueStep(kHub); };
+  setup.hideFtueStep = [port] { port->HideFtueStep(); };
+  setup.completeFtueStep = [port] { port->CompleteRootFtueStep(); };
+  return mergeviews::BuildEventHub(std::move(setup), canvas)->gameObject();
 }
 
 // The pending rewards' screen under the switcher: its back key collects.
@@ -125,16 +156,6 @@ class MergePendingRewardsView : public mev::UIView {
   engine::Ref<mergeviews::PendingRewardsScreen> rewards;
   bool HandleBackButton() override { return rewards ? rewards->OnBack() : mev::UIView::HandleBackButton(); }
 };
-
-// After the rewards: the end screen the schedule names next (which closes
-// the event), else the map.
-void AfterPendingRewards() {
-  if (MergeEventPort* port = events::merge::MergeEventService::RunningPort(); port && port->EventId() != 0) {
-    ShowEndFlow(*port);
-    return;
-  }
-  mev::MergeEventStateHandler::Instance().CloseEvent();
-}
 
 engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
   MergeEventPort* port = events::merge::MergeEventService::RunningPort();
@@ -148,7 +169,7 @@ engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
   setup.event = *meta;
   setup.grant =
       mev::GameRewardGrant(contracts::Get<contracts::Rewards>(), [port](bool cloud) { port->SaveProgression(cloud); });
-  setup.onDone = &AfterPendingRewards;
+  setup.onDone = &RunEndFlow;
   mergeviews::PendingRewardsScreen* screen = mergeviews::OpenPendingRewards(std::move(setup));
   // Its own canvas over the frame; the switcher's entry goes with it when it hands over.
   (void)canvas;
@@ -157,80 +178,42 @@ engine::GameObject* BuildPendingRewards(engine::Transform* canvas) {
   return screen->gameObject();
 }
 
+engine::GameObject* BuildScrapbook(engine::Transform*) {
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
+  const mev::EventCoreData* data = port ? port->Resources().CoreData() : nullptr;
+  if (!port || !data) return nullptr;
+  mergeviews::ScrapbookSetup setup;
+  setup.progression = &port->EventData();
+  setup.events = data->events;
+  setup.statuses = &mergeviews::StickerStatusInfo::Run();
+  return mergeviews::OpenScrapbook(std::move(setup))->gameObject();
+}
+
+engine::GameObject* BuildEventInfo(engine::Transform*) {
+  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
+  if (!port) return nullptr;
+  return mergeviews::OpenEventInfo(&port->EventData(), [port](bool cloud) { port->SaveProgression(cloud); })
+      ->gameObject();
+}
+
 }  // namespace
-
-void MergeEventHubView::OnActivate() {
-  mev::UIView::OnActivate();
-  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
-  if (!listening_) {
-    mev::Hub().SubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
-        engine::Delegate<>::Bind(this, &MergeEventHubView::OnTryToCheckNextFtue));
-    listening_ = true;
-  }
-  ShowStep(port ? port->GetRootFtueStep(static_cast<int>(mev::EventScreen::EventHub)) : nullptr);
-}
-
-void MergeEventHubView::OnDeactivate() {
-  mev::UIView::OnDeactivate();
-  if (!stepShown_) return;
-  stepShown_ = false;
-  if (MergeEventPort* port = events::merge::MergeEventService::RunningPort()) port->HideFtueStep();
-}
-
-void MergeEventHubView::OnDestroy() {
-  if (listening_)
-    mev::Hub().UnsubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
-        engine::Delegate<>::Bind(this, &MergeEventHubView::OnTryToCheckNextFtue));
-  listening_ = false;
-}
-
-void MergeEventHubView::ShowStep(const mev::RootFtueStep* step) {
-  stepShown_ = step != nullptr;
-  showsTapToContinue_ = step && step->showTapToContinue;
-  if (!step) return;
-  mev::Signals::FtueSignal signal = mev::Signals::FtueSignal::Of(*step);
-  signal.showTapToContinue = step->showTapToContinue;
-  if (playButton && !step->showTapToContinue) {
-    signal.handTapObject = playButton;
-    signal.targets = {playButton};
-  }
-  mev::Hub().Fire(signal);
-}
-
-void MergeEventHubView::OnTryToCheckNextFtue() {
-  if (!isActivated || !stepShown_ || !showsTapToContinue_) return;
-  MergeEventPort* port = events::merge::MergeEventService::RunningPort();
-  if (!port) return;
-  ShowStep(port->GetNextRootFtueStep(static_cast<int>(mev::EventScreen::EventHub)));
-}
-
-void MergeEventHubView::OnPlayTapped() {
-  if (levelNo <= 0) return;
-  if (stepShown_) {
-    // Play was the step's button: the step ends here.
-    stepShown_ = false;
-    if (MergeEventPort* port = events::merge::MergeEventService::RunningPort()) {
-      port->HideFtueStep();
-      port->CompleteRootFtueStep();
-    }
-  }
-  const int level = levelNo;
-  // The hub closes; the coordinator opens the level in the next frame.
-  mev::MergeEventStateHandler::Instance().GoBackOnScreen();
-  mev::Hub().Fire(mev::Kitchen::Signals::MergeEventLevelPlaySignal{level});
-}
-
-void MergeEventHubView::OnCloseButtonClick() { mev::MergeEventStateHandler::Instance().CloseEvent(); }
 
 void RegisterMergeScreens() {
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventHub, &BuildHub);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::PendingRewards, &BuildPendingRewards);
+  mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventInfo, &BuildEventInfo);
+  mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::Scrapbook, &BuildScrapbook);
+  mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::InternetPopup, [](engine::Transform*) {
+    return mergeviews::OpenInternetPopup()->gameObject();
+  });
   RegisterMergeEndScreens();
 }
 
 void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port) {
   // The plays of an earlier visit went with its scene.
   Plays() = {};
+  // The scrapbook tells the stickers collected from now on from the older ones.
+  mergeviews::StickerStatusInfo::Run().Fill(port.EventData());
   mergeviews::MergeEventManager::Host host;
   host.makeSetup = [&port] { return MakeSetup(port); };
   host.showHub = &ShowHub;

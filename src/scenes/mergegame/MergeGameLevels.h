@@ -1,6 +1,6 @@
 #pragma once
-// The merge event's levels inside "MergeGame": the hub (the next level's
-// Play, or word that every level is done; its back key leaves the event),
+// The merge event's levels inside "MergeGame": the hub (mergeviews'
+// EventHubDashboardView over the running event's records; its back key leaves the event),
 // the level coordinator's host (a fresh play of the saved next level on the
 // running event's records, energy wallet and revive prices, saved through the
 // port) and the end flow's pending rewards screen (paid as it opens, then the
@@ -17,32 +17,6 @@ class MergeEventPort;
 }
 
 namespace mergegame {
-
-// The hub's view: Play starts the saved next level.
-class MergeEventHubView : public Corvane::Modules::MergeEvent::UIView {
-  TRV_COMPONENT(MergeEventHubView, "Corvane.Modules.MergeEvent.View.EventHubDashboardView")
- public:
-  // The level Play starts; 0 when every level is done.
-  int levelNo = 0;
-  engine::Ref<engine::GameObject> playButton;
-  void OnPlayTapped();
-  // The hub's close leaves the event.
-  void OnCloseButtonClick() override;
-  // On top: the tutorial's step for the hub when the chain has reached it,
-  // its hand on Play; Play (or a tap, for a tap-to-continue step) completes it
-  // and the hub's next step follows. Not on top: the step hides (kept for the
-  // hub's next opening until completed).
-  void OnActivate() override;
-  void OnDeactivate() override;
-  void OnDestroy() override;
-
- private:
-  void ShowStep(const Corvane::Modules::MergeEvent::RootFtueStep* step);
-  void OnTryToCheckNextFtue();
-  bool stepShown_ = false;
-  bool showsTapToContinue_ = false;
-  bool listening_ = false;
-};
 
 // The builders of the hub and the pending rewards screen (once per run).
 void RegisterMergeScreens();

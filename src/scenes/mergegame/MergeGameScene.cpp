@@ -235,14 +235,8 @@ void MergeGameScreen::Refresh() {
   const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
   if (left != shownSecond_ && timeLeftText) {
     shownSecond_ = left;
-    // The time ran out while the player is on the hub: the end flow opens
-    // here (a level in play first plays to its end).
-    const mev::UIView* top = mev::MergeEventStateHandler::Instance().CurrentScreen();
-    if (left <= 0 && top && top->screen == mev::EventScreen::EventHub && !(levels && levels->Screen())) {
-      engine::Log::Info("[Merge-Event] - the event's time ran out on the hub: its end flow");
-      ShowEndFlow(*port);
-      return;
-    }
+    // (The hub itself opens the end flow when the time runs out while it is
+    // on top; a level in play first plays to its end.)
     // The energy comes back on the server clock: once a second is enough.
     if (auto* wallet = port->EnergySystem()) wallet->Tick();
     timeLeftText->set_text(Localization::Get("mergeEventEndsIn") + " " +

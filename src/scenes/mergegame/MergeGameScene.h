@@ -6,8 +6,8 @@
 // the map the player came from, after the top screen of the event (if one is
 // open) has taken the key. The event's own screens and its level open in the
 // host "MergeScreenHost" through the module's screen switcher: at the start
-// the end flow's screen when the popup queue asked for it, else the hub; the
-// end flow also opens when the event's time runs out while the hub is on top.
+// the end flow's screen when the popup queue asked for it, else the hub (which
+// opens the end flow itself when the event's time runs out while it is on top).
 //
 // The event's button in the events' column of the menu HUD (slot 8) and its
 // handler, which shows it on the city map and the level maps, with the

@@ -7,17 +7,20 @@
 
 #include "app/localisation/Localization.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "scenes/mergeviews/MergePopups.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergeviews {
@@ -51,9 +54,45 @@ Color DishColour(const std::string& id) {
   return kKinds[h % std::size(kKinds)];
 }
 
-std::string DishText(const Merge::Dish& dish) { return dish.id + " " + std::to_string(dish.level + 1); }
-
 }  // namespace
+
+engine::ui::Image* DishFace(const std::string& name, engine::Transform* parent, const Merge::DishCatalogue& catalogue,
+                            const Merge::Dish& dish, Vector2 size) {
+  const std::string* sprite = catalogue.GetSpriteForDishLevel(dish.id, dish.level);
+  if (sprite && engine::Sprites::Find(*sprite)) return viewkit::Picture(name, parent, *sprite, size);
+  // No picture for this dish: its kind's colour, and one pip per level, so
+  // equal dishes still look equal and a higher level reads as more.
+  if (sprite) engine::Log::Write(engine::LogType::Warning, "[Merge-Event] No picture \"" + *sprite + "\" for a dish");
+  auto* face = viewkit::Panel(name, parent, size, {}, DishColour(dish.id));
+  const int pips = std::clamp(dish.level + 1, 1, 5);
+  const float pip = size.x / 7;
+  for (int k = 0; k < pips; ++k) {
+    const float x = (static_cast<float>(k) - (static_cast<float>(pips) - 1) / 2) * pip * 1.4f;
+    viewkit::Panel("Pip", T(face), {pip, pip}, {x, -size.y / 2 + pip}, viewkit::palette::kText)
+        ->set_raycastTarget(false);
+  }
+  return face;
+}
+
+std::string CustomerSprite(Merge::CustomerTypes type) {
+  constexpr const char* kRegularSprite = "CustomerMerge_Regular";
+  constexpr const char* kRoyalSprite = "CustomerMerge_Royal";
+  constexpr const char* kLoyalSprite = "CustomerMerge_Loyal";
+  constexpr const char* kImpatientSprite = "CustomerMerge_Impatient";
+  constexpr const char* kIndecisiveSprite = "CustomerMerge_Indecisive";
+  switch (type) {
+    case Merge::CustomerTypes::Royal:
+      return kRoyalSprite;
+    case Merge::CustomerTypes::Loyal:
+      return kLoyalSprite;
+    case Merge::CustomerTypes::Impatient:
+      return kImpatientSprite;
+    case Merge::CustomerTypes::Indecisive:
+      return kIndecisiveSprite;
+    default:
+      return kRegularSprite;
+  }
+}
 
 // What the cells and counters are for a drop: objects on the "Grid" and
 // "CustomerOrder" layers laid over their rects on the screen.
@@ -146,7 +185,7 @@ struct MergeLevelScreen::Parts {
   struct CounterParts {
     engine::ui::RectTransform* rect = nullptr;
     engine::ui::Image* customer = nullptr;
-    engine::ui::Text* look = nullptr;
+    engine::ui::Image* figure = nullptr;
     engine::ui::RectTransform* order = nullptr;
     engine::ui::Image* barFill = nullptr;
     GameObject* bar = nullptr;
@@ -169,6 +208,12 @@ struct MergeLevelScreen::Parts {
   engine::ui::Text* resultTokens = nullptr;
   engine::ui::Button* continueButton = nullptr;
   engine::ui::Button* restartButton = nullptr;
+  viewkit::Popup gameInfo;
+  viewkit::Popup refill;
+  engine::ui::Text* refillEnergy = nullptr;
+  engine::ui::Text* refillTitle = nullptr;
+  engine::ui::Text* refillUnits = nullptr;
+  engine::ui::Text* refillMessage = nullptr;
   viewkit::Popup revive;
   engine::ui::Text* reviveServed = nullptr;
   engine::ui::Text* primaryCost = nullptr;
@@ -185,6 +230,10 @@ MergeLevelScreen* OpenMergeLevel(MergeLevelSetup setup) {
   engine::ui::Canvas* canvas = viewkit::RootCanvas("MergeGamePlay", setup.sortingOrder);
   auto* screen = canvas->gameObject()->AddComponent<MergeLevelScreen>();
   screen->setup_ = std::move(setup);
+  if (screen->setup_.energyRefill)
+    screen->setup_.play.energy.openStore = [self = engine::Ref<MergeLevelScreen>(screen)] {
+      if (self) self->ShowEnergyRefill();
+    };
   screen->play_ = std::make_shared<Merge::MergeGamePlay>(screen->setup_.play);
   screen->play_->Kitchen().hudChanged = [screen] { screen->hudDirty_ = true; };
   auto& hub = Merge::Hub();
@@ -225,7 +274,7 @@ void MergeLevelScreen::Build() {
                           viewkit::Style(30, viewkit::palette::kText, true));
   p.served = viewkit::Label("Served", T(hud), {140, 60}, {40, 0}, viewkit::Style(36, viewkit::palette::kLink, true));
   // The energy wallet, shown only while the energy system is on.
-  auto* energyGroup = viewkit::Node("EnergyGroup", T(hud), {260, 70}, {250, 0});
+  auto* energyGroup = viewkit::Node("EnergyGroup", T(hud), {260, 70}, {230, 0});
   viewkit::LocalisedLabel("EnergyCaption", T(energyGroup), "MergeEvent_Energy", {150, 60}, {-50, 0},
                           viewkit::Style(30, viewkit::palette::kText, true));
   p.energy =
@@ -233,7 +282,12 @@ void MergeLevelScreen::Build() {
   p.energyGroup = energyGroup->gameObject();
   const auto& energy = setup_.play.energy;
   p.energyGroup->SetActive(energy.isActive && energy.isActive());
-  auto* pause = viewkit::TextButton("PauseButton", T(hud), "MergeEvent_Pause", {200, 70}, {500, 0},
+  auto* info = viewkit::TextButton("GameInfoButton", T(hud), "", {70, 70}, {405, 0}, viewkit::palette::kBlue, 40);
+  info->GetComponentInChildren<engine::ui::Text>()->set_text("?");
+  info->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+    if (self) self->ShowGameInfo();
+  });
+  auto* pause = viewkit::TextButton("PauseButton", T(hud), "MergeEvent_Pause", {150, 70}, {520, 0},
                                     viewkit::palette::kOrange, 30);
   pause->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
     if (self) self->Pause();
@@ -251,9 +305,11 @@ void MergeLevelScreen::Build() {
     counter->set_raycastTarget(false);
     c.customer = viewkit::Panel("Customer", T(counter), {254, 184}, {0, 0}, viewkit::palette::kBlue);
     c.customer->set_raycastTarget(false);
-    c.look =
-        viewkit::Label("Look", T(c.customer), {240, 36}, {0, 70}, viewkit::Style(28, viewkit::palette::kText, true));
-    c.order = viewkit::Node("Order", T(c.customer), {240, 90}, {0, 0});
+    c.figure =
+        viewkit::Picture("Figure", T(c.customer), CustomerSprite(Merge::CustomerTypes::Regular), {76, 76}, {0, 52});
+    c.figure->set_preserveAspect(true);
+    c.figure->set_raycastTarget(false);
+    c.order = viewkit::Node("Order", T(c.customer), {240, 64}, {0, -28});
     auto* track = viewkit::Panel("Patience", T(c.customer), {220, 22}, {0, -72}, viewkit::palette::kTrack);
     track->set_raycastTarget(false);
     c.bar = track->gameObject();
@@ -284,6 +340,56 @@ void MergeLevelScreen::Build() {
   p.tip->rectTransform()->set_anchorMin({0.5f, 0});
   p.tip->rectTransform()->set_anchorMax({0.5f, 0});
   p.tip->gameObject()->SetActive(false);
+
+  // How to play: a tap anywhere or the back key goes back to the level.
+  p.gameInfo = viewkit::MakePopup("MergeGameInfo", T(p.root), {800, 500});
+  viewkit::LocalisedLabel("Title", T(p.gameInfo.panel), "MergeEvent_HowToPlay", {600, 60}, {0, 205},
+                          viewkit::Style(40, viewkit::palette::kText, true));
+  BuildHowToPlay(p.gameInfo.panel);
+  p.gameInfo.panel->set_raycastTarget(false);
+  viewkit::LocalisedLabel("TapToContinue", T(p.gameInfo.panel), "MergeEvent_TapToContinue", {600, 40}, {0, -215},
+                          viewkit::Style(28, viewkit::palette::kLink, true));
+  {
+    auto* area = p.gameInfo.root->AddComponent<engine::ui::Button>();
+    area->set_targetGraphic(p.gameInfo.root->GetComponent<engine::ui::Image>());
+    area->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+      if (self) self->CloseGameInfo();
+    });
+  }
+
+  // The energy refill: its terms, the price and Buy; the cross or the back key closes it.
+  if (setup_.energyRefill) {
+    const EnergyRefillOffer& offer = *setup_.energyRefill;
+    p.refill = viewkit::MakePopup("MergeEnergyPurchase", T(p.root), {640, 480});
+    viewkit::LocalisedLabel("Title", T(p.refill.panel), "MergeEvent_EnergyTitle", {560, 60}, {0, 190},
+                            viewkit::Style(40, viewkit::palette::kText, true));
+    p.refillTitle =
+        viewkit::Label("SubTitle", T(p.refill.panel), {560, 50}, {0, 130}, viewkit::Style(30, viewkit::palette::kText));
+    viewkit::Picture("Energy", T(p.refill.panel), "Icon_MergeEnergy", {110, 110}, {-80, 35});
+    p.refillUnits = viewkit::Label("EnergyUnderCan", T(p.refill.panel), {140, 60}, {60, 35},
+                                   viewkit::Style(44, viewkit::palette::kGem, true));
+    p.refillEnergy = viewkit::Label("EnergyCount", T(p.refill.panel), {300, 40}, {0, -45},
+                                    viewkit::Style(28, viewkit::palette::kText, true));
+    if (offer.dealPercentage > 0)
+      viewkit::Label("Offer", T(p.refill.panel), {300, 40}, {0, -85}, viewkit::Style(28, viewkit::palette::kLink, true),
+                     Localization::ReplaceLocalizeWithArabicFix("MergeEvent_RefillDeal", "{0}",
+                                                                std::to_string(offer.dealPercentage)));
+    auto* buy =
+        viewkit::Panel("MergeEnergyBuyButton", T(p.refill.panel), {300, 84}, {0, -155}, viewkit::palette::kGreen);
+    auto* buyButton = buy->gameObject()->AddComponent<engine::ui::Button>();
+    buyButton->set_targetGraphic(buy);
+    buyButton->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+      if (self) self->BuyEnergy();
+    });
+    viewkit::AmountLabel("Cost", T(buy), {160, 70}, {-20, 0}, viewkit::Style(36, viewkit::palette::kText, true),
+                         offer.costType == 1 ? "Icon_Gem" : "Icon_Coin")
+        ->set_text(std::to_string(offer.refillCost));
+    p.refillMessage = viewkit::Label("Message", T(p.refill.panel), {600, 40}, {0, -218},
+                                     viewkit::Style(26, viewkit::palette::kLink, true));
+    viewkit::CloseCross(p.refill.panel)->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+      if (self) self->CloseEnergyRefill();
+    });
+  }
 
   // The pause dialog, and its confirmations before a quit or a restart.
   p.pause = viewkit::MakePopup("MergePause", T(p.root), {560, 460});
@@ -458,9 +564,7 @@ void MergeLevelScreen::Sync() {
       if (go) engine::Destroy(go);
       engine::ui::Image* face = nullptr;
       if (dish) {
-        face = viewkit::Panel("Dish", T(p.board), {kItem, kItem}, {}, DishColour(dish->DishId()));
-        viewkit::Label("Name", T(face), {kItem - 6, 80}, {}, viewkit::Style(28, viewkit::palette::kText, true),
-                       DishText(dish->Current()));
+        face = DishFace("Dish", T(p.board), setup_.play.grid.catalogue, dish->Current(), {kItem, kItem});
       } else {
         face = viewkit::Picture(kBasketObject, T(p.board), kBasketSprite, {kItem, kItem});
       }
@@ -559,15 +663,14 @@ void MergeLevelScreen::SyncCustomers() {
     if (c.drawnCustomer != customer->CustomerId || c.drawnOrder != customer->PendingOrder().size()) {
       c.drawnCustomer = customer->CustomerId;
       c.drawnOrder = customer->PendingOrder().size();
-      c.look->set_text(customer->look.empty() ? "" : customer->look);
+      c.figure->set_sprite(engine::Sprites::Get(CustomerSprite(customer->CustomerType)));
       for (int k = T(c.order)->childCount() - 1; k >= 0; --k) engine::Destroy(T(c.order)->GetChild(k)->gameObject());
       const auto& order = customer->PendingOrder();
       for (size_t k = 0; k < order.size(); ++k) {
-        const float x = (static_cast<float>(k) - (static_cast<float>(order.size()) - 1) / 2) * 118;
-        auto* chip = viewkit::Panel("OrderDish", T(c.order), {110, 80}, {x, 0}, DishColour(order[k].id));
+        const float x = (static_cast<float>(k) - (static_cast<float>(order.size()) - 1) / 2) * 70;
+        auto* chip = DishFace("OrderDish", T(c.order), setup_.play.grid.catalogue, order[k], {62, 62});
+        chip->rectTransform()->set_anchoredPosition({x, 0});
         chip->set_raycastTarget(false);
-        viewkit::Label("Name", T(chip), {106, 76}, {}, viewkit::Style(28, viewkit::palette::kText, true),
-                       DishText(order[k]));
       }
     }
     const float bar = std::clamp(customer->PatientBar(), 0.0f, 1.0f);
@@ -593,8 +696,75 @@ void MergeLevelScreen::OnTip(const Merge::Kitchen::Signals::TextToolTipSignal& s
   tipLeft_ = 2.0f;
 }
 
+bool MergeLevelScreen::GameInfoShown() const { return parts_ && parts_->gameInfo.root->activeSelf(); }
+
+bool MergeLevelScreen::EnergyRefillShown() const {
+  return parts_ && parts_->refill.root && parts_->refill.root->activeSelf();
+}
+
+void MergeLevelScreen::ShowGameInfo() {
+  if (!play_ || paused_ || ResultShown() || ReviveShown() || GameInfoShown() || EnergyRefillShown()) return;
+  play_->Timer().StopTimer();
+  parts_->gameInfo.root->SetActive(true);
+}
+
+void MergeLevelScreen::CloseGameInfo() {
+  if (!GameInfoShown()) return;
+  parts_->gameInfo.root->SetActive(false);
+  play_->Timer().StartTimer();
+  Merge::Hub().Fire(Merge::Kitchen::Signals::LevelResumeSignal{});
+}
+
+void MergeLevelScreen::ShowEnergyRefill() {
+  if (!play_ || !parts_ || !parts_->refill.root || paused_ || ResultShown() || ReviveShown() || GameInfoShown() ||
+      EnergyRefillShown())
+    return;
+  play_->Timer().StopTimer();
+  const auto& energy = setup_.play.energy;
+  const EnergyRefillOffer& offer = *setup_.energyRefill;
+  const uint32_t balance = energy.balance ? energy.balance() : 0;
+  // Without a count of its own a refill fills the wallet up to its maximum.
+  const uint32_t units = offer.refillCount > 0 ? static_cast<uint32_t>(offer.refillCount)
+                                               : (offer.max > balance ? offer.max - balance : 0);
+  parts_->refillTitle->set_text(
+      Localization::ReplaceLocalizeWithArabicFix("MergeEvent_RefillGives", "{0}", std::to_string(units)));
+  parts_->refillUnits->set_text("+" + std::to_string(units));
+  parts_->refillEnergy->set_text(std::to_string(balance) + "/" + std::to_string(offer.max));
+  parts_->refillMessage->set_text("");
+  parts_->refill.root->SetActive(true);
+}
+
+void MergeLevelScreen::BuyEnergy() {
+  if (!EnergyRefillShown() || !setup_.energyRefill->buy) return;
+  const EnergyRefillOffer& offer = *setup_.energyRefill;
+  switch (offer.buy()) {
+    case EnergyRefillOffer::Answer::Bought:
+      hudDirty_ = true;
+      CloseEnergyRefill();
+      parts_->tip->set_text(Localization::Get("mergeEventRefilled"));
+      parts_->tip->gameObject()->SetActive(true);
+      tipLeft_ = 2.0f;
+      return;
+    case EnergyRefillOffer::Answer::NotEnough:
+      engine::Log::Write(engine::LogType::Warning, "[Merge-Event] - Insufficient wallet balance for currency Type: " +
+                                                       std::to_string(offer.costType) + ".");
+      parts_->refillMessage->set_text(Localization::Get(
+          offer.online && !offer.online() ? "MergeEvent_NoInternet" : "mergeEventRefillTooExpensive"));
+      return;
+    case EnergyRefillOffer::Answer::NothingToBuy:
+      parts_->refillMessage->set_text(Localization::Get("mergeEventEnergyFull"));
+      return;
+  }
+}
+
+void MergeLevelScreen::CloseEnergyRefill() {
+  if (!EnergyRefillShown()) return;
+  parts_->refill.root->SetActive(false);
+  play_->Timer().StartTimer();
+}
+
 void MergeLevelScreen::Pause() {
-  if (!play_ || paused_ || ResultShown() || ReviveShown()) return;
+  if (!play_ || paused_ || ResultShown() || ReviveShown() || GameInfoShown() || EnergyRefillShown()) return;
   paused_ = true;
   play_->Timer().StopTimer();
   parts_->pause.root->SetActive(true);
@@ -630,7 +800,11 @@ void MergeLevelScreen::Confirmed() {
 }
 
 bool MergeLevelScreen::OnBack() {
-  if (parts_ && parts_->confirm.root->activeSelf())
+  if (GameInfoShown())
+    CloseGameInfo();
+  else if (EnergyRefillShown())
+    CloseEnergyRefill();
+  else if (parts_ && parts_->confirm.root->activeSelf())
     parts_->confirm.root->SetActive(false);
   else if (ReviveShown() && revive_)
     revive_->Decline();

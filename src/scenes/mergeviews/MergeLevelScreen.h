@@ -9,22 +9,44 @@
 // The scene opens a level with OpenMergeLevel; the screen owns the level's
 // play and steps it every frame, starting it at its first frame. Pausing
 // (the pause button or the back key) stops the game clock; the pause dialog
-// resumes or quits. The level's end shows its result, whose Continue (or the
+// resumes or quits. The info button's how-to-play and, on a tap without
+// energy, the energy refill stop the clock while they show; the back key
+// closes them. The level's end shows its result, whose Continue (or the
 // back key) fires QuitSignal; a quit calls `onLeave` and the screen goes,
 // taking every timer and flight of the level with it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "events/merge/board/MergeGamePlay.h"
 #include "events/merge/board/ReviveOffer.h"
 
 namespace mergeviews {
 
+// The energy refill the level offers when the basket is tapped without
+// energy: its terms and the purchase (paid by the game's wallet).
+struct EnergyRefillOffer {
+  enum class Answer { Bought, NotEnough, NothingToBuy };
+  int refillCount = 0;
+  int refillCost = 0;
+  // 0 coins, 1 gems.
+  int costType = 0;
+  int dealPercentage = 0;
+  uint32_t max = 0;
+  std::function<Answer()> buy;
+  std::function<bool()> online;
+};
+
 struct MergeLevelSetup {
   Corvane::Modules::MergeEvent::MergeGamePlay::Setup play;
+  // The refill popup, opened by a tap without energy; none: the play's own
+  // `energy.openStore` answers such a tap.
+  std::optional<EnergyRefillOffer> energyRefill;
   // The scene's way back to the hub, after a quit.
   std::function<void()> onLeave;
   // The revive offer's wallet and terms; none: no revive is offered (the
@@ -35,6 +57,14 @@ struct MergeLevelSetup {
 };
 
 class MergeLevelScreen;
+
+// A dish's face: its picture from the catalogue; without one, its kind's
+// colour with a pip per level (never its id in letters).
+engine::ui::Image* DishFace(const std::string& name, engine::Transform* parent,
+                            const Corvane::Modules::MergeEvent::DishCatalogue& catalogue,
+                            const Corvane::Modules::MergeEvent::Dish& dish, engine::Vector2 size);
+// The picture of a customer of that type.
+std::string CustomerSprite(Corvane::Modules::MergeEvent::CustomerTypes type);
 
 // Makes the screen (a root canvas "MergeGamePlay") and its level's play.
 MergeLevelScreen* OpenMergeLevel(MergeLevelSetup setup);
@@ -58,6 +88,15 @@ class MergeLevelScreen : public engine::Behaviour {
   bool CanOfferRevive() const { return setup_.reviveWallet.has_value(); }
   void ShowRevive();
   bool ReviveShown() const;
+  // How to play, over the level (its clock stopped until it closes).
+  void ShowGameInfo();
+  void CloseGameInfo();
+  bool GameInfoShown() const;
+  // The energy refill, over the level (its clock stopped until it closes).
+  void ShowEnergyRefill();
+  void BuyEnergy();
+  void CloseEnergyRefill();
+  bool EnergyRefillShown() const;
   // The item view of a board item (for the pointer).
   engine::GameObject* ItemObject(const Corvane::Modules::MergeEvent::CellItem* item) const;
   engine::GameObject* CounterObject(int counter) const;

@@ -49,7 +49,8 @@ DishCatalogue DishCatalogueOf(const EventMeta& event) {
     DishCatalogueEntry entry;
     entry.id = id;
     entry.dishName = id;
-    for (int level = 0; level <= top; ++level) entry.dishLevels.push_back({level, id + "_" + std::to_string(level)});
+    for (int level = 0; level <= top; ++level)
+      entry.dishLevels.push_back({level, kDishSpriteStem + id + "_" + std::to_string(level)});
     catalogue.spritesData.push_back(std::move(entry));
   }
   return catalogue;

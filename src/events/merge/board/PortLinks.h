@@ -28,8 +28,9 @@ KitchenManager::Settings KitchenSettingsOf(const MergeEventLiveOpsInfo& core, co
                                            bool reviveOffered);
 
 // The dish kinds an event's levels ask for, each merging from level 0 up to
-// the highest level any of its levels asks (the event's content carries no
-// pictures of its own: the level's screen draws each dish by kind and level).
+// the highest level any of its levels asks. Each level's picture is the
+// game's sprite "MergeDish_<dish id>_<level>" ("MergeDish_noodle_0").
+inline constexpr const char* kDishSpriteStem = "MergeDish_";
 DishCatalogue DishCatalogueOf(const EventMeta& event);
 
 // The pending rewards paid through the game's reward model: a milestone

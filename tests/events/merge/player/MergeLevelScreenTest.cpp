@@ -9,8 +9,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../board/BoardTestSupport.h"
@@ -19,9 +22,12 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "events/merge/board/PortLinks.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -185,6 +191,85 @@ TEST_F(MergeLevelScreenTest, TheHudShowsTheEnergyOnlyWhileTheEnergySystemIsOn) {
   }
 }
 
+TEST_F(MergeLevelScreenTest, HowToPlayHoldsTheClockUntilATapOrTheBackKey) {
+  Open();
+  for (bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "the back key" : "a tap");
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("GameInfoButton"));
+    Step(1);
+    ASSERT_TRUE(screen_->GameInfoShown());
+    EXPECT_FALSE(screen_->Play()->Timer().IsRunning()) << "the level waits";
+    screen_->Pause();
+    EXPECT_FALSE(screen_->Paused()) << "one dialog at a time";
+    if (byBackKey)
+      EXPECT_TRUE(screen_->OnBack());
+    else
+      EXPECT_TRUE(engine::ui::UiDriver::Tap("MergeGameInfo"));
+    Step(1);
+    EXPECT_FALSE(screen_->GameInfoShown());
+    EXPECT_TRUE(screen_->Play()->Timer().IsRunning());
+  }
+}
+
+// A tap on the basket without energy offers the refill over the held level;
+// what the wallet answers decides whether it closes or says why not.
+TEST_F(MergeLevelScreenTest, ATapWithoutEnergyOffersTheRefillOverTheHeldLevel) {
+  using Answer = mergeviews::EnergyRefillOffer::Answer;
+  struct Case {
+    const char* what;
+    Answer answer;
+    bool online;
+    bool closes;
+    const char* message;
+  };
+  for (const Case& c : {Case{"bought", Answer::Bought, true, true, ""},
+                        Case{"too little in the wallet", Answer::NotEnough, true, false, "Not enough"},
+                        Case{"too little and offline", Answer::NotEnough, false, false, "internet"},
+                        Case{"a full wallet of energy", Answer::NothingToBuy, true, false, "full"}}) {
+    SCOPED_TRACE(c.what);
+    uint32_t energy = 0;
+    int bought = 0;
+    if (screen_) engine::Destroy(screen_->gameObject());
+    Step(1);
+    Open([&](mergeviews::MergeLevelSetup& s) {
+      s.play.energy.isActive = [] { return true; };
+      s.play.energy.balance = [&energy] { return energy; };
+      s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
+      s.play.energy.consume = [&energy](uint32_t n) { return energy >= n && (energy -= n, true); };
+      s.play.energy.consumption = [] { return 1u; };
+      mergeviews::EnergyRefillOffer offer;
+      offer.refillCount = 5;
+      offer.refillCost = 300;
+      offer.max = 5;
+      offer.buy = [&, c] {
+        ++bought;
+        if (c.answer == Answer::Bought) energy += 5;
+        return c.answer;
+      };
+      offer.online = [c] { return c.online; };
+      s.energyRefill = offer;
+    });
+    MergeScriptedPlayer player(*screen_);
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(*player.Centre(screen_->Play()->Grid().Generator())));
+    Step(1);
+    ASSERT_TRUE(screen_->EnergyRefillShown());
+    EXPECT_FALSE(screen_->Play()->Timer().IsRunning());
+    EXPECT_EQ(engine::ui::UiDriver::TextOf("EnergyCount"), "0/5");
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("MergeEnergyBuyButton"));
+    Step(1);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(screen_->EnergyRefillShown(), !c.closes);
+    EXPECT_EQ(screen_->Play()->Timer().IsRunning(), c.closes);
+    EXPECT_NE(engine::ui::UiDriver::TextOf("Message").find(c.message), std::string::npos)
+        << engine::ui::UiDriver::TextOf("Message");
+    if (!c.closes) {
+      EXPECT_TRUE(screen_->OnBack()) << "the back key closes it";
+      EXPECT_FALSE(screen_->EnergyRefillShown());
+      EXPECT_TRUE(screen_->Play()->Timer().IsRunning());
+    }
+  }
+}
+
 TEST_F(MergeLevelScreenTest, PauseHoldsTheLevelUntilTheBackKeyResumes) {
   Open();
   PlayUntil([&] { return entered_ > 0; }, 10, false);
@@ -253,6 +338,53 @@ TEST_F(MergeLevelScreenTest, ABigBoardFitsUnderTheCountersOnEveryScreenAndStillT
   engine::Screen::SetSize(1280, 720);
 }
 
+// What a player reads on a level: a dish shows its picture, or without one
+// its kind's colour and a pip per level; no label on the board, the counters
+// or the orders spells a dish's id.
+TEST_F(MergeLevelScreenTest, NoLabelOfALevelInPlayReadsADishsId) {
+  event_.levels.levels[0].askProbability[0].level = 2;
+  event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
+  Open();
+  PlayUntil([&] { return entered_ >= 1; }, 20, false);
+  MergeScriptedPlayer player(*screen_);
+  for (int i = 0; i < 6; ++i) {
+    player.Act(false);
+    Step(3, kFrame);
+  }
+  const auto& grid = screen_->Play()->Grid();
+  ASSERT_FALSE(grid.Dishes().empty());
+  for (const auto& dish : grid.Dishes()) {
+    engine::GameObject* face = screen_->ItemObject(dish.get());
+    ASSERT_NE(face, nullptr);
+    int pips = 0;
+    for (int k = 0; k < face->transform()->childCount(); ++k)
+      pips += face->transform()->GetChild(k)->gameObject()->name() == "Pip";
+    EXPECT_EQ(pips, dish->DishUpgradeLevel() + 1) << "a catalogue without pictures: one pip per level";
+  }
+  for (const auto* text : screen_->GetComponentsInChildren<engine::ui::Text>(true))
+    for (const char* id : {"soup", "cake"})
+      EXPECT_EQ(text->text().find(id), std::string::npos) << text->gameObject()->name() << ": " << text->text();
+}
+
+// The shipped events' dishes, at every level their levels merge to, and every
+// kind of customer have their pictures.
+TEST(MergeArtTest, EveryDishOfTheShippedEventsAndEveryCustomerHasItsPicture) {
+  std::ifstream in(engine::Paths::assetsPath() + "/content/EventAssets/MergeEvent/Data/v1/MergeEventCoreData.json");
+  const std::optional<Merge::EventCoreData> document =
+      Merge::ReadEventCoreData(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(document && !document->events.empty());
+  for (const Merge::EventMeta& event : document->events) {
+    const Merge::DishCatalogue catalogue = Merge::DishCatalogueOf(event);
+    ASSERT_FALSE(catalogue.spritesData.empty());
+    for (const auto& entry : catalogue.spritesData)
+      for (const auto& level : entry.dishLevels)
+        EXPECT_NE(engine::Sprites::Find(level.sprite), nullptr) << level.sprite;
+  }
+  for (auto type : {Merge::CustomerTypes::Regular, Merge::CustomerTypes::Royal, Merge::CustomerTypes::Loyal,
+                    Merge::CustomerTypes::Impatient, Merge::CustomerTypes::Indecisive})
+    EXPECT_NE(engine::Sprites::Find(mergeviews::CustomerSprite(type)), nullptr) << mergeviews::CustomerSprite(type);
+}
+
 class MergeLevelShot : public MergeLevelScreenTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(MergeLevelShot, ALevelInPlay) {
@@ -263,10 +395,20 @@ TEST_P(MergeLevelShot, ALevelInPlay) {
   event_.levels.levels[0].customerCount = {6, 6};
   event_.levels.levels[0].maxDishCount = 6;
   Open([](mergeviews::MergeLevelSetup& s) {
+    // The soup drawn with the noodles' pictures as far as they go (level 2);
+    // its level 3 has none, as a dish of a new event's whose art is missing.
+    for (auto& level : s.play.grid.catalogue.spritesData[0].dishLevels)
+      level.sprite = "MergeDish_noodle_" + std::to_string(level.level);
     s.play.energy.isActive = [] { return true; };
     s.play.energy.balance = [] { return 12u; };
     s.play.energy.canConsume = [](uint32_t) { return true; };
     s.play.energy.consume = [](uint32_t) { return true; };
+    mergeviews::EnergyRefillOffer offer;
+    offer.refillCount = 5;
+    offer.refillCost = 300;
+    offer.dealPercentage = 20;
+    offer.max = 5;
+    s.energyRefill = offer;
   });
   PlayUntil([&] { return entered_ >= 2; }, 20, false);
   MergeScriptedPlayer player(*screen_);
@@ -280,12 +422,23 @@ TEST_P(MergeLevelShot, ALevelInPlay) {
   const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
   const std::string folder = keep && *keep ? keep : temp.path();
   std::filesystem::create_directories(folder);
-  const std::string path = folder + "/merge-level_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-  ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
-  engine::Image shot;
-  ASSERT_TRUE(engine::Image::LoadPng(path, shot));
-  EXPECT_EQ(shot.width(), width);
-  EXPECT_EQ(shot.height(), height);
+  auto shoot = [&](const std::string& name) {
+    engine::ui::UiModule::UpdateLayout();
+    const std::string path = folder + "/" + name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image shot;
+    ASSERT_TRUE(engine::Image::LoadPng(path, shot));
+    EXPECT_EQ(shot.width(), width);
+    EXPECT_EQ(shot.height(), height);
+  };
+  shoot("merge-level");
+  screen_->ShowGameInfo();
+  Step(1);
+  shoot("merge-level-how-to-play");
+  screen_->CloseGameInfo();
+  screen_->ShowEnergyRefill();
+  Step(1);
+  shoot("merge-energy-refill");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MergeLevelShot, ::testing::Values(std::pair{1280, 720}, std::pair{600, 800}),
