@@ -476,3 +476,80 @@ TEST_F(MergeEventManagerTest, ALostLevelIsRevivedForCoinsAndThenWon) {
 
 }  // namespace
 }  // namespace mergeplayer
+
+namespace mergeplayer {
+namespace {
+
+// The developer panel's Win and Lose end the level in play at once, the way
+// the level would end itself: a win pays and moves the level on, a loss
+// offers the revive when one is on offer and fails the level otherwise; a
+// level that has ended takes neither again.
+TEST_F(MergeEventManagerTest, AForcedEndWinsOrLosesTheLevelInPlayOnce) {
+  struct Case {
+    const char* name;
+    bool win;
+    bool offerRevive;
+    int won, lost;
+    bool reviveShown;
+    int nextLevel;
+  };
+  const Case cases[] = {
+      {"won", true, false, 1, 0, false, 2},
+      {"won with a revive on offer", true, true, 1, 0, false, 2},
+      {"lost", false, false, 0, 1, false, 1},
+      {"lost with a revive on offer", false, true, 0, 0, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (manager_) engine::Destroy(manager_->gameObject());
+    Step(2);
+    won_ = lost_ = saves_ = 0;
+    progression_ = {};
+    progression_.AddNewEvent(7, {}, {});
+    progression_.levelLostCount = 2;
+    auto& manager = Manager(c.offerRevive);
+    int64_t coins = 500;
+    Merge::ReviveOffer::Wallet wallet;
+    wallet.balance = [&coins](Merge::CostType) { return coins; };
+    wallet.deduct = [&coins](Merge::CostType, int n) {
+      coins -= n;
+      return true;
+    };
+    mergeviews::MergeEventManager::Host host;
+    host.makeSetup = [this, wallet, offer = c.offerRevive] {
+      mergeviews::MergeLevelSetup setup;
+      setup.play.levels = levels_.get();
+      setup.play.score = &score_;
+      setup.play.grid.catalogue = Merge::testing_board::SmallCatalogue();
+      setup.play.kitchen.reviveActive = offer;
+      if (offer) setup.reviveWallet = wallet;
+      setup.reviveInfo.primaryOfferInfo = {Merge::CostType::Coins, 300};
+      return setup;
+    };
+    host.showHub = [this] { ++left_; };
+    manager.SetHost(std::move(host));
+    Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+    Step(2);
+    ASSERT_NE(manager.Screen(), nullptr);
+    auto& kitchen = manager.Screen()->Play()->Kitchen();
+    EXPECT_TRUE(c.win ? kitchen.EndLevelWon() : kitchen.EndLevelLost());
+    Step(2);
+    EXPECT_EQ(won_, c.won);
+    EXPECT_EQ(lost_, c.lost);
+    EXPECT_EQ(manager.Screen()->ReviveShown(), c.reviveShown);
+    EXPECT_EQ(manager.Screen()->ResultShown(), !c.reviveShown);
+    EXPECT_EQ(progression_.GetCurrentEventProgression()->nextLevel, c.nextLevel);
+    EXPECT_EQ(saves_, c.win ? 1 : 0);
+    if (c.win) {
+      EXPECT_EQ(progression_.levelLostCount, 0) << "a won level holds no loss";
+    }
+    EXPECT_FALSE(kitchen.EndLevelWon()) << "the level has ended";
+    EXPECT_FALSE(kitchen.EndLevelLost());
+    Step(2);
+    EXPECT_EQ(won_, c.won);
+    EXPECT_EQ(lost_, c.lost);
+  }
+}
+
+}  // namespace
+}  // namespace mergeplayer
