@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "events/merge/board/BoardTutorial.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
 #include "events/merge/game/MergeEventDebugEnvironment.h"
@@ -127,7 +128,23 @@ void BuildMergeDebugPanel() {
 }
 #endif
 
+// The level's lesson asks the running event's tutorial chain for the board's
+// step: the lesson runs only once the chain has reached it.
+void InstallBoardTutorialChain() {
+  mev::TutorialChain chain;
+  chain.gamePlayStep = []() -> const mev::RootFtueStep* {
+    MergeEventPort* port = MergeEventService::RunningPort();
+    return port ? port->GetRootFtueStep(static_cast<int>(mev::EventScreen::GamePaly)) : nullptr;
+  };
+  chain.energyActive = [] {
+    MergeEventPort* port = MergeEventService::RunningPort();
+    return port && port->EnergySystemLiveOpsInfo().isActive;
+  };
+  mev::InstallTutorialChain(std::move(chain));
+}
+
 void BuildMergeGameScene() {
+  InstallBoardTutorialChain();
   engine::GameObject* camera = engine::GameObject::Create("Main Camera");
   camera->set_tag("MainCamera");
   camera->transform()->set_position({0, 0, -10});

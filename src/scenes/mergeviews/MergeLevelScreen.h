@@ -11,7 +11,9 @@
 // (the pause button or the back key) stops the game clock; the pause dialog
 // resumes or quits. The level's end shows its result, whose Continue (or the
 // back key) fires QuitSignal; a quit calls `onLeave` and the screen goes,
-// taking every timer and flight of the level with it.
+// taking every timer and flight of the level with it. The level's lesson
+// shows each of its steps through the event's tutorial overlay (FtueSignal),
+// the hand on the cell, counter or object the step names.
 
 #include <functional>
 #include <memory>
@@ -82,6 +84,10 @@ class MergeLevelScreen : public engine::Behaviour {
   void OnFail(const Corvane::Modules::MergeEvent::Kitchen::Signals::LevelFailSignal& s);
   void OnQuit(const Corvane::Modules::MergeEvent::Kitchen::Signals::QuitSignal& s);
   void OnTip(const Corvane::Modules::MergeEvent::Kitchen::Signals::TextToolTipSignal& s);
+  // The level's lesson step, shown through the tutorial overlay once the
+  // board's views are drawn: pointed at its cell, counter or named object.
+  void ShowLessonStep();
+  void HideLessonStep();
 
   MergeLevelSetup setup_;
   std::shared_ptr<Corvane::Modules::MergeEvent::MergeGamePlay> play_;
@@ -92,6 +98,9 @@ class MergeLevelScreen : public engine::Behaviour {
   bool leaving_ = false;
   float tipLeft_ = 0;
   std::shared_ptr<Corvane::Modules::MergeEvent::ReviveOffer> revive_;
+  const Corvane::Modules::MergeEvent::LevelFtueStep* lessonStep_ = nullptr;
+  bool lessonTapToContinue_ = false;
+  bool lessonShown_ = false;
 };
 
 }  // namespace mergeviews
