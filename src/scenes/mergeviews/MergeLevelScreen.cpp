@@ -432,6 +432,8 @@ void MergeLevelScreen::Update() {
   Sync();
   SyncHits();
   SyncCustomers();
+  if (lessonShown_ && (engine::Screen::width() != lessonWidth_ || engine::Screen::height() != lessonHeight_))
+    lessonShown_ = false;
   if (lessonStep_ && !lessonShown_) ShowLessonStep();
   if (lessonShown_ && lessonStep_ && lessonStep_->interactionType == Merge::Interaction::TanAnyWhere &&
       engine::Input::GetMouseButton(0))
@@ -721,11 +723,13 @@ void MergeLevelScreen::ShowLessonStep() {
   for (GameObject* target : {first, second})
     if (target) signal.targets.emplace_back(target);
   lessonShown_ = true;
+  lessonWidth_ = engine::Screen::width();
+  lessonHeight_ = engine::Screen::height();
   Merge::Hub().Fire(signal);
 }
 
 void MergeLevelScreen::HideLessonStep() {
-  const bool shown = lessonShown_;
+  const bool shown = lessonShown_ || lessonStep_;
   lessonStep_ = nullptr;
   lessonShown_ = false;
   if (shown) Merge::Hub().Fire(Merge::Signals::HideFtueSignal{});

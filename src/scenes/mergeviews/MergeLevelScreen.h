@@ -101,6 +101,8 @@ class MergeLevelScreen : public engine::Behaviour {
   const Corvane::Modules::MergeEvent::LevelFtueStep* lessonStep_ = nullptr;
   bool lessonTapToContinue_ = false;
   bool lessonShown_ = false;
+  // The screen's size the step was pointed out at (a new size points again).
+  int lessonWidth_ = 0, lessonHeight_ = 0;
 };
 
 }  // namespace mergeviews
