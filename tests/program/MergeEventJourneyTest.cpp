@@ -648,8 +648,49 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsTutorialStepPointsAtPlayUntilPlayIsUse
   EXPECT_EQ(stepText(), "") << "Play ended the step";
   EXPECT_EQ(Merge()->Port()->EventData().completedFtueId, 3);
   EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("completedFtueId":3)"), std::string::npos);
+
+  // The first level teaches itself, a step at a time, each done by the
+  // scripted player as it teaches: the basket, a merge, a serve.
+  struct Taught {
+    const char* text;
+    const char* shot;
+  };
+  const Taught steps[] = {{"Tap the basket to take out a dish.", "merge-lesson-basket"},
+                          {"Drag a dish onto its twin to cook a better one.", "merge-lesson-merge"},
+                          {"Double tap the dish to serve the customer.", "merge-lesson-serve"}};
+  for (const Taught& step : steps) {
+    SCOPED_TRACE(step.text);
+    ASSERT_TRUE(StepUntil([&] { return stepText() == step.text; }, 300, programtest::kFrame, true));
+    Frames(2);
+    EXPECT_TRUE(Merge()->Port()->EventData().isFtueRunning) << "the lesson holds patience and the basket";
+    EXPECT_TRUE(programtest::Shown("MergeFtueHand"));
+    EXPECT_TRUE(MenuSystem::isBackDisabled) << "a step on screen holds the back key";
+    ShootBothSizes(shots_, step.shot, {"PauseButton"});
+    ASSERT_TRUE(Level());
+    ASSERT_TRUE(mergeplayer::MergeScriptedPlayer(*Level()).DoLessonStep());
+    Frames(2);
+  }
+  ASSERT_TRUE(
+      StepUntil([&] { return Merge()->Port()->EventData().completedFtueId == 4; }, 300, programtest::kFrame, true))
+      << "the served customer ends the lesson";
+  EXPECT_EQ(stepText(), "");
   EXPECT_FALSE(Merge()->Port()->EventData().isFtueRunning) << "no tutorial holds the level's board";
   EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("completedFtueId":4)"), std::string::npos)
+      << "kept on the device";
+
+  // The rest of the level plays as usual, and is won.
+  int frame = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        mergeviews::MergeLevelScreen* level = Level();
+        if (!level || level->ResultShown()) return true;
+        if (++frame % 15 == 0) mergeplayer::MergeScriptedPlayer(*level).Act();
+        return false;
+      },
+      60 * 150, programtest::kFrame, true));
+  ASSERT_TRUE(Level() && Level()->ResultShown());
+  EXPECT_EQ(Progress()->nextLevel, 2) << "won";
 }
 
 // The end flow through the city map's popup queue: the schedule's pass on the

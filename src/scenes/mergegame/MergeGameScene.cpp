@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "events/merge/board/BoardTutorial.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/energy/EnergyHandler.h"
 #include "events/merge/game/MergeEventDebugEnvironment.h"
@@ -24,6 +25,7 @@
 #include "scenes/mergegame/MergeEventOnboarding.h"
 #include "scenes/mergegame/MergeGameLevels.h"
 #include "scenes/mergeviews/MergeEventManager.h"
+#include "scenes/mergeviews/MergeLevelScreen.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -60,6 +62,18 @@ class MergeDebugPanel : public engine::Behaviour {
     }
     if (panel) panel->SetActive(false);
   }
+  // Ends the level in play, won or lost, as the level would itself.
+  void Win() { EndLevel(true); }
+  void Lose() { EndLevel(false); }
+  void EndLevel(bool won) {
+    auto* level = engine::FindObjectOfType<mergeviews::MergeLevelScreen>();
+    auto* play = level ? level->Play() : nullptr;
+    if (!play || !play->Started() || !(won ? play->Kitchen().EndLevelWon() : play->Kitchen().EndLevelLost())) {
+      engine::Log::Info(won ? "Level Win is not applied" : "Level Lose is not applied");
+      return;
+    }
+    if (panel) panel->SetActive(false);
+  }
   void ClearProgress() {
     MergeEventPort* port = MergeEventService::RunningPort();
     if (!port) {
@@ -90,24 +104,48 @@ ui::InputField* DebugField(const std::string& name, engine::Transform* parent, c
   return field;
 }
 
-void BuildMergeDebugPanel(engine::Transform* bar) {
-  auto* debug = bar->gameObject()->AddComponent<MergeDebugPanel>();
-  PlainButton("MergeDebugButton", bar, "Test", {110, 50}, {-80, 40}, {1.0f, 0.5f})
+// On a canvas of its own over a level in play, at the screen's lower right,
+// so that a level can be ended from it.
+void BuildMergeDebugPanel() {
+  ui::Canvas* canvas = RootCanvas("MergeDebugCanvas", 90);
+  engine::Transform* corner = T(Node("MergeDebugCorner", T(canvas), {1280, 120}, {0, 0}, {0.5f, 0.0f}));
+  auto* debug = canvas->gameObject()->AddComponent<MergeDebugPanel>();
+  PlainButton("MergeDebugButton", corner, "Test", {110, 50}, {-80, 0}, {1.0f, 0.5f})
       ->onClick.AddPersistentListener(debug, &MergeDebugPanel::Toggle);
-  ui::Image* panel = Panel("MergeDebugPanel", bar, {560, 360}, {-300, -260}, palette::kPanel, {1.0f, 0.5f});
+  ui::Image* panel = Panel("MergeDebugPanel", corner, {560, 420}, {-300, 260}, palette::kPanel, {1.0f, 0.5f});
   debug->panel = panel->gameObject();
-  debug->inptLevel = DebugField("MergeDebugLevel", T(panel), "Next level", 120);
-  debug->inptToken = DebugField("MergeDebugTokens", T(panel), "Add tokens", 60);
-  debug->inptFtueStep = DebugField("MergeDebugFtueStep", T(panel), "Tutorial step", 0);
-  PlainButton("MergeDebugApply", T(panel), "Apply", {220, 56}, {-120, -80}, {0.5f, 0.5f})
+  debug->inptLevel = DebugField("MergeDebugLevel", T(panel), "Next level", 150);
+  debug->inptToken = DebugField("MergeDebugTokens", T(panel), "Add tokens", 90);
+  debug->inptFtueStep = DebugField("MergeDebugFtueStep", T(panel), "Tutorial step", 30);
+  PlainButton("MergeDebugApply", T(panel), "Apply", {220, 56}, {-120, -50}, {0.5f, 0.5f})
       ->onClick.AddPersistentListener(debug, &MergeDebugPanel::Apply);
-  PlainButton("MergeDebugClear", T(panel), "Clear progress", {220, 56}, {120, -80}, {0.5f, 0.5f})
+  PlainButton("MergeDebugClear", T(panel), "Clear progress", {220, 56}, {120, -50}, {0.5f, 0.5f})
       ->onClick.AddPersistentListener(debug, &MergeDebugPanel::ClearProgress);
+  PlainButton("MergeDebugWin", T(panel), "Win", {220, 56}, {-120, -130}, {0.5f, 0.5f})
+      ->onClick.AddPersistentListener(debug, &MergeDebugPanel::Win);
+  PlainButton("MergeDebugLose", T(panel), "Lose", {220, 56}, {120, -130}, {0.5f, 0.5f})
+      ->onClick.AddPersistentListener(debug, &MergeDebugPanel::Lose);
   panel->gameObject()->SetActive(false);
 }
 #endif
 
+// The level's lesson asks the running event's tutorial chain for the board's
+// step: the lesson runs only once the chain has reached it.
+void InstallBoardTutorialChain() {
+  mev::TutorialChain chain;
+  chain.gamePlayStep = []() -> const mev::RootFtueStep* {
+    MergeEventPort* port = MergeEventService::RunningPort();
+    return port ? port->GetRootFtueStep(static_cast<int>(mev::EventScreen::GamePaly)) : nullptr;
+  };
+  chain.energyActive = [] {
+    MergeEventPort* port = MergeEventService::RunningPort();
+    return port && port->EnergySystemLiveOpsInfo().isActive;
+  };
+  mev::InstallTutorialChain(std::move(chain));
+}
+
 void BuildMergeGameScene() {
+  InstallBoardTutorialChain();
   engine::GameObject* camera = engine::GameObject::Create("Main Camera");
   camera->set_tag("MainCamera");
   camera->transform()->set_position({0, 0, -10});
@@ -157,7 +195,7 @@ void BuildMergeGameScene() {
   // The tutorial's steps over the frame, the event's screens and its level.
   BuildMergeOnboarding();
 #if defined(TARVELLO_DEV_TOOLS)
-  BuildMergeDebugPanel(T(bar));
+  BuildMergeDebugPanel();
 #endif
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "scenes/mergeviews/MergePopups.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergeviews {
@@ -236,6 +238,13 @@ MergeLevelScreen* OpenMergeLevel(MergeLevelSetup setup) {
     };
   screen->play_ = std::make_shared<Merge::MergeGamePlay>(screen->setup_.play);
   screen->play_->Kitchen().hudChanged = [screen] { screen->hudDirty_ = true; };
+  auto& lesson = screen->play_->Tutorial();
+  lesson.show = [screen](const Merge::LevelFtueStep& step, bool tapToContinue) {
+    screen->lessonStep_ = &step;
+    screen->lessonTapToContinue_ = tapToContinue;
+    screen->lessonShown_ = false;
+  };
+  lesson.hide = [screen] { screen->HideLessonStep(); };
   auto& hub = Merge::Hub();
   hub.SubscribeSignal(screen, &MergeLevelScreen::OnFinish);
   hub.SubscribeSignal(screen, &MergeLevelScreen::OnFail);
@@ -254,6 +263,7 @@ void MergeLevelScreen::OnDestroy() {
   hub.UnsubscribeSignal(this, &MergeLevelScreen::OnQuit);
   hub.UnsubscribeSignal(this, &MergeLevelScreen::OnTip);
   if (parts_ && parts_->hits) engine::Destroy(parts_->hits.get());
+  HideLessonStep();
   play_.reset();
 }
 
@@ -528,6 +538,12 @@ void MergeLevelScreen::Update() {
   Sync();
   SyncHits();
   SyncCustomers();
+  if (lessonShown_ && (engine::Screen::width() != lessonWidth_ || engine::Screen::height() != lessonHeight_))
+    lessonShown_ = false;
+  if (lessonStep_ && !lessonShown_) ShowLessonStep();
+  if (lessonShown_ && lessonStep_ && lessonStep_->interactionType == Merge::Interaction::TanAnyWhere &&
+      engine::Input::GetMouseButton(0))
+    play_->Tutorial().Pressed();
   if (hudDirty_) SyncHud();
   if (parts_->energyGroup->activeSelf() && setup_.play.energy.balance) {
     const int64_t balance = setup_.play.energy.balance();
@@ -842,6 +858,55 @@ void MergeLevelScreen::OnQuit(const Merge::Kitchen::Signals::QuitSignal&) {
   auto leave = setup_.onLeave;
   engine::Destroy(gameObject());
   if (leave) leave();
+}
+
+void MergeLevelScreen::ShowLessonStep() {
+  const Merge::LevelFtueStep& step = *lessonStep_;
+  Merge::GridManager& grid = play_->Grid();
+  const auto cellObject = [&](const Merge::RowColPosition& at) -> GameObject* {
+    const Merge::Cell* cell = grid.GetCell(at.row, at.column);
+    if (!cell) return nullptr;
+    if (GameObject* item = ItemObject(cell->item)) return item;
+    const auto index = static_cast<size_t>(cell - grid.Cells().data());
+    return index < parts_->cells.size() ? parts_->cells[index]->gameObject() : nullptr;
+  };
+  GameObject* first = nullptr;
+  GameObject* second = nullptr;
+  switch (step.interactionType) {
+    case Merge::Interaction::TapOnCell:
+    case Merge::Interaction::DoubleTapCell:
+      first = cellObject(step.clickCell);
+      break;
+    case Merge::Interaction::DragToCell:
+      first = cellObject(step.clickCell);
+      second = cellObject(step.dragEndCell);
+      break;
+    case Merge::Interaction::DoubleTapOrDrag:
+    case Merge::Interaction::DragToCounter:
+      first = cellObject(step.clickCell);
+      second = CounterObject(step.dragEndCell.row);
+      break;
+    default:
+      break;
+  }
+  if (!step.targetObjectName.empty())
+    if (GameObject* named = GameObject::Find(step.targetObjectName)) first = named;
+  auto signal = Merge::Signals::FtueSignal::Of(step);
+  signal.showTapToContinue = lessonTapToContinue_;
+  signal.handTapObject = engine::Ref<GameObject>(first);
+  for (GameObject* target : {first, second})
+    if (target) signal.targets.emplace_back(target);
+  lessonShown_ = true;
+  lessonWidth_ = engine::Screen::width();
+  lessonHeight_ = engine::Screen::height();
+  Merge::Hub().Fire(signal);
+}
+
+void MergeLevelScreen::HideLessonStep() {
+  const bool shown = lessonShown_ || lessonStep_;
+  lessonStep_ = nullptr;
+  lessonShown_ = false;
+  if (shown) Merge::Hub().Fire(Merge::Signals::HideFtueSignal{});
 }
 
 GameObject* MergeLevelScreen::ItemObject(const Merge::CellItem* item) const {

@@ -13,7 +13,9 @@
 // energy, the energy refill stop the clock while they show; the back key
 // closes them. The level's end shows its result, whose Continue (or the
 // back key) fires QuitSignal; a quit calls `onLeave` and the screen goes,
-// taking every timer and flight of the level with it.
+// taking every timer and flight of the level with it. The level's lesson
+// shows each of its steps through the event's tutorial overlay (FtueSignal),
+// the hand on the cell, counter or object the step names.
 
 #include <cstdint>
 #include <functional>
@@ -121,6 +123,10 @@ class MergeLevelScreen : public engine::Behaviour {
   void OnFail(const Corvane::Modules::MergeEvent::Kitchen::Signals::LevelFailSignal& s);
   void OnQuit(const Corvane::Modules::MergeEvent::Kitchen::Signals::QuitSignal& s);
   void OnTip(const Corvane::Modules::MergeEvent::Kitchen::Signals::TextToolTipSignal& s);
+  // The level's lesson step, shown through the tutorial overlay once the
+  // board's views are drawn: pointed at its cell, counter or named object.
+  void ShowLessonStep();
+  void HideLessonStep();
 
   MergeLevelSetup setup_;
   std::shared_ptr<Corvane::Modules::MergeEvent::MergeGamePlay> play_;
@@ -131,6 +137,11 @@ class MergeLevelScreen : public engine::Behaviour {
   bool leaving_ = false;
   float tipLeft_ = 0;
   std::shared_ptr<Corvane::Modules::MergeEvent::ReviveOffer> revive_;
+  const Corvane::Modules::MergeEvent::LevelFtueStep* lessonStep_ = nullptr;
+  bool lessonTapToContinue_ = false;
+  bool lessonShown_ = false;
+  // The screen's size the step was pointed out at (a new size points again).
+  int lessonWidth_ = 0, lessonHeight_ = 0;
 };
 
 }  // namespace mergeviews

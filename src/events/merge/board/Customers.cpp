@@ -6,6 +6,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
+#include "events/merge/board/BoardTutorial.h"
 #include "events/merge/board/LevelManager.h"
 
 namespace Corvane::Modules::MergeEvent {
@@ -76,14 +77,18 @@ void CustomerManager::PrepareDataForLevel() {
   customerId_ = 0;
   customers_.clear();
   for (auto& slot : slots_) slot.IsAvailable = true;
-  const LevelFtueInfo* ftue = levels_->levelFtueInfo();
-  if (settings_.runLevelTutorial && ftue &&
-      levels_->EventProgression().completedGPFtueStepId < ftue->ftueSteps.size()) {
+  if (LessonDue()) {
     levels_->EventProgression().isFtueRunning = true;
     SetFtueRunning(true);
     lastCustomerSpawnedBefore_ = 200;
   }
   ftueCustomerId_ = 0;
+}
+
+bool CustomerManager::LessonDue() const {
+  const LevelFtueInfo* ftue = levels_->levelFtueInfo();
+  return settings_.runLevelTutorial && ftue &&
+         levels_->EventProgression().completedGPFtueStepId < ftue->ftueSteps.size() && TutorialChainAtTheBoard();
 }
 
 void CustomerManager::SetFtueRunning(bool running) {

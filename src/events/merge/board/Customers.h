@@ -99,10 +99,10 @@ class CustomerManager {
     bool tokenFlyBy = false;
     std::string happyExitSoundId = "HappyCustomer";
     std::string angryExitSoundId = "AngryCustomer";
-    // Whether a level's tutorial script drives the level. Off until the
-    // board's tutorial steps are shown: a script started with nothing to
-    // finish it would hold patience and the basket for good.
-    bool runLevelTutorial = false;
+    // Whether a level's tutorial script may drive the level; it does while
+    // the event's tutorial chain stands at the board's step (BoardTutorial),
+    // whose lesson ends it.
+    bool runLevelTutorial = true;
   };
 
   CustomerManager(LevelManager& levels, std::vector<FoodCounter> slots, Settings settings,
@@ -125,6 +125,9 @@ class CustomerManager {
   const std::vector<Dish>& PossibleDishes() const { return possibleDishes_; }
   uint8_t GetMaxCustomerAtTime();
   bool IsFtueRunning() const { return isFtueRunning_; }
+  // The level's script is to be taught this play (its steps not all done,
+  // the event's tutorial chain at the board's step).
+  bool LessonDue() const;
   void SetFtueRunning(bool running);
   float CustomerSpawnTime() const { return customerSpawnTime_; }
 

@@ -4,6 +4,7 @@
 
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
+#include "events/merge/board/BoardTutorial.h"
 #include "events/merge/board/Customers.h"
 #include "events/merge/board/LevelManager.h"
 
@@ -78,7 +79,9 @@ void GridManager::OnLevelStart(const LevelStartSignal&) {
   int row = levels_->Event().groceryBasketLocation.rows;
   int col = levels_->Event().groceryBasketLocation.columns;
   const LevelFtueInfo* ftue = levels_->levelFtueInfo();
-  if (FtueRunning() && ftue) {
+  // The customers raise the tutorial flag after the board is laid out.
+  const bool lesson = FtueRunning() || customers_->LessonDue();
+  if (lesson && ftue) {
     row = ftue->dishGeneratorPosition.row;
     col = ftue->dishGeneratorPosition.column;
   }
@@ -89,7 +92,7 @@ void GridManager::OnLevelStart(const LevelStartSignal&) {
     cell = GetCell(0, 0);
   }
   if (cell) Place(*cell, *generator_);
-  if (FtueRunning() && ftue)
+  if (lesson && ftue)
     for (const auto& planned : ftue->ftueDishToGenerate)
       if (Cell* at = planned.row < rows_ && planned.column < columns_ ? GetCell(planned.row, planned.column) : nullptr;
           at && !at->IsOccupied())
@@ -183,6 +186,7 @@ void GridManager::PointerUp(CellItem& item) { item.isDowned = false; }
 bool GridManager::BeginDrag(CellItem& item) {
   auto* dish = dynamic_cast<DishItem*>(&item);
   if (!dish || !dish->isInteractionAllowed) return false;
+  if (tutorial && !tutorial->AllowsDrag(item)) return false;
   dish->IsDragging = true;
   Changed();
   return true;
@@ -195,6 +199,7 @@ void GridManager::EndDrag(CellItem& item, const DropTarget& target) {
   Changed();
   Cell* own = GetCell(dish->RowIdx, dish->ColumnIdx);
   if (target.kind == DropTarget::Kind::None || !own) return;  // back to its cell
+  if (tutorial && !tutorial->AllowsDrop(target)) return;
   if (target.kind == DropTarget::Kind::Counter) {
     const auto& slots = customers_->Slots();
     auto counter = std::find_if(slots.begin(), slots.end(),
@@ -221,6 +226,7 @@ void GridManager::EndDrag(CellItem& item, const DropTarget& target) {
     if (other->UpgradeItem(settings_.catalogue)) {
       RemoveDish(dish);
       if (playSound) playSound("ItemMerge");
+      if (tutorial) tutorial->Merged();
       return;
     }
     if (onMergeFail) onMergeFail(*other);
@@ -231,12 +237,15 @@ void GridManager::EndDrag(CellItem& item, const DropTarget& target) {
 }
 
 void GridManager::Click(CellItem& item, float now) {
+  if (tutorial && !tutorial->AllowsTap(item)) return;
   if (item.IsGenerator()) {
     ClickGenerator();
+    if (tutorial) tutorial->Tapped(item);
     return;
   }
   auto* dish = static_cast<DishItem*>(&item);
   if (!dish->isInteractionAllowed) return;
+  if (tutorial) tutorial->Tapped(item);
   if (!dish->IsSecondTap(now, true)) return;
   AddServed(dish);
   Hub().Fire(DishTryToServeSignal{dish->DishId(), dish->DishUpgradeLevel(), -1, dish->RowIdx, dish->ColumnIdx});

@@ -54,6 +54,8 @@ struct DropTarget {
   static DropTarget AtCounter(int counter) { return {Kind::Counter, -1, -1, counter}; }
 };
 
+class BoardTutorial;
+
 class GridManager {
  public:
   static constexpr float kFlightSeconds = 0.2f;
@@ -122,6 +124,10 @@ class GridManager {
   void OnLevelComplete();
   void OnLevelFailed() { OnLevelComplete(); }
   CustomerManager& Customers() { return *customers_; }
+
+  // The level's lesson, which lets through only the gesture its step teaches
+  // (none: every gesture).
+  BoardTutorial* tutorial = nullptr;
 
   // Sounds by id, and the merge-fail effect on a dish (optional).
   std::function<void(const std::string&)> playSound;

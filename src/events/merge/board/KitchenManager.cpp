@@ -112,6 +112,21 @@ void KitchenManager::LossEnds() {
   Fail();
 }
 
+bool KitchenManager::EndLevelWon() {
+  if (isLevelCompleteDone_) return false;
+  isLevelCompleteDone_ = true;
+  levels_->EventProgression().levelLostCount = 0;
+  Win();
+  return true;
+}
+
+bool KitchenManager::EndLevelLost() {
+  if (isLevelCompleteDone_) return false;
+  isLevelCompleteDone_ = true;
+  LossEnds();
+  return true;
+}
+
 void KitchenManager::ApplyTokenMultiplier() {
   auto* running = levels_->EventProgression().GetCurrentEventProgression();
   if (settings_.extensionActive && running && running->eventExtendedOn >= 1 && settings_.tokenMultiplier >= 1)

@@ -62,6 +62,13 @@ class KitchenManager {
   int64_t TokenForUi() const { return tokenForUi_; }
   bool IsLevelCompleteDone() const { return isLevelCompleteDone_; }
 
+  // The developer panel's ends of the running level, at once and as the level
+  // ends them itself: won (no loss held against the level, the tokens earned
+  // so far paid and the level moved on), or lost (the revive offer when one is
+  // on offer, else the fail). False once the level has already ended.
+  bool EndLevelWon();
+  bool EndLevelLost();
+
   // Told whenever the HUD's counts change.
   std::function<void()> hudChanged;
 

@@ -33,6 +33,10 @@ class LevelManager {
   Level* GetLevelDataByLevelNumber(int n);
   // The won level: nextLevel + 1, attempts 0, saved without a cloud update.
   void CompleteLevel();
+  // Writes the progression (to the cloud copy too when `canUpdateToCloud`).
+  void Save(bool canUpdateToCloud) {
+    if (save_) save_(canUpdateToCloud);
+  }
 
   const LevelFtueStep* GetFtueStep() const;
   void IncreaseFtueStepForLevel();

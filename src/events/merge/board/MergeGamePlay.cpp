@@ -13,12 +13,16 @@ MergeGamePlay::MergeGamePlay(Setup setup) : levels_(setup.levels), score_(setup.
   grid_ = std::make_unique<GridManager>(*levels_, *customers_, std::move(setup.grid), std::move(setup.energy),
                                         engine::RandomGenerator(random.NextUInt()));
   kitchen_ = std::make_unique<KitchenManager>(*levels_, *grid_, timer_, *score_, setup.kitchen);
+  tutorial_ = std::make_unique<BoardTutorial>(*levels_, *customers_);
+  grid_->tutorial = tutorial_.get();
   Hub().SubscribeSignal(this, &MergeGamePlay::OnLevelStart);
   grid_->BuildLayout();
 }
 
 MergeGamePlay::~MergeGamePlay() {
   Hub().UnsubscribeSignal(this, &MergeGamePlay::OnLevelStart);
+  grid_->tutorial = nullptr;
+  tutorial_.reset();
   kitchen_.reset();
   grid_.reset();
   customers_.reset();
@@ -41,6 +45,7 @@ void MergeGamePlay::Frame(float frameSeconds) {
   customers_->Tick(game);
   grid_->Frame(game, frameSeconds);
   kitchen_->Tick(frameSeconds);
+  tutorial_->Tick();
 }
 
 }  // namespace Corvane::Modules::MergeEvent

@@ -4,12 +4,14 @@
 // a new one). StartGame fires LevelStartSignal once the board's cells exist:
 // the kitchen resets its counts, the board places the basket, the customers
 // prepare the level's orders and the game clock starts. Frame steps it all by
-// one frame; the game clock advances only while running.
+// one frame; the game clock advances only while running. The level's lesson
+// (BoardTutorial) runs on the board while the level has a script to teach.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "events/merge/board/BoardTutorial.h"
 #include "events/merge/board/Customers.h"
 #include "events/merge/board/GamePlayTimerManager.h"
 #include "events/merge/board/GridManager.h"
@@ -47,6 +49,7 @@ class MergeGamePlay {
   KitchenManager& Kitchen() { return *kitchen_; }
   LevelManager& Levels() { return *levels_; }
   LevelScoreData& Score() { return *score_; }
+  BoardTutorial& Tutorial() { return *tutorial_; }
 
  private:
   void OnLevelStart(const Kitchen::Signals::LevelStartSignal&);
@@ -57,6 +60,7 @@ class MergeGamePlay {
   std::unique_ptr<CustomerManager> customers_;
   std::unique_ptr<GridManager> grid_;
   std::unique_ptr<KitchenManager> kitchen_;
+  std::unique_ptr<BoardTutorial> tutorial_;
   bool started_ = false;
 };
 

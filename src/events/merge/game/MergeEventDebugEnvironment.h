@@ -5,7 +5,9 @@
 // field that does not hold a whole number above 0 (1 or more for the
 // tutorial's step) changes nothing and says so in the log; a tutorial step or
 // a wipe closes the app, so the next start reads them from the beginning.
-// Everything is saved on the device at once.
+// Everything is saved on the device at once. Its Win and Lose end the level
+// in play (KitchenManager::EndLevelWon and EndLevelLost); with none in play
+// they change nothing and say so in the log.
 
 #if defined(TARVELLO_DEV_TOOLS)
 

@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "events/merge/board/PortLinks.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -63,8 +64,7 @@ class MergeLevelScreenTest : public viewtest::ViewTest {
   }
 
   mergeviews::MergeLevelScreen& Open(std::function<void(mergeviews::MergeLevelSetup&)> change = {}) {
-    levels_ = std::make_unique<Merge::LevelManager>(event_, progression_, std::vector<Merge::LevelFtueInfo>{},
-                                                    [this](bool) { ++saves_; });
+    levels_ = std::make_unique<Merge::LevelManager>(event_, progression_, scripts_, [this](bool) { ++saves_; });
     mergeviews::MergeLevelSetup setup;
     setup.play.levels = levels_.get();
     setup.play.score = &score_;
@@ -94,6 +94,7 @@ class MergeLevelScreenTest : public viewtest::ViewTest {
   }
 
   Merge::EventMeta event_ = Merge::testing_board::SmallEvent();
+  std::vector<Merge::LevelFtueInfo> scripts_;
   Merge::Progression::Modals::MergeEventProgression progression_;
   std::unique_ptr<Merge::LevelManager> levels_;
   Merge::LevelScoreData score_;
@@ -625,6 +626,214 @@ TEST_F(MergeEventManagerTest, ALostLevelIsRevivedForCoinsAndThenWon) {
   ASSERT_TRUE(PlayUntil([&] { return won_ > 0; }, 60, true)) << "the added customer is served";
   EXPECT_EQ(lost_, 0);
   EXPECT_EQ(entered_, 2);
+}
+
+}  // namespace
+}  // namespace mergeplayer
+
+namespace mergeplayer {
+namespace {
+
+// The developer panel's Win and Lose end the level in play at once, the way
+// the level would end itself: a win pays and moves the level on, a loss
+// offers the revive when one is on offer and fails the level otherwise; a
+// level that has ended takes neither again.
+TEST_F(MergeEventManagerTest, AForcedEndWinsOrLosesTheLevelInPlayOnce) {
+  struct Case {
+    const char* name;
+    bool win;
+    bool offerRevive;
+    int won, lost;
+    bool reviveShown;
+    int nextLevel;
+  };
+  const Case cases[] = {
+      {"won", true, false, 1, 0, false, 2},
+      {"won with a revive on offer", true, true, 1, 0, false, 2},
+      {"lost", false, false, 0, 1, false, 1},
+      {"lost with a revive on offer", false, true, 0, 0, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (manager_) engine::Destroy(manager_->gameObject());
+    Step(2);
+    won_ = lost_ = saves_ = 0;
+    progression_ = {};
+    progression_.AddNewEvent(7, {}, {});
+    progression_.levelLostCount = 2;
+    auto& manager = Manager(c.offerRevive);
+    int64_t coins = 500;
+    Merge::ReviveOffer::Wallet wallet;
+    wallet.balance = [&coins](Merge::CostType) { return coins; };
+    wallet.deduct = [&coins](Merge::CostType, int n) {
+      coins -= n;
+      return true;
+    };
+    mergeviews::MergeEventManager::Host host;
+    host.makeSetup = [this, wallet, offer = c.offerRevive] {
+      mergeviews::MergeLevelSetup setup;
+      setup.play.levels = levels_.get();
+      setup.play.score = &score_;
+      setup.play.grid.catalogue = Merge::testing_board::SmallCatalogue();
+      setup.play.kitchen.reviveActive = offer;
+      if (offer) setup.reviveWallet = wallet;
+      setup.reviveInfo.primaryOfferInfo = {Merge::CostType::Coins, 300};
+      return setup;
+    };
+    host.showHub = [this] { ++left_; };
+    manager.SetHost(std::move(host));
+    Hub::Me().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{1});
+    Step(2);
+    ASSERT_NE(manager.Screen(), nullptr);
+    auto& kitchen = manager.Screen()->Play()->Kitchen();
+    EXPECT_TRUE(c.win ? kitchen.EndLevelWon() : kitchen.EndLevelLost());
+    Step(2);
+    EXPECT_EQ(won_, c.won);
+    EXPECT_EQ(lost_, c.lost);
+    EXPECT_EQ(manager.Screen()->ReviveShown(), c.reviveShown);
+    EXPECT_EQ(manager.Screen()->ResultShown(), !c.reviveShown);
+    EXPECT_EQ(progression_.GetCurrentEventProgression()->nextLevel, c.nextLevel);
+    EXPECT_EQ(saves_, c.win ? 1 : 0);
+    if (c.win) {
+      EXPECT_EQ(progression_.levelLostCount, 0) << "a won level holds no loss";
+    }
+    EXPECT_FALSE(kitchen.EndLevelWon()) << "the level has ended";
+    EXPECT_FALSE(kitchen.EndLevelLost());
+    Step(2);
+    EXPECT_EQ(won_, c.won);
+    EXPECT_EQ(lost_, c.lost);
+  }
+}
+
+}  // namespace
+}  // namespace mergeplayer
+
+namespace mergeplayer {
+namespace {
+
+// The first level's lesson on the small board: the basket at the corner, two
+// soups to merge, the customer asking for the merged soup.
+Merge::LevelFtueInfo FirstLesson() {
+  Merge::LevelFtueInfo script;
+  script.levelNo = 1;
+  script.isActive = true;
+  script.maxCustomerAtTime = 1;
+  script.dishGeneratorPosition = {0, 0};
+  script.ftueDishToGenerate = {{{"soup", 0}, 1, 1}, {{"soup", 0}, 1, 2}};
+  script.Customers = {{Merge::CustomerTypes::Regular, {{"soup", 1}}}};
+  Merge::LevelFtueStep tap, merge, serve;
+  tap.interactionType = Merge::Interaction::TapOnCell;
+  tap.clickCell = {0, 0};
+  tap.dialog = "Tap the basket";
+  merge.interactionType = Merge::Interaction::DragToCell;
+  merge.clickCell = {1, 1};
+  merge.dragEndCell = {1, 2};
+  serve.interactionType = Merge::Interaction::DoubleTapCell;
+  serve.clickCell = {1, 2};
+  script.ftueSteps = {tap, merge, serve};
+  return script;
+}
+
+class MergeLessonTest : public MergeLevelScreenTest {
+ protected:
+  void SetUp() override {
+    MergeLevelScreenTest::SetUp();
+    scripts_ = {FirstLesson()};
+    progression_.completedFtueId = 3;
+    Hub::Me().SubscribeSignal<Merge::Signals::FtueSignal>(
+        engine::Delegate<const Merge::Signals::FtueSignal&>([this](const auto& s) { shown_.push_back(s); }));
+    Hub::Me().SubscribeSignal<Merge::Signals::HideFtueSignal>(
+        engine::Delegate<const Merge::Signals::HideFtueSignal&>([this](auto&) { ++hidden_; }));
+  }
+  Merge::BoardTutorial& Lesson() { return screen_->Play()->Tutorial(); }
+  Merge::Interaction Taught() {
+    return screen_ && Lesson().Step() ? Lesson().Step()->interactionType : Merge::Interaction::None;
+  }
+  const Merge::CellItem* At(int row, int column) { return screen_->Play()->Grid().GetCell(row, column)->item; }
+  std::vector<Merge::Signals::FtueSignal> shown_;
+  int hidden_ = 0;
+};
+
+TEST_F(MergeLessonTest, EachStepPointsAtItsCellLetsOnlyItsGestureThroughAndTheLastEndsTheLesson) {
+  Open();
+  Step(3);
+  ASSERT_TRUE(progression_.isFtueRunning);
+  ASSERT_EQ(Taught(), Merge::Interaction::TapOnCell);
+  MergeScriptedPlayer player(*screen_);
+  auto& grid = screen_->Play()->Grid();
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].handTapObject.get(), screen_->ItemObject(grid.Generator())) << "the hand on the basket";
+  EXPECT_EQ(shown_[0].dialog, "Tap the basket");
+
+  // Gestures the step does not teach change nothing.
+  const auto* first = At(1, 1);
+  engine::ui::UiDriver::Drag(*player.CellCentre({1, 1}), *player.CellCentre({1, 2}), 6);
+  Step(2);
+  EXPECT_EQ(At(1, 1), first) << "no merge while the basket is taught";
+  EXPECT_EQ(Taught(), Merge::Interaction::TapOnCell);
+  const size_t dishes = grid.Dishes().size();
+  ASSERT_TRUE(player.DoLessonStep());
+  Step(2);
+  EXPECT_EQ(grid.Dishes().size(), dishes + 1) << "the basket gave a dish";
+  ASSERT_EQ(Taught(), Merge::Interaction::DragToCell) << "the next step a frame later";
+  ASSERT_EQ(shown_.size(), 2u);
+  EXPECT_EQ(shown_[1].handTapObject.get(), screen_->ItemObject(At(1, 1)));
+  ASSERT_EQ(shown_[1].targets.size(), 2u) << "the dish to drag and its twin raised";
+  EXPECT_EQ(shown_[1].targets[1].get(), screen_->ItemObject(At(1, 2)));
+
+  engine::ui::UiDriver::TapAt(*player.Centre(grid.Generator()));
+  Step(2);
+  EXPECT_EQ(grid.Dishes().size(), dishes + 1) << "the basket waits while the merge is taught";
+  ASSERT_TRUE(player.DoLessonStep());
+  Step(2);
+  ASSERT_NE(At(1, 2), nullptr);
+  EXPECT_EQ(static_cast<const Merge::DishItem*>(At(1, 2))->Current(), (Merge::Dish{"soup", 1}));
+  ASSERT_EQ(Taught(), Merge::Interaction::DoubleTapCell);
+  EXPECT_EQ(shown_.back().handTapObject.get(), screen_->ItemObject(At(1, 2)));
+
+  const int savesBefore = saves_;
+  ASSERT_TRUE(player.DoLessonStep());
+  Step(20);
+  EXPECT_EQ(At(1, 2), nullptr) << "served";
+  EXPECT_FALSE(Lesson().Running());
+  EXPECT_EQ(Lesson().Step(), nullptr);
+  EXPECT_EQ(hidden_, 3);
+  EXPECT_EQ(shown_.size(), 3u);
+  EXPECT_EQ(progression_.completedFtueId, 4) << "the chain moves on";
+  EXPECT_FALSE(progression_.isFtueRunning) << "patience and the basket run as usual";
+  EXPECT_EQ(saves_, savesBefore + 1);
+}
+
+TEST_F(MergeLessonTest, ARestartTeachesFromTheFirstStepAndADoneLessonPlaysAsANormalLevel) {
+  Open();
+  Step(3);
+  MergeScriptedPlayer player(*screen_);
+  ASSERT_TRUE(player.DoLessonStep());
+  Step(2);
+  ASSERT_EQ(Taught(), Merge::Interaction::DragToCell);
+  // Restarted: a new play of the same level.
+  engine::Destroy(screen_->gameObject());
+  Step(2);
+  EXPECT_EQ(hidden_, 2) << "the step on screen went with the screen";
+  Open();
+  Step(3);
+  EXPECT_EQ(Taught(), Merge::Interaction::TapOnCell);
+  EXPECT_EQ(progression_.completedGPFtueStepId, 0);
+
+  for (int step = 0; step < 3 && Taught() != Merge::Interaction::None; ++step) {
+    player = MergeScriptedPlayer(*screen_);
+    ASSERT_TRUE(player.DoLessonStep()) << step;
+    Step(20);
+  }
+  ASSERT_EQ(progression_.completedFtueId, 4);
+  engine::Destroy(screen_->gameObject());
+  Step(2);
+  shown_.clear();
+  Open();
+  Step(3);
+  EXPECT_FALSE(progression_.isFtueRunning);
+  EXPECT_FALSE(Lesson().Running());
+  EXPECT_TRUE(shown_.empty());
 }
 
 }  // namespace

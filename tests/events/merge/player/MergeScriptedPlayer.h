@@ -3,7 +3,8 @@
 // pointer events as a finger would: a double tap on a dish a waiting customer
 // asked for, else a drag of one dish onto its twin when that brings an asked
 // dish closer, else a tap on the basket. Told to lose, it only taps the
-// basket and lets the customers' patience run out.
+// basket and lets the customers' patience run out. A level's lesson step it
+// does as the step teaches (DoLessonStep).
 
 #include <optional>
 #include <vector>
@@ -53,6 +54,44 @@ class MergeScriptedPlayer {
       }
     if (const auto basket = Centre(grid.Generator())) engine::ui::UiDriver::TapAt(*basket);
     return Move::Basket;
+  }
+
+  // The level's lesson step on screen done as it teaches, through pointer
+  // events: a tap on its cell, a double tap on it, or a drag from it onto its
+  // end cell or counter. False with no step, or nothing to act on.
+  bool DoLessonStep() {
+    Merge::MergeGamePlay* play = screen_->Play();
+    const Merge::LevelFtueStep* step = play ? play->Tutorial().Step() : nullptr;
+    if (!step) return false;
+    const auto at = CellCentre(step->clickCell);
+    if (!at) return false;
+    switch (step->interactionType) {
+      case Merge::Interaction::TapOnCell:
+        return engine::ui::UiDriver::TapAt(*at);
+      case Merge::Interaction::DoubleTapCell:
+      case Merge::Interaction::DoubleTapOrDrag:
+        engine::ui::UiDriver::TapAt(*at);
+        return engine::ui::UiDriver::TapAt(*at);
+      case Merge::Interaction::DragToCell: {
+        const auto end = CellCentre(step->dragEndCell);
+        return end && engine::ui::UiDriver::Drag(*at, *end, 6);
+      }
+      case Merge::Interaction::DragToCounter: {
+        engine::GameObject* counter = screen_->CounterObject(step->dragEndCell.row);
+        auto* rect = counter ? counter->GetComponent<engine::ui::RectTransform>() : nullptr;
+        return rect && engine::ui::UiDriver::Drag(
+                           *at, engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr).center(), 6);
+      }
+      default:
+        return false;
+    }
+  }
+
+  // The centre of what stands in a cell (its dish or the basket).
+  std::optional<engine::Vector2> CellCentre(const Merge::RowColPosition& at) const {
+    Merge::MergeGamePlay* play = screen_->Play();
+    const Merge::Cell* cell = play ? play->Grid().GetCell(at.row, at.column) : nullptr;
+    return cell && cell->item ? Centre(cell->item) : std::nullopt;
   }
 
   // The item's centre on the screen, once its view is drawn.
