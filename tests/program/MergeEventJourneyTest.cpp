@@ -405,6 +405,7 @@ TEST_F(MergeEventLevelJourneyTest, AWonLevelsTokensOpenAMilestoneClaimedOnceInto
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
+  PassTheIntro();
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
   CloseTheFirstHowToPlay();
   ASSERT_TRUE(UntilShown("MergePlayButton", 300));

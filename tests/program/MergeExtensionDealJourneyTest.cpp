@@ -268,6 +268,9 @@ TEST_P(MergeIntroJourneyTest, TheIntroComesFirstAndOnlyOnce) {
   }
   if (leave != IntroLeave::Cross) {
     ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true)) << "the intro enters the event";
+    // How to play opens by itself the first time into the event.
+    ASSERT_TRUE(UntilShown("MergeEventInfoCloseButton", 300)) << "how to play, the first time into the event";
+    Tap("MergeEventInfoCloseButton");
     ASSERT_TRUE(UntilShown("MergePlayButton", 300)) << "the hub comes next";
     EXPECT_NE(events::merge::kProgressionKey.GetString().find(R"("isIntroShowed":true)"), std::string::npos)
         << "kept on the device";

@@ -21,8 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "scenes/mergeviews/MergePopups.h"
 #include "events/merge/flow/FtueSignals.h"
+#include "scenes/mergeviews/MergePopups.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergeviews {
