@@ -74,9 +74,13 @@
 #include "events/chef/ChefTickets.h"
 #include "events/chef/PelbinCalendar.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
+#include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/store/StoreClient.h"
@@ -2050,3 +2054,160 @@ TEST_F(WaffleChallengeByHandTest, APersonsMouseMakesTheFirstCustomersDishAndServ
       << "the customer took no dish for " << Products::NameOf(order) << "; plate lists " << Listed(plateDish);
   EXPECT_TRUE(plateDish->ingredientIDs.empty()) << "the served plate still lists " << Listed(plateDish);
 }
+
+namespace {
+
+// What a chef event's level offers at its start: every item its customers
+// order is made of parts whose stations the street's kitchen has opened. A
+// dish's name lists its parts (the waffle street's "WIMsStr": waffle, ice
+// cream, maple syrup, strawberry); each street names the kitchen's flag for
+// the parts that unlock by level, nullptr for the ones always there.
+struct OrderedPart {
+  const char* part;
+  std::function<bool()> offered;  // nullptr: always on the street
+};
+struct StreetOffer {
+  int street;
+  const char* prefix;  // before the parts in every dish name of the street
+  std::vector<OrderedPart> parts;
+};
+
+template <class Kitchen, class Field>
+std::function<bool()> Opened(Field Kitchen::*flag) {
+  return [flag] {
+    Kitchen* k = Kitchen::instance();
+    return k != nullptr && k->*flag;
+  };
+}
+
+const StreetOffer& OfferOf(int street) {
+  using W = WaffleKitchenManager;
+  using F = FishAndChipsKitchenManager;
+  using R = RamenStreetKitchenManager;
+  using B = BakeryKitchenManager;
+  // Longer parts first where one begins another ("Bb" before "B").
+  static const std::vector<StreetOffer> kStreets = {
+      {8,
+       "",
+       {{"Chs", nullptr},
+        {"Str", Opened(&W::strawberryUnlock)},
+        {"Bs", Opened(&W::waffleBlueBerrySyrupUnlock)},
+        {"Bb", Opened(&W::blackberryUnlock)},
+        {"Ms", Opened(&W::waffleMapleSyrupUnlock)},
+        {"Ss", Opened(&W::waffleStrawberrySyrupUnlock)},
+        {"W", nullptr},
+        {"I", Opened(&W::iceCreanUnlock)},
+        {"B", nullptr}}},
+      {11,
+       "",
+       {{"Cod", nullptr},
+        {"Kp", nullptr},
+        {"Hcp", Opened(&F::fishNchipsHandCutChipsUnlocked)},
+        {"Mbns", Opened(&F::fishNchipsMushyBeansUnlocked)},
+        {"Md", Opened(&F::fishNchipsMustardUnlocked)},
+        {"Crumpet", Opened(&F::fishNchipsCrumpetUnlocked)},
+        {"Cider", nullptr}}},
+      {15,
+       "Ramen_",
+       {{"No", nullptr},
+        {"Og", nullptr},
+        {"Er", nullptr},
+        {"Nr", Opened(&R::ramenNoriUnlock)},
+        {"Be", Opened(&R::ramenBoiledEggUnlock)},
+        {"Kat", Opened(&R::ramenKatsuUnlock)},
+        {"Ss", Opened(&R::ramenSoySauceUnlock)},
+        {"Kt", Opened(&R::ramenKombuchaTeaUnlock)},
+        {"Gy", Opened(&R::ramenGyozaUnlock)},
+        {"Ty", Opened(&R::ramenTakoyakiUnlock)},
+        {"ChocolateSticks", Opened(&R::ramenChocolatesticksUnlock)},
+        {"KitusneMask", Opened(&R::ramenKitsuneMaskUnlock)},
+        {"JapaneseFan", Opened(&R::ramenJapaneseFanUnlock)},
+        {"KawaiiPlushies", nullptr}}},
+      {3,
+       "",
+       {{"Waffle", Opened(&B::bakeryWaffleUnlocked)},
+        {"R", Opened(&B::bakeryRoundCakeBase)},
+        {"S", nullptr},
+        {"Bc", nullptr},
+        {"G", Opened(&B::bakeryGlaze)},
+        {"St", Opened(&B::bakeryStrawberry)},
+        {"P", Opened(&B::bakeryPineapple)},
+        {"Ch", Opened(&B::bakeryCherry)},
+        {"K", Opened(&B::bakeryKiwi)}}},
+  };
+  for (const StreetOffer& offer : kStreets)
+    if (offer.street == street) return offer;
+  static const StreetOffer kNone{};
+  return kNone;
+}
+
+// The parts of the level's ordered items the kitchen has not opened, one
+// line each ("WIMsStr: I"); a name the street's parts do not spell is listed
+// whole.
+std::string PartsNotOffered(int street) {
+  const StreetOffer& offer = OfferOf(street);
+  std::string missing;
+  std::vector<int> seen;
+  for (const LevelData::Row& row : LevelData::level) {
+    if (!row[4]) continue;
+    std::string_view items = *row[4];
+    while (!items.empty()) {
+      const size_t bar = items.find('|');
+      const int id = std::atoi(std::string(items.substr(0, bar)).c_str());
+      items = bar == std::string_view::npos ? std::string_view() : items.substr(bar + 1);
+      if (std::ranges::find(seen, id) != seen.end()) continue;
+      seen.push_back(id);
+      const std::string_view name = Products::NameOf(id);
+      std::string_view rest = name;
+      if (!rest.starts_with(offer.prefix)) {
+        missing += std::string(name) + ": not a dish of the street\n";
+        continue;
+      }
+      rest.remove_prefix(std::string_view(offer.prefix).size());
+      while (!rest.empty()) {
+        const OrderedPart* part = nullptr;
+        for (const OrderedPart& p : offer.parts)
+          if (rest.starts_with(p.part) &&
+              (!part || std::string_view(p.part).size() > std::string_view(part->part).size()))
+            part = &p;
+        if (!part) {
+          missing += std::string(name) + ": no part \"" + std::string(rest) + "\"\n";
+          break;
+        }
+        if (part->offered && !part->offered()) missing += std::string(name) + ": " + part->part + "\n";
+        rest.remove_prefix(std::string_view(part->part).size());
+      }
+    }
+  }
+  return seen.empty() ? "the level holds no orders" : missing;
+}
+
+class ChefChallengeOffersTest : public ChefScreensWiringTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ChefChallengeOffersTest, TheKitchenOffersEveryItemTheLevelsCustomersOrderFromTheStart) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  Global::set_SuperChefVedazaPastryOnBoardingDone(true);
+  const auto at = std::ranges::find(contracts::kSuperChefStreets, GetParam());
+  ASSERT_NE(at, contracts::kSuperChefStreets.end());
+  OpenTheRun(static_cast<int>(at - contracts::kSuperChefStreets.begin()));
+  Global::set_SuperChefEventTicketsCollected(Data().TicketCost2x);
+  StartLevelIn("superChefLevelStartPopUp2XButton");
+  ASSERT_TRUE(LevelData::IsLevelReady());
+  EXPECT_EQ(PartsNotOffered(GetParam()), "") << "reference level " << Global::referenceLevelForSuperChef;
+}
+
+INSTANTIATE_TEST_SUITE_P(Streets, ChefChallengeOffersTest, testing::ValuesIn(contracts::kSuperChefStreets),
+                         [](const testing::TestParamInfo<int>& street) {
+                           return "Street" + std::to_string(street.param);
+                         });
+
+TEST_F(PelbinScreensWiringTest, TheBakeryKitchenOffersEveryItemTheLevelsCustomersOrderFromTheStart) {
+  OpenTheRun();
+  StartTheFirstLevel();
+  ASSERT_TRUE(LevelData::IsLevelReady());
+  EXPECT_EQ(PartsNotOffered(events::chef::PelbinEventService::kStreet), "")
+      << "reference level " << Global::referenceLevelForPelbinEvent;
+}
+
+}  // namespace

@@ -35,6 +35,7 @@
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/data/LevelData.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -257,7 +258,7 @@ void BakeryKitchenManager::ResetForTests() {
 
 void BakeryKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool event = IsPelbinEventMode();
-  if (event) levelNo = Global::referenceLevelForPelbinEvent;
+  if (event) levelNo = LevelData::PelbinReferenceLevel();
   const streetkitchen::StreetLevels& levels = Levels();
   streetkitchen::UnlockReachedItems(*this, levels, bakerystreet::kUnlocks, levelNo, event);
   if (!event)

@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/level/data/LevelData.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -173,7 +174,7 @@ engine::SpritePtr FishAndChipsKitchenManager::CherryTartDeliverySprite(int level
 
 void FishAndChipsKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
-  if (superChef) levelNo = Global::referenceLevelForSuperChef;
+  if (superChef) levelNo = LevelData::SuperChefReferenceLevel();
   // A challenge level offers only what its reference level reaches.
   if (superChef)
     for (const auto& item : fishandchipsstreet::kUnlocks) this->*item.copy = 0;

@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/level/data/LevelData.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -243,7 +244,7 @@ void RamenStreetKitchenManager::ResetForTests() {
 
 void RamenStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
-  if (superChef) levelNo = Global::referenceLevelForSuperChef;
+  if (superChef) levelNo = LevelData::SuperChefReferenceLevel();
   streetkitchen::UnlockReachedItems(*this, UpgradeLevels(), ramenstreet::kUnlocks, levelNo, superChef);
   if (mochiTray) mochiTray->set_enabled(!superChef && ramenMochiUnlock != 0 && Global::RamenMochiCount() > 0);
 }

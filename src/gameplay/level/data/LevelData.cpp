@@ -151,13 +151,21 @@ bool LevelData::ReadFromFile() {
 }
 
 int LevelData::SuperChefReferenceLevel() {
-  const std::string key = "City" + std::to_string(Street()) + "/Level" + std::to_string(Global::superChefLevelNo());
-  if (levelReady_ && lastFileName_ == kSuperChefFile && lastLevelKey_ == key) return Global::referenceLevelForSuperChef;
+  return EventReferenceLevel(kSuperChefFile, Global::superChefLevelNo(), Global::referenceLevelForSuperChef);
+}
+
+int LevelData::PelbinReferenceLevel() {
+  return EventReferenceLevel(kPelbinFile, Global::PelbinEventLevelNo(), Global::referenceLevelForPelbinEvent);
+}
+
+int LevelData::EventReferenceLevel(const char* fileName, int levelNo, int& reference) {
+  const std::string key = "City" + std::to_string(Street()) + "/Level" + std::to_string(levelNo);
+  if (levelReady_ && lastFileName_ == fileName && lastLevelKey_ == key) return reference = heldReference_;
   // A level that cannot be read keeps the reference level held (the level
   // screen then reports the level and does not start it).
-  const int held = Global::referenceLevelForSuperChef;
-  if (!ReadFromFile()) Global::referenceLevelForSuperChef = held;
-  return Global::referenceLevelForSuperChef;
+  const int held = reference;
+  if (!ReadFromFile()) reference = held;
+  return reference;
 }
 
 bool LevelData::ReadGameData(const std::string& fileName, int levelNo) {
@@ -283,6 +291,7 @@ bool LevelData::ParseRecord(const engine::JsonNode& object, const std::string& d
 
   Global::referenceLevelForSuperChef = record.ReferenceLevel;
   Global::referenceLevelForPelbinEvent = record.ReferenceLevel;
+  heldReference_ = record.ReferenceLevel;
   maxCustomer = record.SIZE;
   maxEntry = kCellsPerRow;
   level = std::move(rows);
@@ -301,5 +310,6 @@ void LevelData::ResetForTests() {
   levelReady_ = false;
   lastFileName_.clear();
   lastLevelKey_.clear();
+  heldReference_ = 0;
   LevelDataFiles::ResetForTests();
 }

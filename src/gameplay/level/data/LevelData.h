@@ -85,11 +85,12 @@ class LevelData {
   static bool IsPelbinEventGameMode();
   static bool IsChallengeEnabled();
 
-  // The upgrade level whose items the super-chef level being played offers
-  // (Global::referenceLevelForSuperChef). A kitchen sets its stations up
-  // before the level screen reads the level, so the level's record is read
-  // here when the one held is another level's.
+  // The upgrade level whose items the chef event's level being played offers
+  // (Global::referenceLevelForSuperChef, Global::referenceLevelForPelbinEvent).
+  // A kitchen sets its stations up before the level screen reads the level,
+  // so the level's record is read here when the one held is another level's.
   static int SuperChefReferenceLevel();
+  static int PelbinReferenceLevel();
 
   // Whether the last read produced a complete level record.
   static bool IsLevelReady() { return levelReady_; }
@@ -105,6 +106,7 @@ class LevelData {
   static void ResetForTests();
 
  private:
+  static int EventReferenceLevel(const char* fileName, int levelNo, int& reference);
   static bool ParseRecord(const std::string& jsonData, const std::string& described);
   // The same for a record already parsed (found in a level data file).
   static bool ParseRecord(const engine::JsonNode& object, const std::string& described);
@@ -113,4 +115,6 @@ class LevelData {
   static inline bool levelReady_ = false;
   static inline std::string lastFileName_;
   static inline std::string lastLevelKey_;
+  // The reference level of the record held (its ReferenceLevel).
+  static inline int heldReference_ = 0;
 };

@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/level/data/LevelData.h"
+#include "state/global/Global.h"
 
 namespace fishandchipstest {
 namespace {
@@ -81,8 +83,22 @@ TEST_F(FishAndChipsSetUpTest, AnItemSavedOnAnotherDeviceIsPlayedButNotCounted) {
 
 TEST_F(FishAndChipsSetUpTest, SuperChefLevelsOfferTheReferenceLevelsItemsWithoutSavingThem) {
   Global::isSuperChefGameMode = true;
-  Global::referenceLevelForSuperChef = kUnlockAt.mustard;
   Global::levelNumber = 40;
+  // The challenge level's record names its reference level; the kitchen sets
+  // its stations up before the level screen reads the record.
+  ASSERT_TRUE(LevelData::ReadFromFile());
+  const int reference = Global::referenceLevelForSuperChef;
+  ASSERT_GT(reference, kUnlockAt.mustard);
+  // The catalogue moved so that mustard is reached at the reference level
+  // and the items after it are not.
+  const int shift = reference - kUnlockAt.mustard;
+  for (const int entry : {K::kMustardEntry, K::kMushyBeansEntry, K::kHandCutChipsEntry})
+    IngredientRow(entry).unlockLevel += shift;
+  for (const int entry : {K::kCrumpetProductEntry, K::kCherryTartProductEntry}) ProductRow(entry).unlockLevel += shift;
+  ApplianceRow(K::kFoodWarmerEntry).unlockLevel += shift;
+  LevelData::ResetForTests();
+  Global::levelGamedata.clear();
+  Global::referenceLevelForSuperChef = 0;
   Global::set_FishAndChipsFoodWarmerUnlock(1);  // bought on the street, not reached at the reference level
   Start();
   for (const UnlockRow& row : UnlockRows()) {

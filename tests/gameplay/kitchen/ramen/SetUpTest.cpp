@@ -14,6 +14,8 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/ramen/RamenKitchenFixture.h"
+#include "gameplay/level/data/LevelData.h"
+#include "state/global/Global.h"
 
 namespace {
 
@@ -138,15 +140,26 @@ TEST_F(RamenSetUpTest, AMissingCatalogueRowKeepsItsItemLocked) {
 // mochi and keep what an earlier check opened.
 TEST_F(RamenSetUpTest, SuperChefUnlocksByTheReferenceLevelWithoutSaving) {
   Global::isSuperChefGameMode = true;
-  Global::referenceLevelForSuperChef = 20;
   Global::set_RamenMochiCount(3);
   Global::levelNumber = 1;
+  // The challenge level's record names its reference level; the kitchen sets
+  // its stations up before the level screen reads the record.
+  ASSERT_TRUE(LevelData::ReadFromFile());
+  const int reference = Global::referenceLevelForSuperChef;
+  constexpr int kReached = 10;  // katsu's level: the items after it stay locked
+  ASSERT_GT(reference, kReached);
+  for (const auto& [entry, unlock] : kIngredientUnlock)
+    IngredientRow(entry).unlockLevel = unlock + reference - kReached;
+  for (const auto& [entry, unlock] : kProductUnlock) ProductRow(entry).unlockLevel = unlock + reference - kReached;
+  LevelData::ResetForTests();
+  Global::levelGamedata.clear();
+  Global::referenceLevelForSuperChef = 0;
   Start();
   for (const UnlockCase& c : kUnlocks) {
     SCOPED_TRACE(c.item);
     EXPECT_EQ(c.saved(), 0) << "no saved flag changes";
     const bool mochiRow = c.product && c.entry == K::kMochiEntry;
-    EXPECT_EQ(kitchen->*c.field, !mochiRow && UnlockLevelOf(c) <= 20 ? 1 : 0);
+    EXPECT_EQ(kitchen->*c.field, !mochiRow && UnlockLevelOf(c) <= kReached ? 1 : 0);
   }
   EXPECT_EQ(kitchen->ramenMochiUnlock, 0);
   EXPECT_FALSE(kitchen->mochiTray->enabled());
@@ -154,7 +167,7 @@ TEST_F(RamenSetUpTest, SuperChefUnlocksByTheReferenceLevelWithoutSaving) {
 
   Global::referenceLevelForSuperChef = 0;
   kitchen->CheckForItemUnlocking(0);
-  EXPECT_EQ(kitchen->ramenKitsuneMaskUnlock, 1) << "fields of items not reached keep their values";
+  EXPECT_EQ(kitchen->ramenKatsuUnlock, 1) << "fields of items not reached keep their values";
 }
 
 // The mochi tray takes touches only with mochi unlocked and on the tray.
@@ -266,7 +279,8 @@ TEST_F(RamenSetUpTest, LockedItemsStayHiddenAndPlushiesAreAlwaysOnSale) {
 TEST_F(RamenSetUpTest, MerchandiseIsPricedAtTheLevelBought) {
   UnlockEverything();
   Global::isSuperChefGameMode = true;
-  Global::referenceLevelForSuperChef = 99;
+  // Reached at the challenge level's reference level, which the kitchen reads.
+  ProductRow(K::kJapaneseFanEntry).unlockLevel = 0;
   ProductRow(K::kKawaiiPlushiesEntry).upgradeLevel = 1;
   ProductRow(K::kJapaneseFanEntry).upgradeLevel = 2;
   Start();
