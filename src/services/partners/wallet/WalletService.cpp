@@ -357,8 +357,11 @@ void RidoveMainHandler::Withdraw(WalletCallDone done) {
     if (done) done(WalletCallAnswer{false, GetErrorMessage(std::nullopt)});
     return;
   }
+  // The whole balance goes: the one asked for, as a balance refresh still on
+  // its way may land before the reply and read the ledger after the debit.
+  const std::int64_t asked = data_.localBalance;
   Invoke(ApiTypes::WithdrawAPI, {}, nullptr,
-         [alive = std::weak_ptr<bool>(alive_), this, done = std::move(done)](const RidoveApiCallback& reply) {
+         [alive = std::weak_ptr<bool>(alive_), this, asked, done = std::move(done)](const RidoveApiCallback& reply) {
            if (alive.expired()) return;
            if (!reply.isSuccess) {
              const std::string message = GetErrorMessage(reply);
@@ -367,7 +370,7 @@ void RidoveMainHandler::Withdraw(WalletCallDone done) {
              return;
            }
            engine::Log::Info("[RidoVE] - Withdraw API successful");
-           data_.withdrawnBalance = data_.localBalance;
+           data_.withdrawnBalance = asked;
            InvokeGetBalanceAPI();
            if (done) done(WalletCallAnswer{true, {}});
          });
