@@ -1026,6 +1026,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     releaseDue = true;
   };
   auto tap = [&](const Tappable& t) { tapAt(t.screen.center()); };
+  // The back key, pressed as a tap's worth of progress (the errands' "back").
+  auto backKey = [&] {
+    ++taps;
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  };
   auto step = [&] {
     float dt = 0;
     if (!frame(dt)) return false;
@@ -1317,15 +1323,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // It goes before the daily errands, which close a quests screen they find
     // open with no daily quest to claim.
     const bool questTabsDue = at >= 0 && stops[static_cast<size_t>(at)].name == "level map again";
-    const bool questTabsHandled = !lesson && questTabsDue &&
-                                  questTabs.Look(
-                                      shown, now, tap,
-                                      [&] {
-                                        ++taps;
-                                        engine::InputFeed::KeyDown(engine::KeyCode::Escape);
-                                        engine::InputFeed::KeyUp(engine::KeyCode::Escape);
-                                      },
-                                      print);
+    const bool questTabsHandled = !lesson && questTabsDue && questTabs.Look(shown, now, tap, backKey, print);
     out.questTabs = questTabs.outcome();
     if (questTabsHandled) {
       if (heldTooLong("the quests screen", shown)) break;
@@ -1376,14 +1374,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
     // The reward tower's popups the queue opens on the city map are waited
     // for and answered before the map is left (TowerMeet.h).
-    const bool towerHandled = !lesson && tower.Look(
-                                             shown, now, OnTheCityMap(), tap,
-                                             [&] {
-                                               ++taps;
-                                               engine::InputFeed::KeyDown(engine::KeyCode::Escape);
-                                               engine::InputFeed::KeyUp(engine::KeyCode::Escape);
-                                             },
-                                             print);
+    const bool towerHandled = !lesson && tower.Look(shown, now, OnTheCityMap(), tap, backKey, print);
     out.tower = tower.outcome();
     if (towerHandled) {
       if (heldTooLong("the reward tower's popups", shown)) break;
@@ -1393,14 +1384,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
     // The merge event, while it is on, visited from the city map: a level
     // of it played and back (MergeVisit.h).
-    const bool mergeHandled = !lesson && merge.Look(
-                                             shown, now, OnTheCityMap(), tap,
-                                             [&] {
-                                               ++taps;
-                                               engine::InputFeed::KeyDown(engine::KeyCode::Escape);
-                                               engine::InputFeed::KeyUp(engine::KeyCode::Escape);
-                                             },
-                                             print);
+    const bool mergeHandled = !lesson && merge.Look(shown, now, OnTheCityMap(), tap, backKey, print);
     out.merge = merge.outcome();
     if (mergeHandled) {
       if (heldTooLong("the merge event", shown)) break;

@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
-#include "events/merge/board/MergeGamePlay.h"
 #include "scenes/mergeviews/MergeLevelScreen.h"
 
 namespace autoplay {
@@ -68,42 +67,14 @@ void CollectMergeDishes(engine::Transform* root, std::string_view name, std::vec
 }  // namespace
 
 // The first level's lesson lets only the gesture it teaches through: the bot
-// does that one, at the cell the step points at.
+// does that one, where the level's screen says the step points.
 bool DoLessonStep() {
-  namespace Merge = Corvane::Modules::MergeEvent;
   auto* screen = engine::FindObjectOfType<mergeviews::MergeLevelScreen>(false);
-  Merge::MergeGamePlay* play = screen ? screen->Play() : nullptr;
-  const Merge::LevelFtueStep* step = play ? play->Tutorial().Step() : nullptr;
-  if (!step) return false;
-  const auto centre = [&](const GameObject* go) -> std::optional<engine::Vector2> {
-    auto* rect = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
-    if (!rect) return std::nullopt;
-    return engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr).center();
-  };
-  const auto cell = [&](const Merge::RowColPosition& at) -> std::optional<engine::Vector2> {
-    const Merge::Cell* c = play->Grid().GetCell(at.row, at.column);
-    return c && c->item ? centre(screen->ItemObject(c->item)) : std::nullopt;
-  };
-  const std::optional<engine::Vector2> at = cell(step->clickCell);
-  if (!at) return false;
-  switch (step->interactionType) {
-    case Merge::Interaction::TapOnCell:
-      return engine::ui::UiDriver::TapAt(*at);
-    case Merge::Interaction::DoubleTapCell:
-    case Merge::Interaction::DoubleTapOrDrag:
-      engine::ui::UiDriver::TapAt(*at);
-      return engine::ui::UiDriver::TapAt(*at);
-    case Merge::Interaction::DragToCell: {
-      const std::optional<engine::Vector2> end = cell(step->dragEndCell);
-      return end && engine::ui::UiDriver::Drag(*at, *end, 6);
-    }
-    case Merge::Interaction::DragToCounter: {
-      const std::optional<engine::Vector2> end = centre(screen->CounterObject(step->dragEndCell.row));
-      return end && engine::ui::UiDriver::Drag(*at, *end, 6);
-    }
-    default:
-      return false;
-  }
+  const auto gesture = screen ? screen->LessonStepGesture() : std::nullopt;
+  if (!gesture) return false;
+  if (gesture->drag) return engine::ui::UiDriver::Drag(gesture->from, gesture->to, 6);
+  const bool tapped = engine::ui::UiDriver::TapAt(gesture->from);
+  return gesture->doubleTap ? engine::ui::UiDriver::TapAt(gesture->from) : tapped;
 }
 
 bool MergeVisit::PlayOneMove() {

@@ -920,4 +920,36 @@ GameObject* MergeLevelScreen::CounterObject(int counter) const {
   return parts_->counters[static_cast<size_t>(counter)].rect->gameObject();
 }
 
+std::optional<MergeLevelScreen::LessonGesture> MergeLevelScreen::LessonStepGesture() const {
+  const Merge::LevelFtueStep* step = play_ ? play_->Tutorial().Step() : nullptr;
+  if (!step) return std::nullopt;
+  const auto centre = [](const GameObject* go) -> std::optional<Vector2> {
+    auto* rect = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    return engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr).center();
+  };
+  const auto cell = [&](const Merge::RowColPosition& at) -> std::optional<Vector2> {
+    const Merge::Cell* c = play_->Grid().GetCell(at.row, at.column);
+    return c && c->item ? centre(ItemObject(c->item)) : std::nullopt;
+  };
+  const std::optional<Vector2> from = cell(step->clickCell);
+  if (!from) return std::nullopt;
+  switch (step->interactionType) {
+    case Merge::Interaction::TapOnCell:
+      return LessonGesture{*from, *from};
+    case Merge::Interaction::DoubleTapCell:
+    case Merge::Interaction::DoubleTapOrDrag:
+      return LessonGesture{*from, *from, false, true};
+    case Merge::Interaction::DragToCell:
+      if (const std::optional<Vector2> to = cell(step->dragEndCell)) return LessonGesture{*from, *to, true};
+      return std::nullopt;
+    case Merge::Interaction::DragToCounter:
+      if (const std::optional<Vector2> to = centre(CounterObject(step->dragEndCell.row)))
+        return LessonGesture{*from, *to, true};
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace mergeviews

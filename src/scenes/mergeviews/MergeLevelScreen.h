@@ -102,6 +102,14 @@ class MergeLevelScreen : public engine::Behaviour {
   // The item view of a board item (for the pointer).
   engine::GameObject* ItemObject(const Corvane::Modules::MergeEvent::CellItem* item) const;
   engine::GameObject* CounterObject(int counter) const;
+  // Where the lesson's step asks for the player's gesture, in screen points:
+  // a tap (or a double tap) at `from`, or a drag from `from` to `to`.
+  struct LessonGesture {
+    engine::Vector2 from, to;
+    bool drag = false;
+    bool doubleTap = false;
+  };
+  std::optional<LessonGesture> LessonStepGesture() const;
 
   struct Parts;
 

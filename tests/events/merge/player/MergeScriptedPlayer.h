@@ -60,31 +60,11 @@ class MergeScriptedPlayer {
   // events: a tap on its cell, a double tap on it, or a drag from it onto its
   // end cell or counter. False with no step, or nothing to act on.
   bool DoLessonStep() {
-    Merge::MergeGamePlay* play = screen_->Play();
-    const Merge::LevelFtueStep* step = play ? play->Tutorial().Step() : nullptr;
-    if (!step) return false;
-    const auto at = CellCentre(step->clickCell);
-    if (!at) return false;
-    switch (step->interactionType) {
-      case Merge::Interaction::TapOnCell:
-        return engine::ui::UiDriver::TapAt(*at);
-      case Merge::Interaction::DoubleTapCell:
-      case Merge::Interaction::DoubleTapOrDrag:
-        engine::ui::UiDriver::TapAt(*at);
-        return engine::ui::UiDriver::TapAt(*at);
-      case Merge::Interaction::DragToCell: {
-        const auto end = CellCentre(step->dragEndCell);
-        return end && engine::ui::UiDriver::Drag(*at, *end, 6);
-      }
-      case Merge::Interaction::DragToCounter: {
-        engine::GameObject* counter = screen_->CounterObject(step->dragEndCell.row);
-        auto* rect = counter ? counter->GetComponent<engine::ui::RectTransform>() : nullptr;
-        return rect && engine::ui::UiDriver::Drag(
-                           *at, engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr).center(), 6);
-      }
-      default:
-        return false;
-    }
+    const auto gesture = screen_->LessonStepGesture();
+    if (!gesture) return false;
+    if (gesture->drag) return engine::ui::UiDriver::Drag(gesture->from, gesture->to, 6);
+    const bool tapped = engine::ui::UiDriver::TapAt(gesture->from);
+    return gesture->doubleTap ? engine::ui::UiDriver::TapAt(gesture->from) : tapped;
   }
 
   // The centre of what stands in a cell (its dish or the basket).
