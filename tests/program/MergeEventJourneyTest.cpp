@@ -40,11 +40,15 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "events/merge/energy/EnergyHandler.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventPort.h"
@@ -599,6 +603,49 @@ TEST_F(MergeEventEnergyStepTest, TheEnergysStepShowsOnceAtZeroAndEndsOnATap) {
   EXPECT_EQ(StepText(), "") << "once per event";
 }
 
+namespace {
+
+engine::Rect OnScreen(engine::GameObject* object) {
+  const auto corners = object->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+  const float left = std::min(corners[0].x, corners[2].x);
+  const float low = std::min(corners[0].y, corners[2].y);
+  return {left, low, std::max(corners[0].x, corners[2].x) - left, std::max(corners[0].y, corners[2].y) - low};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The lesson's sentence (and its guide) cover neither what the step raised
+// above the blocker for the player's hand nor any counter with its customer's
+// order.
+void ExpectTheSentenceLeavesTheLevelInSight() {
+  engine::GameObject* box = engine::GameObject::Find("MergeFtueDialog");
+  ASSERT_TRUE(box && box->activeInHierarchy());
+  std::vector<engine::GameObject*> covered;
+  for (engine::GameObject* part : {box, engine::GameObject::Find("MergeFtueCharacter")})
+    if (part && part->activeInHierarchy()) covered.push_back(part);
+  engine::GameObject* overlay = engine::GameObject::Find("MergeEventOnboarding");
+  ASSERT_TRUE(overlay);
+  const int overlayOrder = overlay->GetComponent<engine::ui::Canvas>()->sortingOrder();
+  std::vector<engine::GameObject*> inSight;
+  for (engine::ui::Canvas* raised : engine::FindObjectsOfType<engine::ui::Canvas>())
+    if (raised->overrideSorting() && raised->gameObject()->name() != "MergeFtueHand" &&
+        raised->sortingOrder() > overlayOrder)
+      inSight.push_back(raised->gameObject());
+  ASSERT_FALSE(inSight.empty()) << "the step raises what it points at";
+  for (int counter = 0; counter < 3; ++counter) {
+    engine::GameObject* found = engine::GameObject::Find("Counter" + std::to_string(counter));
+    ASSERT_TRUE(found) << counter;
+    inSight.push_back(found);
+  }
+  for (engine::GameObject* part : covered)
+    for (engine::GameObject* seen : inSight)
+      EXPECT_FALSE(Overlap(OnScreen(part), OnScreen(seen))) << part->name() << " covers " << seen->name();
+}
+
+}  // namespace
+
 // The tutorial's step on the hub, once the chain reached it (the icon's and
 // the intro's steps done): its hand on Play and the back key held; the step
 // shows again at the hub's next opening until Play is used, which completes
@@ -666,6 +713,12 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsTutorialStepPointsAtPlayUntilPlayIsUse
     EXPECT_TRUE(Merge()->Port()->EventData().isFtueRunning) << "the lesson holds patience and the basket";
     EXPECT_TRUE(programtest::Shown("MergeFtueHand"));
     EXPECT_TRUE(MenuSystem::isBackDisabled) << "a step on screen holds the back key";
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+      engine::Screen::SetSize(width, height);
+      Frames(2);
+      ExpectTheSentenceLeavesTheLevelInSight();
+    }
     ShootBothSizes(shots_, step.shot, {"PauseButton"});
     ASSERT_TRUE(Level());
     ASSERT_TRUE(mergeplayer::MergeScriptedPlayer(*Level()).DoLessonStep());

@@ -47,6 +47,10 @@ class MergeEventOnboardingHandler : public engine::Behaviour {
  private:
   void Raise(engine::GameObject* target);
   void LowerAll();
+  void LowerAllBut(const std::vector<engine::GameObject*>& kept);
+  // Lays the guide and the sentence where they cover none of the step's
+  // objects.
+  void PlaceDialog();
   std::vector<engine::Ref<engine::GameObject>> ftueTargets_;
   bool showing_ = false;
 };
