@@ -399,6 +399,55 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubA
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
 }
 
+// The pause popup's Settings opens the game's settings screen over the paused
+// level; its cross and the back key each return to the pause popup, and the
+// level resumes from there.
+TEST_F(MergeEventLevelJourneyTest, ThePausePopupsSettingsOpenOverTheLevelAndCloseBackToThePopup) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  PassTheIntro();
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true)) << "the level opens";
+  Frames(5);
+  BackKey();
+  ASSERT_TRUE(Level() && Level()->Paused());
+  ShootBothSizes(shots_, "merge-pause", {"ResumeButton", "PauseSettingsButton", "PauseRestartButton", "QuitButton"});
+
+  struct Way {
+    const char* name;
+    bool backKey;
+  };
+  for (const Way way : {Way{"the cross", false}, Way{"the back key", true}}) {
+    SCOPED_TRACE(way.name);
+    Tap("PauseSettingsButton");
+    ASSERT_TRUE(programtest::Shown("SettingScreen")) << "the settings open over the level";
+    EXPECT_FALSE(Find("ResumeButton")) << "the settings cover the pause popup";
+    if (!way.backKey) ShootBothSizes(shots_, "merge-settings", {"CloseButton"});
+    if (way.backKey)
+      BackKey();
+    else
+      Tap("CloseButton");
+    Frames(2);
+    EXPECT_FALSE(programtest::Shown("SettingScreen")) << "closed";
+    ASSERT_NE(Level(), nullptr) << "the level stays under the settings";
+    EXPECT_TRUE(Level()->Paused()) << "back at the pause popup, the level still paused";
+    EXPECT_TRUE(Find("PauseSettingsButton"));
+    EXPECT_TRUE(InTheEvent());
+  }
+  Tap("ResumeButton");
+  ASSERT_NE(Level(), nullptr);
+  EXPECT_FALSE(Level()->Paused()) << "the level plays on";
+}
+
 TEST_F(MergeEventLevelJourneyTest, AWonLevelsTokensOpenAMilestoneClaimedOnceIntoTheWallet) {
   namespace mev = Corvane::Modules::MergeEvent::Progression::Modals;
   programtest::ReturningPastaPlayer(6, 7, 11);

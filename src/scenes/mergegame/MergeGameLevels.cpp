@@ -209,13 +209,17 @@ void RegisterMergeScreens() {
   RegisterMergeEndScreens();
 }
 
-void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port) {
+void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port, std::function<void()> openSettings) {
   // The plays of an earlier visit went with its scene.
   Plays() = {};
   // The scrapbook tells the stickers collected from now on from the older ones.
   mergeviews::StickerStatusInfo::Run().Fill(port.EventData());
   mergeviews::MergeEventManager::Host host;
-  host.makeSetup = [&port] { return MakeSetup(port); };
+  host.makeSetup = [&port, openSettings = std::move(openSettings)] {
+    mergeviews::MergeLevelSetup setup = MakeSetup(port);
+    setup.openSettings = openSettings;
+    return setup;
+  };
   host.showHub = &ShowHub;
   manager.SetHost(std::move(host));
 }

@@ -6,6 +6,8 @@
 // port) and the end flow's pending rewards screen (paid as it opens, then the
 // next end screen, or back to the map when the game has none for it).
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "events/merge/data/EventCoreData.h"
@@ -20,7 +22,9 @@ namespace mergegame {
 
 // The builders of the hub and the pending rewards screen (once per run).
 void RegisterMergeScreens();
-// The coordinator's host for the running port: its plays, the hub after a quit.
-void HostMergeLevels(mergeviews::MergeEventManager& manager, events::merge::MergeEventPort& port);
+// The coordinator's host for the running port: its plays, the hub after a
+// quit, and the settings screen the level's pause popup opens.
+void HostMergeLevels(mergeviews::MergeEventManager& manager, events::merge::MergeEventPort& port,
+                     std::function<void()> openSettings = {});
 
 }  // namespace mergegame

@@ -3,6 +3,7 @@
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
+#include "app/settings/SettingScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,7 @@
 #include "scenes/mergegame/MergeGameLevels.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 #include "scenes/mergeviews/MergeLevelScreen.h"
+#include "scenes/settings/SettingsView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -192,6 +194,10 @@ void BuildMergeGameScene() {
   screen->screenHost = T(host);
   // The level coordinator: the hub's Play opens a level over the frame.
   screen->levels = canvas->gameObject()->AddComponent<mergeviews::MergeEventManager>();
+  // The game's settings screen, on a canvas of its own over the level; it starts closed.
+  settingscene::SettingsView settings = settingscene::BuildSettingsView();
+  screen->settings = canvas->gameObject()->AddComponent<SettingScript>();
+  settingscene::WireSettingScript(settings, *screen->settings);
   // The tutorial's steps over the frame, the event's screens and its level.
   BuildMergeOnboarding();
 #if defined(TARVELLO_DEV_TOOLS)
@@ -206,7 +212,10 @@ void MergeGameScreen::Start() {
   switcher.SetCanvas(screenHost);
   MergeEventService* service = MergeEventService::Current();
   MergeEventPort* port = events::merge::MergeEventService::RunningPort();
-  if (port && levels) HostMergeLevels(*levels, *port);
+  if (port && levels)
+    HostMergeLevels(*levels, *port, [self = engine::Ref<MergeGameScreen>(this)] {
+      if (self) self->OpenSettings();
+    });
   if (service && port && service->TakePendingEndFlow() && port->EventId() != 0) {
     ShowEndFlow(*port);
   } else {
@@ -219,6 +228,11 @@ void MergeGameScreen::OnDestroy() { mev::MergeEventStateHandler::Instance().SetC
 
 void MergeGameScreen::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !MenuSystem::isBackDisabled) {
+    // The settings over the paused level close first, back to its pause popup.
+    if (SettingsShown()) {
+      settings->OnClickSettingEvents(3);
+      return;
+    }
     // A level in play takes the key first (its pause, its dialogs).
     if (levels && levels->OnBack()) return;
     if (!mev::MergeEventStateHandler::Instance().OnBackButtonPress()) Leave();
@@ -231,6 +245,12 @@ void MergeGameScreen::Update() {
   }
   Refresh();
 }
+
+void MergeGameScreen::OpenSettings() {
+  if (settings && !settings->enabled()) settings->set_enabled(true);
+}
+
+bool MergeGameScreen::SettingsShown() const { return settings && settings->enabled(); }
 
 void MergeGameScreen::OnRefillTapped() {
   MergeEventPort* port = events::merge::MergeEventService::RunningPort();

@@ -27,6 +27,7 @@ class Transform;
 namespace mergeviews {
 class MergeEventManager;
 }
+class SettingScript;
 namespace events::merge {
 class MergeEventPort;
 }
@@ -52,6 +53,9 @@ class MergeGameScreen : public engine::Behaviour {
   engine::Transform* screenHost = nullptr;
   // The level coordinator on the same object.
   mergeviews::MergeEventManager* levels = nullptr;
+  // The game's settings screen, opened over a paused level from its pause
+  // popup; its close and the back key return to the popup.
+  engine::Ref<SettingScript> settings;
 
   void Start() override;
   void Update() override;
@@ -60,6 +64,8 @@ class MergeGameScreen : public engine::Behaviour {
   void Leave();
   // One energy refill at the energy settings' price.
   void OnRefillTapped();
+  void OpenSettings();
+  bool SettingsShown() const;
   // The next unit's countdown; empty while the energy is at its maximum.
   static std::string NextEnergyText(events::merge::MergeEventPort& port);
 

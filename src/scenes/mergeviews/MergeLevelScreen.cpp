@@ -402,21 +402,31 @@ void MergeLevelScreen::Build() {
   }
 
   // The pause dialog, and its confirmations before a quit or a restart.
-  p.pause = viewkit::MakePopup("MergePause", T(p.root), {560, 460});
-  viewkit::LocalisedLabel("Title", T(p.pause.panel), "paused", {500, 70}, {0, 160},
+  // With the settings offered the popup is a row taller, its buttons one row lower.
+  const bool settings = static_cast<bool>(setup_.openSettings);
+  const float lower = settings ? 50.0f : 0.0f;
+  p.pause = viewkit::MakePopup("MergePause", T(p.root), {560, settings ? 560.0f : 460.0f});
+  viewkit::LocalisedLabel("Title", T(p.pause.panel), "paused", {500, 70}, {0, 160 + lower},
                           viewkit::Style(40, viewkit::palette::kText, true));
-  auto* resume =
-      viewkit::TextButton("ResumeButton", T(p.pause.panel), "resume", {380, 80}, {0, 55}, viewkit::palette::kGreen, 32);
+  auto* resume = viewkit::TextButton("ResumeButton", T(p.pause.panel), "resume", {380, 80}, {0, 55 + lower},
+                                     viewkit::palette::kGreen, 32);
   resume->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
     if (self) self->Resume();
   });
-  auto* again = viewkit::TextButton("PauseRestartButton", T(p.pause.panel), "MergeEvent_Restart", {380, 80}, {0, -45},
-                                    viewkit::palette::kOrange, 32);
+  if (settings) {
+    auto* open = viewkit::TextButton("PauseSettingsButton", T(p.pause.panel), "settings", {380, 80}, {0, 5},
+                                     viewkit::palette::kBlue, 32);
+    open->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
+      if (self && self->paused_ && self->setup_.openSettings) self->setup_.openSettings();
+    });
+  }
+  auto* again = viewkit::TextButton("PauseRestartButton", T(p.pause.panel), "MergeEvent_Restart", {380, 80},
+                                    {0, -45 - lower}, viewkit::palette::kOrange, 32);
   again->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
     if (self) self->AskToConfirm(false);
   });
-  auto* quit =
-      viewkit::TextButton("QuitButton", T(p.pause.panel), "quit", {380, 80}, {0, -145}, viewkit::palette::kRed, 32);
+  auto* quit = viewkit::TextButton("QuitButton", T(p.pause.panel), "quit", {380, 80}, {0, -145 - lower},
+                                   viewkit::palette::kRed, 32);
   quit->onClick.AddListener([self = engine::Ref<MergeLevelScreen>(this)] {
     if (self) self->AskToConfirm(true);
   });

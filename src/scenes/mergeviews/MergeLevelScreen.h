@@ -55,6 +55,10 @@ struct MergeLevelSetup {
   // level's kitchen settings then offer none either).
   std::optional<Corvane::Modules::MergeEvent::ReviveOffer::Wallet> reviveWallet;
   Corvane::Modules::MergeEvent::ReviveBoosterInfo reviveInfo;
+  // The pause popup's Settings: the game's settings screen over the paused
+  // level, which its close and the back key leave for the pause popup again.
+  // None: the pause popup offers no settings.
+  std::function<void()> openSettings;
   int sortingOrder = 20;
 };
 
