@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "scenes/mergeviews/EventHub.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergeviews {
@@ -19,28 +20,6 @@ using viewkit::T;
 
 constexpr float kBetweenCards = 0.5f;
 constexpr float kBeforeHandOver = 1.0f;
-
-// The picture of a line: the kind's icon, or the sticker's.
-const char* CardSprite(const Merge::PendingRewardLine& line) {
-  constexpr const char* kStickerSprite = "MergeSticker";
-  constexpr const char* kCoinSprite = "Icon_Coin";
-  constexpr const char* kGemSprite = "Icon_Gem";
-  constexpr const char* kNoBurnSprite = "NoBurnIndicator";
-  constexpr const char* kJukeboxSprite = "MergeRewardJukebox";
-  if (line.sticker) return kStickerSprite;
-  switch (line.type) {
-    case 0:
-      return kCoinSprite;
-    case 1:
-      return kGemSprite;
-    case 4:
-      return kNoBurnSprite;
-    case 5:
-      return kJukeboxSprite;
-    default:
-      return kCoinSprite;
-  }
-}
 
 }  // namespace
 
@@ -68,8 +47,8 @@ void PendingRewardsScreen::Build() {
     const auto& line = lines_[i];
     const float x = (static_cast<float>(i) - (static_cast<float>(lines_.size()) - 1) / 2) * gap;
     auto* card = viewkit::Panel("RewardLine", T(panel), {side, 220}, {x, 20}, viewkit::palette::kPanelLight);
-    viewkit::Picture("Icon", T(card), CardSprite(line), {std::min(120.0f, side - 10), std::min(120.0f, side - 10)},
-                     {0, 30});
+    viewkit::Picture("Icon", T(card), RewardSprite(line.sticker, line.type),
+                     {std::min(120.0f, side - 10), std::min(120.0f, side - 10)}, {0, 30});
     if (!line.sticker)
       viewkit::Label("Count", T(card), {side - 6, 50}, {0, -70}, viewkit::Style(30, viewkit::palette::kLink, true),
                      std::to_string(line.count));
