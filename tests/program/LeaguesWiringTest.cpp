@@ -863,6 +863,9 @@ TEST_F(LeaguesWiringTest, TheIconOpensTheBoardWithThePostedStarsAndTheBackKeyClo
   PostPastTheEntryQuest({3, 2});
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("LeaderboardIcon"); }, 300))
       << "the running week shows no league icon on the city map";
+  // A first visit's Zuze introduction, which the queue may open over the
+  // map in its turn, would take the tap.
+  CloseTheZuzeIntroduction();
   engine::LogCapture log;
   ASSERT_TRUE(engine::ui::UiDriver::Tap("LeaderboardIcon"));
   ASSERT_TRUE(StepUntil([] { return !BoardRowsShown().empty(); }, 600)) << "the icon opened no board";
