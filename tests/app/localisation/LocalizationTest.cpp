@@ -543,6 +543,8 @@ TEST(ShippedLocalizationTable, HasEveryKeyTheGamesCodeAsksForByName) {
     if (!record.empty()) keys.insert(record[0]);
 
   const std::regex asked(R"re(Localization::Get(?:WithArabicFix)?\("([^"]+)"\))re");
+  // The notices that take a title's and a text's key and look both up.
+  const std::regex notified(R"re(\bNotify\("([^"]+)", "([^"]+)"\))re");
   std::set<std::string> missing;
   int named = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(TARVELLO_SOURCE_DIR))) {
@@ -557,6 +559,10 @@ TEST(ShippedLocalizationTable, HasEveryKeyTheGamesCodeAsksForByName) {
       ++named;
       if (!keys.contains((*m)[1].str())) missing.insert((*m)[1].str() + " (" + entry.path().filename().string() + ")");
     }
+    for (std::sregex_iterator m(body.begin(), body.end(), notified), end; m != end; ++m)
+      for (int part : {1, 2})
+        if (!keys.contains((*m)[part].str()))
+          missing.insert((*m)[part].str() + " (" + entry.path().filename().string() + ")");
   }
   EXPECT_GT(named, 50) << "the code's text keys were not found under " << TARVELLO_SOURCE_DIR;
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
