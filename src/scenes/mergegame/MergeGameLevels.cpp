@@ -146,6 +146,11 @@ engine::GameObject* BuildHub(engine::Transform* canvas) {
   setup.nextFtueStep = [port] { return port->GetNextRootFtueStep(kHub); };
   setup.hideFtueStep = [port] { port->HideFtueStep(); };
   setup.completeFtueStep = [port] { port->CompleteRootFtueStep(); };
+  setup.track = [port](const std::string& name, const std::vector<double>& metrics,
+                       const std::vector<std::string>& attributes) { port->TrackEvent(name, metrics, attributes); };
+  setup.trackClick = [port](const std::string& button, const std::string& screen) {
+    port->TrackUiButtonClick(button, screen);
+  };
   return mergeviews::BuildEventHub(std::move(setup), canvas)->gameObject();
 }
 
@@ -209,15 +214,20 @@ void RegisterMergeScreens() {
   RegisterMergeEndScreens();
 }
 
-void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port, std::function<void()> openSettings) {
+void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port, std::function<void()> openSettings,
+                     std::function<void()> openStore) {
   // The plays of an earlier visit went with its scene.
   Plays() = {};
   // The scrapbook tells the stickers collected from now on from the older ones.
   mergeviews::StickerStatusInfo::Run().Fill(port.EventData());
   mergeviews::MergeEventManager::Host host;
-  host.makeSetup = [&port, openSettings = std::move(openSettings)] {
+  host.makeSetup = [&port, openSettings = std::move(openSettings), openStore = std::move(openStore)] {
     mergeviews::MergeLevelSetup setup = MakeSetup(port);
     setup.openSettings = openSettings;
+    if (openStore) {
+      setup.openStore = openStore;
+      if (setup.reviveWallet) setup.reviveWallet->openStore = openStore;
+    }
     return setup;
   };
   host.showHub = &ShowHub;

@@ -142,6 +142,10 @@ struct HubSetup {
   std::function<const Corvane::Modules::MergeEvent::RootFtueStep*()> nextFtueStep;
   std::function<void()> hideFtueStep;
   std::function<void()> completeFtueStep;
+  // The hub's analytics: the module's free-named events (name, metrics,
+  // attributes) and its button clicks (button, screen).
+  std::function<void(const std::string&, const std::vector<double>&, const std::vector<std::string>&)> track;
+  std::function<void(const std::string&, const std::string&)> trackClick;
   float delayOnLaunchAtScroll = 0.3f;
   float delayUpdateTokenAfterGamePlay = 0.6f;
   float fastScrollTimeForSticker = 0.3f;
@@ -196,8 +200,12 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   void SetScrollPositionOnLoad(Scroll& scroll, const std::vector<RewardStatus>& statuses);
   void UpdateLevelButton();
   void UpdateToken(int64_t tokenToAdd);
-  void UnlockMilestoneInProgression(int id);
+  // A reward the tokens reached: kept as open in the progression and reported
+  // once ("merge_ms_unlock", and "merge_sticker_unlock" for a sticker).
+  void UnlockReward(int id, int64_t tokenRequired, bool sticker);
+  void UnlockMilestoneInProgression(int id, int64_t tokenRequired, int stickerId);
   void UnlockStickerInProgression(int id);
+  void TrackClick(const std::string& button);
   void RunMilestoneBarAnimation(int64_t oldToken, int64_t newToken);
   void ProgressMilestoneBar(float token);
   void ScrollSticker(int stickerId);

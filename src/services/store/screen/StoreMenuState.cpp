@@ -269,12 +269,19 @@ void StoreMenuState::OnBack() {
   if (contracts::Get<contracts::Festival>().BoosterTabOnBack()) return;
   PlayTap();
   Global::dismissType = "device_back";
+  if (closeDialog) {
+    closeDialog();
+    return;
+  }
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(backID, backID == StateID::UpgradeMenuState);
 }
 
 void StoreMenuState::OnStoreClose() {
   PlayTap();
-  if (MenuSystem* host = MenuSystem::instance()) host->changeState(backID, false);
+  if (closeDialog)
+    closeDialog();
+  else if (MenuSystem* host = MenuSystem::instance())
+    host->changeState(backID, false);
   Global::offerID = "null";
   Global::pitchResult = "null";
 }

@@ -5,6 +5,7 @@
 // free rewards and offer countdowns that belong to this state live in
 // freerewards/.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,12 @@ class StoreMenuState : public MenuState {
 
   // The store panel's close action: back to backID.
   void OnStoreClose();
+
+  // A scene without a screen host (the merge event's scene) shows the store
+  // as a dialog over its own screens and takes it down itself: while set, the
+  // store's close and the back key call it in place of the host's switch
+  // back to backID.
+  std::function<void()> closeDialog;
 
   // The per-frame work while the store is the current screen: the back key
   // and the pause clock.
