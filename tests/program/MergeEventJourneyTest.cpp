@@ -1006,6 +1006,18 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
   ASSERT_TRUE(UntilShown("StoreCloseButton", 120));
   ASSERT_TRUE(StepUntil([] { return !GemPackButton().empty(); }, 600, programtest::kFrame, true))
       << "no gem pack to buy in the store";
+  // A pack tapped while the connection is gone: the internet popup over the
+  // store, which the back key closes back to the store.
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  Tap(GemPackButton());
+  ASSERT_TRUE(UntilShown("MergeNoInternetOk", 60)) << "offline in the store: the internet popup over it";
+  EXPECT_FALSE(programtest::Shown("StoreSheetTitle"));
+  BackKey();
+  Frames(2);
+  EXPECT_FALSE(programtest::Shown("MergeNoInternet"));
+  ASSERT_TRUE(StoreShown()) << "the back key closed the popup over the store, not the store";
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ASSERT_FALSE(GemPackButton().empty());
   Tap(GemPackButton());
   ASSERT_TRUE(UntilShown("StoreSheetBuy", 600)) << "the purchase sheet";
   Tap("StoreSheetBuy");

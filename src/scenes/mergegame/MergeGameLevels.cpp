@@ -208,8 +208,10 @@ void RegisterMergeScreens() {
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::PendingRewards, &BuildPendingRewards);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventInfo, &BuildEventInfo);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::Scrapbook, &BuildScrapbook);
+  // Over the hub, a level and the game's store (58), whose purchases ask for it offline.
+  constexpr int kInternetPopupOrder = 62;
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::InternetPopup, [](engine::Transform*) {
-    return mergeviews::OpenInternetPopup()->gameObject();
+    return mergeviews::OpenInternetPopup(kInternetPopupOrder)->gameObject();
   });
   RegisterMergeEndScreens();
 }

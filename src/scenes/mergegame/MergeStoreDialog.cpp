@@ -19,6 +19,11 @@ namespace {
 // The game's counters come a second after the store opened.
 constexpr float kCountersAfterSeconds = 1.0f;
 
+void ShowInternetPopup() {
+  mev::MergeEventStateHandler::Instance().ScreenChange(mev::EventScreen::InternetPopup,
+                                                       mev::ScreenOption::ShowAsDialog);
+}
+
 }  // namespace
 
 void MergeStoreDialog::Open() {
@@ -26,8 +31,7 @@ void MergeStoreDialog::Open() {
   if (!state || Shown()) return;
   if (!Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection()) {
     engine::Log::Info("[Merge-Event] - The store needs the internet: the internet popup instead");
-    mev::MergeEventStateHandler::Instance().ScreenChange(mev::EventScreen::InternetPopup,
-                                                         mev::ScreenOption::ShowAsDialog);
+    ShowInternetPopup();
     return;
   }
   // Back to the event's own screens, which no screen host knows of.
@@ -65,6 +69,13 @@ MergeStoreDialog* AddMergeStoreDialog(engine::GameObject* host) {
   dialog->store = engine::Ref<StoreMenuState>(state);
   state->closeDialog = [self = engine::Ref<MergeStoreDialog>(dialog)] {
     if (self) self->Close();
+  };
+  // A pack tapped offline: the event's internet popup, over the store.
+  state->noInternetDialog = &ShowInternetPopup;
+  state->dialogBackFirst = [] {
+    mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
+    const mev::UIView* top = switcher.CurrentScreen();
+    return top && top->screen == mev::EventScreen::InternetPopup && switcher.OnBackButtonPress();
   };
   return dialog;
 }

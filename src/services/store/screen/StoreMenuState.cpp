@@ -237,6 +237,7 @@ void StoreMenuState::OnExit() {
 
 void StoreMenuState::OnBack() {
   if (MenuSystem::isBackDisabled) return;
+  if (dialogBackFirst && dialogBackFirst()) return;
   // The popup layers over the store answer first: the account screens, the
   // no-ads popups and the web shop's.
   if (contracts::Get<contracts::CloudSave>().OnBack()) return;

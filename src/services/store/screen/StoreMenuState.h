@@ -34,6 +34,12 @@ class StoreMenuState : public MenuState {
   // store's close and the back key call it in place of the host's switch
   // back to backID.
   std::function<void()> closeDialog;
+  // Such a host's own popup for a purchase tapped in the store while the
+  // device is offline (the scene has no menu popup for it).
+  std::function<void()> noInternetDialog;
+  // Such a host's popups over the store take the back key first: true when
+  // one of them took it.
+  std::function<bool()> dialogBackFirst;
 
   // The per-frame work while the store is the current screen: the back key
   // and the pause clock.
