@@ -61,6 +61,7 @@
 #include "program/ProgramWithBackend.h"
 #include "services/session/SessionHandler.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "ui/audiomanager/AudioManager.h"
 
 namespace mergeeventjourney {
 namespace {
@@ -931,6 +932,16 @@ class MergeEventStoreJourneyTest : public MergeEventLevelJourneyTest {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
   static bool StoreShown() { return programtest::Shown("StorePanel"); }
+  // The background players of the module's audio manager that play.
+  static int MusicPlaying() {
+    namespace sounds = Vessik::Engine::Sounds;
+    sounds::AudioManager* audio = sounds::AudioManager::Me();
+    int playing = 0;
+    if (audio)
+      for (const auto& player : audio->audiosCreated)
+        playing += player && player->AudioType() == 1 && player->State() == sounds::AudioState::Playing;
+    return playing;
+  }
   // The first gem pack's buy button a tap reaches in the store.
   static std::string GemPackButton() {
     for (const autoplay::Tappable& t : autoplay::VisibleTappables())
@@ -957,9 +968,11 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
   ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
   CloseTheFirstHowToPlay();
   ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  EXPECT_EQ(MusicPlaying(), 1) << "the hub's music";
   Tap("MergePlayButton");
   ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeBasketItem", 120));
+  EXPECT_EQ(MusicPlaying(), 0) << "the hub's music went with it";
   ASSERT_EQ(Energy(), 0u);
   GameManagerWallet::SetOutright(contracts::Currency::Gems, 0, "the journey's gems");
 

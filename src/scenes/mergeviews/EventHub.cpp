@@ -14,6 +14,7 @@
 #include "events/merge/board/BoardSignals.h"
 #include "events/merge/flow/FtueSignals.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/audiomanager/AudioManager.h"
 
 namespace mergeviews {
 
@@ -569,6 +570,7 @@ void EventHubDashboardView::Update() {
 
 void EventHubDashboardView::OnActivate() {
   UIView::OnActivate();
+  PlaySound();
   auto* current = Current();
   if (current && setup_.now && setup_.now() >= current->eventEndsOn) {
     isEventActive_ = false;
@@ -600,7 +602,35 @@ void EventHubDashboardView::OnDeactivate() {
   HideFtueStep();
 }
 
+void EventHubDashboardView::PlaySound() {
+  auto* audio = Vessik::Engine::Sounds::AudioManager::Me();
+  if (!audio) return;
+  if (audioPlayerId_ > 0) {
+    audio->ResumeSound(audioPlayerId_);
+    return;
+  }
+  if (!setup_.bgSound) return;
+  constexpr uint8_t kBackgroundAudio = 1;
+  const int64_t id = audio->Play(setup_.bgSound, kBackgroundAudio);
+  if (id > 0) audioPlayerId_ = id;
+}
+
+void EventHubDashboardView::OnEnable() { PlaySound(); }
+void EventHubDashboardView::Start() { PlaySound(); }
+
+void EventHubDashboardView::OnDisable() {
+  if (audioPlayerId_ <= 0) return;
+  if (auto* audio = Vessik::Engine::Sounds::AudioManager::Me()) audio->PauseSound(audioPlayerId_);
+}
+
 void EventHubDashboardView::OnDestroy() {
+  if (audioPlayerId_ > 0) {
+    if (auto* audio = Vessik::Engine::Sounds::AudioManager::Me()) {
+      audio->StopSound(audioPlayerId_);
+      audio->DestroySound(audioPlayerId_);
+    }
+    audioPlayerId_ = 0;
+  }
   if (ftueListening_)
     Merge::Hub().UnsubscribeSignal<Merge::Signals::TryToCheckNextFtueAndRunSignal>(
         engine::Delegate<>::Bind(this, &EventHubDashboardView::OnTryToCheckNextFtue));

@@ -32,6 +32,8 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
+#include "ui/audiomanager/AudioManager.h"
+#include "ui/audiomanager/SoundInfo.h"
 
 namespace mergeplayer {
 namespace {
@@ -206,6 +208,7 @@ class EventHubTest : public viewtest::ViewTest {
     setup.trackClick = [this](const std::string& button, const std::string& screen) {
       tracked_.push_back("click " + button + " on " + screen);
     };
+    setup.bgSound = bgSound_;
     hub_ = engine::Ref<mergeviews::EventHubDashboardView>(mergeviews::BuildEventHub(std::move(setup), host_));
     hub_->OnActivate();
     Step(1);
@@ -232,6 +235,7 @@ class EventHubTest : public viewtest::ViewTest {
   const Merge::RootFtueStep* nextFtueStep_ = nullptr;
   int ftueHides_ = 0, ftueCompletions_ = 0;
   std::vector<int> paid_;
+  std::shared_ptr<Vessik::Engine::Sounds::Modals::SoundInfo> bgSound_;
   // The hub's analytics, in order: "name metrics | attributes" or "click button on screen".
   std::vector<std::string> tracked_;
   std::vector<RewardStatus> savedStatuses_;
@@ -442,6 +446,46 @@ TEST_F(EventHubTest, TheHubReportsEachUnlockOnceAndItsButtonsTaps) {
     hub_ = {};
     Step(1);
   }
+}
+
+// The event's music plays through the module's audio manager as background
+// while the hub is up: one looped player for the hub's life, paused while
+// the hub is switched off and resumed, not doubled, when it is on top again;
+// it goes with the hub.
+TEST_F(EventHubTest, TheHubsMusicPlaysOnceForItsLifeAndGoesWithIt) {
+  namespace sounds = Vessik::Engine::Sounds;
+  auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<sounds::AudioManager>();
+  bgSound_ = std::make_shared<sounds::Modals::SoundInfo>();
+  bgSound_->id = "hub_music";
+  bgSound_->shouldContinuePlay = true;
+  bgSound_->destroyAfterSec = 0;
+  auto& hub = Open(0);
+  Step(3);
+  ASSERT_GT(hub.AudioPlayerId(), 0);
+  const int64_t id = hub.AudioPlayerId();
+  sounds::AudioPlayer* player = audio->GetPlayerById(id);
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->AudioType(), 1) << "as background";
+  EXPECT_EQ(player->State(), sounds::AudioState::Playing);
+  hub.OnDeactivate();
+  hub.OnActivate();
+  Step(2);
+  EXPECT_EQ(hub.AudioPlayerId(), id);
+  EXPECT_EQ(audio->audiosCreated.size(), 1u) << "one player for the hub";
+  hub.set_enabled(false);
+  EXPECT_EQ(player->State(), sounds::AudioState::Paused);
+  hub.set_enabled(true);
+  EXPECT_EQ(player->State(), sounds::AudioState::Playing);
+  engine::Destroy(hub_->gameObject());
+  hub_ = {};
+  Step(2);
+  EXPECT_EQ(audio->GetPlayerById(id), nullptr) << "the music went with the hub";
+
+  bgSound_ = nullptr;
+  auto& silent = Open(0);
+  Step(2);
+  EXPECT_EQ(silent.AudioPlayerId(), 0) << "no music given: none played";
+  engine::Destroy(audio->gameObject());
 }
 
 // The event's popups through the screen switcher, as the event's scene registers them.
