@@ -96,20 +96,19 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
   void BeforeTheProgramStarts() override {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     namespace rc = platform::backend::remoteconfig;
-    rc::SetValue(
-        server_->database(), "TRV_MergeEvent",
-        Edited("TRV_MergeEvent",
-               {{R"({"isActive":false)", R"({"isActive":true)"},
-                {R"("assetBundleVersion":null)", R"("assetBundleVersion":"V_1.0")"},
-                {R"("jsonDataFolderFormat":"")",
-                 R"("jsonDataFolderFormat":"EventAssets/MergeEvent/Data/{0}/MergeEventCoreData.json")"},
-                {R"("genericAssetBundleFolderFormat":"")",
-                 R"("genericAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
-                {R"("eventAssetBundleFolderFormat":"")",
-                 R"("eventAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
-                {R"("downloadTrigger":null)", R"("downloadTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
-                {R"("unlockTrigger":null)", R"("unlockTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
-                {R"("eventStatus":[])", R"("eventStatus":[{"id":1,"name":"Noodle Bar","isActive":true}])"}}));
+    std::vector<std::pair<std::string, std::string>> core = {
+        {R"({"isActive":false)", R"({"isActive":true)"},
+        {R"("assetBundleVersion":null)", R"("assetBundleVersion":"V_1.0")"},
+        {R"("jsonDataFolderFormat":"")",
+         R"("jsonDataFolderFormat":"EventAssets/MergeEvent/Data/{0}/MergeEventCoreData.json")"},
+        {R"("genericAssetBundleFolderFormat":"")",
+         R"("genericAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
+        {R"("eventAssetBundleFolderFormat":"")", R"("eventAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
+        {R"("downloadTrigger":null)", R"("downloadTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
+        {R"("unlockTrigger":null)", R"("unlockTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
+        {R"("eventStatus":[])", R"("eventStatus":[{"id":1,"name":"Noodle Bar","isActive":true}])"}};
+    core.insert(core.end(), coreEdits_.begin(), coreEdits_.end());
+    rc::SetValue(server_->database(), "TRV_MergeEvent", Edited("TRV_MergeEvent", core));
     rc::SetValue(server_->database(), "TRV_MergeEvent_EnergySystem",
                  Edited("TRV_MergeEvent_EnergySystem", energyEdits_));
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
@@ -178,6 +177,8 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
     return wallet ? wallet->Balance() : 0;
   }
 
+  // More changes of the core record a journey needs.
+  std::vector<std::pair<std::string, std::string>> coreEdits_;
   // The energy record's changes: switched on, 4 units to start.
   std::vector<std::pair<std::string, std::string>> energyEdits_{{R"({"isActive":false)", R"({"isActive":true)"},
                                                                 {R"("defaultCount":0)", R"("defaultCount":4)"}};
@@ -919,6 +920,7 @@ class MergeEventStoreJourneyTest : public MergeEventLevelJourneyTest {
     energyEdits_ = {{R"({"isActive":false)", R"({"isActive":true)"},
                     {R"("refillCost":500)", R"("refillCost":5)"},
                     {R"("refillCostType":0)", R"("refillCostType":1)"}};
+    coreEdits_ = {{R"("reviveKillSwitch":true)", R"("reviveKillSwitch":false)"}};
   }
   void BeforeTheProgramStarts() override {
     MergeEventLevelJourneyTest::BeforeTheProgramStarts();
@@ -1057,6 +1059,23 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
   Frames(3);
   EXPECT_EQ(Energy(), 4u) << "the level goes on";
   EXPECT_FALSE(Level()->Paused());
+
+  // The revive offer short of gems opens the store over it, too; its cross
+  // returns to the offer.
+  GameManagerWallet::SetOutright(contracts::Currency::Gems, 0, "the journey's gems");
+  ASSERT_TRUE(Level()->Play() && Level()->Play()->Kitchen().EndLevelLost());
+  ASSERT_TRUE(UntilShown("ReviveButton", 120)) << "the revive offer";
+  Frames(1);
+  EXPECT_EQ(Shown("MergeWalletGems"), "0") << "the offer shows the game's gems";
+  ShootBothSizes(shots_, "merge-revive-gems", {"ReviveButton"});
+  Tap("ReviveButton");
+  ASSERT_TRUE(UntilShown("StoreCloseButton", 120)) << "short of gems: the store over the offer";
+  Tap("StoreCloseButton");
+  Frames(2);
+  EXPECT_FALSE(StoreShown());
+  ASSERT_NE(Level(), nullptr);
+  EXPECT_TRUE(Level()->ReviveShown()) << "back at the offer";
+  EXPECT_TRUE(Find("ReviveButton"));
 }
 
 }  // namespace

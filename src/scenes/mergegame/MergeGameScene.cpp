@@ -200,17 +200,17 @@ void BuildMergeGameScene() {
   settingscene::SettingsView settings = settingscene::BuildSettingsView();
   screen->settings = canvas->gameObject()->AddComponent<SettingScript>();
   settingscene::WireSettingScript(settings, *screen->settings);
-  // The game's coins and gems at the screen's upper right, under the level's
-  // bar, on a canvas over the level and its popups (under the store, which
+  // The game's coins and gems on a line at the screen's lower right, clear of
+  // the level's popups, on a canvas over the level (under the store, which
   // shows its own), while a purchase may change them.
   constexpr int kWalletCountersOrder = 25;
   ui::Canvas* walletCanvas = RootCanvas("MergeWalletCanvas", kWalletCountersOrder);
   ui::Image* wallet =
-      Panel("MergeWalletCounters", T(walletCanvas), {250, 120}, {-20, -120}, palette::kPanel, {1.0f, 1.0f});
-  Picture("CoinIcon", T(wallet), "Icon_Coin", {44, 44}, {-80, 27});
-  screen->coinText = Label("MergeWalletCoins", T(wallet), {160, 48}, {35, 27}, Style(30, palette::kCoin, true), "");
-  Picture("GemIcon", T(wallet), "Icon_Gem", {44, 44}, {-80, -27});
-  screen->gemText = Label("MergeWalletGems", T(wallet), {160, 48}, {35, -27}, Style(30, palette::kGem, true), "");
+      Panel("MergeWalletCounters", T(walletCanvas), {380, 64}, {-20, 20}, palette::kPanel, {1.0f, 0.0f});
+  Picture("CoinIcon", T(wallet), "Icon_Coin", {44, 44}, {-160, 0});
+  screen->coinText = Label("MergeWalletCoins", T(wallet), {130, 48}, {-70, 0}, Style(30, palette::kCoin, true), "");
+  Picture("GemIcon", T(wallet), "Icon_Gem", {44, 44}, {30, 0});
+  screen->gemText = Label("MergeWalletGems", T(wallet), {130, 48}, {120, 0}, Style(30, palette::kGem, true), "");
   wallet->set_raycastTarget(false);
   screen->walletCounters = wallet->gameObject();
   wallet->gameObject()->SetActive(false);
