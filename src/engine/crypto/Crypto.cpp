@@ -1,6 +1,7 @@
 #include "engine/crypto/Crypto.h"
 
 #include <openssl/crypto.h>
+#include <openssl/des.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
@@ -51,27 +52,18 @@ std::string OpenSslError() {
 
 struct ProviderState {
   OSSL_PROVIDER* defaultProvider = nullptr;
-  OSSL_PROVIDER* legacyProvider = nullptr;
   std::string error;
 };
 
 // Loaded once per process and never unloaded: a provider that went away under
-// a running cipher would be far worse than the few kilobytes it holds.
+// a running cipher would be far worse than the few kilobytes it holds. DES
+// needs none (see DesBlockCipher), so the legacy provider, a module of its
+// own that the start would map and initialise, is not loaded.
 const ProviderState& Providers() {
   static const ProviderState state = [] {
     ProviderState s;
-    // Loading any provider explicitly stops OpenSSL from loading the default
-    // one on its own, so both are loaded here.
     s.defaultProvider = OSSL_PROVIDER_load(nullptr, "default");
     if (s.defaultProvider == nullptr) s.error = "OpenSSL default provider could not be loaded: " + OpenSslError();
-    s.legacyProvider = OSSL_PROVIDER_load(nullptr, "legacy");
-    if (s.legacyProvider == nullptr) {
-      if (!s.error.empty()) s.error += "; ";
-      s.error +=
-          "OpenSSL legacy provider could not be loaded (DES needs it; is legacy.so in OpenSSL's modules folder "
-          "or OPENSSL_MODULES?): " +
-          OpenSslError();
-    }
     return s;
   }();
   return state;
@@ -126,13 +118,13 @@ struct EvpContextFree {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-// OpenSSL's DES or AES with padding off: padding is ours, so every padding
+// OpenSSL's AES with padding off: padding is ours, so every padding
 // works the same over OpenSSL's ciphers and over our own Rijndael. ECB and
 // CBC run as OpenSSL's own modes over the whole buffer; the single-block
 // function (ECB of one block) serves CFB, whose shift register is ours.
 class EvpBlockCipher final : public BlockCipher {
  public:
-  // `family` names the cipher without its mode, e.g. "AES-128" or "DES".
+  // `family` names the cipher without its mode, e.g. "AES-128".
   EvpBlockCipher(std::string family, const Bytes& key, std::size_t blockBytes)
       : family_(std::move(family)), key_(key), blockBytes_(blockBytes) {}
 
@@ -211,6 +203,54 @@ class EvpBlockCipher final : public BlockCipher {
   std::unique_ptr<EVP_CIPHER_CTX, EvpContextFree> decrypt_;
 };
 
+// DES through libcrypto's own DES functions. OpenSSL 3 keeps DES behind its
+// legacy provider for the EVP calls, and its first fetch of any cipher builds
+// every cipher of every provider loaded: 6.8 M instructions for the start's
+// one round trip, and the legacy module mapped besides. These functions are
+// the ones the legacy provider runs (the key taken unchecked, as it takes it),
+// so what they encipher is what it did; OpenSSL marks them deprecated, which
+// says to prefer the EVP calls for new ciphers, not that they change.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+class DesBlockCipher final : public BlockCipher {
+ public:
+  explicit DesBlockCipher(const Bytes& key) {
+    DES_cblock block;
+    if (key.size() != sizeof block) throw CryptographicException(kBadKeySize);
+    std::memcpy(block, key.data(), sizeof block);
+    DES_set_key_unchecked(&block, &schedule_);
+    OPENSSL_cleanse(block, sizeof block);
+  }
+  ~DesBlockCipher() override { OPENSSL_cleanse(&schedule_, sizeof schedule_); }
+
+  void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) override { Block(in, out, DES_ENCRYPT); }
+  void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) override { Block(in, out, DES_DECRYPT); }
+
+  void Cbc(bool encrypt, const std::uint8_t* iv, std::uint8_t* data, std::size_t bytes,
+           std::size_t /*block*/) override {
+    DES_cblock chain;
+    std::memcpy(chain, iv, sizeof chain);
+    // In chunks a `long` length carries on every platform.
+    constexpr std::size_t kChunk = std::size_t{1} << 30;
+    for (std::size_t offset = 0; offset < bytes; offset += kChunk) {
+      const long length = static_cast<long>(std::min(kChunk, bytes - offset));
+      DES_ncbc_encrypt(data + offset, data + offset, length, &schedule_, &chain, encrypt ? DES_ENCRYPT : DES_DECRYPT);
+    }
+  }
+
+ private:
+  void Block(const std::uint8_t* in, std::uint8_t* out, int direction) {
+    DES_cblock from;
+    DES_cblock to;
+    std::memcpy(from, in, sizeof from);
+    DES_ecb_encrypt(&from, &to, &schedule_, direction);
+    std::memcpy(out, to, sizeof to);
+  }
+
+  DES_key_schedule schedule_;
+};
+#pragma GCC diagnostic pop
+
 class RijndaelBlockCipher final : public BlockCipher {
  public:
   RijndaelBlockCipher(const Bytes& key, std::size_t blockBytes) : rijndael_(key, blockBytes) {}
@@ -222,10 +262,7 @@ class RijndaelBlockCipher final : public BlockCipher {
 };
 
 std::unique_ptr<BlockCipher> MakeBlockCipher(SymmetricAlgorithmKind kind, const Bytes& key, std::size_t blockBytes) {
-  if (kind == SymmetricAlgorithmKind::DES) {
-    EnsureProviders();
-    return std::make_unique<EvpBlockCipher>("DES", key, blockBytes);
-  }
+  if (kind == SymmetricAlgorithmKind::DES) return std::make_unique<DesBlockCipher>(key);
   // A 128-bit block is AES whichever class asked for it; OpenSSL's is faster
   // and constant-time, ours only fills the block sizes OpenSSL lacks.
   if (blockBytes == 16) {
