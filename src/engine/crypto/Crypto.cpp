@@ -4,8 +4,10 @@
 #include <openssl/des.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/md5.h>
 #include <openssl/provider.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <array>
@@ -502,21 +504,35 @@ std::string ToHex(ByteView bytes) {
   return text;
 }
 
+// The plain digests through libcrypto's own digest functions, as DES: the
+// EVP calls fetch the digest from a provider, and the process's first fetch
+// loads and initialises the default provider and builds every digest it
+// holds (3.5 M instructions for the one bundle hash the start checks). The
+// functions are the ones the default provider runs; OpenSSL marks them
+// deprecated in favour of the EVP calls, which keyed digests (HMAC, PBKDF2)
+// still use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 namespace {
-Bytes Digest(const EVP_MD* md, ByteView data) {
-  Bytes out(EVP_MAX_MD_SIZE);
-  unsigned int length = 0;
-  if (md == nullptr || EVP_Digest(data.data(), data.size(), out.data(), &length, md, nullptr) != 1) {
-    throw CryptographicException("OpenSSL digest failed: " + OpenSslError());
-  }
-  out.resize(length);
+template <typename Context, std::size_t kBytes>
+Bytes Digest(int (*init)(Context*), int (*update)(Context*, const void*, size_t),
+             int (*final)(unsigned char*, Context*), ByteView data) {
+  Context context;
+  Bytes out(kBytes);
+  const bool done =
+      init(&context) == 1 && update(&context, data.data(), data.size()) == 1 && final(out.data(), &context) == 1;
+  OPENSSL_cleanse(&context, sizeof context);
+  if (!done) throw CryptographicException("OpenSSL digest failed: " + OpenSslError());
   return out;
 }
 }  // namespace
 
-Bytes Md5(ByteView data) { return Digest(EVP_md5(), data); }
-Bytes Sha1(ByteView data) { return Digest(EVP_sha1(), data); }
-Bytes Sha256(ByteView data) { return Digest(EVP_sha256(), data); }
+Bytes Md5(ByteView data) { return Digest<MD5_CTX, MD5_DIGEST_LENGTH>(MD5_Init, MD5_Update, MD5_Final, data); }
+Bytes Sha1(ByteView data) { return Digest<SHA_CTX, SHA_DIGEST_LENGTH>(SHA1_Init, SHA1_Update, SHA1_Final, data); }
+Bytes Sha256(ByteView data) {
+  return Digest<SHA256_CTX, SHA256_DIGEST_LENGTH>(SHA256_Init, SHA256_Update, SHA256_Final, data);
+}
+#pragma GCC diagnostic pop
 std::string Md5Hex(std::string_view text) { return ToHex(Md5(AsBytes(text))); }
 std::string Sha256Hex(std::string_view text) { return ToHex(Sha256(AsBytes(text))); }
 
