@@ -143,10 +143,12 @@ function(tarvello_launch_link target)
     set_property(TARGET ${target} PROPERTY LINK_OPTIONS ${_options})
   endif()
   target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
-  # The C and C++ runtimes first among the libraries the program needs: the
-  # loader looks each symbol of every library up in that order, and the runtimes
-  # define most of what the 68 libraries ask for (listed last, as the compiler
-  # adds them, each lookup of a runtime symbol first passed a dozen libraries).
+  # The libraries that define most of what the 68 libraries look up first
+  # among those the program needs: the loader looks each symbol up in that
+  # order, exe first. libcrypto and SQLite bind thousands of their own symbols,
+  # and the C and C++ runtimes define most of what the others ask for (listed
+  # last, as the compiler adds them, each lookup of a runtime symbol first
+  # passed a dozen libraries). About 1 M instructions of the launch.
   target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed,-lcrypto,-lc,-lstdc++,-lsqlite3,-lm,--pop-state")
 endfunction()
 
