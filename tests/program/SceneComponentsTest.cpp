@@ -108,6 +108,7 @@ const Absent kAbsent[] = {
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderboardRewardScreen", Why::kOnDemand, "the league's reward screen, made when the board's or the entry popup's rewards button is tapped; no week runs in the walk"},
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderboardRewardCard", Why::kOnDemand, "a card of the league's reward screen, made with it"},
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderboardPopupEntry", Why::kOnDemand, "the league's entry popup, made when its kind is due or the league asks for it; no week runs in the walk"},
+    {"FacebookFriendDisplaySorter", Why::kOnDemand, "the city map's friends' picture sorter, made with the places when the first friends' list comes; the walk signs in to no social network"},
     {"Corvane.TRV.LeaguesLeaderboard.UI.LeaderboardUIPlayerStatus", Why::kOnDemand, "the league week's result panel, made when a result is due; none is in the walk"},
     {"Corvane.Core.Automation.Scheduling.Schedular", Why::kOnDemand, "made on first use; nothing in the game schedules with it yet"},
     {"Corvane.Core.Automation.Scheduling.Timer", Why::kOnDemand, "made by Timer::Me when a code entry starts its resend countdown (OtpViews.cpp, StartResendTickerTimer), once a registration's or a login's code is sent; the walk sends none"},
