@@ -546,6 +546,69 @@ TEST_F(DailyChallengeMapsTest, AStakeWonAndAStakeLostThroughTheGame) {
   ShootBothSizes(shots_, "dailychallenge-journey-result-lost", {});
 }
 
+// The everyday way into a level: the street's card on the city map, its
+// stat screen's play button, then the level on the street's map. Only the
+// continue button marks the way in as the street's own levels; this way
+// leaves the mark unset, and a never-won level played so takes the stake
+// all the same. A street whose carnival is what the player went into does
+// not.
+TEST_F(DailyChallengeMapsTest, ANeverWonLevelPickedFromTheStreetsCardTakesTheStake) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(WaitFor([] { return Challenge()->IsFeatureEnabled() && Wallet()->Data().HasRidoveAuthToken(); }));
+  ASSERT_TRUE(WaitFor([] { return LLUtilities::ServerDateTime::IsServerTimeSet(); }));
+  contracts::Get<contracts::Partners>().set_isIntroDone(true);
+  contracts::Get<contracts::DailyChallenge>().MarkMonthlyAnnouncementShown();
+  if (programtest::Screen() != StateID::CitySelectionState) {
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+    Frames(10);
+  }
+  CloseQueuedPopups();
+  contracts::CityMapStatics& map = contracts::Get<contracts::CityMapStatics>();
+
+  // The rule, for the pasta street's never-won level 5.
+  Global::cityID = 0;
+  Global::levelNumber = 5;
+  struct Case {
+    const char* way;
+    bool continueButton;  // the mark the continue button sets
+    bool carnival;        // the street's carnival is on and entered
+    bool rewardable;
+  };
+  const Case kCases[] = {
+      {"continue button", true, false, true},
+      {"street's card", false, false, true},
+      {"carnival's track", false, true, false},
+      {"continue button past the carnival", true, true, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.way);
+    map.set_isPlayButtonClicked(c.continueButton);
+    Global::isChallengeEnabled[0] = c.carnival;
+    Global::isChallangeUnlocked[0] = c.carnival;
+    EXPECT_EQ(Challenge()->IsLevelRewardable(), c.rewardable);
+  }
+  Global::isChallengeEnabled[0] = false;
+  Global::isChallangeUnlocked[0] = false;
+
+  // Played through the taps, as a run starts: the mark unset.
+  map.set_isPlayButtonClicked(false);
+  ASSERT_TRUE(WaitFor([&] { return Find("Play_City1") != nullptr; })) << "the pasta street's card";
+  Tap("Play_City1");
+  ASSERT_TRUE(WaitFor([&] { return Find("StatPlayButton") != nullptr; })) << "the stat screen";
+  Tap("StatPlayButton");
+  ASSERT_TRUE(WaitFor([] {
+    return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled;
+  })) << "the level map";
+  CloseQueuedPopups();
+  ASSERT_FALSE(map.isPlayButtonClicked()) << "this way in leaves the mark unset";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Level_5/Button")) << "level 5 on the street's map";
+  ASSERT_TRUE(WaitFor([] {
+    return GameManager::instance() && GameManager::canGoInside && programtest::Screen() == StateID::InGameState;
+  })) << "play did not start";
+  ASSERT_TRUE(WaitFor([] { return Challenge()->IsBonusKcashWithdrawn(); })) << "the partner took no stake";
+  EXPECT_EQ(Challenge()->Progression().transactionDetails.levelNo, 5);
+}
+
 // The screens in the running program take the back key as their buttons:
 // blocked while the stake is being settled, the last one shown first.
 TEST_F(DailyChallengeWiringTest, TheScreensTakeTheBackKeyLastShownFirstAndNotWhileConnecting) {
