@@ -51,6 +51,7 @@
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
 #include "progression/levelmap/LevelMapAutoScrollHandler.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "services/partners/daily_challenge/ChallengeUI.h"
 #include "services/partners/daily_challenge/DailyChallengeService.h"
 #include "services/partners/wallet/WalletService.h"
@@ -608,6 +609,56 @@ TEST_F(DailyChallengeMapsTest, ANeverWonLevelPickedFromTheStreetsCardTakesTheSta
   ASSERT_TRUE(WaitFor([] { return Challenge()->IsBonusKcashWithdrawn(); })) << "the partner took no stake";
   EXPECT_EQ(Challenge()->Progression().transactionDetails.levelNo, 5);
 }
+
+// The bot's journey as a returning player with the challenge on, who met
+// the wallet on an earlier day, in two months: one whose announcement the
+// player saw earlier, where the street's next level (never won) played from
+// its card takes the stake, is won, the reward screen's ok is tapped and the
+// journey ends past the level's result with the partner's pay in the wallet
+// once; and the month's first visit, whose announcement over the level map
+// the bot closes by its cross and goes on.
+class DailyChallengeJourneyTest : public DailyChallengeMapsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DailyChallengeJourneyTest, TheBotsJourneyGetsPastTheChallengesScreens) {
+  const bool announcedEarlier = GetParam();
+  programtest::MenuLessonsBehind();
+  pastastreet::MarkLessonsDone();
+
+  // From the first screen on, as the program starts.
+  autoplay::JourneyOptions journey;
+  bool metEarlier = false;
+  journey.frame = [this, &metEarlier, announcedEarlier](float& stepped) {
+    // The saved progressions load with the session: what the earlier day
+    // left is theirs from then on.
+    if (!metEarlier && Wallet() && Wallet()->Data().HasRidoveAuthToken() && Challenge()->IsEventActive()) {
+      metEarlier = true;
+      contracts::Get<contracts::Partners>().set_isIntroDone(true);
+      if (announcedEarlier) contracts::Get<contracts::DailyChallenge>().MarkMonthlyAnnouncementShown();
+    }
+    return StepFrame(stepped);
+  };
+  journey.starterPack = "cancel";
+  std::vector<std::string> lines;
+  journey.print = [&lines](const std::string& line) { lines.push_back(line); };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  const std::string told = ::testing::PrintToString(lines);
+  ASSERT_TRUE(metEarlier) << "no wallet session or challenge day\n" << told;
+  ASSERT_TRUE(outcome.failure.empty()) << outcome.failure << "\n" << told;
+  ASSERT_EQ(outcome.levels.size(), 1u) << told;
+  EXPECT_EQ(outcome.levels[0].level.level, 5) << told;
+  ASSERT_TRUE(outcome.levels[0].won()) << told;
+  EXPECT_TRUE(Challenge()->IsAnnouncementShown());
+  EXPECT_FALSE(programtest::Shown("DailyChallengeAnnouncement")) << "the announcement is still up";
+  EXPECT_FALSE(Challenge()->IsBonusKcashWithdrawn()) << "a stake left open";
+  if (!announcedEarlier) return;
+  EXPECT_EQ(SettledWins(), 1) << "the stake was not settled as won";
+  EXPECT_FALSE(programtest::Shown("DailyChallengeReward")) << "the reward screen is still up";
+  ASSERT_TRUE(WaitFor([] { return Wallet()->Data().localBalance == 100; })) << "the ledger's balance";
+}
+INSTANTIATE_TEST_SUITE_P(Months, DailyChallengeJourneyTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& month) {
+                           return month.param ? std::string("AnnouncedEarlier") : std::string("FirstVisit");
+                         });
 
 // The screens in the running program take the back key as their buttons:
 // blocked while the stake is being settled, the last one shown first.
