@@ -512,6 +512,25 @@ TEST_F(DailyChallengeMapsTest, AStakeWonAndAStakeLostThroughTheGame) {
   Tap("DailyChallengeGoBackButton");
   ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeConfirmation"); }));
   EXPECT_TRUE(Challenge()->IsBonusKcashWithdrawn()) << "going back keeps the stake";
+  // Leaving the question by the back key or by its cross is no yes either.
+  for (const bool cross : {false, true}) {
+    SCOPED_TRACE(cross ? "the cross" : "the back key");
+    Tap("QuitButton");
+    ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeConfirmation"); }));
+    if (cross)
+      Tap("DailyChallengeConfirmationClose");
+    else
+      Back();
+    ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeConfirmation"); }));
+    EXPECT_FALSE(StepUntil(
+        [] {
+          return !Challenge()->IsBonusKcashWithdrawn() || programtest::Shown("DailyChallengeConnecting") ||
+                 programtest::Shown("DailyChallengeLost");
+        },
+        120, programtest::kFrame, true))
+        << "the stake was given up";
+    EXPECT_EQ(programtest::Screen(), StateID::PauseMenuState);
+  }
   Tap("ResumeButton");
   ASSERT_TRUE(WaitFor([] { return programtest::Screen() == StateID::InGameState; }));
 
