@@ -310,7 +310,7 @@ DebugPanelView BuildDebugPanelView() {
   };
   sample("DeliverSampleCampaign", "Sample campaign", -166, &campaigns::SampleCampaign,
          contracts::CampaignQueueKind::OneCta);
-  sample("DeliverSampleOffers", "Sample offers", 0, &campaigns::SampleTwoOfferCampaign,
+  sample("DeliverSampleOffers", "Sample offers", 0, &campaigns::SampleStoreOfferCampaign,
          contracts::CampaignQueueKind::TwoCta);
   sample("DeliverSampleMilestones", "Sample milestones", 166, &campaigns::SampleMilestoneCampaign,
          contracts::CampaignQueueKind::MilestoneProgression);
