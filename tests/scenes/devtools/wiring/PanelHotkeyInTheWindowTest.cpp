@@ -4,7 +4,7 @@
 // program made at its first scene opens and closes with it. Opening it over a
 // long log lays the log list out once: the list used to be laid out again
 // after every row it listed, which froze the window for seconds at each Tab
-// before the panel showed.
+// before the panel showed. The rows past the list's foot stay inside it.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Layout.h"
@@ -157,6 +159,17 @@ TEST_F(PanelHotkeyInTheWindowTest, TabOpensThePanelOverALongLogLayingTheListOutO
     const float below = engine::ui::RectTransform::Of(list->GetChild(i)->gameObject())->anchoredPosition().y;
     ASSERT_LT(below, above) << "row " << i;
   }
+
+  // The rows past the list's foot stay inside it: below it, the game shows
+  // and no row's white.
+  engine::Image frame;
+  engine::RenderPipeline::Render(frame);
+  const auto corners = engine::ui::RectTransform::Of(logPage->LogParent.get())->GetWorldCorners();
+  const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
+  const int foot = frame.height() - 1 - static_cast<int>(corners[0].y);
+  int whiteBelow = 0;
+  for (int y = foot + 2; y < frame.height(); ++y) whiteBelow += frame.at(x, y) == engine::Rgba{255, 255, 255, 255};
+  EXPECT_EQ(whiteBelow, 0) << "the log's rows spill out of the list below " << foot;
 
   PressKey(SDLK_TAB);
   EXPECT_FALSE(panel->activeInHierarchy()) << "Tab again closes it";
