@@ -40,6 +40,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -54,6 +55,7 @@
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/ViewSignals.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
@@ -397,6 +399,56 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubA
 
   Tap("MergeBackButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+}
+
+// The event's screens open and close by the view signals: a dialog asked for
+// on the hub opens over it in "MergeGame", the back key closes the top dialog
+// and then the hub, which leaves the event (the game is told once); on the
+// board with no dialog open the back key opens the pause dialog.
+TEST_F(MergeEventLevelJourneyTest, ScreensOpenBySignalAndTheBackKeyClosesTheTopOneBeforeTheEvent) {
+  namespace mev = Corvane::Modules::MergeEvent;
+  using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+  int left = 0;
+  const engine::Delegate<> told([&left] { ++left; });
+  Hub::Me().SubscribeSignal<mev::View::Signals::HandlerMainGameStateMachineSignal>(told);
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  PassTheIntro();
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
+  ASSERT_NE(switcher.CurrentScreen(), nullptr);
+  EXPECT_EQ(switcher.CurrentScreen()->screen, mev::EventScreen::EventHub);
+
+  Hub::Me().Fire(mev::View::Signals::ScreenChangeSignal{mev::EventScreen::EventInfo, mev::ScreenOption::ShowAsDialog});
+  ASSERT_TRUE(UntilShown("MergeEventInfoCloseButton", 60)) << "the dialog opens over the hub";
+  ASSERT_EQ(switcher.Screens().size(), 2u);
+  EXPECT_FALSE(switcher.Screens()[1]->isActivated) << "the hub waits under it";
+  BackKey();
+  EXPECT_FALSE(Find("MergeEventInfoCloseButton")) << "the back key closes the top dialog";
+  EXPECT_TRUE(InTheEvent());
+  ASSERT_EQ(switcher.Screens().size(), 1u);
+  EXPECT_TRUE(switcher.CurrentScreen()->isActivated);
+
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true)) << "the level opens";
+  Frames(5);
+  BackKey();
+  EXPECT_TRUE(Level() && Level()->Paused()) << "on the board the back key opens the pause dialog";
+  BackKey();
+  ASSERT_TRUE(Level() && !Level()->Paused());
+  Hub::Me().Fire<mev::View::Signals::CloseEventSignal>();
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "the signal leaves the event";
+  EXPECT_EQ(left, 1) << "the game is told once that the event was left";
+  EXPECT_TRUE(switcher.Screens().empty());
+  Hub::Me().UnsubscribeSignal<mev::View::Signals::HandlerMainGameStateMachineSignal>(told);
 }
 
 // The pause popup's Settings opens the game's settings screen over the paused

@@ -21,6 +21,7 @@
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/mergegame/IntroScreen.h"
 #include "scenes/mergegame/MergeEndScreens.h"
 #include "scenes/mergegame/MergeEventOnboarding.h"
@@ -219,7 +220,7 @@ void MergeGameScreen::Start() {
   if (service && port && service->TakePendingEndFlow() && port->EventId() != 0) {
     ShowEndFlow(*port);
   } else {
-    switcher.ScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
+    mev::View::Signals::FireScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
   }
   Refresh();
 }
@@ -276,7 +277,7 @@ void MergeGameScreen::ShowMessage(const std::string& text) {
   messageLeft_ = 2.0f;
 }
 
-void MergeGameScreen::Leave() { mev::MergeEventStateHandler::Instance().CloseEvent(); }
+void MergeGameScreen::Leave() { mev::View::Signals::FireCloseEvent(); }
 
 void MergeGameScreen::Refresh() {
   MergeEventPort* port = events::merge::MergeEventService::RunningPort();

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "events/merge/board/BoardSignals.h"
 #include "events/merge/flow/FtueSignals.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergeviews {
@@ -152,8 +153,7 @@ void RewardEntityView::RunClaimAnimation() {
 void RewardEntityView::OnClaimButtonClicked() {
   if (status == RewardStatus::Locked) return;
   if (online && !online()) {
-    Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::InternetPopup,
-                                                           Merge::ScreenOption::ShowAsDialog);
+    Merge::View::Signals::FireScreenChange(Merge::EventScreen::InternetPopup, Merge::ScreenOption::ShowAsDialog);
     return;
   }
   if (onClaim && onClaim()) RunClaimAnimation();
@@ -617,7 +617,7 @@ void EventHubDashboardView::OnTryToCheckNextFtue() {
 
 void EventHubDashboardView::OnCloseButtonClick() {
   if (setup_.progression && setup_.progression->isFtueRunning) return;
-  Merge::MergeEventStateHandler::Instance().CloseEvent();
+  Merge::View::Signals::FireCloseEvent();
 }
 
 void EventHubDashboardView::ShowTooltip(const std::string& key) {
@@ -631,8 +631,7 @@ void EventHubDashboardView::ShowTooltip(const std::string& key) {
 
 void EventHubDashboardView::OnPlayButtonClick() {
   if (setup_.online && !setup_.online()) {
-    Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::InternetPopup,
-                                                           Merge::ScreenOption::ShowAsDialog);
+    Merge::View::Signals::FireScreenChange(Merge::EventScreen::InternetPopup, Merge::ScreenOption::ShowAsDialog);
     return;
   }
   if (!isEventActive_) {
@@ -650,23 +649,20 @@ void EventHubDashboardView::OnPlayButtonClick() {
   }
   const int level = levelNo_;
   // The hub closes; the level coordinator opens the level in the next frame.
-  Merge::MergeEventStateHandler::Instance().GoBackOnScreen();
+  Merge::View::Signals::FireGoBackOnScreen();
   Merge::Hub().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{level});
 }
 
 void EventHubDashboardView::OnInfoButtonClick() {
-  Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::EventInfo,
-                                                         Merge::ScreenOption::ShowAsDialog);
+  Merge::View::Signals::FireScreenChange(Merge::EventScreen::EventInfo, Merge::ScreenOption::ShowAsDialog);
 }
 
 void EventHubDashboardView::OnScrapbookButtonClick() {
   if (setup_.online && !setup_.online()) {
-    Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::InternetPopup,
-                                                           Merge::ScreenOption::ShowAsDialog);
+    Merge::View::Signals::FireScreenChange(Merge::EventScreen::InternetPopup, Merge::ScreenOption::ShowAsDialog);
     return;
   }
-  Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::Scrapbook,
-                                                         Merge::ScreenOption::ShowAsDialog);
+  Merge::View::Signals::FireScreenChange(Merge::EventScreen::Scrapbook, Merge::ScreenOption::ShowAsDialog);
   if (scrapbookCta_) scrapbookCta_->SetActive(false);
   if (auto* current = Current()) current->isNewItemAdded = false;
   if (setup_.save) setup_.save(false);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergeviews {
@@ -72,7 +73,7 @@ void EvenInfoView::OnActivate() {
   }
 }
 
-void EvenInfoView::OnCloseButtonClick() { Merge::MergeEventStateHandler::Instance().GoBackOnScreen(); }
+void EvenInfoView::OnCloseButtonClick() { Merge::View::Signals::FireGoBackOnScreen(); }
 
 EvenInfoView* OpenEventInfo(Merge::Progression::Modals::MergeEventProgression* progression,
                             std::function<void(bool)> save, int sortingOrder) {

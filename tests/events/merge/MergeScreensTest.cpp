@@ -1,16 +1,19 @@
-// The merge event's screen switcher: Show replaces the top view, a dialog
-// opens over it, going back closes the top one and wakes the one below; the
-// back key is the top view's (a loader holds it), the game's with none open;
-// leaving the event opens the map the player came from.
+// The merge event's screen switcher, asked through the view signals: Show
+// replaces the top view, a dialog opens over it, going back closes the top
+// one and wakes the one below; the back key is the top view's (a loader holds
+// it), the game's with none open; leaving the event opens the map the player
+// came from and tells the game.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/ViewSignals.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 
@@ -18,11 +21,15 @@ namespace Corvane::Modules::MergeEvent {
 namespace {
 
 using S = EventScreen;
+using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+namespace sig = View::Signals;
 
 class MergeScreensTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    Hub::ResetForTests();
+    switcher().RegisterListeners();
     canvas_ = engine::GameObject::Create("MergeEventCanvas");
     for (S screen : {S::EventHub, S::EventInfo, S::EnergyPurchase, S::Store})
       MergeEventStateHandler::SetScreenBuilder(screen, [screen](engine::Transform* parent) {
@@ -36,6 +43,7 @@ class MergeScreensTest : public testing_support::EngineTest {
   void TearDown() override {
     switcher().ResetAllScreens();
     switcher().SetCanvas(nullptr);
+    Hub::ResetForTests();
     EngineTest::TearDown();
   }
   static MergeEventStateHandler& switcher() { return MergeEventStateHandler::Instance(); }
@@ -75,9 +83,9 @@ TEST_F(MergeScreensTest, ShowReplacesTheTopDialogsStackAndGoingBackWakesTheOneBe
     SCOPED_TRACE(c.name);
     switcher().ResetAllScreens();
     for (const Move& step : c.steps) {
-      if (step.what == Move::Show) switcher().ScreenChange(step.screen, ScreenOption::Show);
-      if (step.what == Move::Dialog) switcher().ScreenChange(step.screen, ScreenOption::ShowAsDialog);
-      if (step.what == Move::Back) switcher().GoBackOnScreen();
+      if (step.what == Move::Show) sig::FireScreenChange(step.screen, ScreenOption::Show);
+      if (step.what == Move::Dialog) sig::FireScreenChange(step.screen, ScreenOption::ShowAsDialog);
+      if (step.what == Move::Back) sig::FireGoBackOnScreen();
     }
     Step(1);
     EXPECT_EQ(Stack(), c.stack);
@@ -87,8 +95,8 @@ TEST_F(MergeScreensTest, ShowReplacesTheTopDialogsStackAndGoingBackWakesTheOneBe
 
 TEST_F(MergeScreensTest, TheBackKeyIsTheTopViewsAndALoaderHoldsIt) {
   EXPECT_FALSE(switcher().OnBackButtonPress()) << "no view open: the game's key";
-  switcher().ScreenChange(S::EventHub, ScreenOption::Show);
-  switcher().ScreenChange(S::EventInfo, ScreenOption::ShowAsDialog);
+  sig::FireScreenChange(S::EventHub, ScreenOption::Show);
+  sig::FireScreenChange(S::EventInfo, ScreenOption::ShowAsDialog);
   UIView* info = switcher().CurrentScreen();
   engine::GameObject* loader = engine::GameObject::Create("Loader");
   loader->transform()->SetParent(info->transform(), false);
@@ -119,6 +127,39 @@ TEST_F(MergeScreensTest, LeavingOpensTheMapThePlayerCameFrom) {
     EXPECT_FALSE(Global::loadInteriorUpgradeScreen);
   }
   Global::loadLevelSelectionScreen = Global::loadCitySelectionState = false;
+}
+
+TEST_F(MergeScreensTest, ResettingAndLeavingCloseEveryScreenAndLeavingTellsTheGame) {
+  int told = 0;
+  Hub::Me().SubscribeSignal<sig::HandlerMainGameStateMachineSignal>(engine::Delegate<>([&told] { ++told; }));
+  sig::FireScreenChange(S::EventHub, ScreenOption::Show);
+  sig::FireScreenChange(S::EventInfo, ScreenOption::ShowAsDialog);
+  sig::FireResetAllScreens();
+  Step(1);
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(canvas_->transform()->childCount(), 0);
+  EXPECT_EQ(told, 0);
+
+  sig::FireScreenChange(S::EventHub, ScreenOption::Show);
+  switcher().SetBackScreenForEvent("City2");
+  sig::FireCloseEvent();
+  Step(1);
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(switcher().SceneToReturnTo().empty()) << "the way back is used once";
+  Global::loadLevelSelectionScreen = Global::loadCitySelectionState = false;
+}
+
+TEST_F(MergeScreensTest, RegisteringTwiceHearsEachSignalOnce) {
+  switcher().RegisterListeners();
+  sig::FireScreenChange(S::EventHub, ScreenOption::Show);
+  sig::FireScreenChange(S::EventInfo, ScreenOption::ShowAsDialog);
+  sig::FireGoBackOnScreen();
+  EXPECT_EQ(Stack(), (std::vector<std::pair<S, bool>>{{S::EventHub, true}})) << "one back, one screen closed";
+  switcher().UnregisterListeners();
+  sig::FireGoBackOnScreen();
+  EXPECT_EQ(Stack().size(), 1u) << "not heard once unregistered";
+  switcher().RegisterListeners();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/ViewSignals.h"
 #include "ui/sidehud/SideHudSignals.h"
 
 namespace events::merge {
@@ -149,10 +150,10 @@ void MergeEventHudIconView::OpenEvent() {
   mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
   if (current && !current->isIntroShowed && mev::MergeEventStateHandler::HasScreenBuilder(mev::EventScreen::Intro) &&
       switcher.Canvas()) {
-    switcher.ScreenChange(mev::EventScreen::Intro, mev::ScreenOption::ShowAsDialog);
+    mev::View::Signals::FireScreenChange(mev::EventScreen::Intro, mev::ScreenOption::ShowAsDialog);
     if (switcher.CurrentScreen() && switcher.CurrentScreen()->screen == mev::EventScreen::Intro) return;
   }
-  switcher.LoadGamePlayScene();
+  mev::View::Signals::FireLoadGamePlayScene();
 }
 
 // ---------------------------------------------------------------- the handler

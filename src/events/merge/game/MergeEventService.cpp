@@ -13,6 +13,7 @@
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/ViewSignals.h"
 #include "ui/audiomanager/AudioManager.h"
 
 namespace events::merge {
@@ -82,7 +83,7 @@ void MergeEventService::ShowPopup() {
   if (!port_ || !port_->IsInitialized() || port_->EventId() == 0) return;
   if (port_->IsAssetReady()) {
     pendingEndFlow_ = true;
-    mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
+    mev::View::Signals::FireLoadGamePlayScene();
     return;
   }
   engine::Log::Info("Merge event => Event Asset is not ready so trying to download again.");
@@ -140,6 +141,8 @@ engine::GameObject* MergeEventService::mergeEventIcon() {
 
 void InstallMergeEventForRun(engine::Engine&, MergeEventService* own) {
   MergeEventLiveOpsHandler::Register();
+  // The screens open, close and leave through the view signals.
+  mev::MergeEventStateHandler::Instance().RegisterListeners();
   gCurrent = own;
   extensiondeal::JoinTheStore();
   if (own) own->StartPort();

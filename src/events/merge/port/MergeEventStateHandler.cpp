@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "events/merge/port/ViewSignals.h"
 #include "state/global/Global.h"
 
 namespace Corvane::Modules::MergeEvent {
@@ -32,7 +34,23 @@ bool UIView::HandleBackButton() {
   return true;
 }
 
-void UIView::OnCloseButtonClick() { MergeEventStateHandler::Instance().GoBackOnScreen(); }
+void UIView::OnCloseButtonClick() { View::Signals::FireGoBackOnScreen(); }
+
+namespace View::Signals {
+
+namespace {
+Vessik::Core::SignalSystem::SignalManager& Hub() {
+  return Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+}
+}  // namespace
+
+void FireScreenChange(EventScreen screen, ScreenOption option) { Hub().Fire(ScreenChangeSignal{screen, option}); }
+void FireGoBackOnScreen() { Hub().Fire<GoBackOnScreenSignal>(); }
+void FireCloseEvent() { Hub().Fire<CloseEventSignal>(); }
+void FireLoadGamePlayScene() { Hub().Fire<LoadGamePlaySceneSignal>(); }
+void FireResetAllScreens() { Hub().Fire<ResetAllScreenSignal>(); }
+
+}  // namespace View::Signals
 
 MergeEventStateHandler& MergeEventStateHandler::Instance() {
   static MergeEventStateHandler handler;
@@ -44,6 +62,35 @@ void MergeEventStateHandler::SetScreenBuilder(EventScreen screen, Builder builde
 }
 
 bool MergeEventStateHandler::HasScreenBuilder(EventScreen screen) { return Builders().count(screen) > 0; }
+
+void MergeEventStateHandler::RegisterListeners() {
+  UnregisterListeners();
+  using namespace View::Signals;
+  auto& hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+  hub.SubscribeSignal(this, &MergeEventStateHandler::OnScreenChangeSignal);
+  hub.SubscribeSignal<GoBackOnScreenSignal>(this, &MergeEventStateHandler::OnGoBackOnScreenSignal);
+  hub.SubscribeSignal<LoadGamePlaySceneSignal>(this, &MergeEventStateHandler::OnLoadGamePlaySceneSignal);
+  hub.SubscribeSignal<CloseEventSignal>(this, &MergeEventStateHandler::OnCloseEventSignal);
+  hub.SubscribeSignal<ResetAllScreenSignal>(this, &MergeEventStateHandler::OnResetAllScreenSignal);
+}
+
+void MergeEventStateHandler::UnregisterListeners() {
+  using namespace View::Signals;
+  auto& hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+  hub.UnsubscribeSignal(this, &MergeEventStateHandler::OnScreenChangeSignal);
+  hub.UnsubscribeSignal<GoBackOnScreenSignal>(this, &MergeEventStateHandler::OnGoBackOnScreenSignal);
+  hub.UnsubscribeSignal<LoadGamePlaySceneSignal>(this, &MergeEventStateHandler::OnLoadGamePlaySceneSignal);
+  hub.UnsubscribeSignal<CloseEventSignal>(this, &MergeEventStateHandler::OnCloseEventSignal);
+  hub.UnsubscribeSignal<ResetAllScreenSignal>(this, &MergeEventStateHandler::OnResetAllScreenSignal);
+}
+
+void MergeEventStateHandler::OnScreenChangeSignal(const View::Signals::ScreenChangeSignal& signal) {
+  ScreenChange(signal.Screen, signal.ShowHideOption);
+}
+void MergeEventStateHandler::OnGoBackOnScreenSignal() { GoBackOnScreen(); }
+void MergeEventStateHandler::OnLoadGamePlaySceneSignal() { LoadGamePlayScene(); }
+void MergeEventStateHandler::OnCloseEventSignal() { CloseEvent(); }
+void MergeEventStateHandler::OnResetAllScreenSignal() { ResetAllScreens(); }
 
 UIView* MergeEventStateHandler::CurrentScreen() const {
   return currentScreens_.empty() ? nullptr : currentScreens_.front().get();
@@ -144,6 +191,8 @@ void MergeEventStateHandler::CloseEvent() {
   sceneNameToOpenWhenEventClose_.clear();
   SetArrivalScreen(next);
   engine::SceneManager::LoadScene(next);
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me()
+      .Fire<View::Signals::HandlerMainGameStateMachineSignal>();
 }
 
 }  // namespace Corvane::Modules::MergeEvent

@@ -12,6 +12,12 @@
 // player left: the level map from a street scene, the city map from
 // "MainMenu". Either clears the stack.
 //
+// The screens ask through the view signals (ViewSignals.h) on the program's
+// SignalManager; the switcher hears ScreenChangeSignal, GoBackOnScreenSignal,
+// LoadGamePlaySceneSignal, CloseEventSignal and ResetAllScreenSignal once the
+// run's merge event installs it (RegisterListeners), and fires
+// HandlerMainGameStateMachineSignal when the event is left.
+//
 // The screens' owners register their builders once (SetScreenBuilder); a
 // screen without one is ignored. Main thread only.
 
@@ -26,6 +32,10 @@
 #include "engine/core/Object.h"
 
 namespace Corvane::Modules::MergeEvent {
+
+namespace View::Signals {
+struct ScreenChangeSignal;
+}
 
 enum class EventScreen {
   Intro = 0,
@@ -85,6 +95,11 @@ class MergeEventStateHandler {
   static void SetScreenBuilder(EventScreen screen, Builder builder);
   static bool HasScreenBuilder(EventScreen screen);
 
+  // Hears the five view signals on the program's hub (again after a call:
+  // never twice).
+  void RegisterListeners();
+  void UnregisterListeners();
+
   void ScreenChange(EventScreen screen, ScreenOption option);
   // Closes the top view; false when none was open.
   bool GoBackOnScreen();
@@ -112,6 +127,11 @@ class MergeEventStateHandler {
 
  private:
   void ShowScreen(EventScreen screen);
+  void OnScreenChangeSignal(const View::Signals::ScreenChangeSignal& signal);
+  void OnGoBackOnScreenSignal();
+  void OnLoadGamePlaySceneSignal();
+  void OnCloseEventSignal();
+  void OnResetAllScreenSignal();
 
   std::string sceneNameToOpenWhenEventClose_;
   engine::Transform* canvas_ = nullptr;
