@@ -949,6 +949,31 @@ TEST_F(MergeEventLevelJourneyTest, TheTimeRunningOutOnTheHubOpensTheEndFlowThere
   EXPECT_FALSE(Find("MergeEventIcon"));
 }
 
+// The event's time runs out while the player is on the city map: the HUD
+// button's countdown asks the port whether the event ended; the button goes
+// and the end flow opens from the map's popup queue.
+TEST_F(MergeEventLevelJourneyTest, TheButtonsCountdownEndingOnTheMapOpensTheEndFlow) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  const auto* meta = Merge()->Port()->CurrentEventMeta();
+  ASSERT_NE(meta, nullptr);
+  // Its end passed a moment ago: the button's next count reads it.
+  Progress()->eventStartedOn = events::merge::MergeEventPort::ClockNow() - meta->duration * 60 - 1;
+  Merge()->Port()->Schedule().PrepareForEventEndTime();
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("MergeEventIcon"); }, 600, programtest::kFrame, true))
+      << "the button goes at its countdown's end";
+  ASSERT_TRUE(UntilShown("MergeEndOkButton", 3000)) << "the end flow opens";
+  EXPECT_TRUE(InTheEvent());
+  Tap("MergeEndOkButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  EXPECT_FALSE(Find("MergeEventIcon"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ends, MergeEventEndFlowTest,
     testing::Values(EndCase{"expired", false, "MergeEventExpire",

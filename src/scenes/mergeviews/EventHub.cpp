@@ -569,11 +569,6 @@ void EventHubDashboardView::OnActivate() {
     After(0, [this] { OnInfoButtonClick(); });
     return;
   }
-  if (!ftueListening_) {
-    Merge::Hub().SubscribeSignal<Merge::Signals::TryToCheckNextFtueAndRunSignal>(
-        engine::Delegate<>::Bind(this, &EventHubDashboardView::OnTryToCheckNextFtue));
-    ftueListening_ = true;
-  }
   ShowFtueStep(setup_.ftueStep ? setup_.ftueStep() : nullptr);
   // A gain still to be shown checks once its bars have filled.
   if (!barRunning_) After(0, [this] { CheckForEventCompleted(); });
@@ -582,13 +577,6 @@ void EventHubDashboardView::OnActivate() {
 void EventHubDashboardView::OnDeactivate() {
   UIView::OnDeactivate();
   HideFtueStep();
-}
-
-void EventHubDashboardView::OnDestroy() {
-  if (ftueListening_)
-    Merge::Hub().UnsubscribeSignal<Merge::Signals::TryToCheckNextFtueAndRunSignal>(
-        engine::Delegate<>::Bind(this, &EventHubDashboardView::OnTryToCheckNextFtue));
-  ftueListening_ = false;
 }
 
 void EventHubDashboardView::ShowFtueStep(const Merge::RootFtueStep* step) {
@@ -610,7 +598,8 @@ void EventHubDashboardView::HideFtueStep() {
   if (setup_.hideFtueStep) setup_.hideFtueStep();
 }
 
-void EventHubDashboardView::OnTryToCheckNextFtue() {
+void EventHubDashboardView::TryToCheckNextFtueAndRunSignalListener(
+    const Merge::Signals::TryToCheckNextFtueAndRunSignal&) {
   if (!isActivated || !ftueShown_ || !ftueTapToContinue_) return;
   ShowFtueStep(setup_.nextFtueStep ? setup_.nextFtueStep() : nullptr);
 }

@@ -158,7 +158,9 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   void OnDeactivate() override;
   void OnCloseButtonClick() override;
   void Update() override;
-  void OnDestroy() override;
+  // The tutorial's tap to continue: the next step of the chain once the one shown ends with a tap.
+  void TryToCheckNextFtueAndRunSignalListener(
+      const Corvane::Modules::MergeEvent::Signals::TryToCheckNextFtueAndRunSignal& signal) override;
 
   void OnPlayButtonClick();
   void OnInfoButtonClick();
@@ -208,7 +210,6 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   void ShowTooltip(const std::string& key);
   void ShowFtueStep(const Corvane::Modules::MergeEvent::RootFtueStep* step);
   void HideFtueStep();
-  void OnTryToCheckNextFtue();
   void After(float seconds, std::function<void()> run);
   SpecialRewardEntity* StickerById(int id) const;
   std::vector<RewardStatus> StatusesOf(bool milestoneTrack) const;
@@ -238,7 +239,6 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   bool infoOffered_ = false;
   bool ftueShown_ = false;
   bool ftueTapToContinue_ = false;
-  bool ftueListening_ = false;
   int64_t checkedSecond_ = -1;
 };
 

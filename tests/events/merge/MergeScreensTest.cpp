@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/localisation/Localization.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "events/merge/port/MergeEventStateHandler.h"
 #include "events/merge/port/ViewSignals.h"
 #include "state/global/Global.h"
@@ -21,6 +24,16 @@ namespace Corvane::Modules::MergeEvent {
 namespace {
 
 using S = EventScreen;
+
+// A view that counts what reaches it.
+class CountingView : public UIView {
+  TRV_COMPONENT(CountingView, "Tests.MergeEvent.CountingView")
+ public:
+  void TryToCheckNextFtueAndRunSignalListener(const Signals::TryToCheckNextFtueAndRunSignal&) override { ++ftueTaps; }
+  void OnLocalizationChangeEventListener() override { ++languageChanges; }
+  void UpdateView() override { ++fills; }
+  int ftueTaps = 0, languageChanges = 0, fills = 0;
+};
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 namespace sig = View::Signals;
 
@@ -31,6 +44,17 @@ class MergeScreensTest : public testing_support::EngineTest {
     Hub::ResetForTests();
     switcher().RegisterListeners();
     canvas_ = engine::GameObject::Create("MergeEventCanvas");
+    MergeEventStateHandler::SetScreenBuilder(S::Settings, [this](engine::Transform* parent) {
+      engine::GameObject* view = engine::GameObject::Create("CountingScreen");
+      view->transform()->SetParent(parent, false);
+      auto* counting = view->AddComponent<CountingView>();
+      if (withCloseButton_) {
+        engine::GameObject* cross = engine::GameObject::Create("Cross");
+        cross->transform()->SetParent(view->transform(), false);
+        counting->btnClose = engine::Ref<engine::ui::Button>(cross->AddComponent<engine::ui::Button>());
+      }
+      return view;
+    });
     for (S screen : {S::EventHub, S::EventInfo, S::EnergyPurchase, S::Store})
       MergeEventStateHandler::SetScreenBuilder(screen, [screen](engine::Transform* parent) {
         engine::GameObject* view = engine::GameObject::Create("Screen" + std::to_string(static_cast<int>(screen)));
@@ -55,6 +79,7 @@ class MergeScreensTest : public testing_support::EngineTest {
   }
 
   engine::GameObject* canvas_ = nullptr;
+  bool withCloseButton_ = true;
 };
 
 TEST_F(MergeScreensTest, ShowReplacesTheTopDialogsStackAndGoingBackWakesTheOneBelow) {
@@ -160,6 +185,65 @@ TEST_F(MergeScreensTest, RegisteringTwiceHearsEachSignalOnce) {
   sig::FireGoBackOnScreen();
   EXPECT_EQ(Stack().size(), 1u) << "not heard once unregistered";
   switcher().RegisterListeners();
+}
+
+}  // namespace
+}  // namespace Corvane::Modules::MergeEvent
+
+namespace Corvane::Modules::MergeEvent {
+namespace {
+
+TEST_F(MergeScreensTest, AViewHearsTheTutorialAndTheLanguageUntilItIsClosed) {
+  struct Case {
+    const char* name;
+    bool closeButton;
+    bool closeByButton;  // else by the back key
+  };
+  for (const Case& c : {Case{"its cross", true, true}, Case{"the back key with a cross", true, false},
+                        Case{"the back key without a cross", false, false}}) {
+    SCOPED_TRACE(c.name);
+    withCloseButton_ = c.closeButton;
+    sig::FireScreenChange(S::EventHub, ScreenOption::Show);
+    sig::FireScreenChange(S::Settings, ScreenOption::ShowAsDialog);
+    auto* view = dynamic_cast<CountingView*>(switcher().CurrentScreen());
+    ASSERT_NE(view, nullptr);
+    const size_t listening = Hub::Me().SubscriberCount<Signals::TryToCheckNextFtueAndRunSignal>();
+    EXPECT_TRUE(view->IsCreated()) << "created as it is stacked";
+    EXPECT_EQ(view->fills, 1) << "filled when enabled";
+    Hub::Me().Fire(Signals::TryToCheckNextFtueAndRunSignal{});
+    Localization::onLocalize.Invoke();
+    EXPECT_EQ(view->ftueTaps, 1);
+    EXPECT_EQ(view->languageChanges, 1);
+    if (c.closeByButton)
+      view->btnClose->Press();
+    else
+      EXPECT_TRUE(switcher().OnBackButtonPress());
+    Step(1);
+    EXPECT_EQ(Stack(), (std::vector<std::pair<S, bool>>{{S::EventHub, true}})) << "closed, the hub awake again";
+    // Gone: its listener left with it (the hub's stays), before any publication could drop it.
+    EXPECT_EQ(Hub::Me().SubscriberCount<Signals::TryToCheckNextFtueAndRunSignal>(), listening - 1);
+    Hub::Me().Fire(Signals::TryToCheckNextFtueAndRunSignal{});
+    Localization::onLocalize.Invoke();
+    switcher().ResetAllScreens();
+    Step(1);
+  }
+  withCloseButton_ = true;
+}
+
+TEST_F(MergeScreensTest, WiringAButtonAgainLeavesOneListener) {
+  engine::GameObject* object = engine::GameObject::Create("Button");
+  auto* button = object->AddComponent<engine::ui::Button>();
+  int first = 0, second = 0;
+  button->onClick.AddListener([&first] { ++first; });
+  UIView::RegisterOnClick(
+      button, [&second] { ++second; }, true);
+  UIView::RegisterOnClick(
+      button, [&second] { ++second; }, true);
+  button->Press();
+  EXPECT_EQ(first, 0) << "the earlier listener went";
+  EXPECT_EQ(second, 1) << "one listener after two wirings";
+  UIView::RegisterOnClick(
+      nullptr, [&second] { ++second; }, true);  // no button: nothing, no fault
 }
 
 }  // namespace

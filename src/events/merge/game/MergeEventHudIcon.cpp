@@ -91,9 +91,8 @@ void MergeEventHudIconView::ShowTimeLeft() {
   if (timerText) timerText->set_text(CountdownText(left));
   if (left <= 0 && !endHandled_) {
     endHandled_ = true;
-    // The countdown's end: the event's end flow, and the button goes.
-    if (MergeEventHudIconHandler* handler = MergeEventHudIconHandler::Instance())
-      if (MenuSystem* host = MenuSystem::instance()) handler->CheckAndEnableIcon(host->currentStateID);
+    // The countdown's end: the port checks the event's end (its end flow, and the button goes).
+    SignalManager::Me().Fire<mev::View::Signals::CheckForEventExpireSignal>();
   }
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include "app/localisation/Localization.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "events/merge/flow/FtueSignals.h"
 #include "events/merge/port/ViewSignals.h"
 #include "state/global/Global.h"
 
@@ -28,6 +30,48 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 bool UIView::IsLoaderActive() const { return loading && loading->activeInHierarchy(); }
+
+void UIView::Create() {
+  if (created_) return;
+  created_ = true;
+  Init();
+  RegisterListeners();
+}
+
+void UIView::Init() {
+  RegisterOnClick(
+      btnClose.get(),
+      [self = engine::Ref<UIView>(this)] {
+        if (self) self->OnCloseButtonClick();
+      },
+      true);
+}
+
+void UIView::RegisterListeners() {
+  if (listening_) return;
+  listening_ = true;
+  Localization::onLocalize.Add(engine::Delegate<>::Bind(this, &UIView::OnLanguageChanged));
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().SubscribeSignal(
+      this, &UIView::TryToCheckNextFtueAndRunSignalListener);
+}
+
+void UIView::UnregisterListeners() {
+  if (!listening_) return;
+  listening_ = false;
+  Localization::onLocalize.Remove(engine::Delegate<>::Bind(this, &UIView::OnLanguageChanged));
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().UnsubscribeSignal(
+      this, &UIView::TryToCheckNextFtueAndRunSignalListener);
+}
+
+void UIView::RegisterOnClick(engine::ui::Button* button, std::function<void()> callback, bool removeExistingListeners) {
+  if (!button) return;
+  if (removeExistingListeners) button->onClick.RemoveAllListeners();
+  if (callback) button->onClick.AddListener(std::move(callback));
+}
+
+void UIView::OnEnable() { UpdateView(); }
+
+void UIView::OnDestroy() { UnregisterListeners(); }
 
 bool UIView::HandleBackButton() {
   if (!IsLoaderActive()) OnCloseButtonClick();
@@ -121,6 +165,7 @@ void MergeEventStateHandler::ShowScreen(EventScreen screen) {
   if (!view) view = made->AddComponent<UIView>();
   view->screen = screen;
   made->SetActive(true);
+  view->Create();
   if (UIView* previous = CurrentScreen()) previous->OnDeactivate();
   currentScreens_.insert(currentScreens_.begin(), engine::Ref<UIView>(view));
   view->OnActivate();

@@ -30,11 +30,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Selectable.h"
 
 namespace Corvane::Modules::MergeEvent {
 
 namespace View::Signals {
 struct ScreenChangeSignal;
+}
+namespace Signals {
+struct TryToCheckNextFtueAndRunSignal;
 }
 
 enum class EventScreen {
@@ -68,21 +72,56 @@ enum class ScreenOption { Show = 0, ShowAsDialog = 1 };
 
 // The base of every merge event view: active while it is the top of the
 // stack; its back key closes it unless its loader shows, and is always taken.
+//
+// Its life: made (by its builder, which sets its buttons and loader) and then
+// created once, by the switcher as it stacks the view or at the view's first
+// frame: Init (the close button wired to OnCloseButtonClick), then
+// RegisterListeners (a language change, the tutorial's tap to continue).
+// Each enabling fills it (UpdateView); its destruction unregisters. A view
+// overriding OnDestroy or Start calls the base's.
 class UIView : public engine::Behaviour {
   TRV_COMPONENT(UIView, "Corvane.Modules.MergeEvent.View.UIView")
 
  public:
   EventScreen screen = EventScreen::EventHub;
+  // The close button (may be absent): closes the view as the back key does.
+  engine::Ref<engine::ui::Button> btnClose;
   // Shown while the view waits for something; the back key then does nothing.
   engine::Ref<engine::GameObject> loading;
   bool isActivated = false;
 
   bool IsLoaderActive() const;
+  // Init and RegisterListeners, once.
+  void Create();
+  bool IsCreated() const { return created_; }
+  virtual void Init();
+  virtual void RegisterListeners();
+  virtual void UnregisterListeners();
+  // Fills the screen's content on each enabling.
+  virtual void UpdateView() {}
+  // The tutorial overlay's tap to continue.
+  virtual void TryToCheckNextFtueAndRunSignalListener(const Signals::TryToCheckNextFtueAndRunSignal&) {}
+  // The player picked another language.
+  virtual void OnLocalizationChangeEventListener() {}
   virtual void OnActivate() { isActivated = true; }
   virtual void OnDeactivate() { isActivated = false; }
   // Closes the view (GoBackOnScreen) unless its loader shows; true in either case.
   virtual bool HandleBackButton();
   virtual void OnCloseButtonClick();
+
+  // Puts `callback` on the button's clicks: nothing without a button; with
+  // removeExistingListeners, the clicks' earlier listeners go first (wiring
+  // twice leaves one).
+  static void RegisterOnClick(engine::ui::Button* button, std::function<void()> callback, bool removeExistingListeners);
+
+  void OnEnable() override;
+  void Start() override { Create(); }
+  void OnDestroy() override;
+
+ private:
+  void OnLanguageChanged() { OnLocalizationChangeEventListener(); }
+  bool created_ = false;
+  bool listening_ = false;
 };
 
 class MergeEventStateHandler {

@@ -10,6 +10,7 @@
 //   CloseEventSignal           out of the event, back where the player came from
 //   ResetAllScreenSignal       close every screen
 //   HandlerMainGameStateMachineSignal  fired by the switcher once the event is left
+//   CheckForEventExpireSignal  the HUD button's countdown ended (heard by the port)
 //
 // The HUD button's signals (UpdateHudSignal) are the side HUD's
 // (ui/sidehud/SideHudSignals.h); the purchase signals are the store's.
@@ -44,6 +45,12 @@ struct LoadGamePlaySceneSignal {
 
 struct ResetAllScreenSignal {
   static constexpr std::string_view StaticTypeName = "ResetAllScreenSignal";
+};
+
+// The HUD button's countdown reached the event's end: the port runs the end
+// flow when the running event has ended.
+struct CheckForEventExpireSignal {
+  static constexpr std::string_view StaticTypeName = "CheckForEventExpireSignal";
 };
 
 // Fire helpers for the screens.
