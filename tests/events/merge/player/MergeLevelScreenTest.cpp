@@ -30,6 +30,7 @@
 #include "events/merge/board/PortLinks.h"
 #include "events/merge/flow/FtueSignals.h"
 #include "scenes/mergeviews/MergeEventManager.h"
+#include "scenes/mergeviews/MergeToolTip.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
 
@@ -163,6 +164,39 @@ TEST_F(MergeLevelScreenTest, ADishDraggedOntoACustomerIsServedAndOntoAnEmptyCoun
   Step(1);
   EXPECT_EQ(grid.GetCell(2, 3)->item, nullptr) << "served";
   EXPECT_TRUE(customer.IsLeaving());
+}
+
+// A touched dish's merge tip: two of it make the next level; a dish at its
+// top level shows one picture; a text tip takes the line from the merge tip.
+TEST_F(MergeLevelScreenTest, ATouchedDishShowsWhatTwoOfItMakeOverTheBoard) {
+  event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
+  Open();
+  auto* tip = engine::GameObject::Find("MergeToolTip")->GetComponent<mergeviews::ToolTipView>();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_FALSE(tip->MergeTipShown()) << "no tip before a touch";
+  auto& grid = screen_->Play()->Grid();
+  struct Case {
+    const char* name;
+    int level;
+    int pictures;
+  };
+  for (const Case& c : {Case{"a level that merges on", 1, 3}, Case{"the top level", 3, 1}}) {
+    SCOPED_TRACE(c.name);
+    grid.GenerateDishOnPlace(*grid.GetCell(2, 3), {"cake", c.level});
+    Step(1);
+    MergeScriptedPlayer player(*screen_);
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(*player.Centre(grid.GetCell(2, 3)->item)));
+    Step(1);
+    EXPECT_TRUE(tip->MergeTipShown());
+    EXPECT_EQ(tip->PicturesShown(), c.pictures);
+    EXPECT_EQ(engine::GameObject::Find("MergeTipPlus") != nullptr, c.pictures == 3) << "the signs with the three";
+    grid.GetCell(2, 3)->item = nullptr;
+    Step(1);
+  }
+  Hub::Me().Fire(Merge::Kitchen::Signals::TextToolTipSignal{"The board is full!", "MergeEvent_BoardFull"});
+  Step(1);
+  EXPECT_FALSE(tip->MergeTipShown()) << "the text tip has the line";
+  EXPECT_TRUE(engine::GameObject::Find("Tip")) << "and shows";
 }
 
 TEST_F(MergeLevelScreenTest, TheHudShowsTheEnergyOnlyWhileTheEnergySystemIsOn) {
@@ -433,6 +467,15 @@ TEST_P(MergeLevelShot, ALevelInPlay) {
     EXPECT_EQ(shot.height(), height);
   };
   shoot("merge-level");
+  // A dish touched: its merge tip by the board.
+  for (const auto& cell : screen_->Play()->Grid().Cells()) {
+    auto* dish = dynamic_cast<Merge::DishItem*>(cell.item);
+    if (!dish || !dish->isInteractionAllowed) continue;
+    Hub::Me().Fire(Merge::Kitchen::Signals::UpdateToolTipViewSignal{dish->DishId(), dish->DishUpgradeLevel()});
+    break;
+  }
+  Step(1);
+  shoot("merge-level-tip");
   screen_->ShowGameInfo();
   Step(1);
   shoot("merge-level-how-to-play");
