@@ -559,7 +559,10 @@ void MergeLevelScreen::Update() {
       engine::Input::GetMouseButton(0))
     play_->Tutorial().Pressed();
   if (hudDirty_) SyncHud();
-  if (parts_->energyGroup->activeSelf() && setup_.play.energy.balance) {
+  // The energy refill and the revive dialog hold the wallet's figure while
+  // they are up (their own counts show the change); it catches up after.
+  const bool energyHeld = EnergyRefillShown() || ReviveShown();
+  if (!energyHeld && parts_->energyGroup->activeSelf() && setup_.play.energy.balance) {
     const int64_t balance = setup_.play.energy.balance();
     if (balance != parts_->shownEnergy) {
       parts_->shownEnergy = balance;

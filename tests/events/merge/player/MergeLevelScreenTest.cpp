@@ -226,6 +226,36 @@ TEST_F(MergeLevelScreenTest, TheHudShowsTheEnergyOnlyWhileTheEnergySystemIsOn) {
   }
 }
 
+// The refill over the level holds the wallet's figure at its last value while
+// it is up; the figure catches up once it closes.
+TEST_F(MergeLevelScreenTest, TheEnergyRefillHoldsTheWalletsFigureUntilItCloses) {
+  uint32_t energy = 0;
+  Open([&](mergeviews::MergeLevelSetup& s) {
+    s.play.energy.isActive = [] { return true; };
+    s.play.energy.balance = [&energy] { return energy; };
+    s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
+    s.play.energy.consume = [&energy](uint32_t n) { return energy >= n && (energy -= n, true); };
+    s.play.energy.consumption = [] { return 1u; };
+    mergeviews::EnergyRefillOffer offer;
+    offer.refillCount = 5;
+    offer.max = 5;
+    offer.buy = [] { return mergeviews::EnergyRefillOffer::Answer::NotEnough; };
+    offer.online = [] { return true; };
+    s.energyRefill = offer;
+  });
+  MergeScriptedPlayer player(*screen_);
+  ASSERT_TRUE(engine::ui::UiDriver::TapAt(*player.Centre(screen_->Play()->Grid().Generator())));
+  Step(1);
+  ASSERT_TRUE(screen_->EnergyRefillShown());
+  energy = 5;  // a unit regenerated, or bought elsewhere, while the refill is up
+  Step(3);
+  EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "0") << "held while the refill is up";
+  EXPECT_TRUE(screen_->OnBack());
+  Step(1);
+  ASSERT_FALSE(screen_->EnergyRefillShown());
+  EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "5") << "caught up once it closed";
+}
+
 TEST_F(MergeLevelScreenTest, HowToPlayHoldsTheClockUntilATapOrTheBackKey) {
   Open();
   for (bool byBackKey : {false, true}) {
