@@ -89,6 +89,7 @@ engine::GameObject* BuildOffer(engine::Transform* canvas) {
   close->onClick.AddListener([self = engine::Ref<MergeEventExtensionView>(view)] {
     if (self) self->OnCloseButtonClick();
   });
+  view->btnClose = engine::Ref<ui::Button>(close);
   // Over the plate while the store answers.
   ui::Image* waiting = Panel("MergeExtensionWaiting", T(plate), {940, 500}, {0, 0}, palette::kDim);
   LocalisedLabel("MergeExtensionWaitingText", T(waiting), "MergeEvent_ExtensionWaiting", {800, 60}, {0, 0},

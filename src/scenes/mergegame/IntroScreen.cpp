@@ -69,6 +69,7 @@ engine::GameObject* BuildIntro(engine::Transform* canvas) {
   close->onClick.AddListener([self = engine::Ref<MergeIntroScreenView>(view)] {
     if (self) self->OnCloseButtonClick();
   });
+  view->btnClose = engine::Ref<ui::Button>(close);
   return root->gameObject();
 }
 

@@ -34,6 +34,7 @@ ui::Image* EndPlate(engine::Transform* root, const std::string& eventName, const
   ok->onClick.AddListener([self = engine::Ref<mev::UIView>(view)] {
     if (self) self->OnCloseButtonClick();
   });
+  view->btnClose = engine::Ref<ui::Button>(ok);
   return plate;
 }
 
