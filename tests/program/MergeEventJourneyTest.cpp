@@ -427,15 +427,28 @@ TEST_F(MergeEventLevelJourneyTest, ScreensOpenBySignalAndTheBackKeyClosesTheTopO
   ASSERT_NE(switcher.CurrentScreen(), nullptr);
   EXPECT_EQ(switcher.CurrentScreen()->screen, mev::EventScreen::EventHub);
 
-  Hub::Me().Fire(mev::View::Signals::ScreenChangeSignal{mev::EventScreen::EventInfo, mev::ScreenOption::ShowAsDialog});
-  ASSERT_TRUE(UntilShown("MergeEventInfoCloseButton", 60)) << "the dialog opens over the hub";
-  ASSERT_EQ(switcher.Screens().size(), 2u);
-  EXPECT_FALSE(switcher.Screens()[1]->isActivated) << "the hub waits under it";
-  BackKey();
-  EXPECT_FALSE(Find("MergeEventInfoCloseButton")) << "the back key closes the top dialog";
-  EXPECT_TRUE(InTheEvent());
-  ASSERT_EQ(switcher.Screens().size(), 1u);
-  EXPECT_TRUE(switcher.CurrentScreen()->isActivated);
+  // Each dialog of the hub, asked for by signal, opens over it; the back key
+  // closes that dialog only.
+  struct Dialog {
+    mev::EventScreen screen;
+    const char* closeButton;
+  };
+  for (const Dialog d : {Dialog{mev::EventScreen::EventInfo, "MergeEventInfoCloseButton"},
+                         Dialog{mev::EventScreen::Scrapbook, "MergeScrapbookCloseButton"},
+                         Dialog{mev::EventScreen::InternetPopup, "MergeNoInternetCloseButton"}}) {
+    SCOPED_TRACE(d.closeButton);
+    Hub::Me().Fire(mev::View::Signals::ScreenChangeSignal{d.screen, mev::ScreenOption::ShowAsDialog});
+    ASSERT_TRUE(UntilShown(d.closeButton, 60)) << "the dialog opens over the hub";
+    ASSERT_EQ(switcher.Screens().size(), 2u);
+    EXPECT_EQ(switcher.CurrentScreen()->screen, d.screen);
+    EXPECT_FALSE(switcher.Screens()[1]->isActivated) << "the hub waits under it";
+    BackKey();
+    EXPECT_FALSE(Find(d.closeButton)) << "the back key closes the top dialog";
+    EXPECT_TRUE(InTheEvent());
+    ASSERT_EQ(switcher.Screens().size(), 1u);
+    EXPECT_EQ(switcher.CurrentScreen()->screen, mev::EventScreen::EventHub);
+    EXPECT_TRUE(switcher.CurrentScreen()->isActivated);
+  }
 
   Tap("MergePlayButton");
   ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true)) << "the level opens";
