@@ -360,7 +360,7 @@ void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float 
   handler->transform()->SetParent(hud, false);
   handler->mergeEventIcon = root;
   handler->allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
-  BuildMergeDownloadPopup(handler->gameObject());
+  mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::DownloadPopup, &BuildMergeDownloadPopup);
   BuildMergeIntroHost();
   // The end flow's turn in the map's popup queue: its show step opens the
   // event's scene on the end screen (the entry itself never shows).
@@ -370,12 +370,12 @@ void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float 
   PopUp::AddTo(endFlowEntry, PopupItemList::MergeEventExpireFlow);
 }
 
-void BuildMergeDownloadPopup(engine::GameObject* owner) {
+engine::GameObject* BuildMergeDownloadPopup(engine::Transform* /*canvas: the popup is a canvas of its own*/) {
   // Over the maps' own popups and the HUD.
   constexpr int kSortingOrder = 120;
   PopupCanvas c = MakePopupCanvas("MergeEventDownloadPopup", kSortingOrder, {760, 420});
-  auto* view = owner->AddComponent<events::merge::MergeEventDownloadPopupView>();
-  view->popup = c.root;
+  auto* view = c.root->AddComponent<events::merge::MergeEventDownloadPopupView>();
+  view->screen = mev::EventScreen::DownloadPopup;
   view->txtTitle = Label("MergeDownloadTitle", T(c.panel), {660, 64}, {0, 150}, Style(38, palette::kText, true));
   view->txtSubTitle = Label("MergeDownloadEventName", T(c.panel), {660, 44}, {0, 95}, Style(30, palette::kLink));
 
@@ -400,7 +400,7 @@ void BuildMergeDownloadPopup(engine::GameObject* owner) {
   ui::Button* close = CloseCross(c.panel);
   close->gameObject()->set_name("MergeDownloadCloseButton");
   close->onClick.AddPersistentListener(view, &events::merge::MergeEventDownloadPopupView::ClosePopup);
-  c.root->SetActive(false);
+  return c.root;
 }
 
 }  // namespace mergegame

@@ -135,11 +135,8 @@ void MergeEventHudIconView::OnHudIconClicked() {
     return;
   }
   // The download popup fetches the bundles and opens the event when they are in.
-  if (MergeEventDownloadPopupView* popup = MergeEventDownloadPopupView::Instance()) {
-    const mev::EventMeta* meta = port->CurrentEventMeta();
-    popup->StartDownload(meta ? meta->title : std::string());
-    return;
-  }
+  const mev::EventMeta* meta = port->CurrentEventMeta();
+  if (MergeEventDownloadPopupHandler::StartDownload(meta ? meta->title : std::string())) return;
   engine::Log::Warning("[Merge-Event] - no download popup in this scene for the event's bundles");
 }
 

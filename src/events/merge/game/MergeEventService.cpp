@@ -8,7 +8,6 @@
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/flow/ProgressionStore.h"
 #include "events/merge/game/ExtensionDealPurchase.h"
-#include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
@@ -67,9 +66,7 @@ void MergeEventService::StartPort(MergeEventPort::Host host) {
 }
 
 bool MergeEventService::OnBack() {
-  // The maps' download popup closes first.
-  if (MergeEventDownloadPopupView* popup = MergeEventDownloadPopupView::Instance(); popup && popup->HandleBack())
-    return true;
+  // The module's top screen (the maps' download popup, the intro) takes it.
   return mev::MergeEventStateHandler::Instance().OnBackButtonPress();
 }
 

@@ -32,8 +32,8 @@ class MergeEventService : public contracts::MergeEvent {
   // started).
   int completedFtueId() override;
   void set_isFtueRunning(bool running) override;
-  // The back key closes the maps' download popup, else goes to the module's
-  // top screen; with neither open it is the game's.
+  // The back key goes to the module's top screen (the maps' download popup,
+  // the intro); with none open it is the game's.
   bool OnBack() override;
   // The popup queue's end flow: the event's scene opens on its end screen
   // once the event's bundles are here (fetched first, then queued again).
