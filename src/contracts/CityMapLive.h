@@ -46,6 +46,13 @@ class CityMapLive {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // A HUD icon's lesson waits while this holds: the popup queue shows one, a
+  // lesson plays, a player level-up waits or shows, or, on the map, the map
+  // holds one of its own popups (the fullest check above).
+  virtual bool HoldsAnIconLesson() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- Carnival challenge ---
   virtual void LocalizeChallangeText(int /*cityID*/) { TARVELLO_DEFAULT_ANSWER(); }

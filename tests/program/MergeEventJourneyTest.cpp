@@ -57,11 +57,13 @@
 #include "events/merge/port/MergeEventStateHandler.h"
 #include "events/merge/port/ViewSignals.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "platform/store/StoreClient.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "services/session/SessionHandler.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "ui/audiomanager/AudioManager.h"
 
 namespace mergeeventjourney {
 namespace {
@@ -96,20 +98,19 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
   void BeforeTheProgramStarts() override {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     namespace rc = platform::backend::remoteconfig;
-    rc::SetValue(
-        server_->database(), "TRV_MergeEvent",
-        Edited("TRV_MergeEvent",
-               {{R"({"isActive":false)", R"({"isActive":true)"},
-                {R"("assetBundleVersion":null)", R"("assetBundleVersion":"V_1.0")"},
-                {R"("jsonDataFolderFormat":"")",
-                 R"("jsonDataFolderFormat":"EventAssets/MergeEvent/Data/{0}/MergeEventCoreData.json")"},
-                {R"("genericAssetBundleFolderFormat":"")",
-                 R"("genericAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
-                {R"("eventAssetBundleFolderFormat":"")",
-                 R"("eventAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
-                {R"("downloadTrigger":null)", R"("downloadTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
-                {R"("unlockTrigger":null)", R"("unlockTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
-                {R"("eventStatus":[])", R"("eventStatus":[{"id":1,"name":"Noodle Bar","isActive":true}])"}}));
+    std::vector<std::pair<std::string, std::string>> core = {
+        {R"({"isActive":false)", R"({"isActive":true)"},
+        {R"("assetBundleVersion":null)", R"("assetBundleVersion":"V_1.0")"},
+        {R"("jsonDataFolderFormat":"")",
+         R"("jsonDataFolderFormat":"EventAssets/MergeEvent/Data/{0}/MergeEventCoreData.json")"},
+        {R"("genericAssetBundleFolderFormat":"")",
+         R"("genericAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
+        {R"("eventAssetBundleFolderFormat":"")", R"("eventAssetBundleFolderFormat":"EventAssets/MergeEvent/{1}/{0}")"},
+        {R"("downloadTrigger":null)", R"("downloadTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
+        {R"("unlockTrigger":null)", R"("unlockTrigger":{"isSingleTriggerValue":true,"triggerValue":3})"},
+        {R"("eventStatus":[])", R"("eventStatus":[{"id":1,"name":"Noodle Bar","isActive":true}])"}};
+    core.insert(core.end(), coreEdits_.begin(), coreEdits_.end());
+    rc::SetValue(server_->database(), "TRV_MergeEvent", Edited("TRV_MergeEvent", core));
     rc::SetValue(server_->database(), "TRV_MergeEvent_EnergySystem",
                  Edited("TRV_MergeEvent_EnergySystem", energyEdits_));
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
@@ -178,6 +179,8 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
     return wallet ? wallet->Balance() : 0;
   }
 
+  // More changes of the core record a journey needs.
+  std::vector<std::pair<std::string, std::string>> coreEdits_;
   // The energy record's changes: switched on, 4 units to start.
   std::vector<std::pair<std::string, std::string>> energyEdits_{{R"({"isActive":false)", R"({"isActive":true)"},
                                                                 {R"("defaultCount":0)", R"("defaultCount":4)"}};
@@ -994,6 +997,176 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"completed", true, "MergeEventComplete",
                             Corvane::Modules::MergeEvent::Progression::Modals::EventStatus::Completed, false}),
     [](const testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
+
+// Out of energy in a level, short of the gems a refill costs: the refill's
+// Buy opens the game's store over the level, whose cross and the back key
+// each return to the refill; offline the event's internet popup opens
+// instead. A gem pack bought in the store through the purchase sheet pays on
+// the back end's record, shows on the frame's gem counter, and the refill is
+// then bought with those gems and the level goes on.
+class MergeEventStoreJourneyTest : public MergeEventLevelJourneyTest {
+ protected:
+  MergeEventStoreJourneyTest() {
+    energyEdits_ = {{R"({"isActive":false)", R"({"isActive":true)"},
+                    {R"("refillCost":500)", R"("refillCost":5)"},
+                    {R"("refillCostType":0)", R"("refillCostType":1)"}};
+    coreEdits_ = {{R"("reviveKillSwitch":true)", R"("reviveKillSwitch":false)"}};
+  }
+  void BeforeTheProgramStarts() override {
+    MergeEventLevelJourneyTest::BeforeTheProgramStarts();
+    platform::store::ResetForTests();
+    ::setenv(platform::store::kScriptVariable, "init=ok;buy=sheet", 1);
+  }
+  void TearDown() override {
+    MergeEventLevelJourneyTest::TearDown();
+    ::unsetenv(platform::store::kScriptVariable);
+    platform::store::ResetForTests();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+  static bool StoreShown() { return programtest::Shown("StorePanel"); }
+  // The background players of the module's audio manager that play.
+  static int MusicPlaying() {
+    namespace sounds = Vessik::Engine::Sounds;
+    sounds::AudioManager* audio = sounds::AudioManager::Me();
+    int playing = 0;
+    if (audio)
+      for (const auto& player : audio->audiosCreated)
+        playing += player && player->AudioType() == 1 && player->State() == sounds::AudioState::Playing;
+    return playing;
+  }
+  // The first gem pack's buy button a tap reaches in the store.
+  static std::string GemPackButton() {
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables())
+      if (t.object && t.object->name().rfind("StoreBuy_com.corvane.tarvello.gems_pack", 0) == 0)
+        return t.object->name();
+    return {};
+  }
+  static std::string Shown(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    return go && go->activeInHierarchy() ? go->GetComponent<engine::ui::Text>()->text() : "<hidden>";
+  }
+};
+
+TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPackBoughtPaysTheRefill) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  PassTheIntro();
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  EXPECT_EQ(MusicPlaying(), 1) << "the hub's music";
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeBasketItem", 120));
+  EXPECT_EQ(MusicPlaying(), 0) << "the hub's music went with it";
+  ASSERT_EQ(Energy(), 0u);
+  GameManagerWallet::SetOutright(contracts::Currency::Gems, 0, "the journey's gems");
+
+  Tap("MergeBasketItem");
+  ASSERT_TRUE(UntilShown("MergeEnergyBuyButton", 60)) << "no energy: the refill";
+  EXPECT_EQ(Shown("MergeWalletGems"), "0") << "the refill shows the game's gems";
+
+  struct Way {
+    const char* name;
+    bool backKey;
+  };
+  for (const Way way : {Way{"the cross", false}, Way{"the back key", true}}) {
+    SCOPED_TRACE(way.name);
+    Tap("MergeEnergyBuyButton");
+    ASSERT_TRUE(UntilShown("StoreCloseButton", 120)) << "short of gems: the store over the level";
+    EXPECT_FALSE(Find("MergeEnergyBuyButton")) << "the store covers the refill";
+    EXPECT_TRUE(Level()->EnergyRefillShown());
+    if (!way.backKey) ShootBothSizes(shots_, "merge-store", {"StoreCloseButton", "StoreMoreButton"});
+    if (way.backKey)
+      BackKey();
+    else
+      Tap("StoreCloseButton");
+    Frames(2);
+    EXPECT_FALSE(StoreShown()) << "closed";
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_TRUE(Level()->EnergyRefillShown()) << "back at the refill";
+    EXPECT_TRUE(Find("MergeEnergyBuyButton"));
+    EXPECT_TRUE(InTheEvent());
+  }
+
+  // Offline: the internet popup, not the store; its OK leads back to the refill.
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  Tap("MergeEnergyBuyButton");
+  ASSERT_TRUE(UntilShown("MergeNoInternetOk", 60)) << "offline: the internet popup";
+  EXPECT_FALSE(StoreShown());
+  Tap("MergeNoInternetOk");
+  Frames(2);
+  EXPECT_FALSE(programtest::Shown("MergeNoInternet"));
+  ASSERT_TRUE(Find("MergeEnergyBuyButton")) << "back at the refill";
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+
+  // Online again: a gem pack bought through the purchase sheet.
+  Tap("MergeEnergyBuyButton");
+  ASSERT_TRUE(UntilShown("StoreCloseButton", 120));
+  ASSERT_TRUE(StepUntil([] { return !GemPackButton().empty(); }, 600, programtest::kFrame, true))
+      << "no gem pack to buy in the store";
+  // A pack tapped while the connection is gone: the internet popup over the
+  // store, which the back key closes back to the store.
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  Tap(GemPackButton());
+  ASSERT_TRUE(UntilShown("MergeNoInternetOk", 60)) << "offline in the store: the internet popup over it";
+  EXPECT_FALSE(programtest::Shown("StoreSheetTitle"));
+  BackKey();
+  Frames(2);
+  EXPECT_FALSE(programtest::Shown("MergeNoInternet"));
+  ASSERT_TRUE(StoreShown()) << "the back key closed the popup over the store, not the store";
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ASSERT_FALSE(GemPackButton().empty());
+  Tap(GemPackButton());
+  ASSERT_TRUE(UntilShown("StoreSheetBuy", 600)) << "the purchase sheet";
+  Tap("StoreSheetBuy");
+  ASSERT_TRUE(StepUntil([] { return GameManagerWallet::TG() > 0; }, 3000, programtest::kFrame, true))
+      << "the bought gems";
+  const int gems = GameManagerWallet::TG();
+  StepUntil([] { return false; }, 90, programtest::kFrame, true);
+  EXPECT_EQ(GameManagerWallet::TG(), gems) << "paid once";
+  EXPECT_EQ(Shown("MergeWalletGems"), std::to_string(gems)) << "the frame's counter shows the bought gems";
+  while (programtest::Shown("OkButton") && Find("OkButton")) Tap("OkButton");
+  ASSERT_TRUE(UntilShown("StoreCloseButton", 300));
+  Tap("StoreCloseButton");
+  ASSERT_TRUE(UntilShown("MergeEnergyBuyButton", 60)) << "back at the refill";
+  ShootBothSizes(shots_, "merge-refill-gems", {"MergeEnergyBuyButton"});
+
+  Tap("MergeEnergyBuyButton");
+  EXPECT_EQ(Energy(), 5u) << "the refill bought";
+  EXPECT_EQ(GameManagerWallet::TG(), gems - 5) << "at its price in gems";
+  EXPECT_FALSE(Level()->EnergyRefillShown());
+  EXPECT_FALSE(StoreShown());
+  Frames(2);
+  EXPECT_EQ(Shown("MergeWalletGems"), "<hidden>") << "the counters go with the refill";
+  Tap("MergeBasketItem");
+  Frames(3);
+  EXPECT_EQ(Energy(), 4u) << "the level goes on";
+  EXPECT_FALSE(Level()->Paused());
+
+  // The revive offer short of gems opens the store over it, too; its cross
+  // returns to the offer.
+  GameManagerWallet::SetOutright(contracts::Currency::Gems, 0, "the journey's gems");
+  ASSERT_TRUE(Level()->Play() && Level()->Play()->Kitchen().EndLevelLost());
+  ASSERT_TRUE(UntilShown("ReviveButton", 120)) << "the revive offer";
+  Frames(1);
+  EXPECT_EQ(Shown("MergeWalletGems"), "0") << "the offer shows the game's gems";
+  ShootBothSizes(shots_, "merge-revive-gems", {"ReviveButton"});
+  Tap("ReviveButton");
+  ASSERT_TRUE(UntilShown("StoreCloseButton", 120)) << "short of gems: the store over the offer";
+  Tap("StoreCloseButton");
+  Frames(2);
+  EXPECT_FALSE(StoreShown());
+  ASSERT_NE(Level(), nullptr);
+  EXPECT_TRUE(Level()->ReviveShown()) << "back at the offer";
+  EXPECT_TRUE(Find("ReviveButton"));
+}
 
 }  // namespace
 }  // namespace mergeeventjourney

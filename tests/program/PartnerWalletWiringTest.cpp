@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/partners/PartnerWalletModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
@@ -242,6 +244,41 @@ TEST_F(PartnerWalletScreensTest, TheIconsLessonWaitsUntilTheStarterPackOverTheCi
   }
   offers.set_IsStarterPackShown(false);
   EXPECT_TRUE(WaitFor(lessonShows)) << "the lesson did not come once the starter pack closed";
+}
+
+// A player level-up waiting to be shown holds the lesson too: the level-up
+// screen comes a moment after the map clears, and a lesson lifted over it
+// covers its Collect.
+TEST_F(PartnerWalletScreensTest, TheIconsLessonWaitsUntilTheWaitingLevelUpScreenIsCollected) {
+  namespace rv = Corvane::Tarvello::RidoVE::Ui;
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(WaitFor([] { return Wallet() && Wallet()->Data().minWithdrawAmount != 0; }))
+      << "the session and its balance";
+  Global::set_isPlayerLevelUp(true);
+  if (programtest::Screen() != StateID::CitySelectionState) {
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, true);
+    Frames(10);
+  }
+  ASSERT_NE(rv::RidoveHudIconView::Instance(), nullptr);
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  const auto lessonShows = [&tutorial] {
+    return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == InGameBoardingIDs::ridoveHUDTap;
+  };
+  MainMenuState* menu = MainMenuState::instance();
+  ASSERT_NE(menu, nullptr);
+  bool lessonBeforeTheScreen = false;
+  ASSERT_TRUE(WaitFor([&] {
+    lessonBeforeTheScreen = lessonBeforeTheScreen || lessonShows();
+    return menu->IsLevelUpScreenShown();
+  })) << "the waiting level-up never showed";
+  EXPECT_FALSE(lessonBeforeTheScreen) << "the icon's lesson came while the level-up waited";
+  Frames(240);
+  EXPECT_FALSE(lessonShows()) << "the icon's lesson came over the level-up screen";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PlayerLevelUpScreen/Panel/CollectButton") ||
+              engine::ui::UiDriver::Tap("NewCityUnlockLevelUpScreen/Panel/CollectButton"))
+      << "the level-up screen's Collect takes no tap";
+  CloseQueuedPopups();
+  EXPECT_TRUE(WaitFor(lessonShows)) << "the lesson did not come once the level-up was collected";
 }
 
 TEST_F(PartnerWalletScreensTest, TheHudIconOpensTheWalletAPhoneIsLinkedAndTheGrantedDizedIsShownAndWithdrawn) {

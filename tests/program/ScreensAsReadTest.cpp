@@ -1208,6 +1208,10 @@ TEST_P(ScreensAsRead, TheCareerScreenNamesEachStreetOnceAndItsLogInsReward) {
   // The cards' row scrolls sideways past the screen's edges; the log-in
   // popup over it is read whole.
   Read("career", engine::GameObject::Find("fbLoginPopUp"), {"LoginButton"}, {{1280, 720}, {800, 600}});
+  // A guest always meets the log-in popup, which has no cross: the screen's
+  // own back button, above the popup's dim, takes the player to the map.
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("careerUI/BackButton"));
+  EXPECT_TRUE(StepUntil([] { return programtest::Screen() == StateID::CitySelectionState; }, 120, kFrame, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsRead, ::testing::Values("English", "German", "Arabic"),

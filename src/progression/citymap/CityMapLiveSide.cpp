@@ -33,6 +33,7 @@
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/StreetIds.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -597,6 +598,13 @@ class CityMapLiveSide final : public contracts::CityMapLive {
 
   bool IsAnyPopUpActive() override { return map_ ? map_->IsAnyPopUpActive() : true; }
   bool isAnyPopUpActiveForDailyQuest() override { return map_ && map_->isAnyPopUpActiveForDailyQuest(); }
+  bool HoldsAnIconLesson() override {
+    if (PopUpManager* queue = PopUpManager::Instance(); queue && queue->isAnyPopupActive) return true;
+    if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return true;
+    if (Global::isPlayerLevelUp()) return true;
+    MenuSystem* host = MenuSystem::instance();
+    return host && host->currentStateID == StateID::CitySelectionState && !isAnyPopUpActiveForDailyQuest();
+  }
 
   void LoadNextScene(int cityIndex) override {
     if (auto* m = map_.get()) m->LoadNextScene(cityIndex);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/menusystem/MenuSystem.h"
 #include "engine/ui/Image.h"
 #include "scenes/viewkit/ViewKit.h"
 
@@ -128,6 +129,14 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
   send->onClick.AddPersistentListener(screen, &CareerState::OnClickSendInvite);
   viewkit::CloseCross(invitePopup.panel)->onClick.AddPersistentListener(screen, &CareerState::OnClickCloseInvitePopUp);
   screen->invitePopUp = invitePopup.root;
+
+  // The way back to the city map, drawn over the log-in popup's dim: a guest
+  // always meets that popup, and it has no cross of its own. It goes the
+  // host's way, as the back key does (an open popup closes first).
+  viewkit::PictureButton("BackButton", viewkit::T(ui), "Icon_CityMap", {88, 88}, {24, 24}, {0, 0})
+      ->onClick.AddListener([] {
+        if (MenuSystem* host = MenuSystem::instance()) host->onBackClicked();
+      });
 
   screen->streetCardGridPos = {0, 0};
   screen->levelProgressGridPos = {0, -180};

@@ -7,6 +7,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "core/net/NetworkUtility.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "events/merge/board/LevelManager.h"
@@ -23,6 +24,7 @@
 #include "scenes/mergeviews/PendingRewardsScreen.h"
 #include "scenes/mergeviews/Scrapbook.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/audiomanager/SoundInfo.h"
 
 namespace mergegame {
 
@@ -124,6 +126,20 @@ void RunEndFlow() {
   mev::View::Signals::FireCloseEvent();
 }
 
+// The hub's background music: the game's in-level track, looped for as long
+// as the hub is up (the event's content brings no music of its own).
+std::shared_ptr<Vessik::Engine::Sounds::Modals::SoundInfo> HubMusic() {
+  static const auto music = [] {
+    auto info = std::make_shared<Vessik::Engine::Sounds::Modals::SoundInfo>();
+    info->id = "merge_event_hub_bg";
+    info->clip = engine::AudioClips::Get("Sound/BG_MUSIC_GAMEPLAY");
+    info->shouldContinuePlay = true;
+    info->destroyAfterSec = 0;
+    return info;
+  }();
+  return music;
+}
+
 engine::GameObject* BuildHub(engine::Transform* canvas) {
   MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   const mev::EventMeta* meta = port ? port->CurrentEventMeta() : nullptr;
@@ -145,6 +161,12 @@ engine::GameObject* BuildHub(engine::Transform* canvas) {
   setup.nextFtueStep = [port] { return port->GetNextRootFtueStep(kHub); };
   setup.hideFtueStep = [port] { port->HideFtueStep(); };
   setup.completeFtueStep = [port] { port->CompleteRootFtueStep(); };
+  setup.track = [port](const std::string& name, const std::vector<double>& metrics,
+                       const std::vector<std::string>& attributes) { port->TrackEvent(name, metrics, attributes); };
+  setup.bgSound = HubMusic();
+  setup.trackClick = [port](const std::string& button, const std::string& screen) {
+    port->TrackUiButtonClick(button, screen);
+  };
   return mergeviews::BuildEventHub(std::move(setup), canvas)->gameObject();
 }
 
@@ -202,21 +224,28 @@ void RegisterMergeScreens() {
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::PendingRewards, &BuildPendingRewards);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::EventInfo, &BuildEventInfo);
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::Scrapbook, &BuildScrapbook);
+  // Over the hub, a level and the game's store (58), whose purchases ask for it offline.
+  constexpr int kInternetPopupOrder = 62;
   mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::InternetPopup, [](engine::Transform*) {
-    return mergeviews::OpenInternetPopup()->gameObject();
+    return mergeviews::OpenInternetPopup(kInternetPopupOrder)->gameObject();
   });
   RegisterMergeEndScreens();
 }
 
-void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port, std::function<void()> openSettings) {
+void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port, std::function<void()> openSettings,
+                     std::function<void()> openStore) {
   // The plays of an earlier visit went with its scene.
   Plays() = {};
   // The scrapbook tells the stickers collected from now on from the older ones.
   mergeviews::StickerStatusInfo::Run().Fill(port.EventData());
   mergeviews::MergeEventManager::Host host;
-  host.makeSetup = [&port, openSettings = std::move(openSettings)] {
+  host.makeSetup = [&port, openSettings = std::move(openSettings), openStore = std::move(openStore)] {
     mergeviews::MergeLevelSetup setup = MakeSetup(port);
     setup.openSettings = openSettings;
+    if (openStore) {
+      setup.openStore = openStore;
+      if (setup.reviveWallet) setup.reviveWallet->openStore = openStore;
+    }
     return setup;
   };
   host.showHub = &ShowHub;

@@ -23,8 +23,9 @@ namespace mergegame {
 // The builders of the hub and the pending rewards screen (once per run).
 void RegisterMergeScreens();
 // The coordinator's host for the running port: its plays, the hub after a
-// quit, and the settings screen the level's pause popup opens.
+// quit, the settings screen the level's pause popup opens, and the store the
+// refill and the revive offer open when the wallet is short.
 void HostMergeLevels(mergeviews::MergeEventManager& manager, events::merge::MergeEventPort& port,
-                     std::function<void()> openSettings = {});
+                     std::function<void()> openSettings = {}, std::function<void()> openStore = {});
 
 }  // namespace mergegame

@@ -26,10 +26,12 @@
 #include "scenes/mergegame/MergeEndScreens.h"
 #include "scenes/mergegame/MergeEventOnboarding.h"
 #include "scenes/mergegame/MergeGameLevels.h"
+#include "scenes/mergegame/MergeStoreDialog.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 #include "scenes/mergeviews/MergeLevelScreen.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
 
@@ -199,6 +201,22 @@ void BuildMergeGameScene() {
   settingscene::SettingsView settings = settingscene::BuildSettingsView();
   screen->settings = canvas->gameObject()->AddComponent<SettingScript>();
   settingscene::WireSettingScript(settings, *screen->settings);
+  // The game's coins and gems on a line at the screen's lower right, clear of
+  // the level's popups, on a canvas over the level (under the store, which
+  // shows its own), while a purchase may change them.
+  constexpr int kWalletCountersOrder = 25;
+  ui::Canvas* walletCanvas = RootCanvas("MergeWalletCanvas", kWalletCountersOrder);
+  ui::Image* wallet =
+      Panel("MergeWalletCounters", T(walletCanvas), {380, 64}, {-20, 20}, palette::kPanel, {1.0f, 0.0f});
+  Picture("CoinIcon", T(wallet), "Icon_Coin", {44, 44}, {-160, 0});
+  screen->coinText = Label("MergeWalletCoins", T(wallet), {130, 48}, {-70, 0}, Style(30, palette::kCoin, true), "");
+  Picture("GemIcon", T(wallet), "Icon_Gem", {44, 44}, {30, 0});
+  screen->gemText = Label("MergeWalletGems", T(wallet), {130, 48}, {120, 0}, Style(30, palette::kGem, true), "");
+  wallet->set_raycastTarget(false);
+  screen->walletCounters = wallet->gameObject();
+  wallet->gameObject()->SetActive(false);
+  // The game's store, built as it first opens.
+  screen->storeDialog = AddMergeStoreDialog(canvas->gameObject());
   // The tutorial's steps over the frame, the event's screens and its level.
   BuildMergeOnboarding();
 #if defined(TARVELLO_DEV_TOOLS)
@@ -214,9 +232,14 @@ void MergeGameScreen::Start() {
   MergeEventService* service = MergeEventService::Current();
   MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (port && levels)
-    HostMergeLevels(*levels, *port, [self = engine::Ref<MergeGameScreen>(this)] {
-      if (self) self->OpenSettings();
-    });
+    HostMergeLevels(
+        *levels, *port,
+        [self = engine::Ref<MergeGameScreen>(this)] {
+          if (self) self->OpenSettings();
+        },
+        [self = engine::Ref<MergeGameScreen>(this)] {
+          if (self) self->OpenStore();
+        });
   if (service && port && service->TakePendingEndFlow() && port->EventId() != 0) {
     ShowEndFlow(*port);
   } else {
@@ -228,7 +251,16 @@ void MergeGameScreen::Start() {
 void MergeGameScreen::OnDestroy() { mev::MergeEventStateHandler::Instance().SetCanvas(nullptr); }
 
 void MergeGameScreen::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !MenuSystem::isBackDisabled) {
+  // The store over the event's screens takes the back key itself (also on
+  // the frame the key closed it).
+  const bool storeTakesKey = storeDialog && (storeDialog->Shown() || storeDialog->ClosedThisFrame());
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !MenuSystem::isBackDisabled && !storeTakesKey) {
+    // The internet popup over a level closes first, back to the popup under it.
+    const mev::UIView* top = mev::MergeEventStateHandler::Instance().CurrentScreen();
+    if (top && top->screen == mev::EventScreen::InternetPopup) {
+      mev::MergeEventStateHandler::Instance().OnBackButtonPress();
+      return;
+    }
     // The settings over the paused level close first, back to its pause popup.
     if (SettingsShown()) {
       settings->OnClickSettingEvents(3);
@@ -253,6 +285,10 @@ void MergeGameScreen::OpenSettings() {
 
 bool MergeGameScreen::SettingsShown() const { return settings && settings->enabled(); }
 
+void MergeGameScreen::OpenStore() {
+  if (storeDialog) storeDialog->Open();
+}
+
 void MergeGameScreen::OnRefillTapped() {
   MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (!port) return;
@@ -261,7 +297,9 @@ void MergeGameScreen::OnRefillTapped() {
       ShowMessage(Localization::Get("mergeEventRefilled"));
       break;
     case MergeEventPort::RefillResult::NotEnough:
+      // The store sells what the refill lacks (offline: the internet popup).
       ShowMessage(Localization::Get("mergeEventRefillTooExpensive"));
+      OpenStore();
       break;
     case MergeEventPort::RefillResult::NothingToBuy:
       ShowMessage(Localization::Get("mergeEventEnergyFull"));
@@ -279,7 +317,21 @@ void MergeGameScreen::ShowMessage(const std::string& text) {
 
 void MergeGameScreen::Leave() { mev::View::Signals::FireCloseEvent(); }
 
+void MergeGameScreen::RefreshWalletCounters() {
+  mergeviews::MergeLevelScreen* level = levels ? levels->Screen() : nullptr;
+  const bool wanted =
+      (storeDialog && storeDialog->WantsCounters()) || (level && (level->EnergyRefillShown() || level->ReviveShown()));
+  if (!walletCounters) return;
+  if (walletCounters->activeSelf() != wanted) walletCounters->SetActive(wanted);
+  if (!wanted) return;
+  const int coins = GameManagerWallet::TC();
+  const int gems = GameManagerWallet::TG();
+  if (coins != shownCoins_ && coinText) coinText->set_text(std::to_string(shownCoins_ = coins));
+  if (gems != shownGems_ && gemText) gemText->set_text(std::to_string(shownGems_ = gems));
+}
+
 void MergeGameScreen::Refresh() {
+  RefreshWalletCounters();
   MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (!port) return;
   const auto* current = port->EventData().GetCurrentEventProgression();

@@ -28,6 +28,9 @@ namespace mergeviews {
 class MergeEventManager;
 }
 class SettingScript;
+namespace mergegame {
+class MergeStoreDialog;
+}
 namespace events::merge {
 class MergeEventPort;
 }
@@ -56,6 +59,15 @@ class MergeGameScreen : public engine::Behaviour {
   // The game's settings screen, opened over a paused level from its pause
   // popup; its close and the back key return to the popup.
   engine::Ref<SettingScript> settings;
+  // The game's store over the event's screens, opened where the wallet is
+  // short (the refill, the revive offer); its close and the back key return
+  // to the popup under it.
+  engine::Ref<MergeStoreDialog> storeDialog;
+  // The game's coin and gem counters: shown while the store, the level's
+  // refill or its revive offer is up, so a purchase's coins or gems show.
+  engine::Ref<engine::GameObject> walletCounters;
+  engine::Ref<engine::ui::Text> coinText;
+  engine::Ref<engine::ui::Text> gemText;
 
   void Start() override;
   void Update() override;
@@ -66,16 +78,21 @@ class MergeGameScreen : public engine::Behaviour {
   void OnRefillTapped();
   void OpenSettings();
   bool SettingsShown() const;
+  // The store (offline the internet popup) over what is shown.
+  void OpenStore();
   // The next unit's countdown; empty while the energy is at its maximum.
   static std::string NextEnergyText(events::merge::MergeEventPort& port);
 
  private:
   void Refresh();
   void ShowMessage(const std::string& text);
+  void RefreshWalletCounters();
   float messageLeft_ = 0;
   int64_t shownSecond_ = -1;
   std::string shownEnergy_;
   int64_t shownTokens_ = -1;
+  int shownCoins_ = -1;
+  int shownGems_ = -1;
 };
 
 void RegisterMergeGameScene();

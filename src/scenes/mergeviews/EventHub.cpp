@@ -15,6 +15,7 @@
 #include "events/merge/flow/FtueSignals.h"
 #include "events/merge/port/ViewSignals.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/audiomanager/AudioManager.h"
 
 namespace mergeviews {
 
@@ -314,7 +315,7 @@ void EventHubDashboardView::PrepareStickers(int64_t displayToken) {
     entity->online = setup_.online;
     entity->status = current ? current->GetStickerStatus(s.id) : RewardStatus::Locked;
     if (current && displayToken >= s.tokenRequired && entity->status == RewardStatus::Locked) {
-      current->CollectSpecialReward(s.id, RewardStatus::Unclaimed);
+      UnlockReward(s.id, s.tokenRequired, true);
       entity->status = RewardStatus::Unclaimed;
     }
     const int id = s.id;
@@ -376,10 +377,7 @@ void EventHubDashboardView::PrepareMilestone(int64_t displayToken) {
     if (current) {
       entity->status = e.sticker ? current->GetStickerStatus(e.reward.id) : current->GetMilestoneStatus(e.reward.id);
       if (displayToken >= e.reward.tokenRequired && entity->status == RewardStatus::Locked) {
-        if (e.sticker)
-          UnlockStickerInProgression(e.reward.id);
-        else
-          UnlockMilestoneInProgression(e.reward.id);
+        UnlockReward(e.reward.id, e.reward.tokenRequired, e.sticker);
         entity->status = RewardStatus::Unclaimed;
       }
     }
@@ -417,15 +415,37 @@ void EventHubDashboardView::UpdateLevelButton() {
                                                                                        std::to_string(levelNo_)));
 }
 
-void EventHubDashboardView::UnlockMilestoneInProgression(int id) {
+void EventHubDashboardView::UnlockReward(int id, int64_t tokenRequired, bool sticker) {
+  // A sticker's tile on the milestone track reports its unlock as a
+  // milestone's too, naming itself as the sticker.
+  UnlockMilestoneInProgression(id, tokenRequired, sticker ? id : 0);
+  if (sticker) UnlockStickerInProgression(id);
+}
+
+void EventHubDashboardView::UnlockMilestoneInProgression(int id, int64_t tokenRequired, int stickerId) {
   if (!setup_.progression) return;
-  setup_.progression->UnlockMilestone(id);
-  if (setup_.save) setup_.save(false);
+  // (A sticker is kept open by its own step below.)
+  if (stickerId == 0) {
+    setup_.progression->UnlockMilestone(id);
+    if (setup_.save) setup_.save(false);
+  }
+  if (setup_.track)
+    setup_.track("merge_ms_unlock", {static_cast<double>(tokenRequired)},
+                 {std::to_string(setup_.event.id), std::to_string(id), std::to_string(stickerId)});
 }
 
 void EventHubDashboardView::UnlockStickerInProgression(int id) {
   auto* current = Current();
-  if (current && current->IsStickerInfoAvailable(id)) current->CollectSpecialReward(id, RewardStatus::Unclaimed);
+  if (!current || !current->IsStickerInfoAvailable(id)) return;
+  current->CollectSpecialReward(id, RewardStatus::Unclaimed);
+  // The level Play starts next.
+  const int level = current->nextLevel;
+  if (setup_.track)
+    setup_.track("merge_sticker_unlock", {static_cast<double>(level)}, {std::to_string(level), std::to_string(id)});
+}
+
+void EventHubDashboardView::TrackClick(const std::string& button) {
+  if (setup_.trackClick) setup_.trackClick(button, "merge_event_hub");
 }
 
 void EventHubDashboardView::UpdateToken(int64_t tokenToAdd) {
@@ -436,10 +456,7 @@ void EventHubDashboardView::UpdateToken(int64_t tokenToAdd) {
   // open one by one as the animation reaches them.
   for (const auto& m : milestones_) {
     if (!m || m->status != RewardStatus::Locked || m->requiredToken > newToken) continue;
-    if (m->sticker)
-      UnlockStickerInProgression(m->id);
-    else
-      UnlockMilestoneInProgression(m->id);
+    UnlockReward(m->id, m->requiredToken, m->sticker);
   }
   barRunning_ = true;
   barElapsed_ = -setup_.delayUpdateTokenAfterGamePlay;
@@ -553,6 +570,7 @@ void EventHubDashboardView::Update() {
 
 void EventHubDashboardView::OnActivate() {
   UIView::OnActivate();
+  PlaySound();
   auto* current = Current();
   if (current && setup_.now && setup_.now() >= current->eventEndsOn) {
     isEventActive_ = false;
@@ -577,6 +595,44 @@ void EventHubDashboardView::OnActivate() {
 void EventHubDashboardView::OnDeactivate() {
   UIView::OnDeactivate();
   HideFtueStep();
+}
+
+void EventHubDashboardView::PlaySound() {
+  auto* audio = Vessik::Engine::Sounds::AudioManager::Me();
+  if (!audio) return;
+  if (audioPlayerId_ > 0) {
+    audio->ResumeSound(audioPlayerId_);
+    return;
+  }
+  if (!setup_.bgSound) return;
+  constexpr uint8_t kBackgroundAudio = 1;
+  const int64_t id = audio->Play(setup_.bgSound, kBackgroundAudio);
+  if (id > 0) audioPlayerId_ = id;
+}
+
+void EventHubDashboardView::OnEnable() {
+  UIView::OnEnable();
+  PlaySound();
+}
+void EventHubDashboardView::Start() {
+  UIView::Start();
+  PlaySound();
+}
+
+void EventHubDashboardView::OnDisable() {
+  if (audioPlayerId_ <= 0) return;
+  if (auto* audio = Vessik::Engine::Sounds::AudioManager::Me()) audio->PauseSound(audioPlayerId_);
+}
+
+void EventHubDashboardView::OnDestroy() {
+  if (audioPlayerId_ > 0) {
+    if (auto* audio = Vessik::Engine::Sounds::AudioManager::Me()) {
+      audio->StopSound(audioPlayerId_);
+      audio->DestroySound(audioPlayerId_);
+    }
+    audioPlayerId_ = 0;
+  }
+  UIView::OnDestroy();
 }
 
 void EventHubDashboardView::ShowFtueStep(const Merge::RootFtueStep* step) {
@@ -606,6 +662,7 @@ void EventHubDashboardView::TryToCheckNextFtueAndRunSignalListener(
 
 void EventHubDashboardView::OnCloseButtonClick() {
   if (setup_.progression && setup_.progression->isFtueRunning) return;
+  TrackClick("merge_event_close");
   Merge::View::Signals::FireCloseEvent();
 }
 
@@ -636,6 +693,7 @@ void EventHubDashboardView::OnPlayButtonClick() {
     HideFtueStep();
     if (setup_.completeFtueStep) setup_.completeFtueStep();
   }
+  TrackClick("merge_event_play");
   const int level = levelNo_;
   // The hub closes; the level coordinator opens the level in the next frame.
   Merge::View::Signals::FireGoBackOnScreen();
@@ -651,6 +709,7 @@ void EventHubDashboardView::OnScrapbookButtonClick() {
     Merge::View::Signals::FireScreenChange(Merge::EventScreen::InternetPopup, Merge::ScreenOption::ShowAsDialog);
     return;
   }
+  TrackClick("merge_event_scrapbook");
   Merge::View::Signals::FireScreenChange(Merge::EventScreen::Scrapbook, Merge::ScreenOption::ShowAsDialog);
   if (scrapbookCta_) scrapbookCta_->SetActive(false);
   if (auto* current = Current()) current->isNewItemAdded = false;
@@ -662,11 +721,13 @@ bool EventHubDashboardView::OnMilestoneClaimButtonClicked(MilestoneRewardEntity&
   if (!current) return false;
   if (entity.sticker) {
     if (!OnStickerClaimButtonClicked(entity.id)) return false;
+    TrackClick("merge_event_claim");
   } else {
     if (current->GetMilestoneStatus(entity.id) != RewardStatus::Unclaimed) return false;
     // Marked and kept before it is paid: a kill in between loses nothing twice.
     setup_.progression->CollectMilestone(entity.id);
     if (setup_.save) setup_.save(false);
+    TrackClick("merge_event_claim");
     if (setup_.grant && !setup_.grant(entity.reward))
       engine::Log::Write(engine::LogType::Warning,
                          "[Merge-Event] Milestone " + std::to_string(entity.id) + " paid nothing into the game");

@@ -36,6 +36,10 @@
 #include "events/merge/flow/MergeEventProgression.h"
 #include "events/merge/port/MergeEventStateHandler.h"
 
+namespace Vessik::Engine::Sounds::Modals {
+class SoundInfo;
+}
+
 namespace mergeviews {
 
 // How long the token gain's bar animation takes for a gain of at least `diff`.
@@ -142,6 +146,13 @@ struct HubSetup {
   std::function<const Corvane::Modules::MergeEvent::RootFtueStep*()> nextFtueStep;
   std::function<void()> hideFtueStep;
   std::function<void()> completeFtueStep;
+  // The hub's analytics: the module's free-named events (name, metrics,
+  // attributes) and its button clicks (button, screen).
+  std::function<void(const std::string&, const std::vector<double>&, const std::vector<std::string>&)> track;
+  std::function<void(const std::string&, const std::string&)> trackClick;
+  // The event's background music, played through the module's audio manager
+  // as background (type 1) while the hub is up; none: the hub is silent.
+  std::shared_ptr<Vessik::Engine::Sounds::Modals::SoundInfo> bgSound;
   float delayOnLaunchAtScroll = 0.3f;
   float delayUpdateTokenAfterGamePlay = 0.6f;
   float fastScrollTimeForSticker = 0.3f;
@@ -161,6 +172,10 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   // The tutorial's tap to continue: the next step of the chain once the one shown ends with a tap.
   void TryToCheckNextFtueAndRunSignalListener(
       const Corvane::Modules::MergeEvent::Signals::TryToCheckNextFtueAndRunSignal& signal) override;
+  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
 
   void OnPlayButtonClick();
   void OnInfoButtonClick();
@@ -178,6 +193,8 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   bool IsEventActive() const { return isEventActive_; }
   // A wait, scroll or bar animation is still running.
   bool IsMoving() const;
+  // The background music's player in the audio manager; 0 while none.
+  int64_t AudioPlayerId() const { return audioPlayerId_; }
 
  private:
   friend EventHubDashboardView* BuildEventHub(HubSetup setup, engine::Transform* parent);
@@ -198,8 +215,12 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   void SetScrollPositionOnLoad(Scroll& scroll, const std::vector<RewardStatus>& statuses);
   void UpdateLevelButton();
   void UpdateToken(int64_t tokenToAdd);
-  void UnlockMilestoneInProgression(int id);
+  // A reward the tokens reached: kept as open in the progression and reported
+  // once ("merge_ms_unlock", and "merge_sticker_unlock" for a sticker).
+  void UnlockReward(int id, int64_t tokenRequired, bool sticker);
+  void UnlockMilestoneInProgression(int id, int64_t tokenRequired, int stickerId);
   void UnlockStickerInProgression(int id);
+  void TrackClick(const std::string& button);
   void RunMilestoneBarAnimation(int64_t oldToken, int64_t newToken);
   void ProgressMilestoneBar(float token);
   void ScrollSticker(int stickerId);
@@ -211,6 +232,8 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   void ShowFtueStep(const Corvane::Modules::MergeEvent::RootFtueStep* step);
   void HideFtueStep();
   void After(float seconds, std::function<void()> run);
+  // Starts the background music the first time, resumes it after.
+  void PlaySound();
   SpecialRewardEntity* StickerById(int id) const;
   std::vector<RewardStatus> StatusesOf(bool milestoneTrack) const;
 
@@ -240,6 +263,7 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   bool ftueShown_ = false;
   bool ftueTapToContinue_ = false;
   int64_t checkedSecond_ = -1;
+  int64_t audioPlayerId_ = 0;
 };
 
 // Makes the hub under `parent` from the running event's records.

@@ -794,12 +794,20 @@ void MergeLevelScreen::BuyEnergy() {
       parts_->tip->gameObject()->SetActive(true);
       tipLeft_ = 2.0f;
       return;
-    case EnergyRefillOffer::Answer::NotEnough:
+    case EnergyRefillOffer::Answer::NotEnough: {
+      const bool offline = offer.online && !offer.online();
       engine::Log::Write(engine::LogType::Warning, "[Merge-Event] - Insufficient wallet balance for currency Type: " +
-                                                       std::to_string(offer.costType) + ".");
-      parts_->refillMessage->set_text(Localization::Get(
-          offer.online && !offer.online() ? "MergeEvent_NoInternet" : "mergeEventRefillTooExpensive"));
+                                                       std::to_string(offer.costType) +
+                                                       (offline ? ". and there is internet also not available." : "."));
+      // The store sells what is missing; offline it answers with the internet popup.
+      if (setup_.openStore) {
+        setup_.openStore();
+        return;
+      }
+      parts_->refillMessage->set_text(
+          Localization::Get(offline ? "MergeEvent_NoInternet" : "mergeEventRefillTooExpensive"));
       return;
+    }
     case EnergyRefillOffer::Answer::NothingToBuy:
       parts_->refillMessage->set_text(Localization::Get("mergeEventEnergyFull"));
       return;

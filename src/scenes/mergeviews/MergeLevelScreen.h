@@ -59,6 +59,10 @@ struct MergeLevelSetup {
   // level, which its close and the back key leave for the pause popup again.
   // None: the pause popup offers no settings.
   std::function<void()> openSettings;
+  // The game's store over the level when the wallet cannot pay the refill
+  // (offline: the internet popup); the refill stays under it. None: the
+  // refill only says the wallet is short.
+  std::function<void()> openStore;
   int sortingOrder = 20;
 };
 

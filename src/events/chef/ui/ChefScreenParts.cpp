@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/menusystem/MenuSystem.h"
-#include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
@@ -21,8 +20,6 @@
 #include "events/chef/ChefParticles.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "progression/tutorial/OnBoarding.h"
-#include "state/global/Global.h"
 
 namespace events::chef::ui::parts {
 
@@ -80,15 +77,7 @@ std::optional<StateID> Screen() {
 }
 bool ScreenIs(StateID id) { return Screen() == id; }
 
-bool IconLessonMustWait() {
-  if (PopUpManager* queue = PopUpManager::Instance(); queue && queue->isAnyPopupActive) return true;
-  if (OnBoarding* tutorial = OnBoarding::instance(); tutorial && tutorial->onBoardingPlaying()) return true;
-  if (Global::isPlayerLevelUp()) return true;
-  // The fullest of the map's clear checks (the daily quests' panel asks it):
-  // beside the offers and rewards, a street's unlock or download popup.
-  return ScreenIs(StateID::CitySelectionState) &&
-         !contracts::Get<contracts::CityMapLive>().isAnyPopUpActiveForDailyQuest();
-}
+bool IconLessonMustWait() { return contracts::Get<contracts::CityMapLive>().HoldsAnIconLesson(); }
 void ChangeScreen(StateID id, bool fromBack) {
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(id, fromBack);
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "core/net/NetworkUtility.h"
 #include "core/signals/SignalManager.h"
+#include "core/storage/Utility.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -35,18 +35,8 @@ MergeEventHudIconHandler* gHandler = nullptr;
 // ---------------------------------------------------------------- the button
 
 std::string MergeEventHudIconView::CountdownText(int64_t secondsLeft) {
-  if (secondsLeft < 0) secondsLeft = 0;
-  const int64_t days = secondsLeft / 86400, hours = secondsLeft / 3600 % 24, minutes = secondsLeft / 60 % 60,
-                seconds = secondsLeft % 60;
-  char text[32];
-  if (days > 0)
-    std::snprintf(text, sizeof text, "%lldd %02lldh", static_cast<long long>(days), static_cast<long long>(hours));
-  else if (hours > 0)
-    std::snprintf(text, sizeof text, "%02lldh %02lldm", static_cast<long long>(hours), static_cast<long long>(minutes));
-  else
-    std::snprintf(text, sizeof text, "%02lldm %02llds", static_cast<long long>(minutes),
-                  static_cast<long long>(seconds));
-  return text;
+  return Vessik::Core::Utilities::Utility::ToTimeFormatTwoDigit(
+      engine::TimeSpan::FromSeconds(static_cast<double>(std::max<int64_t>(secondsLeft, 0))));
 }
 
 std::string MergeEventHudIconView::BadgeText(int unclaimed) {

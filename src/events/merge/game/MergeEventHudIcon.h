@@ -55,7 +55,7 @@ class MergeEventHudIconView : public engine::Behaviour {
   // Shows the bubble for `seconds` (below 0: until HideTooltip).
   void ShowTooltip(const std::string& text, float seconds = kTooltipSeconds);
   void HideTooltip();
-  // The countdown's text for `secondsLeft` ("2d 03h", "05h 12m", "04m 09s").
+  // The countdown's text for `secondsLeft`, the game's two-part timer ("2d:03h", "05h:12m", "04m:09s").
   static std::string CountdownText(int64_t secondsLeft);
   // The badge's text for `unclaimed` rewards: the count, "9+" from 10 on;
   // empty (no badge) for none.

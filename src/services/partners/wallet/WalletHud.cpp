@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
-#include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
@@ -141,16 +140,11 @@ void RidoveHudIconView::OpenWallet() {
 }
 
 bool RidoveHudIconView::IsAnyPopupActive() {
-  if (PopUpManager* queue = PopUpManager::Instance(); queue && queue->isAnyPopupActive) return true;
   // The city map's own popups and offers (the starter pack, the daily reward,
   // a level-up screen, a street's unlock popup) are not the queue's: the
   // lesson lifts the icon over every popup, so it waits until the map is
-  // clear of them too, by the map's fullest check.
-  if (MenuSystem* host = MenuSystem::instance();
-      host && host->currentStateID == StateID::CitySelectionState &&
-      !contracts::Get<contracts::CityMapLive>().isAnyPopUpActiveForDailyQuest())
-    return true;
-  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return true;
+  // clear of them too.
+  if (contracts::Get<contracts::CityMapLive>().HoldsAnIconLesson()) return true;
   if (RidoveUIManager* manager = RidoveUIManager::Instance(); manager && manager->IsAnyShown()) return true;
   MenuSystem* host = MenuSystem::instance();
   return host && host->cloudObject && host->cloudObject->activeInHierarchy();

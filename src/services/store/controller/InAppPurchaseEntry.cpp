@@ -30,6 +30,7 @@
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
 #include "services/store/purchasing/Purchaser.h"
+#include "services/store/screen/StoreMenuState.h"
 #include "state/global/Global.h"
 
 namespace store {
@@ -53,7 +54,13 @@ void EntryPlayTap(SoundState state) {
 bool EntryOnline() { return MenuSystem::CheckInternetConnection(); }
 
 void ShowEntryNoInternet() {
-  if (MainMenuState* menu = MainMenuState::instance()) menu->ShowNoInternetPopup();
+  if (MainMenuState* menu = MainMenuState::instance()) {
+    menu->ShowNoInternetPopup();
+    return;
+  }
+  // The store shown as a dialog by a scene without the menus answers with its host's popup.
+  if (screen::StoreMenuState* store = screen::StoreMenuState::instance(); store && store->noInternetDialog)
+    store->noInternetDialog();
 }
 
 void ShowEntryMessage(const std::string& textKey) {

@@ -237,6 +237,7 @@ void StoreMenuState::OnExit() {
 
 void StoreMenuState::OnBack() {
   if (MenuSystem::isBackDisabled) return;
+  if (dialogBackFirst && dialogBackFirst()) return;
   // The popup layers over the store answer first: the account screens, the
   // no-ads popups and the web shop's.
   if (contracts::Get<contracts::CloudSave>().OnBack()) return;
@@ -269,12 +270,19 @@ void StoreMenuState::OnBack() {
   if (contracts::Get<contracts::Festival>().BoosterTabOnBack()) return;
   PlayTap();
   Global::dismissType = "device_back";
+  if (closeDialog) {
+    closeDialog();
+    return;
+  }
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(backID, backID == StateID::UpgradeMenuState);
 }
 
 void StoreMenuState::OnStoreClose() {
   PlayTap();
-  if (MenuSystem* host = MenuSystem::instance()) host->changeState(backID, false);
+  if (closeDialog)
+    closeDialog();
+  else if (MenuSystem* host = MenuSystem::instance())
+    host->changeState(backID, false);
   Global::offerID = "null";
   Global::pitchResult = "null";
 }

@@ -5,6 +5,7 @@
 // free rewards and offer countdowns that belong to this state live in
 // freerewards/.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,18 @@ class StoreMenuState : public MenuState {
 
   // The store panel's close action: back to backID.
   void OnStoreClose();
+
+  // A scene without a screen host (the merge event's scene) shows the store
+  // as a dialog over its own screens and takes it down itself: while set, the
+  // store's close and the back key call it in place of the host's switch
+  // back to backID.
+  std::function<void()> closeDialog;
+  // Such a host's own popup for a purchase tapped in the store while the
+  // device is offline (the scene has no menu popup for it).
+  std::function<void()> noInternetDialog;
+  // Such a host's popups over the store take the back key first: true when
+  // one of them took it.
+  std::function<bool()> dialogBackFirst;
 
   // The per-frame work while the store is the current screen: the back key
   // and the pause clock.

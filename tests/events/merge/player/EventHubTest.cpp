@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -31,6 +32,8 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
+#include "ui/audiomanager/AudioManager.h"
+#include "ui/audiomanager/SoundInfo.h"
 
 namespace mergeplayer {
 namespace {
@@ -194,6 +197,18 @@ class EventHubTest : public viewtest::ViewTest {
     setup.nextFtueStep = [this] { return nextFtueStep_; };
     setup.hideFtueStep = [this] { ++ftueHides_; };
     setup.completeFtueStep = [this] { ++ftueCompletions_; };
+    setup.track = [this](const std::string& name, const std::vector<double>& metrics,
+                         const std::vector<std::string>& attributes) {
+      std::string line = name;
+      for (double m : metrics) line += " " + std::to_string(static_cast<int64_t>(m));
+      line += " |";
+      for (const std::string& a : attributes) line += " " + a;
+      tracked_.push_back(line);
+    };
+    setup.trackClick = [this](const std::string& button, const std::string& screen) {
+      tracked_.push_back("click " + button + " on " + screen);
+    };
+    setup.bgSound = bgSound_;
     hub_ = engine::Ref<mergeviews::EventHubDashboardView>(mergeviews::BuildEventHub(std::move(setup), host_));
     hub_->OnActivate();
     Step(1);
@@ -220,6 +235,9 @@ class EventHubTest : public viewtest::ViewTest {
   const Merge::RootFtueStep* nextFtueStep_ = nullptr;
   int ftueHides_ = 0, ftueCompletions_ = 0;
   std::vector<int> paid_;
+  std::shared_ptr<Vessik::Engine::Sounds::Modals::SoundInfo> bgSound_;
+  // The hub's analytics, in order: "name metrics | attributes" or "click button on screen".
+  std::vector<std::string> tracked_;
   std::vector<RewardStatus> savedStatuses_;
   RewardStatus statusWhenPaid_ = L;
 };
@@ -338,6 +356,136 @@ TEST_F(EventHubTest, PlayStartsTheSavedLevelOrWithNoneLeftSaysSo) {
   EXPECT_TRUE(engine::GameObject::Find("MergePlayTooltip")) << "the tooltip says every level is cooked";
   Step(150, 1.0f / 60);
   EXPECT_FALSE(engine::GameObject::Find("MergePlayTooltip")) << "and goes";
+}
+
+// Each reward the tokens reach is reported once as it opens, a sticker also
+// as a milestone naming itself, whichever track shows it first and however
+// often the hub opens again; the hub's buttons report their taps.
+TEST_F(EventHubTest, TheHubReportsEachUnlockOnceAndItsButtonsTaps) {
+  struct Case {
+    const char* name;
+    int64_t before, earned;
+    std::function<void()> act;
+    std::vector<std::string> tracked;
+  };
+  const std::vector<Case> cases = {
+      {"a gain passing two milestones", 20, 45, {}, {"merge_ms_unlock 25 | 1 1 0", "merge_ms_unlock 60 | 1 2 0"}},
+      {"opened past a sticker",
+       85,
+       0,
+       {},
+       {"merge_ms_unlock 80 | 1 5 5", "merge_sticker_unlock 1 | 1 5", "merge_ms_unlock 25 | 1 1 0",
+        "merge_ms_unlock 60 | 1 2 0"}},
+      {"a gain onto a sticker",
+       70,
+       15,
+       {},
+       {"merge_ms_unlock 25 | 1 1 0", "merge_ms_unlock 60 | 1 2 0", "merge_ms_unlock 80 | 1 5 5",
+        "merge_sticker_unlock 1 | 1 5"}},
+      {"a milestone claimed",
+       30,
+       0,
+       [] { ASSERT_TRUE(engine::ui::UiDriver::Tap("Milestone0Claim")); },
+       {"merge_ms_unlock 25 | 1 1 0", "click merge_event_claim on merge_event_hub"}},
+      {"a claim that no longer applies",
+       30,
+       0,
+       [this] {
+         ASSERT_TRUE(engine::ui::UiDriver::Tap("Milestone0Claim"));
+         EXPECT_FALSE(hub_->OnMilestoneClaimButtonClicked(*hub_->Milestones()[0]));
+       },
+       {"merge_ms_unlock 25 | 1 1 0", "click merge_event_claim on merge_event_hub"}},
+      {"Play",
+       0,
+       0,
+       [] { ASSERT_TRUE(engine::ui::UiDriver::Tap("MergePlayButton")); },
+       {"click merge_event_play on merge_event_hub"}},
+      {"Play offline",
+       0,
+       0,
+       [this] {
+         online_ = false;
+         ASSERT_TRUE(engine::ui::UiDriver::Tap("MergePlayButton"));
+       },
+       {}},
+      {"the scrapbook",
+       0,
+       0,
+       [this] { hub_->OnScrapbookButtonClick(); },
+       {"click merge_event_scrapbook on merge_event_hub"}},
+      {"the close", 0, 0, [this] { hub_->OnCloseButtonClick(); }, {"click merge_event_close on merge_event_hub"}},
+      {"the close during the tutorial",
+       0,
+       0,
+       [this] {
+         progression_.isFtueRunning = true;
+         hub_->OnCloseButtonClick();
+         progression_.isFtueRunning = false;
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    progression_ = {};
+    progression_.AddNewEvent(1, {1, 2, 3, 4}, {5}).eventEndsOn = now_ + 3600;
+    Running().nextLevel = 1;
+    online_ = true;
+    tracked_.clear();
+    Open(c.before, c.earned);
+    Step(300, 1.0f / 60);
+    if (c.act) c.act();
+    EXPECT_EQ(tracked_, c.tracked);
+    // Opened again: nothing newly reached, nothing reported.
+    engine::Destroy(hub_->gameObject());
+    Step(1);
+    tracked_.clear();
+    Open(Running().token);
+    Step(300, 1.0f / 60);
+    EXPECT_EQ(tracked_, std::vector<std::string>{}) << "reported again";
+    engine::Destroy(hub_->gameObject());
+    hub_ = {};
+    Step(1);
+  }
+}
+
+// The event's music plays through the module's audio manager as background
+// while the hub is up: one looped player for the hub's life, paused while
+// the hub is switched off and resumed, not doubled, when it is on top again;
+// it goes with the hub.
+TEST_F(EventHubTest, TheHubsMusicPlaysOnceForItsLifeAndGoesWithIt) {
+  namespace sounds = Vessik::Engine::Sounds;
+  auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<sounds::AudioManager>();
+  bgSound_ = std::make_shared<sounds::Modals::SoundInfo>();
+  bgSound_->id = "hub_music";
+  bgSound_->shouldContinuePlay = true;
+  bgSound_->destroyAfterSec = 0;
+  auto& hub = Open(0);
+  Step(3);
+  ASSERT_GT(hub.AudioPlayerId(), 0);
+  const int64_t id = hub.AudioPlayerId();
+  sounds::AudioPlayer* player = audio->GetPlayerById(id);
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->AudioType(), 1) << "as background";
+  EXPECT_EQ(player->State(), sounds::AudioState::Playing);
+  hub.OnDeactivate();
+  hub.OnActivate();
+  Step(2);
+  EXPECT_EQ(hub.AudioPlayerId(), id);
+  EXPECT_EQ(audio->audiosCreated.size(), 1u) << "one player for the hub";
+  hub.set_enabled(false);
+  EXPECT_EQ(player->State(), sounds::AudioState::Paused);
+  hub.set_enabled(true);
+  EXPECT_EQ(player->State(), sounds::AudioState::Playing);
+  engine::Destroy(hub_->gameObject());
+  hub_ = {};
+  Step(2);
+  EXPECT_EQ(audio->GetPlayerById(id), nullptr) << "the music went with the hub";
+
+  bgSound_ = nullptr;
+  auto& silent = Open(0);
+  Step(2);
+  EXPECT_EQ(silent.AudioPlayerId(), 0) << "no music given: none played";
+  engine::Destroy(audio->gameObject());
 }
 
 // The event's popups through the screen switcher, as the event's scene registers them.

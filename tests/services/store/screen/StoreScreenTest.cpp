@@ -220,6 +220,52 @@ TEST_F(StoreScreenTest, ALevelStopsUnderTheStoreAndRunsAgainWhicheverWayTheStore
   }
 }
 
+// A scene without a screen host shows the store as a dialog: the close
+// button and the back key hand it back to that host, unless one of the
+// host's popups over the store takes the key first.
+TEST_F(StoreScreenTest, AStoreShownAsADialogGoesBackToItsHostByTheCloseAndTheBackKey) {
+  struct Case {
+    const char* what;
+    bool popupOver;
+    std::function<void(StoreMenuState&)> leave;
+    int closes;
+    int popupsClosed;
+  };
+  const std::vector<Case> cases = {
+      {"the close button", false, [](StoreMenuState& s) { s.OnStoreClose(); }, 1, 0},
+      {"the back key", false, [](StoreMenuState& s) { s.OnBack(); }, 1, 0},
+      {"the back key under the host's popup", true, [](StoreMenuState& s) { s.OnBack(); }, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::GameObject* sceneObject = engine::GameObject::Create("DialogHost");
+    auto* dialog = sceneObject->AddComponent<StoreMenuState>();
+    engine::GameObject* shown = engine::GameObject::Create("StoreScreen");
+    dialog->iapScreen = shown;
+    int closes = 0, popupsClosed = 0;
+    bool popupOver = c.popupOver;
+    dialog->closeDialog = [&] {
+      ++closes;
+      dialog->OnExit();
+    };
+    dialog->dialogBackFirst = [&] {
+      if (!popupOver) return false;
+      popupOver = false;
+      ++popupsClosed;
+      return true;
+    };
+    dialog->OnEnter();
+    ASSERT_TRUE(dialog->enabled());
+    c.leave(*dialog);
+    EXPECT_EQ(closes, c.closes);
+    EXPECT_EQ(popupsClosed, c.popupsClosed);
+    EXPECT_EQ(dialog->enabled(), c.closes == 0) << "the store stays exactly while nothing closed it";
+    EXPECT_EQ(shown->activeSelf(), c.closes == 0);
+    engine::DestroyImmediate(sceneObject);
+    engine::DestroyImmediate(shown);
+  }
+}
+
 TEST_F(StoreScreenTest, AStreetSceneThatGoesWhileTheStoreStoppedItsLevelLeavesTheGameRunning) {
   MakeHost();
   host->changeState(StateID::InGameState, false);
