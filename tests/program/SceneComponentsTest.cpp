@@ -192,6 +192,7 @@ const Absent kAbsent[] = {
     {"Corvane.Modules.MergeEvent.CellItem", Why::kOnDemand, "the basket and the dishes on a merge level's screen, made with it in MergeGame; the walk's remote record keeps the merge event off"},
     {"Corvane.Modules.MergeEvent.Cell", Why::kOnDemand, "a cell's drop target on a merge level's screen, made with it in MergeGame; the walk's remote record keeps the merge event off"},
     {"Corvane.Modules.MergeEvent.Foods.FoodCounter", Why::kOnDemand, "a counter's drop target on a merge level's screen, made with it in MergeGame; the walk's remote record keeps the merge event off"},
+    {"Corvane.Modules.MergeEvent.ButtonInteraction", Why::kOnDemand, "the click sound of a merge event screen's buttons, given to them as the screen opens; the walk's remote record keeps the merge event off"},
     {"Corvane.Modules.MergeEvent.View.MergeEventDownloadPopupView", Why::kOnDemand, "the merge event's download popup, opened over the maps by the event's HUD button while the event's bundles are still to come; the walk's remote record keeps the merge event off"},
     {"Corvane.Modules.MergeEvent.View.ToolTipView", Why::kOnDemand, "a merge level's tip line (a touched dish's merge tip), made with the level's screen in MergeGame; the walk's remote record keeps the merge event off"},
     {"Corvane.Modules.MergeEvent.View.PendingRewardView", Why::kOnDemand, "the merge event's pending rewards screen, opened in MergeGame by the end flow of an event that left rewards unclaimed; the walk's remote record keeps the merge event off"},

@@ -16,9 +16,11 @@
 #include "engine/ui/Selectable.h"
 #include "events/merge/flow/FtueSignals.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/SoundManager.h"
 #include "events/merge/port/ViewSignals.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
+#include "ui/audiomanager/AudioManager.h"
 
 namespace Corvane::Modules::MergeEvent {
 namespace {
@@ -48,6 +50,8 @@ class MergeScreensTest : public testing_support::EngineTest {
       engine::GameObject* view = engine::GameObject::Create("CountingScreen");
       view->transform()->SetParent(parent, false);
       auto* counting = view->AddComponent<CountingView>();
+      counting->playSound = viewPlaySound_;
+      counting->openSoundId = counting->closeSoundId = viewSoundId_;
       if (withCloseButton_) {
         engine::GameObject* cross = engine::GameObject::Create("Cross");
         cross->transform()->SetParent(view->transform(), false);
@@ -80,6 +84,9 @@ class MergeScreensTest : public testing_support::EngineTest {
 
   engine::GameObject* canvas_ = nullptr;
   bool withCloseButton_ = true;
+  // The sound fields of the counting view's layout.
+  bool viewPlaySound_ = false;
+  std::string viewSoundId_;
 };
 
 TEST_F(MergeScreensTest, ShowReplacesTheTopDialogsStackAndGoingBackWakesTheOneBelow) {
@@ -244,6 +251,76 @@ TEST_F(MergeScreensTest, WiringAButtonAgainLeavesOneListener) {
   EXPECT_EQ(second, 1) << "one listener after two wirings";
   UIView::RegisterOnClick(
       nullptr, [&second] { ++second; }, true);  // no button: nothing, no fault
+}
+
+}  // namespace
+}  // namespace Corvane::Modules::MergeEvent
+
+namespace Corvane::Modules::MergeEvent {
+namespace {
+
+// The ids of the sounds the run's audio manager was asked to play.
+std::vector<std::string> Played(const Vessik::Engine::Sounds::AudioManager& audio) {
+  std::vector<std::string> ids;
+  for (const auto& player : audio.audiosCreated)
+    if (player && player->info) ids.push_back(player->info->id);
+  return ids;
+}
+
+TEST_F(MergeScreensTest, AViewsOwnSoundPlaysInPlaceOfTheSwitchersAsItOpensAndCloses) {
+  auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<Vessik::Engine::Sounds::AudioManager>();
+  const std::string click(SoundManager::kButtonClick);
+  struct Case {
+    const char* name;
+    bool playSound;
+    std::string ownId;
+    std::string switcherId;
+    std::vector<std::string> played;  // on opening, and again on closing
+  };
+  const std::vector<Case> cases = {
+      {"its own sound only", true, click, click, {click}},
+      {"its own sound, the switcher has none", true, click, "", {click}},
+      {"not its own: the switcher's", false, click, click, {click}},
+      {"a blank id is none: the switcher's", true, "  ", click, {click}},
+      {"neither has one", false, "", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    switcher().showSoundId = switcher().hideSoundId = c.switcherId;
+    withCloseButton_ = false;
+    viewPlaySound_ = c.playSound;
+    viewSoundId_ = c.ownId;
+    audio->audiosCreated.clear();
+    sig::FireScreenChange(S::Settings, ScreenOption::Show);
+    ASSERT_NE(switcher().CurrentScreen(), nullptr);
+    EXPECT_EQ(Played(*audio), c.played) << "opening";
+    audio->audiosCreated.clear();
+    sig::FireGoBackOnScreen();
+    EXPECT_EQ(Played(*audio), c.played) << "closing";
+    audio->audiosCreated.clear();
+    Step(1);
+  }
+  switcher().showSoundId = switcher().hideSoundId = "";
+  withCloseButton_ = true;
+  viewPlaySound_ = false;
+  viewSoundId_.clear();
+}
+
+TEST_F(MergeScreensTest, AViewsButtonsClickWithTheModulesSound) {
+  auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<Vessik::Engine::Sounds::AudioManager>();
+  sig::FireScreenChange(S::EventHub, ScreenOption::Show);
+  sig::FireScreenChange(S::Settings, ScreenOption::ShowAsDialog);
+  auto* view = switcher().CurrentScreen();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->btnClose);
+  EXPECT_NE(view->btnClose->GetComponent<ButtonInteraction>(), nullptr) << "given as the view is created";
+  audio->audiosCreated.clear();
+  view->btnClose->Press();
+  EXPECT_EQ(Played(*audio), std::vector<std::string>{std::string(SoundManager::kButtonClick)});
+  Step(1);
+  EXPECT_EQ(Stack().size(), 1u) << "and the click still closes the view";
+  EXPECT_EQ(SoundManager::Me().GetSoundInfo("no such sound"), nullptr);
+  EXPECT_EQ(SoundManager::Me().PlaySfx(""), Vessik::Engine::Sounds::AudioManager::kNoSound);
 }
 
 }  // namespace

@@ -12,16 +12,16 @@
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/SoundManager.h"
 #include "events/merge/port/ViewSignals.h"
-#include "ui/audiomanager/AudioManager.h"
 
 namespace events::merge {
 
 void MergeEventService::SetMuteValue(contracts::MergeSoundType soundType, bool isMute) {
   const int type = static_cast<int>(soundType);
   if (type < 0 || type > 255) return;  // not an audio type of the module
-  if (Vessik::Engine::Sounds::AudioManager* manager = Vessik::Engine::Sounds::AudioManager::Me())
-    manager->SetAudioMuteOption(static_cast<uint8_t>(type), isMute);
+  Corvane::Modules::MergeEvent::SoundManager::Me().SetMuteValue(
+      static_cast<Corvane::Modules::MergeEvent::SoundTypes>(type), isMute);
 }
 
 std::optional<std::string> MergeEventService::MergeEventData() {

@@ -4,10 +4,10 @@
 // the game asks of the module (its sound switches, its popup, its back key,
 // its tutorial step over the HUD icon) comes here.
 //
-// The module's sound front: the game's menu and settings switch the module's
-// music (BG) and effects (OneShot) with SetMuteValue, which sets that audio
-// type's mute flag on the module's audio manager (and so every live player of
-// the type). The flag waits there for later players; without a manager (the
+// The game's menu and settings switch the module's music (BG) and effects
+// (OneShot) with SetMuteValue, handed to the module's sound front
+// (port/SoundManager), which sets that audio type's mute flag on the audio
+// manager (and so every live player of the type). The flag waits there for later players; without a manager (the
 // run shutting down) the switch changes nothing.
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "events/merge/port/MergeEventStateHandler.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "app/localisation/Localization.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "events/merge/flow/FtueSignals.h"
+#include "events/merge/port/SoundManager.h"
 #include "events/merge/port/ViewSignals.h"
 #include "state/global/Global.h"
 
@@ -36,6 +38,34 @@ void UIView::Create() {
   created_ = true;
   Init();
   RegisterListeners();
+  // After Init: its wiring replaces the close button's listeners.
+  for (engine::ui::Button* button : GetComponentsInChildren<engine::ui::Button>(true))
+    if (!button->GetComponent<ButtonInteraction>()) button->gameObject()->AddComponent<ButtonInteraction>();
+}
+
+namespace {
+bool HasText(const std::string& id) {
+  return std::any_of(id.begin(), id.end(), [](unsigned char c) { return !std::isspace(c); });
+}
+}  // namespace
+
+bool UIView::PlayShowSound() {
+  if (!playSound || !HasText(openSoundId)) return false;
+  SoundManager::Me().PlaySfx(openSoundId);
+  return true;
+}
+
+bool UIView::PlayHideSound() {
+  if (!playSound || !HasText(closeSoundId)) return false;
+  SoundManager::Me().PlaySfx(closeSoundId);
+  return true;
+}
+
+void ButtonInteraction::Awake() {
+  if (auto* button = GetComponent<engine::ui::Button>())
+    button->onClick.AddListener([self = engine::Ref<ButtonInteraction>(this)] {
+      if (self) SoundManager::Me().PlaySfx(self->interactionSoundId);
+    });
 }
 
 void UIView::Init() {
@@ -169,6 +199,7 @@ void MergeEventStateHandler::ShowScreen(EventScreen screen) {
   if (UIView* previous = CurrentScreen()) previous->OnDeactivate();
   currentScreens_.insert(currentScreens_.begin(), engine::Ref<UIView>(view));
   view->OnActivate();
+  if (!view->PlayShowSound() && !showSoundId.empty()) SoundManager::Me().PlaySfx(showSoundId);
 }
 
 bool MergeEventStateHandler::GoBackOnScreen() {
@@ -179,6 +210,7 @@ bool MergeEventStateHandler::GoBackOnScreen() {
   if (currentScreens_.empty()) return false;
   UIView* top = currentScreens_.front().get();
   currentScreens_.erase(currentScreens_.begin());
+  if (!top->PlayHideSound() && !hideSoundId.empty()) SoundManager::Me().PlaySfx(hideSoundId);
   top->OnDeactivate();
   top->gameObject()->SetActive(false);
   engine::Destroy(top->gameObject());

@@ -88,6 +88,10 @@ class UIView : public engine::Behaviour {
   engine::Ref<engine::ui::Button> btnClose;
   // Shown while the view waits for something; the back key then does nothing.
   engine::Ref<engine::GameObject> loading;
+  // The view's own opening and closing sounds (the switcher's play when it has none).
+  bool playSound = false;
+  std::string openSoundId;
+  std::string closeSoundId;
   bool isActivated = false;
 
   bool IsLoaderActive() const;
@@ -108,6 +112,9 @@ class UIView : public engine::Behaviour {
   // Closes the view (GoBackOnScreen) unless its loader shows; true in either case.
   virtual bool HandleBackButton();
   virtual void OnCloseButtonClick();
+  // The view's own sound as it opens / closes, once; false when it has none.
+  virtual bool PlayShowSound();
+  virtual bool PlayHideSound();
 
   // Puts `callback` on the button's clicks: nothing without a button; with
   // removeExistingListeners, the clicks' earlier listeners go first (wiring
@@ -124,6 +131,15 @@ class UIView : public engine::Behaviour {
   bool listening_ = false;
 };
 
+// A merge screen's button: its clicks play the module's click sound. Each
+// view's buttons get one as the view is created.
+class ButtonInteraction : public engine::Behaviour {
+  TRV_COMPONENT(ButtonInteraction, "Corvane.Modules.MergeEvent.ButtonInteraction")
+ public:
+  std::string interactionSoundId = "ButtonClick";
+  void Awake() override;
+};
+
 class MergeEventStateHandler {
  public:
   static constexpr std::string_view kSceneName = "MergeGame";
@@ -133,6 +149,11 @@ class MergeEventStateHandler {
   static MergeEventStateHandler& Instance();
   static void SetScreenBuilder(EventScreen screen, Builder builder);
   static bool HasScreenBuilder(EventScreen screen);
+
+  // Played as a view opens / closes when the view plays no sound of its own
+  // (empty: none).
+  std::string showSoundId;
+  std::string hideSoundId;
 
   // Hears the five view signals on the program's hub (again after a call:
   // never twice).
