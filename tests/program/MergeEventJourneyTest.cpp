@@ -1064,7 +1064,8 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
   Tap("MergePlayButton");
   ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeBasketItem", 120));
-  EXPECT_EQ(MusicPlaying(), 0) << "the hub's music went with it";
+  EXPECT_EQ(MusicPlaying(), 1) << "the hub's music went with it, the level's own plays";
+  EXPECT_GT(Level()->MusicPlayerId(), 0) << "the level's music";
   ASSERT_EQ(Energy(), 0u);
   GameManagerWallet::SetOutright(contracts::Currency::Gems, 0, "the journey's gems");
 

@@ -53,6 +53,21 @@ LevelPlays& Plays() {
 // the level says where.
 void TellOutOfEnergy() { mev::Hub().Fire(mev::Kitchen::Signals::TextToolTipSignal{"", "MergeEvent_NoEnergy"}); }
 
+// The event's background music on the hub and over a level: the game's
+// in-level track, looped while the screen is up (the event's content brings
+// no music of its own).
+std::shared_ptr<Vessik::Engine::Sounds::Modals::SoundInfo> EventMusic() {
+  static const auto music = [] {
+    auto info = std::make_shared<Vessik::Engine::Sounds::Modals::SoundInfo>();
+    info->id = "merge_event_hub_bg";
+    info->clip = engine::AudioClips::Get("Sound/BG_MUSIC_GAMEPLAY");
+    info->shouldContinuePlay = true;
+    info->destroyAfterSec = 0;
+    return info;
+  }();
+  return music;
+}
+
 mergeviews::MergeLevelSetup MakeSetup(MergeEventPort& port) {
   mergeviews::MergeLevelSetup setup;
   const mev::EventMeta* meta = port.CurrentEventMeta();
@@ -110,6 +125,7 @@ mergeviews::MergeLevelSetup MakeSetup(MergeEventPort& port) {
   };
   setup.reviveWallet = std::move(wallet);
   setup.reviveInfo = port.CoreLiveOpsInfo().reviveBoosterInfo;
+  setup.bgSound = EventMusic();
   return setup;
 }
 
@@ -124,20 +140,6 @@ void RunEndFlow() {
     return;
   }
   mev::View::Signals::FireCloseEvent();
-}
-
-// The hub's background music: the game's in-level track, looped for as long
-// as the hub is up (the event's content brings no music of its own).
-std::shared_ptr<Vessik::Engine::Sounds::Modals::SoundInfo> HubMusic() {
-  static const auto music = [] {
-    auto info = std::make_shared<Vessik::Engine::Sounds::Modals::SoundInfo>();
-    info->id = "merge_event_hub_bg";
-    info->clip = engine::AudioClips::Get("Sound/BG_MUSIC_GAMEPLAY");
-    info->shouldContinuePlay = true;
-    info->destroyAfterSec = 0;
-    return info;
-  }();
-  return music;
 }
 
 engine::GameObject* BuildHub(engine::Transform* canvas) {
@@ -163,7 +165,7 @@ engine::GameObject* BuildHub(engine::Transform* canvas) {
   setup.completeFtueStep = [port] { port->CompleteRootFtueStep(); };
   setup.track = [port](const std::string& name, const std::vector<double>& metrics,
                        const std::vector<std::string>& attributes) { port->TrackEvent(name, metrics, attributes); };
-  setup.bgSound = HubMusic();
+  setup.bgSound = EventMusic();
   setup.trackClick = [port](const std::string& button, const std::string& screen) {
     port->TrackUiButtonClick(button, screen);
   };

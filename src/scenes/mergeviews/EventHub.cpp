@@ -15,7 +15,6 @@
 #include "events/merge/flow/FtueSignals.h"
 #include "events/merge/port/ViewSignals.h"
 #include "scenes/viewkit/ViewKit.h"
-#include "ui/audiomanager/AudioManager.h"
 
 namespace mergeviews {
 
@@ -597,18 +596,7 @@ void EventHubDashboardView::OnDeactivate() {
   HideFtueStep();
 }
 
-void EventHubDashboardView::PlaySound() {
-  auto* audio = Vessik::Engine::Sounds::AudioManager::Me();
-  if (!audio) return;
-  if (audioPlayerId_ > 0) {
-    audio->ResumeSound(audioPlayerId_);
-    return;
-  }
-  if (!setup_.bgSound) return;
-  constexpr uint8_t kBackgroundAudio = 1;
-  const int64_t id = audio->Play(setup_.bgSound, kBackgroundAudio);
-  if (id > 0) audioPlayerId_ = id;
-}
+void EventHubDashboardView::PlaySound() { music_.Play(setup_.bgSound); }
 
 void EventHubDashboardView::OnEnable() {
   UIView::OnEnable();
@@ -619,19 +607,10 @@ void EventHubDashboardView::Start() {
   PlaySound();
 }
 
-void EventHubDashboardView::OnDisable() {
-  if (audioPlayerId_ <= 0) return;
-  if (auto* audio = Vessik::Engine::Sounds::AudioManager::Me()) audio->PauseSound(audioPlayerId_);
-}
+void EventHubDashboardView::OnDisable() { music_.Pause(); }
 
 void EventHubDashboardView::OnDestroy() {
-  if (audioPlayerId_ > 0) {
-    if (auto* audio = Vessik::Engine::Sounds::AudioManager::Me()) {
-      audio->StopSound(audioPlayerId_);
-      audio->DestroySound(audioPlayerId_);
-    }
-    audioPlayerId_ = 0;
-  }
+  music_.Release();
   UIView::OnDestroy();
 }
 

@@ -35,6 +35,7 @@
 #include "events/merge/data/EventCoreData.h"
 #include "events/merge/flow/MergeEventProgression.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "scenes/mergeviews/BackgroundMusic.h"
 
 namespace Vessik::Engine::Sounds::Modals {
 class SoundInfo;
@@ -194,7 +195,7 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   // A wait, scroll or bar animation is still running.
   bool IsMoving() const;
   // The background music's player in the audio manager; 0 while none.
-  int64_t AudioPlayerId() const { return audioPlayerId_; }
+  int64_t AudioPlayerId() const { return music_.PlayerId(); }
 
  private:
   friend EventHubDashboardView* BuildEventHub(HubSetup setup, engine::Transform* parent);
@@ -263,7 +264,7 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   bool ftueShown_ = false;
   bool ftueTapToContinue_ = false;
   int64_t checkedSecond_ = -1;
-  int64_t audioPlayerId_ = 0;
+  BackgroundMusic music_;
 };
 
 // Makes the hub under `parent` from the running event's records.

@@ -258,7 +258,11 @@ MergeLevelScreen* OpenMergeLevel(MergeLevelSetup setup) {
 
 MergeLevelScreen::~MergeLevelScreen() = default;
 
+// The level starts with its first frame, and its music with it.
+void MergeLevelScreen::Start() { music_.Play(setup_.bgSound); }
+
 void MergeLevelScreen::OnDestroy() {
+  music_.Release();
   auto& hub = Merge::Hub();
   hub.UnsubscribeSignal(this, &MergeLevelScreen::OnFinish);
   hub.UnsubscribeSignal(this, &MergeLevelScreen::OnFail);
@@ -875,6 +879,8 @@ bool MergeLevelScreen::OnBack() {
 }
 
 void MergeLevelScreen::ShowResult(bool won, int64_t tokens) {
+  // The level is over: its music stops with the result.
+  music_.Pause();
   parts_->pause.root->SetActive(false);
   paused_ = false;
   parts_->resultTitle->set_text(Localization::GetWithArabicFix(won ? "MergeEvent_LevelWon" : "MergeEvent_LevelLost"));

@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "events/merge/board/MergeGamePlay.h"
 #include "events/merge/board/ReviveOffer.h"
+#include "scenes/mergeviews/BackgroundMusic.h"
 
 namespace mergeviews {
 
@@ -63,6 +64,9 @@ struct MergeLevelSetup {
   // (offline: the internet popup); the refill stays under it. None: the
   // refill only says the wallet is short.
   std::function<void()> openStore;
+  // The level's background music, from the level's start to its result;
+  // none: the level is silent.
+  std::shared_ptr<Vessik::Engine::Sounds::Modals::SoundInfo> bgSound;
   int sortingOrder = 20;
 };
 
@@ -83,6 +87,7 @@ class MergeLevelScreen : public engine::Behaviour {
   TRV_COMPONENT(MergeLevelScreen, "Corvane.Modules.MergeEvent.View.GamePlayHandler")
  public:
   ~MergeLevelScreen() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -93,6 +98,8 @@ class MergeLevelScreen : public engine::Behaviour {
 
   Corvane::Modules::MergeEvent::MergeGamePlay* Play() { return play_.get(); }
   bool Paused() const { return paused_; }
+  // The background music's player in the audio manager; 0 while none.
+  int64_t MusicPlayerId() const { return music_.PlayerId(); }
   bool ResultShown() const;
   // The revive offer over the frozen level (the clock stopped until it closes).
   bool CanOfferRevive() const { return setup_.reviveWallet.has_value(); }
@@ -151,6 +158,7 @@ class MergeLevelScreen : public engine::Behaviour {
   uint64_t drawnRevision_ = ~uint64_t{0};
   bool hudDirty_ = true;
   bool paused_ = false;
+  BackgroundMusic music_;
   bool leaving_ = false;
   float tipLeft_ = 0;
   std::shared_ptr<Corvane::Modules::MergeEvent::ReviveOffer> revive_;

@@ -33,6 +33,7 @@
 #include "scenes/mergeviews/MergeToolTip.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
+#include "ui/audiomanager/AudioManager.h"
 
 namespace mergeplayer {
 namespace {
@@ -136,6 +137,35 @@ TEST_F(MergeLevelScreenTest, TheScriptedPlayerLosesOnPurposeAndTheBackKeyLeaves)
   EXPECT_TRUE(screen_->OnBack());
   Step(2);
   EXPECT_EQ(left_, 1);
+}
+
+// The level's music plays as background from the level's start, stops with
+// its result and goes with the screen; a level given none is silent.
+TEST_F(MergeLevelScreenTest, TheLevelsMusicPlaysUntilItsResultAndGoesWithTheScreen) {
+  namespace sounds = Vessik::Engine::Sounds;
+  auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<sounds::AudioManager>();
+  auto music = std::make_shared<sounds::Modals::SoundInfo>();
+  music->id = "level_music";
+  music->shouldContinuePlay = true;
+  music->destroyAfterSec = 0;
+  Open([&](mergeviews::MergeLevelSetup& s) { s.bgSound = music; });
+  const int64_t id = screen_->MusicPlayerId();
+  ASSERT_GT(id, 0) << "the level started silent";
+  sounds::AudioPlayer* player = audio->GetPlayerById(id);
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->AudioType(), 1) << "as background";
+  EXPECT_EQ(player->State(), sounds::AudioState::Playing);
+  ASSERT_TRUE(PlayUntil([&] { return lost_ > 0; }, 120, false));
+  Step(2);
+  EXPECT_EQ(player->State(), sounds::AudioState::Paused) << "the music went on over the result";
+  engine::Destroy(screen_->gameObject());
+  screen_ = {};
+  Step(2);
+  EXPECT_EQ(audio->GetPlayerById(id), nullptr) << "the music outlived its level";
+
+  Open();
+  EXPECT_EQ(screen_->MusicPlayerId(), 0) << "no music given: none played";
+  engine::Destroy(audio->gameObject());
 }
 
 TEST_F(MergeLevelScreenTest, ADishDraggedOntoACustomerIsServedAndOntoAnEmptyCounterComesBack) {
