@@ -20,6 +20,7 @@
 #include "EventViewsShot.h"
 #include "app/adsheet/AdSheet.h"
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/Ads.h"
@@ -377,6 +378,16 @@ class CampaignStoreWiringTest : public CampaignsWiringTest {
     if (!engine::ui::UiDriver::Tap("KinoaTwoCtaPopup/Panel/Box1/KinoaBoxCta")) return false;
     return StepUntil([] { return platform::store::Waiting().has_value() && programtest::Shown("StoreSheetBuy"); }, 600);
   }
+  // The menu's notice as it reads now.
+  static std::string NoticeText() {
+    MainMenuState* menu = MainMenuState::instance();
+    return menu && menu->notificationText.get() ? menu->notificationText.get()->text() : std::string();
+  }
+  // The thank-you a player reads for a purchase that paid these amounts.
+  static std::string ThanksFor(int coins, int gems) {
+    return Localization::Get("tyForPurchasing") + " " + std::to_string(coins) + " " + Localization::Get("coins") +
+           " & " + std::to_string(gems) + " " + Localization::Get("gems");
+  }
 };
 
 // The sheet's Buy: the back end accepts the receipt, the store pays its pack
@@ -398,6 +409,11 @@ TEST_F(CampaignStoreWiringTest, AStoreBoxBoughtOnTheSheetIsPaidOnceByTheStoreAnd
   StepUntil([] { return false; }, 240);
   EXPECT_EQ(GameManagerWallet::TC(), coins + row->coins) << "the store's pack, once";
   EXPECT_EQ(GameManagerWallet::TG(), gems + row->gems) << "the box's own gems were paid on top of the store's pack";
+  // The thank-you names what the wallet took, coins and gems, no other amount.
+  ASSERT_TRUE(programtest::Shown("NotificationPopUp")) << "no thanks for the purchase";
+  EXPECT_EQ(NoticeText(), ThanksFor(GameManagerWallet::TC() - coins, GameManagerWallet::TG() - gems));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NotificationPopUp/Panel/OkButton"));
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("NotificationPopUp"); }, 120)) << "the thanks stayed";
   EXPECT_FALSE(programtest::Shown("KinoaLoader")) << "the loader outlived the purchase";
   EXPECT_FALSE(programtest::Shown("KinoaPurchaseFailPopup"));
   EXPECT_TRUE(popup->activeInHierarchy()) << "the left offer is still open";
@@ -584,6 +600,23 @@ TEST_P(CampaignViewsShot, TheTwoOffersAndTheMilestones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CampaignViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
+
+class CampaignStoreViewsShot : public programtest::EventViewsShot<CampaignStoreWiringTest> {
+ protected:
+  CampaignStoreViewsShot() : EventViewsShot("campaigns") {}
+};
+
+TEST_P(CampaignStoreViewsShot, TheThanksForAStoreBoxBoughtOnTheSheet) {
+  ASSERT_NE(OpenTheStoreBoxsCampaign(), nullptr) << "the two-offer popup did not open with the store started";
+  ASSERT_TRUE(TapTheStoreBox());
+  Shoot("store-sheet");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StoreSheetBuy"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("NotificationPopUp"); }, 3000)) << "no thanks";
+  StepUntil([] { return false; }, 240);
+  Shoot("purchase-thanks");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CampaignStoreViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 class ProgrammeViewsShot : public programtest::EventViewsShot<SwitchedOnCampaignsWiringTest> {
  protected:

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 #include <map>
 #include <memory>
@@ -19,12 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "contracts/Store.h"
 #include "contracts/Wallet.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
 #include "services/store/catalogue/IAPDataServices.h"
@@ -264,6 +268,69 @@ TEST_F(StorePayersWiringTest, AnOlderPackIsPaidOnceThroughItsPurchaseItsReplayAt
   engine::Log::Unsubscribe(listener);
   Hub::Me().UnsubscribeSignal<store::OnPurchaseSuccessSignal>(&caught, &Catch::On);
   EXPECT_EQ(reports.size(), 2u) << "reported again";
+}
+
+// The thank-you of a coin row named half its coins and none of its gems:
+// every older pack the store sells, bought on the sheet, is thanked (when it
+// is) for the coins and gems the wallet took, and for no other amount.
+TEST_F(StorePayersWiringTest, EveryOlderPackBoughtOnTheSheetIsThankedForWhatTheWalletTook) {
+  ReachTheStore();
+  InAppPurchaseScript& controller = *InAppPurchaseScript::Instance();
+  store::Purchaser& purchaser = *store::Purchaser::Instance();
+  MainMenuState* menu = MainMenuState::instance();
+  ASSERT_TRUE(menu && menu->notificationPopUp.get() && menu->notificationText.get());
+  // The packs whose purchase always thanks the player.
+  const std::set<std::string> thanked = {"starter_coin_pack1",     "starter_gem_pack1", "offer_coin_pack1",
+                                         "offer_coin_pack2",       "offer_gem_pack1",   "offer_gem_pack2",
+                                         "combo_pack_easter_offer"};
+  std::set<std::string> bought;
+  int grants = 0;
+  // Let go of the log however the test ends.
+  const struct Listening {
+    int id;
+    ~Listening() { engine::Log::Unsubscribe(id); }
+  } listening{engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    if (m.text.rfind("Store: pack ", 0) == 0) ++grants;
+  })};
+  for (const std::string& id : DeclaredProducts()) {
+    const std::optional<InAppPurchaseScript::Payer> payer = controller.PayerOf(id);
+    if (!payer || payer->kind != Kind::OlderPack) continue;
+    SCOPED_TRACE(id);
+    bought.insert(id);
+    menu->DisableNotificationPopUp();
+    const int32_t coins = GameManagerWallet::TC();
+    const int32_t gems = GameManagerWallet::TG();
+    purchaser.BuyConsumable(id, "main_store");
+    ASSERT_TRUE(StepUntil([] { return platform::store::Waiting().has_value(); }, 300, kFrame, true)) << "no sheet";
+    platform::store::Answer(platform::store::SheetAnswer::Buy);
+    // The back end's answer comes later: the grant's log line, then the
+    // flight's landing.
+    const int before = grants;
+    ASSERT_TRUE(StepUntil([&] { return grants > before; }, 3000, kFrame, true)) << "never granted";
+    StepUntil([&] { return !controller.isInApp; }, 240, kFrame, true);
+    const int32_t tookCoins = GameManagerWallet::TC() - coins;
+    const int32_t tookGems = GameManagerWallet::TG() - gems;
+    EXPECT_GT(tookCoins + tookGems, 0) << "paid nothing";
+    const bool shown = menu->notificationPopUp.get()->activeInHierarchy();
+    if (thanked.contains(id)) {
+      EXPECT_TRUE(shown) << "not thanked";
+    }
+    if (!shown) continue;
+    const std::string text = menu->notificationText.get()->text();
+    const std::string coinsPart = std::to_string(tookCoins) + " " + Localization::Get("coins");
+    const std::string gemsPart = std::to_string(tookGems) + " " + Localization::Get("gems");
+    EXPECT_EQ(text.find(Localization::Get("tyForPurchasing") + " "), 0u) << text;
+    EXPECT_EQ(text.find(coinsPart) != std::string::npos, tookCoins > 0) << text << " for " << coinsPart;
+    EXPECT_EQ(text.find(gemsPart) != std::string::npos, tookGems > 0) << text << " for " << gemsPart;
+    // No number the wallet did not take.
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+      if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+        EXPECT_TRUE(word == std::to_string(tookCoins) || word == std::to_string(tookGems)) << text;
+      }
+  }
+  for (const std::string& id : thanked) EXPECT_TRUE(bought.contains(id)) << id << " is not sold as an older pack";
+  menu->DisableNotificationPopUp();
 }
 
 // A catalogue pack bought with the wallet near its bound used to report the

@@ -25,16 +25,18 @@ namespace store {
 
 namespace {
 
-void PayIntoWallet(PurchaseValue v) {
-  GameManagerWallet::Add(contracts::Currency::Coins, v.coins, {"In App Purchase"});
-  GameManagerWallet::Add(contracts::Currency::Gems, v.gems, {"In App Purchase"});
+// Answers what the wallet took (a balance at its bound takes less).
+PurchaseValue PayIntoWallet(PurchaseValue v) {
+  const int64_t coins = GameManagerWallet::Add(contracts::Currency::Coins, v.coins, {"In App Purchase"});
+  const int64_t gems = GameManagerWallet::Add(contracts::Currency::Gems, v.gems, {"In App Purchase"});
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, v.coins);
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, v.gems);
+  return {static_cast<int32_t>(coins), static_cast<int32_t>(gems)};
 }
 
 void ShowThanks(ThanksKind kind, const PurchaseValue& shown) {
   MainMenuState* menu = MainMenuState::instance();
-  if (!menu) return;
+  if (!menu || kind == ThanksKind::None) return;
   menu->DisplayNotificationPopUp(
       true, Localization::Get("awesome"),
       ThanksText(kind, shown, [](const std::string& key) { return Localization::Get(key); }));
@@ -78,23 +80,16 @@ void InAppPurchaseScript::PayPack(PackRequested pack) {
 
   const PackGrant grant = GrantOf(pack, purchaseValueForCoinPack, purchaseValueForGemPack);
   if (grant.pays) {
-    PayIntoWallet(grant.paid);
+    const PurchaseValue taken = PayIntoWallet(grant.paid);
     const PurchaseValue extra = seasonalExtra ? seasonalExtra(pack, grant.paid) : PurchaseValue{};
     const bool hasExtra = extra.coins > 0 || extra.gems > 0;
-    if (hasExtra) PayIntoWallet(extra);
-    // One thank-you for what the purchase paid in all: the pack and the
-    // season's bonus on top.
-    if (grant.thanks || hasExtra) {
-      PurchaseValue shown = grant.thanks ? *grant.thanks : grant.paid;
-      if (hasExtra) {
-        shown.coins += extra.coins;
-        shown.gems += extra.gems;
-      }
-      const ThanksKind kind =
-          grant.thanks && !hasExtra
-              ? grant.thanksKind
-              : (shown.gems <= 0 ? ThanksKind::Coins : (shown.coins <= 0 ? ThanksKind::Gems : ThanksKind::Both));
-      ShowThanks(kind, shown);
+    const PurchaseValue extraTaken = hasExtra ? PayIntoWallet(extra) : PurchaseValue{};
+    // One thank-you for what the purchase put into the wallet in all: the
+    // pack's coins and gems (a coin row pays gems too) and the season's bonus
+    // on top.
+    if (grant.thanked || hasExtra) {
+      const PurchaseValue shown{taken.coins + extraTaken.coins, taken.gems + extraTaken.gems};
+      ShowThanks(ThanksKindOf(shown), shown);
     }
     PlayerExperience::IncreaseXPForSourceAndSync();
     engine::Log::Info("Store: pack " + std::to_string(static_cast<int>(pack)) + " paid " +

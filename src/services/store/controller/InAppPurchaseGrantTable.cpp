@@ -11,7 +11,6 @@ namespace {
 
 using P = PackRequested;
 using V = ValueTable;
-using T = ThanksKind;
 
 struct Entry {
   PackRequested pack;
@@ -20,14 +19,14 @@ struct Entry {
 
 // clang-format off
 constexpr Entry kRules[] = {
-    {P::starter_coin_pack,        {V::Coins, 1, 1, T::None}},
-    {P::starter_gem_pack,         {V::Gems, 2, 1, T::None}},
-    {P::starter_coin_pack1,       {V::Coins, 7, 1, T::Coins, true}},
-    {P::starter_gem_pack1,        {V::Gems, 7, 1, T::Gems, true}},
-    {P::offer_coin_pack1,         {V::Coins, 8, 1, T::Coins, true}},
-    {P::offer_coin_pack2,         {V::Coins, 9, 1, T::Coins, true}},
-    {P::offer_gem_pack1,          {V::Gems, 8, 1, T::Gems, true}},
-    {P::offer_gem_pack2,          {V::Gems, 9, 1, T::Gems, true}},
+    {P::starter_coin_pack,        {V::Coins, 1, 1}},
+    {P::starter_gem_pack,         {V::Gems, 2, 1}},
+    {P::starter_coin_pack1,       {V::Coins, 7, 1, true}},
+    {P::starter_gem_pack1,        {V::Gems, 7, 1, true}},
+    {P::offer_coin_pack1,         {V::Coins, 8, 1, true}},
+    {P::offer_coin_pack2,         {V::Coins, 9, 1, true}},
+    {P::offer_gem_pack1,          {V::Gems, 8, 1, true}},
+    {P::offer_gem_pack2,          {V::Gems, 9, 1, true}},
     // The store's own packs (bought by the holiday popups); row 5 is the
     // combo's, so the sixth pack reads the top row.
     {P::coinpack1,                {V::Coins, 0}},
@@ -60,7 +59,7 @@ constexpr Entry kRules[] = {
     {P::chineseOffer_gemPack4,    {V::Gems, 3}},
     {P::chineseOffer_gemPack5,    {V::Gems, 4}},
     {P::chineseOffer_gemPack6,    {V::Gems, 6}},
-    {P::easterOffer_comboPack,    {V::Coins, 5, kEasterComboPackMultiplier, T::Both}},
+    {P::easterOffer_comboPack,    {V::Coins, 5, kEasterComboPackMultiplier, true}},
 };
 // clang-format on
 
@@ -90,14 +89,19 @@ PackGrant GrantOf(PackRequested pack, const std::vector<PurchaseValue>& coinRows
   PackGrant grant;
   grant.pays = true;
   grant.paid = {Times(row.coins, rule->multiplier), Times(row.gems, rule->multiplier)};
-  grant.thanksKind = rule->thanks;
-  if (rule->thanks != ThanksKind::None)
-    grant.thanks = rule->halfShown ? PurchaseValue{grant.paid.coins / 2, grant.paid.gems / 2} : grant.paid;
+  grant.thanked = rule->thanked;
   return grant;
 }
 
 int32_t WithOfferPercent(int32_t value, int32_t percent) {
   return GameManagerWallet::Held(value + static_cast<int64_t>(value) * percent / 100);
+}
+
+ThanksKind ThanksKindOf(PurchaseValue shown) {
+  if (shown.coins > 0 && shown.gems > 0) return ThanksKind::Both;
+  if (shown.coins > 0) return ThanksKind::Coins;
+  if (shown.gems > 0) return ThanksKind::Gems;
+  return ThanksKind::None;
 }
 
 std::string ThanksText(ThanksKind kind, PurchaseValue shown,

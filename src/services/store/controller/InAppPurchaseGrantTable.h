@@ -1,6 +1,6 @@
 #pragma once
 // What each older pack pays: the row of the pack value tables it reads, how
-// many times, and what its thank-you popup shows. The grant
+// many times, and whether a thank-you popup names what it paid. The grant
 // (InAppPurchaseScript::UpdateCoinsAndGoldAfterAnim) applies it.
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 namespace store {
 
 enum class ValueTable { Coins, Gems };
-// Which number the thank-you popup names.
+// Which numbers the thank-you popup names.
 enum class ThanksKind { None, Coins, Gems, Both };
 
 struct GrantRule {
@@ -22,9 +22,8 @@ struct GrantRule {
   int row = 0;
   // The row is paid this many times (and shown so).
   int multiplier = 1;
-  ThanksKind thanks = ThanksKind::None;
-  // The popup names half the amount (the offer's doubled part is the bonus).
-  bool halfShown = false;
+  // A thank-you popup names what the pack paid.
+  bool thanked = false;
 };
 
 struct PackGrant {
@@ -32,8 +31,7 @@ struct PackGrant {
   // streets, the pass, Default) and for a row the tables do not have.
   bool pays = false;
   PurchaseValue paid;
-  ThanksKind thanksKind = ThanksKind::None;
-  std::optional<PurchaseValue> thanks;
+  bool thanked = false;
 };
 
 // The rule of an older pack the grant pays; nothing for any other member.
@@ -47,6 +45,10 @@ PackGrant GrantOf(PackRequested pack, const std::vector<PurchaseValue>& coinRows
 // value + value x percent / 100 in integers (the division truncates), held
 // at the 32-bit range: a pack's amount with an offer's percentage on top.
 int32_t WithOfferPercent(int32_t value, int32_t percent);
+
+// The numbers a popup for `shown` names: the coins, the gems or both, as
+// each is above zero; None when nothing was paid.
+ThanksKind ThanksKindOf(PurchaseValue shown);
 
 // The popup's text: "<tyForPurchasing> <n> <coins>", the gem form, or both
 // joined by " & "; `localize` gives a key's text.

@@ -19,16 +19,19 @@ struct GrantCase {
   const char* thanks;  // the popup's text; "" when none shows
 };
 
+// The thanked packs name all the wallet took, the gems of a coin row and the
+// coins of a gem row too (the popup once named half a coin row's coins).
+
 TEST_F(StoreControllerTest, EachOlderPackPaysItsRowIntoWalletAndTotalsOnce) {
   const GrantCase cases[] = {
       {PackRequested::starter_coin_pack, C(1), ""},
       {PackRequested::starter_gem_pack, G(2), ""},
-      {PackRequested::starter_coin_pack1, C(7), "Thank you for your purchase! 4000 coins"},
-      {PackRequested::starter_gem_pack1, G(7), "Thank you for your purchase! 40 gems"},
-      {PackRequested::offer_coin_pack1, C(8), "Thank you for your purchase! 4500 coins"},
-      {PackRequested::offer_coin_pack2, C(9), "Thank you for your purchase! 5000 coins"},
-      {PackRequested::offer_gem_pack1, G(8), "Thank you for your purchase! 45 gems"},
-      {PackRequested::offer_gem_pack2, G(9), "Thank you for your purchase! 50 gems"},
+      {PackRequested::starter_coin_pack1, C(7), "Thank you for your purchase! 8001 coins & 8 gems"},
+      {PackRequested::starter_gem_pack1, G(7), "Thank you for your purchase! 9 coins & 81 gems"},
+      {PackRequested::offer_coin_pack1, C(8), "Thank you for your purchase! 9001 coins & 9 gems"},
+      {PackRequested::offer_coin_pack2, C(9), "Thank you for your purchase! 10001 coins & 10 gems"},
+      {PackRequested::offer_gem_pack1, G(8), "Thank you for your purchase! 10 coins & 91 gems"},
+      {PackRequested::offer_gem_pack2, G(9), "Thank you for your purchase! 11 coins & 101 gems"},
       {PackRequested::christmasOffer_coinpack2, C(1), ""},
       {PackRequested::christmasOffer_coinpack5, C(4), ""},
       {PackRequested::christmasOffer_gempack2, G(1), ""},
@@ -125,6 +128,12 @@ TEST_F(StoreControllerTest, BalancesNearTheLimitStayAtItInsteadOfWrapping) {
   GameManagerWallet::set_TC(INT32_MAX - 10);
   controller->UpdateCoinsAndGoldAfterAnim(PackRequested::starter_coin_pack);
   EXPECT_EQ(GameManagerWallet::TC(), INT32_MAX);
+  // A thanked pack names what the wallet could still take, not the row.
+  GameManagerWallet::set_TC(INT32_MAX - 10);
+  GameManagerWallet::set_TG(INT32_MAX);
+  controller->UpdateCoinsAndGoldAfterAnim(PackRequested::starter_coin_pack1);
+  EXPECT_EQ(GameManagerWallet::TC(), INT32_MAX);
+  EXPECT_EQ(Thanks(), "Thank you for your purchase! 10 coins");
 }
 
 TEST_F(StoreControllerTest, AHolidayOfferConvertsTheNonPayerWhoBoughtDuringIt) {
@@ -160,6 +169,15 @@ TEST(GrantTable, PopupTextsNameTheirAmountsInTheTableOrder) {
   EXPECT_EQ(store::ThanksText(store::ThanksKind::Gems, {3, 40}, keys), "<tyForPurchasing> 40 <gems>");
   EXPECT_EQ(store::ThanksText(store::ThanksKind::Both, {2000, 20}, keys), "<tyForPurchasing> 2000 <coins> & 20 <gems>");
   EXPECT_EQ(store::ThanksText(store::ThanksKind::None, {1, 1}, keys), "");
+  // The numbers named are those above zero.
+  const struct {
+    store::PurchaseValue shown;
+    store::ThanksKind kind;
+  } kinds[] = {{{3000, 10}, store::ThanksKind::Both},
+               {{3000, 0}, store::ThanksKind::Coins},
+               {{0, 40}, store::ThanksKind::Gems},
+               {{0, 0}, store::ThanksKind::None}};
+  for (const auto& k : kinds) EXPECT_EQ(store::ThanksKindOf(k.shown), k.kind) << k.shown.coins << "/" << k.shown.gems;
 }
 
 }  // namespace
