@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/localisation/Localization.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/game/MergeEventHudIcon.h"
@@ -51,6 +53,9 @@ void MergeEventDownloadPopupView::StartDownload(const std::string& eventName) {
   MergeEventPort* port = MergeEventService::RunningPort();
   if (!port || port->EventId() == 0) return;
   eventName_ = eventName;
+  // The popup ends the game's tutorial step over the HUD button.
+  contracts::Get<contracts::Tutorial>().OnScreenChanged(
+      static_cast<int>(Corvane::Modules::MergeEvent::EventScreen::DownloadPopup));
   if (popup) popup->SetActive(true);
   if (withoutInternet) withoutInternet->SetActive(false);
   if (withInternet) withInternet->SetActive(true);

@@ -5,6 +5,8 @@
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "core/net/NetworkUtility.h"
 #include "core/signals/SignalManager.h"
 #include "core/storage/Utility.h"
@@ -139,6 +141,8 @@ void MergeEventHudIconView::OpenEvent() {
   mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
   if (current && !current->isIntroShowed && mev::MergeEventStateHandler::HasScreenBuilder(mev::EventScreen::Intro) &&
       switcher.Canvas()) {
+    // The intro ends the game's tutorial step over the button.
+    contracts::Get<contracts::Tutorial>().OnScreenChanged(static_cast<int>(mev::EventScreen::Intro));
     switcher.ScreenChange(mev::EventScreen::Intro, mev::ScreenOption::ShowAsDialog);
     if (switcher.CurrentScreen() && switcher.CurrentScreen()->screen == mev::EventScreen::Intro) return;
   }
@@ -204,7 +208,10 @@ void MergeEventHudIconHandler::CheckAndEnableIcon(StateID state) {
     engine::Log::Info("[Merge-Event] - Event is expired");
     return;
   }
-  Show(std::find(allowedStates.begin(), allowedStates.end(), state) != allowedStates.end());
+  const bool allowed = std::find(allowedStates.begin(), allowedStates.end(), state) != allowedStates.end();
+  Show(allowed);
+  // Each showing asks the game's tutorial whether the button's step is due.
+  if (allowed && mergeEventIcon) contracts::Get<contracts::Tutorial>().MergeEventFtueSignalListener();
 }
 
 }  // namespace events::merge
