@@ -166,7 +166,9 @@ TEST_F(OnBoardingMergeEventTest, TheHandPointsAtTheButtonOnlyWhenTheModulesStepA
     Wait(1.0f);
     ASSERT_EQ(tutorial->currentBoardingID(), Id::mergeEventTapOnIcon);
     EXPECT_EQ(hand->activeSelf(), asked);
-    if (asked) EXPECT_EQ(hand->transform()->parent(), merge->icon->transform());
+    if (asked) {
+      EXPECT_EQ(hand->transform()->parent(), merge->icon->transform());
+    }
     tutorial->OnScreenChanged(0);
     EXPECT_FALSE(hand->activeSelf()) << "the step's end takes the hand away";
     EXPECT_FALSE(MenuSystem::isBackDisabled);
