@@ -752,6 +752,9 @@ TEST_F(MergeEventLevelJourneyTest, ANewPlayerIsTaughtTheEventFromTheMapsButtonTo
   EXPECT_FALSE(hand->activeInHierarchy());
   ASSERT_TRUE(UntilShown("MergeIntroGoButton", 300));
   EXPECT_EQ(shownText("MergeIntroFtueText"), "Merge dishes and serve the customers.") << "the intro's own step";
+  Frames(120);
+  EXPECT_FALSE(programtest::Shown("AnnouncementCloseButton")) << "the map's popups wait for the intro";
+  ShootBothSizes(shots_, "merge-intro-step", {"MergeIntroGoButton"});
   Tap("MergeIntroGoButton");
   EXPECT_EQ(Merge()->Port()->EventData().completedFtueId, 2) << "Go completes the intro's step";
   const auto stepText = [] {
