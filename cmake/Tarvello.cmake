@@ -110,6 +110,48 @@ else()
   set(TARVELLO_LIBRARY_KIND STATIC)
 endif()
 
+# tarvello_launch_link(<target>)
+# Links a program a player starts (and the benchmark that measures that start)
+# so the dynamic loader has less to do before main. mold writes the program's
+# 70 000 relative relocations without the count that lets the loader take them
+# in its short loop, so each one went through the general path with the
+# symbol relocations; the system linker writes that count, and with
+# -z pack-relative-relocs (binutils 2.38, glibc 2.36) packs them into a bitmap
+# of a few thousand words the loader walks instead. The release build's launch
+# to the main menu costs about 3 M instructions less (docs/PERFORMANCE.md,
+# "The launch's link"). The test programs keep mold: they are linked far more
+# often and started far less. Where the system linker lacks the packing (or
+# the libraries are shared, as in the dev build), the target is left as it is.
+include(CheckLinkerFlag)
+function(tarvello_launch_link target)
+  if(TARVELLO_SHARED_LIBS OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+  endif()
+  if(NOT DEFINED CACHE{TARVELLO_BFD_PACKS_RELOCS})
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd)
+    check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" TARVELLO_BFD_PACKS_RELOCS)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  endif()
+  if(NOT TARVELLO_BFD_PACKS_RELOCS)
+    return()
+  endif()
+  # The directory's mold options are taken off this target only (the system
+  # linker gathers the start-up and cold code into runs of their own by itself).
+  get_target_property(_options ${target} LINK_OPTIONS)
+  if(_options)
+    list(REMOVE_ITEM _options -fuse-ld=mold LINKER:-z,keep-text-section-prefix)
+    set_property(TARGET ${target} PROPERTY LINK_OPTIONS ${_options})
+  endif()
+  target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+  # The libraries that define most of what the 68 libraries look up first
+  # among those the program needs: the loader looks each symbol up in that
+  # order, exe first. libcrypto and SQLite bind thousands of their own symbols,
+  # and the C and C++ runtimes define most of what the others ask for (listed
+  # last, as the compiler adds them, each lookup of a runtime symbol first
+  # passed a dozen libraries). About 1 M instructions of the launch.
+  target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed,-lcrypto,-lc,-lstdc++,-lsqlite3,-lm,--pop-state")
+endfunction()
+
 # tarvello_library(<name> [FOLDERS <subfolders...>] [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 # Builds every .cpp in the calling folder (or, with FOLDERS, in each of the named subfolders) into
 # one library (TARVELLO_LIBRARY_KIND). Headers are included by their path below src/, e.g.

@@ -461,10 +461,9 @@ std::unique_ptr<Backends> InstallBackends(engine::Engine& engine, const ProgramO
 int Run(const ProgramOptions& options, BackendsChoice choose) {
   const RunEnd runEnd;
   const RunLog log(options.verbose);
-  // Saved data is enciphered with DES, which OpenSSL keeps in its legacy
-  // provider, with the key from the cipher settings. Without either nothing
-  // could be stored safely: stop here rather than ever write progress in the
-  // clear.
+  // Saved data is enciphered with DES, with the key from the cipher settings.
+  // Without a cipher that round-trips or without the settings nothing could be
+  // stored safely: stop here rather than ever write progress in the clear.
   try {
     EncryptDecryptData::EnsureReady();
   } catch (const std::exception& e) {

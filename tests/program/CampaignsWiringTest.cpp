@@ -19,6 +19,7 @@
 
 #include "EventViewsShot.h"
 #include "app/adsheet/AdSheet.h"
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/Ads.h"
@@ -28,6 +29,7 @@
 #include "core/rest/BackendSession.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/store/StoreClient.h"
@@ -216,6 +218,12 @@ TEST_F(CampaignsWiringTest, TheTwoOffersPopupOpensThroughTheQueueAndPaysAGranted
   Back();
   EXPECT_FALSE(popup->activeInHierarchy()) << "the map's back key did not reach the two-offer popup";
   EXPECT_EQ(Screen(), StateID::CitySelectionState);
+
+  // Opened again, the paid box says it was taken; the other still offers its ad.
+  ASSERT_TRUE(Campaigns()->ShowQueuedPopup(contracts::CampaignQueueKind::TwoCta));
+  PacedStep(1.0f / 30.0f);
+  EXPECT_EQ(views->twoCtaPopup->boxes[0]->ctaLabel->text(), Localization::Get("RVF_LevelMap_Claimed"));
+  EXPECT_EQ(views->twoCtaPopup->boxes[1]->ctaLabel->text(), Localization::Get("kinoaWatchAd"));
 }
 
 // A store box asks the running store for its product: this store sells

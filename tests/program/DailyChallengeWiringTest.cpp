@@ -51,6 +51,7 @@
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
 #include "progression/levelmap/LevelMapAutoScrollHandler.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "services/partners/daily_challenge/ChallengeUI.h"
 #include "services/partners/daily_challenge/DailyChallengeService.h"
 #include "services/partners/wallet/WalletService.h"
@@ -511,6 +512,25 @@ TEST_F(DailyChallengeMapsTest, AStakeWonAndAStakeLostThroughTheGame) {
   Tap("DailyChallengeGoBackButton");
   ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeConfirmation"); }));
   EXPECT_TRUE(Challenge()->IsBonusKcashWithdrawn()) << "going back keeps the stake";
+  // Leaving the question by the back key or by its cross is no yes either.
+  for (const bool cross : {false, true}) {
+    SCOPED_TRACE(cross ? "the cross" : "the back key");
+    Tap("QuitButton");
+    ASSERT_TRUE(WaitFor([] { return programtest::Shown("DailyChallengeConfirmation"); }));
+    if (cross)
+      Tap("DailyChallengeConfirmationClose");
+    else
+      Back();
+    ASSERT_TRUE(WaitFor([] { return !programtest::Shown("DailyChallengeConfirmation"); }));
+    EXPECT_FALSE(StepUntil(
+        [] {
+          return !Challenge()->IsBonusKcashWithdrawn() || programtest::Shown("DailyChallengeConnecting") ||
+                 programtest::Shown("DailyChallengeLost");
+        },
+        120, programtest::kFrame, true))
+        << "the stake was given up";
+    EXPECT_EQ(programtest::Screen(), StateID::PauseMenuState);
+  }
   Tap("ResumeButton");
   ASSERT_TRUE(WaitFor([] { return programtest::Screen() == StateID::InGameState; }));
 
@@ -545,6 +565,119 @@ TEST_F(DailyChallengeMapsTest, AStakeWonAndAStakeLostThroughTheGame) {
   Frames(40);
   ShootBothSizes(shots_, "dailychallenge-journey-result-lost", {});
 }
+
+// The everyday way into a level: the street's card on the city map, its
+// stat screen's play button, then the level on the street's map. Only the
+// continue button marks the way in as the street's own levels; this way
+// leaves the mark unset, and a never-won level played so takes the stake
+// all the same. A street whose carnival is what the player went into does
+// not.
+TEST_F(DailyChallengeMapsTest, ANeverWonLevelPickedFromTheStreetsCardTakesTheStake) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(WaitFor([] { return Challenge()->IsFeatureEnabled() && Wallet()->Data().HasRidoveAuthToken(); }));
+  ASSERT_TRUE(WaitFor([] { return LLUtilities::ServerDateTime::IsServerTimeSet(); }));
+  contracts::Get<contracts::Partners>().set_isIntroDone(true);
+  contracts::Get<contracts::DailyChallenge>().MarkMonthlyAnnouncementShown();
+  if (programtest::Screen() != StateID::CitySelectionState) {
+    MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+    Frames(10);
+  }
+  CloseQueuedPopups();
+  contracts::CityMapStatics& map = contracts::Get<contracts::CityMapStatics>();
+
+  // The rule, for the pasta street's never-won level 5.
+  Global::cityID = 0;
+  Global::levelNumber = 5;
+  struct Case {
+    const char* way;
+    bool continueButton;  // the mark the continue button sets
+    bool carnival;        // the street's carnival is on and entered
+    bool rewardable;
+  };
+  const Case kCases[] = {
+      {"continue button", true, false, true},
+      {"street's card", false, false, true},
+      {"carnival's track", false, true, false},
+      {"continue button past the carnival", true, true, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.way);
+    map.set_isPlayButtonClicked(c.continueButton);
+    Global::isChallengeEnabled[0] = c.carnival;
+    Global::isChallangeUnlocked[0] = c.carnival;
+    EXPECT_EQ(Challenge()->IsLevelRewardable(), c.rewardable);
+  }
+  Global::isChallengeEnabled[0] = false;
+  Global::isChallangeUnlocked[0] = false;
+
+  // Played through the taps, as a run starts: the mark unset.
+  map.set_isPlayButtonClicked(false);
+  ASSERT_TRUE(WaitFor([&] { return Find("Play_City1") != nullptr; })) << "the pasta street's card";
+  Tap("Play_City1");
+  ASSERT_TRUE(WaitFor([&] { return Find("StatPlayButton") != nullptr; })) << "the stat screen";
+  Tap("StatPlayButton");
+  ASSERT_TRUE(WaitFor([] {
+    return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled;
+  })) << "the level map";
+  CloseQueuedPopups();
+  ASSERT_FALSE(map.isPlayButtonClicked()) << "this way in leaves the mark unset";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Level_5/Button")) << "level 5 on the street's map";
+  ASSERT_TRUE(WaitFor([] {
+    return GameManager::instance() && GameManager::canGoInside && programtest::Screen() == StateID::InGameState;
+  })) << "play did not start";
+  ASSERT_TRUE(WaitFor([] { return Challenge()->IsBonusKcashWithdrawn(); })) << "the partner took no stake";
+  EXPECT_EQ(Challenge()->Progression().transactionDetails.levelNo, 5);
+}
+
+// The bot's journey as a returning player with the challenge on, who met
+// the wallet on an earlier day, in two months: one whose announcement the
+// player saw earlier, where the street's next level (never won) played from
+// its card takes the stake, is won, the reward screen's ok is tapped and the
+// journey ends past the level's result with the partner's pay in the wallet
+// once; and the month's first visit, whose announcement over the level map
+// the bot closes by its cross and goes on.
+class DailyChallengeJourneyTest : public DailyChallengeMapsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DailyChallengeJourneyTest, TheBotsJourneyGetsPastTheChallengesScreens) {
+  const bool announcedEarlier = GetParam();
+  programtest::MenuLessonsBehind();
+  pastastreet::MarkLessonsDone();
+
+  // From the first screen on, as the program starts.
+  autoplay::JourneyOptions journey;
+  bool metEarlier = false;
+  journey.frame = [this, &metEarlier, announcedEarlier](float& stepped) {
+    // The saved progressions load with the session: what the earlier day
+    // left is theirs from then on.
+    if (!metEarlier && Wallet() && Wallet()->Data().HasRidoveAuthToken() && Challenge()->IsEventActive()) {
+      metEarlier = true;
+      contracts::Get<contracts::Partners>().set_isIntroDone(true);
+      if (announcedEarlier) contracts::Get<contracts::DailyChallenge>().MarkMonthlyAnnouncementShown();
+    }
+    return StepFrame(stepped);
+  };
+  journey.starterPack = "cancel";
+  std::vector<std::string> lines;
+  journey.print = [&lines](const std::string& line) { lines.push_back(line); };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  const std::string told = ::testing::PrintToString(lines);
+  ASSERT_TRUE(metEarlier) << "no wallet session or challenge day\n" << told;
+  ASSERT_TRUE(outcome.failure.empty()) << outcome.failure << "\n" << told;
+  ASSERT_EQ(outcome.levels.size(), 1u) << told;
+  EXPECT_EQ(outcome.levels[0].level.level, 5) << told;
+  ASSERT_TRUE(outcome.levels[0].won()) << told;
+  EXPECT_TRUE(Challenge()->IsAnnouncementShown());
+  EXPECT_FALSE(programtest::Shown("DailyChallengeAnnouncement")) << "the announcement is still up";
+  EXPECT_FALSE(Challenge()->IsBonusKcashWithdrawn()) << "a stake left open";
+  if (!announcedEarlier) return;
+  EXPECT_EQ(SettledWins(), 1) << "the stake was not settled as won";
+  EXPECT_FALSE(programtest::Shown("DailyChallengeReward")) << "the reward screen is still up";
+  ASSERT_TRUE(WaitFor([] { return Wallet()->Data().localBalance == 100; })) << "the ledger's balance";
+}
+INSTANTIATE_TEST_SUITE_P(Months, DailyChallengeJourneyTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& month) {
+                           return month.param ? std::string("AnnouncedEarlier") : std::string("FirstVisit");
+                         });
 
 // The screens in the running program take the back key as their buttons:
 // blocked while the stake is being settled, the last one shown first.

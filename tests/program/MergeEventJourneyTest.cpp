@@ -42,6 +42,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -56,6 +57,7 @@
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/ViewSignals.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/store/StoreClient.h"
 #include "program/PlayerTaps.h"
@@ -409,6 +411,69 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubA
 
   Tap("MergeBackButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "back on the city map";
+}
+
+// The event's screens open and close by the view signals: a dialog asked for
+// on the hub opens over it in "MergeGame", the back key closes the top dialog
+// and then the hub, which leaves the event (the game is told once); on the
+// board with no dialog open the back key opens the pause dialog.
+TEST_F(MergeEventLevelJourneyTest, ScreensOpenBySignalAndTheBackKeyClosesTheTopOneBeforeTheEvent) {
+  namespace mev = Corvane::Modules::MergeEvent;
+  using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+  int left = 0;
+  const engine::Delegate<> told([&left] { ++left; });
+  Hub::Me().SubscribeSignal<mev::View::Signals::HandlerMainGameStateMachineSignal>(told);
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  PassTheIntro();
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
+  ASSERT_NE(switcher.CurrentScreen(), nullptr);
+  EXPECT_EQ(switcher.CurrentScreen()->screen, mev::EventScreen::EventHub);
+
+  // Each dialog of the hub, asked for by signal, opens over it; the back key
+  // closes that dialog only.
+  struct Dialog {
+    mev::EventScreen screen;
+    const char* closeButton;
+  };
+  for (const Dialog d : {Dialog{mev::EventScreen::EventInfo, "MergeEventInfoCloseButton"},
+                         Dialog{mev::EventScreen::Scrapbook, "MergeScrapbookCloseButton"},
+                         Dialog{mev::EventScreen::InternetPopup, "MergeNoInternetCloseButton"}}) {
+    SCOPED_TRACE(d.closeButton);
+    Hub::Me().Fire(mev::View::Signals::ScreenChangeSignal{d.screen, mev::ScreenOption::ShowAsDialog});
+    ASSERT_TRUE(UntilShown(d.closeButton, 60)) << "the dialog opens over the hub";
+    ASSERT_EQ(switcher.Screens().size(), 2u);
+    EXPECT_EQ(switcher.CurrentScreen()->screen, d.screen);
+    EXPECT_FALSE(switcher.Screens()[1]->isActivated) << "the hub waits under it";
+    BackKey();
+    EXPECT_FALSE(Find(d.closeButton)) << "the back key closes the top dialog";
+    EXPECT_TRUE(InTheEvent());
+    ASSERT_EQ(switcher.Screens().size(), 1u);
+    EXPECT_EQ(switcher.CurrentScreen()->screen, mev::EventScreen::EventHub);
+    EXPECT_TRUE(switcher.CurrentScreen()->isActivated);
+  }
+
+  Tap("MergePlayButton");
+  ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true)) << "the level opens";
+  Frames(5);
+  BackKey();
+  EXPECT_TRUE(Level() && Level()->Paused()) << "on the board the back key opens the pause dialog";
+  BackKey();
+  ASSERT_TRUE(Level() && !Level()->Paused());
+  Hub::Me().Fire<mev::View::Signals::CloseEventSignal>();
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true)) << "the signal leaves the event";
+  EXPECT_EQ(left, 1) << "the game is told once that the event was left";
+  EXPECT_TRUE(switcher.Screens().empty());
+  Hub::Me().UnsubscribeSignal<mev::View::Signals::HandlerMainGameStateMachineSignal>(told);
 }
 
 // The pause popup's Settings opens the game's settings screen over the paused
@@ -948,6 +1013,31 @@ TEST_F(MergeEventLevelJourneyTest, TheTimeRunningOutOnTheHubOpensTheEndFlowThere
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   Frames(60);
   EXPECT_FALSE(InTheEvent());
+  EXPECT_FALSE(Find("MergeEventIcon"));
+}
+
+// The event's time runs out while the player is on the city map: the HUD
+// button's countdown asks the port whether the event ended; the button goes
+// and the end flow opens from the map's popup queue.
+TEST_F(MergeEventLevelJourneyTest, TheButtonsCountdownEndingOnTheMapOpensTheEndFlow) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  const auto* meta = Merge()->Port()->CurrentEventMeta();
+  ASSERT_NE(meta, nullptr);
+  // Its end passed a moment ago: the button's next count reads it.
+  Progress()->eventStartedOn = events::merge::MergeEventPort::ClockNow() - meta->duration * 60 - 1;
+  Merge()->Port()->Schedule().PrepareForEventEndTime();
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("MergeEventIcon"); }, 600, programtest::kFrame, true))
+      << "the button goes at its countdown's end";
+  ASSERT_TRUE(UntilShown("MergeEndOkButton", 3000)) << "the end flow opens";
+  EXPECT_TRUE(InTheEvent());
+  Tap("MergeEndOkButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   EXPECT_FALSE(Find("MergeEventIcon"));
 }
 

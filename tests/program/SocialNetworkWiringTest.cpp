@@ -303,8 +303,8 @@ TEST_F(SocialNetworkWiringTest, FriendsWhoPlayShowOnTheirStreetsCardsWithTheirPi
   auto* map = engine::FindObjectOfType<CitySelectionState>(true);
   ASSERT_NE(map, nullptr);
   const FbFriendUI& ui = map->fbFriendUI;
-  ASSERT_EQ(ui.profilePics.size(), 72u) << "three places on each street's card";
-  for (const engine::Ref<engine::GameObject>& place : ui.profilePics) EXPECT_FALSE(place->activeInHierarchy());
+  EXPECT_TRUE(ui.profilePics.empty()) << "the places are made when the first friends' list comes";
+  EXPECT_EQ(engine::GameObject::Find("FriendPictures"), nullptr);
 
   contracts::Get<contracts::Social>().CallFBLogin(0);
   // The first log-in's reward is told over the map.
@@ -312,12 +312,14 @@ TEST_F(SocialNetworkWiringTest, FriendsWhoPlayShowOnTheirStreetsCardsWithTheirPi
   Tap("OkButton");
   // A place's own picture until the friend's comes from the back end.
   const auto pictured = [&](size_t element) {
+    if (element >= ui.profilePics.size()) return false;
     engine::GameObject* place = ui.profilePics[element].get();
     const engine::ui::Image* image = place->GetComponent<engine::ui::Image>();
     return place->activeInHierarchy() && image->sprite() &&
            image->sprite()->name() != social::network::kFriendPictureDefault;
   };
   ASSERT_TRUE(Wait([&] { return pictured(2) && pictured(5); }, 900)) << "the friends' pictures never came";
+  ASSERT_EQ(ui.profilePics.size(), 72u) << "three places on each street's card, made once";
   EXPECT_EQ(ui.name[2]->text(), "Ben Okafor") << "the first street's place 0 is element 2";
   EXPECT_EQ(ui.name[5]->text(), "Cleo Sato") << "the second street's place 0 is element 5";
   for (size_t e : {0u, 1u, 3u, 4u, 6u, 71u}) EXPECT_FALSE(ui.profilePics[e]->activeInHierarchy()) << e;

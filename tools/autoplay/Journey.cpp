@@ -790,6 +790,14 @@ constexpr std::array<std::string_view, 8> kDismissButtons{
     "CloseButton", "OkButton",       "CollectButton", "LaterButton",
     "ClaimButton", "ContinueButton", "Dark Screen",   "AnnouncementCloseButton"};
 
+// The daily D-Ized challenge's screens, left as a player leaves them: the
+// month's announcement by its cross, the staked level's reward and lost
+// screens by their ok (the level's result waits behind them), a settlement
+// that could not reach the partner by its retry or its ok.
+constexpr std::array<std::string_view, 5> kChallengeScreenButtons{
+    "DailyChallengeAnnouncementClose", "DailyChallengeRewardButton", "DailyChallengeLostButton",
+    "DailyChallengeRetryButton", "DailyChallengeConnectionFailedButton"};
+
 // The lessons that hold a menu screen until the player taps where their hand
 // points (the lessons of a level are the Bot's).
 // The level map offers one lesson at a time, the daily quests' last: the
@@ -1633,6 +1641,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         // The offers' popups, which a player closes to go on.
         for (const std::string& d : OfferPopups::CloseButtons()) dismiss = dismiss || name == d;
         for (std::string_view d : kSeasonalPopupCloses) dismiss = dismiss || name == d;
+        for (std::string_view d : kChallengeScreenButtons) dismiss = dismiss || name == d;
         // The decor screen a lesson opened from the level map is left by its
         // next button, as a player leaves it once the lesson is over.
         dismiss = dismiss || t.path.find(kDecorScreenNext) != std::string::npos;

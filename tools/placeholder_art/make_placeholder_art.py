@@ -1890,7 +1890,9 @@ FOOD_COLOURS = [  # first match wins, so the longer words come first
 
 
 def food_colour(name):
-    low = name.lower().replace(" ", "")
+    # "_OnIcecream" says where a syrup lies, not what it is (its "cream"
+    # made the maple syrup white).
+    low = name.lower().replace(" ", "").replace("_onicecream", "")
     for word, col in FOOD_COLOURS:
         if word in low:
             return rgb(col)
@@ -1916,12 +1918,21 @@ def has_word(name, *words):
     return any(w in low for w in words)
 
 
+# The fruit of a waffle dish lies at its own place on the dish (x as a share
+# of the width, y), the way the toppings of one dish lie side by side: drawn
+# whole in the middle, the top fruit hid the others and the syrup under them.
+WAFFLE_FRUIT_SPOTS = {"Strawberry": (0.24, 0.62), "Banana": (0.5, 0.3), "Blackberry": (0.76, 0.62)}
+
+
 def draw_food(c, name, col=None):
     """One portion of a food, its silhouette from the dish's words."""
     w = c.aw
     col = cooked_state(name, col or food_colour(name))
     s = min(w, 1.0)
     cx, cy = w / 2, 0.55
+    spot = WAFFLE_FRUIT_SPOTS.get(name.split("_OnPlate")[0]) if "_OnPlate" in name else None
+    if spot:
+        cx, cy, s = w * spot[0], spot[1], s * 0.5
     dark = shade(col, 0.7)
     if has_word(name, "donut"):
         c.circle(cx, cy, s * 0.42, dark)
@@ -1930,6 +1941,13 @@ def draw_food(c, name, col=None):
         c.circle(cx, cy, s * 0.13, rgb("000000", 0.0))
         c.circle(cx, cy, s * 0.14, dark)
         c.circle(cx, cy, s * 0.11, rgb("f3e3bf"))
+    elif name.startswith("Icecream_OnWaffle"):
+        # A scoop in the dish's free corner: drawn as a waffle-sized grid it
+        # hid the waffle under it, so a dish with and without one looked the same.
+        x, y, r = w * 0.76, 0.28, s * 0.2
+        c.circle(x, y, r * 1.15, dark)
+        c.circle(x, y, r, col)
+        c.circle(x - r * 0.35, y - r * 0.35, r * 0.3, shade(col, 1.15))
     elif has_word(name, "waffle"):
         c.rect(cx - s * 0.42, cy - s * 0.36, cx + s * 0.42, cy + s * 0.36, dark, s * 0.08)
         c.rect(cx - s * 0.38, cy - s * 0.32, cx + s * 0.38, cy + s * 0.32, col, s * 0.06)

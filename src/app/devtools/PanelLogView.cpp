@@ -34,6 +34,12 @@ void LogData::Flip() {
 }
 
 void LogData::SetData(const Logger::DebugStruct& log) {
+  Show(log);
+  RebuildLayout(gameObject());
+  if (engine::Transform* parent = transform()->parent()) RebuildLayout(parent->gameObject());
+}
+
+void LogData::Show(const Logger::DebugStruct& log) {
   if (engine::ui::Image* bg = BG.get()) {
     bg->set_color(log.Type == engine::LogType::Warning ? WarningColor
                   : log.Type == engine::LogType::Log   ? LogColor
@@ -41,8 +47,6 @@ void LogData::SetData(const Logger::DebugStruct& log) {
   }
   logData = log;
   if (engine::ui::Text* label = LogText.get()) label->set_text(PanelLogPage::RowText(log, simpleData));
-  RebuildLayout(gameObject());
-  if (engine::Transform* parent = transform()->parent()) RebuildLayout(parent->gameObject());
 }
 
 void PopulateLogs::OnEnable() {
@@ -74,9 +78,11 @@ void PopulateLogs::PopulateLogsList() {
                                           WarningToggle && WarningToggle->isOn(), ErrorToggle && ErrorToggle->isOn());
   engine::GameObject* element = Element.get();
   if (!element) return;
+  // The list is laid out once, after its last row: laying it out again for
+  // every row made opening the panel over a full list take seconds.
   for (const auto& entry : shown) {
     engine::GameObject* copy = engine::Instantiate(element, rows);
-    if (auto* row = copy->GetComponent<LogData>()) row->SetData(entry);
+    if (auto* row = copy->GetComponent<LogData>()) row->Show(entry);
     copy->SetActive(true);
   }
   RebuildLayout(parent);

@@ -32,7 +32,11 @@ class LogData : public engine::Behaviour {
   bool simpleData = true;
 
   void Awake() override;
+  // The row's entry, then the row and its list laid out again (a row whose
+  // height changed moves the rows below it).
   void SetData(const Logger::DebugStruct& log);
+  // The row's colour and text for the entry, leaving the layout to the list.
+  void Show(const Logger::DebugStruct& log);
   static std::string Truncate(const std::string& value, int maxChars) {
     return PanelLogPage::Truncate(value, maxChars);
   }

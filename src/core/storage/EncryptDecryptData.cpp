@@ -175,7 +175,7 @@ void EncryptDecryptData::EnsureReady() {
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string("The saved-data cipher cannot start: ") + e.what());
   }
-  // A provider can load and still lack DES; only a real round trip tells.
+  // Only a real round trip tells that DES enciphers.
   if (!DesRoundTrips()) {
     throw std::runtime_error("The saved-data cipher cannot start: DES does not encipher (see the log)");
   }

@@ -85,7 +85,7 @@ class EncryptDecryptData {
 
   // --- our additions ---
 
-  // The start-up check: loads the cipher settings and OpenSSL's legacy
+  // The start-up check: loads the cipher settings and OpenSSL's default
   // provider and enciphers a probe. Throws std::runtime_error with the reason;
   // the program must not go on without a working cipher.
   static void EnsureReady();

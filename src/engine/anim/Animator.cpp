@@ -118,12 +118,17 @@ void WriteNumber(GameObject& go, AnimatedProperty p, float v) {
 
 }  // namespace
 
-bool AnimatorStateInfo::IsName(std::string_view stateName) const {
+namespace {
+// `stateName` is `name` or "`layerName`.`name`"; an empty name is no state.
+bool NamesState(std::string_view stateName, std::string_view name, std::string_view layerName) {
   if (name.empty()) return false;
   if (stateName == name) return true;
   return stateName.size() == layerName.size() + 1 + name.size() && stateName.substr(0, layerName.size()) == layerName &&
          stateName[layerName.size()] == '.' && stateName.substr(layerName.size() + 1) == name;
 }
+}  // namespace
+
+bool AnimatorStateInfo::IsName(std::string_view stateName) const { return NamesState(stateName, name, layerName); }
 
 Animator::Animator(const Animator& other)
     : Behaviour(other),
@@ -364,6 +369,15 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
   info.speed = st.speed;
   info.loop = st.clip.loop;
   return info;
+}
+
+bool Animator::IsInState(int layerIndex, std::string_view stateName) const {
+  if (!controller_ || layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size())) return false;
+  const AnimatorControllerLayer& layer = controller_->layers[layerIndex];
+  const LayerState& ls = layers_[layerIndex];
+  const int s = ls.state >= 0 ? ls.state : layer.defaultStateIndex();
+  if (s < 0) return false;
+  return NamesState(stateName, layer.states[s].name, layer.name);
 }
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layerIndex) const {

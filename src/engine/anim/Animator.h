@@ -125,6 +125,9 @@ class Animator : public Behaviour {
   void CrossFade(int stateHashName, float normalizedTransitionDuration, int layer = -1,
                  float normalizedTimeOffset = kNoTime);
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
+  // GetCurrentAnimatorStateInfo(layerIndex).IsName(stateName), without
+  // copying the state's names: what a walk asks every frame.
+  bool IsInState(int layerIndex, std::string_view stateName) const;
   // Transitions are instant, so there is never a next state.
   AnimatorStateInfo GetNextAnimatorStateInfo(int layerIndex) const { return {}; }
   bool IsInTransition(int layerIndex) const { return false; }

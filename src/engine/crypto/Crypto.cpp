@@ -1,10 +1,13 @@
 #include "engine/crypto/Crypto.h"
 
 #include <openssl/crypto.h>
+#include <openssl/des.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/md5.h>
 #include <openssl/provider.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <array>
@@ -51,27 +54,18 @@ std::string OpenSslError() {
 
 struct ProviderState {
   OSSL_PROVIDER* defaultProvider = nullptr;
-  OSSL_PROVIDER* legacyProvider = nullptr;
   std::string error;
 };
 
 // Loaded once per process and never unloaded: a provider that went away under
-// a running cipher would be far worse than the few kilobytes it holds.
+// a running cipher would be far worse than the few kilobytes it holds. DES
+// needs none (see DesBlockCipher), so the legacy provider, a module of its
+// own that the start would map and initialise, is not loaded.
 const ProviderState& Providers() {
   static const ProviderState state = [] {
     ProviderState s;
-    // Loading any provider explicitly stops OpenSSL from loading the default
-    // one on its own, so both are loaded here.
     s.defaultProvider = OSSL_PROVIDER_load(nullptr, "default");
     if (s.defaultProvider == nullptr) s.error = "OpenSSL default provider could not be loaded: " + OpenSslError();
-    s.legacyProvider = OSSL_PROVIDER_load(nullptr, "legacy");
-    if (s.legacyProvider == nullptr) {
-      if (!s.error.empty()) s.error += "; ";
-      s.error +=
-          "OpenSSL legacy provider could not be loaded (DES needs it; is legacy.so in OpenSSL's modules folder "
-          "or OPENSSL_MODULES?): " +
-          OpenSslError();
-    }
     return s;
   }();
   return state;
@@ -126,13 +120,13 @@ struct EvpContextFree {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-// OpenSSL's DES or AES with padding off: padding is ours, so every padding
+// OpenSSL's AES with padding off: padding is ours, so every padding
 // works the same over OpenSSL's ciphers and over our own Rijndael. ECB and
 // CBC run as OpenSSL's own modes over the whole buffer; the single-block
 // function (ECB of one block) serves CFB, whose shift register is ours.
 class EvpBlockCipher final : public BlockCipher {
  public:
-  // `family` names the cipher without its mode, e.g. "AES-128" or "DES".
+  // `family` names the cipher without its mode, e.g. "AES-128".
   EvpBlockCipher(std::string family, const Bytes& key, std::size_t blockBytes)
       : family_(std::move(family)), key_(key), blockBytes_(blockBytes) {}
 
@@ -211,6 +205,54 @@ class EvpBlockCipher final : public BlockCipher {
   std::unique_ptr<EVP_CIPHER_CTX, EvpContextFree> decrypt_;
 };
 
+// DES through libcrypto's own DES functions. OpenSSL 3 keeps DES behind its
+// legacy provider for the EVP calls, and its first fetch of any cipher builds
+// every cipher of every provider loaded: 6.8 M instructions for the start's
+// one round trip, and the legacy module mapped besides. These functions are
+// the ones the legacy provider runs (the key taken unchecked, as it takes it),
+// so what they encipher is what it did; OpenSSL marks them deprecated, which
+// says to prefer the EVP calls for new ciphers, not that they change.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+class DesBlockCipher final : public BlockCipher {
+ public:
+  explicit DesBlockCipher(const Bytes& key) {
+    DES_cblock block;
+    if (key.size() != sizeof block) throw CryptographicException(kBadKeySize);
+    std::memcpy(block, key.data(), sizeof block);
+    DES_set_key_unchecked(&block, &schedule_);
+    OPENSSL_cleanse(block, sizeof block);
+  }
+  ~DesBlockCipher() override { OPENSSL_cleanse(&schedule_, sizeof schedule_); }
+
+  void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) override { Block(in, out, DES_ENCRYPT); }
+  void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) override { Block(in, out, DES_DECRYPT); }
+
+  void Cbc(bool encrypt, const std::uint8_t* iv, std::uint8_t* data, std::size_t bytes,
+           std::size_t /*block*/) override {
+    DES_cblock chain;
+    std::memcpy(chain, iv, sizeof chain);
+    // In chunks a `long` length carries on every platform.
+    constexpr std::size_t kChunk = std::size_t{1} << 30;
+    for (std::size_t offset = 0; offset < bytes; offset += kChunk) {
+      const long length = static_cast<long>(std::min(kChunk, bytes - offset));
+      DES_ncbc_encrypt(data + offset, data + offset, length, &schedule_, &chain, encrypt ? DES_ENCRYPT : DES_DECRYPT);
+    }
+  }
+
+ private:
+  void Block(const std::uint8_t* in, std::uint8_t* out, int direction) {
+    DES_cblock from;
+    DES_cblock to;
+    std::memcpy(from, in, sizeof from);
+    DES_ecb_encrypt(&from, &to, &schedule_, direction);
+    std::memcpy(out, to, sizeof to);
+  }
+
+  DES_key_schedule schedule_;
+};
+#pragma GCC diagnostic pop
+
 class RijndaelBlockCipher final : public BlockCipher {
  public:
   RijndaelBlockCipher(const Bytes& key, std::size_t blockBytes) : rijndael_(key, blockBytes) {}
@@ -222,10 +264,7 @@ class RijndaelBlockCipher final : public BlockCipher {
 };
 
 std::unique_ptr<BlockCipher> MakeBlockCipher(SymmetricAlgorithmKind kind, const Bytes& key, std::size_t blockBytes) {
-  if (kind == SymmetricAlgorithmKind::DES) {
-    EnsureProviders();
-    return std::make_unique<EvpBlockCipher>("DES", key, blockBytes);
-  }
+  if (kind == SymmetricAlgorithmKind::DES) return std::make_unique<DesBlockCipher>(key);
   // A 128-bit block is AES whichever class asked for it; OpenSSL's is faster
   // and constant-time, ours only fills the block sizes OpenSSL lacks.
   if (blockBytes == 16) {
@@ -465,21 +504,35 @@ std::string ToHex(ByteView bytes) {
   return text;
 }
 
+// The plain digests through libcrypto's own digest functions, as DES: the
+// EVP calls fetch the digest from a provider, and the process's first fetch
+// loads and initialises the default provider and builds every digest it
+// holds (3.5 M instructions for the one bundle hash the start checks). The
+// functions are the ones the default provider runs; OpenSSL marks them
+// deprecated in favour of the EVP calls, which keyed digests (HMAC, PBKDF2)
+// still use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 namespace {
-Bytes Digest(const EVP_MD* md, ByteView data) {
-  Bytes out(EVP_MAX_MD_SIZE);
-  unsigned int length = 0;
-  if (md == nullptr || EVP_Digest(data.data(), data.size(), out.data(), &length, md, nullptr) != 1) {
-    throw CryptographicException("OpenSSL digest failed: " + OpenSslError());
-  }
-  out.resize(length);
+template <typename Context, std::size_t kBytes>
+Bytes Digest(int (*init)(Context*), int (*update)(Context*, const void*, size_t),
+             int (*final)(unsigned char*, Context*), ByteView data) {
+  Context context;
+  Bytes out(kBytes);
+  const bool done =
+      init(&context) == 1 && update(&context, data.data(), data.size()) == 1 && final(out.data(), &context) == 1;
+  OPENSSL_cleanse(&context, sizeof context);
+  if (!done) throw CryptographicException("OpenSSL digest failed: " + OpenSslError());
   return out;
 }
 }  // namespace
 
-Bytes Md5(ByteView data) { return Digest(EVP_md5(), data); }
-Bytes Sha1(ByteView data) { return Digest(EVP_sha1(), data); }
-Bytes Sha256(ByteView data) { return Digest(EVP_sha256(), data); }
+Bytes Md5(ByteView data) { return Digest<MD5_CTX, MD5_DIGEST_LENGTH>(MD5_Init, MD5_Update, MD5_Final, data); }
+Bytes Sha1(ByteView data) { return Digest<SHA_CTX, SHA_DIGEST_LENGTH>(SHA1_Init, SHA1_Update, SHA1_Final, data); }
+Bytes Sha256(ByteView data) {
+  return Digest<SHA256_CTX, SHA256_DIGEST_LENGTH>(SHA256_Init, SHA256_Update, SHA256_Final, data);
+}
+#pragma GCC diagnostic pop
 std::string Md5Hex(std::string_view text) { return ToHex(Md5(AsBytes(text))); }
 std::string Sha256Hex(std::string_view text) { return ToHex(Sha256(AsBytes(text))); }
 

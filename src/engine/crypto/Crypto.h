@@ -34,11 +34,10 @@ class CryptographicException : public std::runtime_error {
 // Malformed Base64 text throws the engine's one FormatException.
 using engine::FormatException;
 
-// Loads OpenSSL's default and legacy providers into the process-wide library
-// context, once. DES lives only in the legacy provider; without it every
-// saved-data write would fail and fall back to plain text, so the program calls
-// this at start and stops when it throws (std::runtime_error naming the legacy
-// provider). Every DES use calls it as well.
+// Loads OpenSSL's default provider into the process-wide library context,
+// once; throws std::runtime_error when it cannot. The saved-data cipher calls
+// it at start and stops when it throws. DES runs on libcrypto's own DES
+// functions and needs no provider (nor the legacy module).
 void EnsureProviders();
 
 // The bytes of a text as they are (UTF-8 stays UTF-8), and back.

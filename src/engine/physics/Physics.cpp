@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,6 +27,34 @@ bool SeesTriggers(QueryTriggerInteraction q) {
   return Physics::queriesHitTriggers;
 }
 
+// Whether the ray (unit direction) surely passes its shape's world box by, or
+// meets it only beyond maxDistance: a shape it cannot hit is not tested. The
+// box is taken a little larger than it is, so a ray that grazes the shape's
+// edge is left to the shape's own test; a box without numbers (NaN) is never
+// ruled out here.
+bool MissesBox(const Bounds& box, Vector3 origin, Vector3 dir, float maxDistance) {
+  const Vector3 half{std::fabs(box.extents.x), std::fabs(box.extents.y), std::fabs(box.extents.z)};
+  const Vector3 reach = half + (Vector3{1, 1, 1} + half) * 1e-3f;
+  const Vector3 lo = box.center - reach, hi = box.center + reach;
+  float enter = 0, leave = maxDistance;
+  const float o[3] = {origin.x, origin.y, origin.z};
+  const float d[3] = {dir.x, dir.y, dir.z};
+  const float l[3] = {lo.x, lo.y, lo.z};
+  const float h[3] = {hi.x, hi.y, hi.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    if (d[axis] == 0) {
+      if (o[axis] < l[axis] || o[axis] > h[axis]) return true;
+      continue;
+    }
+    float near = (l[axis] - o[axis]) / d[axis], far = (h[axis] - o[axis]) / d[axis];
+    if (near > far) std::swap(near, far);
+    if (near > enter) enter = near;
+    if (far < leave) leave = far;
+    if (enter > leave) return true;
+  }
+  return false;
+}
+
 template <class Skip>
 std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q, Skip&& skip) {
   std::vector<RaycastHit> hits;
@@ -34,11 +63,13 @@ std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, int layerMask, Q
   auto* world = detail::PhysicsWorld::Find();
   if (!world) return hits;
   const bool triggers = SeesTriggers(q);
-  for (Collider* c : world->LiveColliders()) {
+  for (const auto& kept : world->LiveShapes()) {
+    Collider* c = kept.collider;
     if (!InMask(*c, layerMask) || (c->isTrigger() && !triggers) || skip(c)) continue;
+    if (MissesBox(kept.box, ray.origin, dir, maxDistance)) continue;
     float t;
     Vector3 normal;
-    if (detail::RayShape(c->worldShape(), ray.origin, dir, t, normal) && t <= maxDistance)
+    if (detail::RayShape(kept.shape, ray.origin, dir, t, normal) && t <= maxDistance)
       hits.emplace_back(c, ray.origin + dir * t, normal, t);
   }
   // Colliders come in creation order, so equal distances keep it.

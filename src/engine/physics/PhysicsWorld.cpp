@@ -297,11 +297,17 @@ bool PhysicsWorld::RefreshShapes(const std::vector<Collider*>& live) {
   return taken;
 }
 
+const std::vector<PhysicsWorld::KeptShape>& PhysicsWorld::LiveShapes() {
+  if (RefreshShapes(LiveColliders())) shapesTakenSinceScan_ = true;
+  return keptShapes_;
+}
+
 void PhysicsWorld::ScanTriggers3D() {
   const std::vector<Collider*>& live = LiveColliders();
   // Without a trigger there is nothing to test: no shapes, no pairs.
   const bool triggers = std::any_of(live.begin(), live.end(), [](Collider* c) { return c->isTrigger(); });
-  const bool moved = triggers && RefreshShapes(live);
+  const bool moved = triggers && (RefreshShapes(live) || shapesTakenSinceScan_);
+  shapesTakenSinceScan_ = false;
   // The same colliders, none of them moved or changed, and the pairs as the
   // last scan left them: this scan would find those pairs again and send
   // nothing.

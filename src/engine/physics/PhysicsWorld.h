@@ -96,6 +96,24 @@ class PhysicsWorld {
   const std::vector<Collider*>& LiveColliders();
   std::vector<Collider2D*> LiveColliders2D();
 
+  // The world shape of each live 3D collider, in the order of the live list,
+  // kept while its transform's pose version and its own settings version stay
+  // as they were.
+  struct KeptShape {
+    Collider* collider = nullptr;
+    int id = 0;  // the collider's instance id
+    const Transform* transform = nullptr;
+    uint32_t pose = 0;
+    uint32_t settings = 0;
+    Shape3D shape;
+    Bounds box;
+    uint64_t serial = 0;  // moves on whenever the shape is taken again
+  };
+  // The live colliders with their world shapes, in the live list's order:
+  // what a scene query tests. Only the colliders that moved or changed since
+  // their shape was last taken are taken again. Good until the next call.
+  const std::vector<KeptShape>& LiveShapes();
+
   // A collider that stops taking part leaves its trigger pairs at once, so
   // the others hear the exit while it is still alive.
   void DropPairsOf(const Object* collider);
@@ -128,19 +146,7 @@ class PhysicsWorld {
   std::vector<Ref<Rigidbody2D>> bodies_;
   std::map<Key, Pair> pairs_;
 
-  // The world shape of each live 3D collider, in the order of the live list,
-  // kept while its transform's pose version and its own settings version stay
-  // as they were; and the last overlap test of each pair of shapes.
-  struct KeptShape {
-    Collider* collider = nullptr;
-    int id = 0;  // the collider's instance id
-    const Transform* transform = nullptr;
-    uint32_t pose = 0;
-    uint32_t settings = 0;
-    Shape3D shape;
-    Bounds box;
-    uint64_t serial = 0;  // moves on whenever the shape is taken again
-  };
+  // The last overlap test of each pair of shapes.
   struct KeptOverlap {
     uint64_t a = 0, b = 0;  // the shapes' serials it was tested at
     bool overlap = false;
@@ -151,6 +157,9 @@ class PhysicsWorld {
   bool RefreshShapes(const std::vector<Collider*>& live);
   void TakeShape(KeptShape& kept, Collider* c);
   std::vector<KeptShape> keptShapes_;
+  // A query took shapes again since the last trigger scan: the scan's own
+  // refresh then finds them current, but the pairs may have changed.
+  bool shapesTakenSinceScan_ = false;
   uint64_t shapesGeneration_ = 0;  // the live list's generation keptShapes_ follows
   std::unordered_map<uint64_t, KeptOverlap> keptOverlaps_;
   uint64_t nextShapeSerial_ = 1;

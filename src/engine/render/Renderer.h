@@ -3,6 +3,7 @@
 // then hierarchy order (ties keep scene order).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,7 +37,10 @@ class SortingLayers {
 class Renderer : public Behaviour {
  public:
   const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void set_sortingLayerName(std::string n) { sortingLayerName_ = std::move(n); }
+  // Set again each frame by the customers' walk: the same name copies nothing.
+  void set_sortingLayerName(std::string_view n) {
+    if (sortingLayerName_ != n) sortingLayerName_.assign(n);
+  }
   int sortingOrder() const { return sortingOrder_; }
   void set_sortingOrder(int o) { sortingOrder_ = o; }
   bool isVisible() const { return isActiveAndEnabled(); }

@@ -105,6 +105,7 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
   // One cast moves nothing: each rect is brought up to date once, and each
   // canvas's raycaster looked up once.
   std::vector<const RectTransform*> synced;
+  synced.reserve(64);
   std::vector<std::pair<const Canvas*, GraphicRaycaster*>> raycasters;
   auto raycasterOf = [&raycasters](const Canvas* c) {
     for (const auto& [canvas, raycaster] : raycasters)

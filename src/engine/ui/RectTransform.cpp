@@ -141,13 +141,15 @@ void RectTransform::SyncChain() const {
 }
 
 void RectTransform::ForceUpdateRectTransforms(std::vector<const RectTransform*>& synced) const {
-  std::vector<const RectTransform*> chain;
+  // The rects from this one up to the first one already brought up to date
+  // go onto the end of the list, and are synced from the top down.
+  const size_t before = synced.size();
   for (const RectTransform* r = this; r; r = r->parentRect()) {
-    if (std::find(synced.begin(), synced.end(), r) != synced.end()) break;
-    chain.push_back(r);
+    const auto done = synced.begin() + static_cast<std::ptrdiff_t>(before);
+    if (std::find(synced.begin(), done, r) != done) break;
+    synced.push_back(r);
   }
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
-  synced.insert(synced.end(), chain.begin(), chain.end());
+  for (size_t i = synced.size(); i-- > before;) synced[i]->Sync();
 }
 
 void RectTransform::SyncSubtree() const {

@@ -7,6 +7,7 @@
 //
 // A field the scene leaves unset stays null; the map skips it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,18 @@ struct FbFriendUI {
   engine::Ref<engine::GameObject> picParent;
   std::vector<engine::Ref<engine::GameObject>> profilePics;
   std::vector<engine::Ref<engine::ui::Text>> name;
+  // The places are made when the first friends' list comes (a player not
+  // signed in to the social network never has one): what makes them and
+  // fills the three fields above, until then.
+  std::function<void(FbFriendUI&)> make;
+  // Makes the places now if they are still to be made.
+  void MakeIfStillToMake() {
+    if (!make) return;
+    // Cleared first: making them may ask again.
+    std::function<void(FbFriendUI&)> run = std::move(make);
+    make = nullptr;
+    run(*this);
+  }
 };
 
 // The two signature ingredients of a street for its stat screen.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "scenes/viewkit/ViewKit.h"
 
@@ -21,10 +22,9 @@ constexpr engine::Color kLockedCard{0.30f, 0.32f, 0.38f, 1.0f};
 
 }  // namespace
 
-CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject* menuHud) {
-  auto* screen = hostObject->AddComponent<CareerState>();
-  screen->MenuHudCanvas = menuHud;
+namespace {
 
+void BuildCareerView(CareerState* screen) {
   engine::ui::Canvas* canvas = viewkit::RootCanvas(kCareerCanvasName, kCareerSortingOrder);
   engine::ui::RectTransform* ui = viewkit::Fill("careerUI", viewkit::T(canvas));
   viewkit::Panel("Background", viewkit::T(ui), {1280, 720}, {}, palette::kPanel);
@@ -141,6 +141,24 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
   screen->streetCardGridPos = {0, 0};
   screen->levelProgressGridPos = {0, -180};
   ui->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject* menuHud, ScreenObjects made) {
+  auto* screen = hostObject->AddComponent<CareerState>();
+  screen->MenuHudCanvas = menuHud;
+  if (made == ScreenObjects::MadeWithScene) {
+    BuildCareerView(screen);
+    return screen;
+  }
+  screen->BuildWhenFirstOpened([screen = engine::Ref<CareerState>(screen)] {
+    CareerState* s = screen.get();
+    if (!s) return;
+    // Made as the scene's own objects are: each wakes when it is first shown.
+    engine::ConstructionScope scope;
+    BuildCareerView(s);
+  });
   return screen;
 }
 

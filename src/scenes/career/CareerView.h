@@ -9,6 +9,7 @@
 // Layout: landscape, reference resolution 1280 x 720, pictures as labelled
 // placeholders until their art exists.
 
+#include "app/menusystem/MenuState.h"
 #include "engine/core/GameObject.h"
 #include "progression/career/CareerState.h"
 
@@ -19,7 +20,10 @@ inline constexpr const char* kCareerCanvasName = "Canvas_Career";
 inline constexpr int kCareerSortingOrder = 7;
 inline constexpr int kCards = 15;
 
-// Adds the screen to the host's object, built and wired.
-CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject* menuHud);
+// Adds the screen to the host's object, wired; its objects are made now, or
+// just before it is first entered (the main menu: the city map's career
+// button opens it, and the menu's first frame shows none of it).
+CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject* menuHud,
+                             ScreenObjects made = ScreenObjects::MadeWithScene);
 
 }  // namespace careerscene

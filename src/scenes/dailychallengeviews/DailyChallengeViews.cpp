@@ -124,7 +124,8 @@ DailyChallengeUIView* BuildPopup(Screen kind) {
     ui::Button* main =
         TextButton(std::string(layout.name) + "Button", p, layout.button, {240, 64},
                    {confirmation ? 140.0f : 0.0f, -170}, confirmation ? palette::kOrange : palette::kGreen);
-    main->onClick.AddPersistentListener(view, &DailyChallengeUIView::OnCloseTapped);
+    main->onClick.AddPersistentListener(
+        view, confirmation ? &DailyChallengeUIView::OnQuitTapped : &DailyChallengeUIView::OnCloseTapped);
     view->continueBtn = engine::Ref<ui::Button>(main);
     if (confirmation) {
       ui::Button* back = TextButton("DailyChallengeGoBackButton", p, "dailyChallengeKeepPlaying", {240, 64},

@@ -11,6 +11,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Toggle.h"
 #include "scenes/devtools/DebugLevelEnd.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -310,7 +311,7 @@ DebugPanelView BuildDebugPanelView() {
   };
   sample("DeliverSampleCampaign", "Sample campaign", -166, &campaigns::SampleCampaign,
          contracts::CampaignQueueKind::OneCta);
-  sample("DeliverSampleOffers", "Sample offers", 0, &campaigns::SampleTwoOfferCampaign,
+  sample("DeliverSampleOffers", "Sample offers", 0, &campaigns::SampleStoreOfferCampaign,
          contracts::CampaignQueueKind::TwoCta);
   sample("DeliverSampleMilestones", "Sample milestones", 166, &campaigns::SampleMilestoneCampaign,
          contracts::CampaignQueueKind::MilestoneProgression);
@@ -594,6 +595,8 @@ DebugPanelView BuildDebugPanelView() {
 
   v.logArea = viewkit::Panel("LogParent", r, {640, 500}, {0, -30}, kDark);
   ui::RectTransform* area = v.logArea->rectTransform();
+  // A long log's rows past the list's foot stay inside it, not over the game.
+  v.logArea->gameObject()->AddComponent<ui::RectMask2D>();
   auto* column = v.logArea->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
   column->set_spacing(2);
   column->set_childControlHeight(false);

@@ -36,9 +36,24 @@ static_assert(kDefaultSprite == social::network::kFriendPictureDefault);
 
 }  // namespace
 
-FriendPicturesView BuildFriendPictures(const std::vector<StreetButtonView>& streets, engine::Transform* screen) {
+FriendPicturesPlaces PlanFriendPictures(const std::vector<StreetButtonView>& streets, engine::Transform* screen) {
+  FriendPicturesPlaces places;
+  places.screen = screen;
+  places.screenIndex = screen->childCount();
+  for (const StreetButtonView& street : streets) {
+    engine::Transform* card = T(street.root);
+    places.cards.emplace_back(card);
+    places.cardIndexes.push_back(card->childCount());
+  }
+  return places;
+}
+
+FriendPicturesView BuildFriendPictures(const FriendPicturesPlaces& places) {
   FriendPicturesView v;
+  engine::Transform* screen = places.screen.get();
+  if (!screen) return v;
   ui::RectTransform* holder = Fill("FriendPictures", screen);
+  holder->transform()->SetSiblingIndex(places.screenIndex);
   v.picParent = holder->gameObject();
   auto* sorter = v.picParent->AddComponent<FacebookFriendDisplaySorter>();
   sorter->offset = kFanStep;
@@ -55,8 +70,11 @@ FriendPicturesView BuildFriendPictures(const std::vector<StreetButtonView>& stre
   layer->gameObject()->SetActive(false);
   sorter->bgImg = layer->gameObject();
 
-  for (size_t k = 0; k < streets.size(); ++k) {
-    ui::RectTransform* pile = Node("Friends", T(streets[k].root), {kPictureSide, kPictureSide}, kPileAt, {0, 1});
+  for (size_t k = 0; k < places.cards.size(); ++k) {
+    engine::Transform* card = places.cards[k].get();
+    if (!card) continue;
+    ui::RectTransform* pile = Node("Friends", card, {kPictureSide, kPictureSide}, kPileAt, {0, 1});
+    pile->transform()->SetSiblingIndex(places.cardIndexes[k]);
     // Its own canvas lifts a fanned pile over the background layer.
     auto* canvas = pile->gameObject()->AddComponent<ui::Canvas>();
     pile->gameObject()->AddComponent<ui::GraphicRaycaster>();

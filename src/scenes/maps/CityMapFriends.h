@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 
@@ -24,7 +25,21 @@ struct FriendPicturesView {
   std::vector<engine::ui::Text*> names;
 };
 
-// Builds the places on every card and the sorter under the map's screen.
-FriendPicturesView BuildFriendPictures(const std::vector<StreetButtonView>& streets, engine::Transform* screen);
+// Where the places go: the sorter's holder under the map's screen and a pile
+// on each street's card, each at the child index it takes as the map is
+// built. Made later (when the first friends' list comes), they take those
+// indexes, so they are drawn and tapped as if made with the map.
+struct FriendPicturesPlaces {
+  engine::Ref<engine::Transform> screen;
+  int screenIndex = 0;
+  std::vector<engine::Ref<engine::Transform>> cards;
+  std::vector<int> cardIndexes;
+};
+
+// Notes where the places go, at the point of the map's build they belong to.
+FriendPicturesPlaces PlanFriendPictures(const std::vector<StreetButtonView>& streets, engine::Transform* screen);
+// Builds the places on every card and the sorter under the map's screen
+// (nothing where the screen is gone).
+FriendPicturesView BuildFriendPictures(const FriendPicturesPlaces& places);
 
 }  // namespace mapscene

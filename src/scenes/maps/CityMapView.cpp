@@ -1070,7 +1070,7 @@ CityMapView BuildCityMapView() {
   auto* fitter = v.canvas->gameObject()->AddComponent<CityMapRoomFitter>();
   BuildMap(v, T(v.canvas), *fitter);
   BuildMapButtons(v, *fitter);
-  v.friendPictures = BuildFriendPictures(v.streets, T(v.cityMapScreen));
+  v.friendPictures = PlanFriendPictures(v.streets, T(v.cityMapScreen));
   BuildNewMap(v, T(v.canvas), *fitter);
 
   ui::Canvas* stat = RootCanvas(kStatScreenCanvasName, kStatScreenSortingOrder, &scaler);

@@ -296,7 +296,7 @@ struct CityMapView {
   // The strip of streets that scrolls; its local x places the map on entry.
   engine::ui::RectTransform* gridPos = nullptr;
   std::vector<StreetButtonView> streets;  // index = street id
-  FriendPicturesView friendPictures;      // on the streets' cards
+  FriendPicturesPlaces friendPictures;    // on the streets' cards, made when first needed
   engine::SpritePtr cityAvailableLockImage;
   std::vector<engine::SpritePtr> statScreenIngredient1;  // per street
   std::vector<engine::SpritePtr> statScreenIngredient2;

@@ -213,9 +213,14 @@ void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
     map.cities.push_back(WireStreet(v.streets[s], static_cast<int>(s)));
     map.coloredCitySprites.push_back(v.streets[s].coloredSprite);
   }
-  map.fbFriendUI.picParent = v.friendPictures.picParent;
-  map.fbFriendUI.profilePics.assign(v.friendPictures.profilePics.begin(), v.friendPictures.profilePics.end());
-  map.fbFriendUI.name.assign(v.friendPictures.names.begin(), v.friendPictures.names.end());
+  map.fbFriendUI.make = [places = v.friendPictures](FbFriendUI& ui) {
+    // Made as the scene's own objects are: each wakes when it is first shown.
+    engine::ConstructionScope scope;
+    const FriendPicturesView made = BuildFriendPictures(places);
+    ui.picParent = made.picParent;
+    ui.profilePics.assign(made.profilePics.begin(), made.profilePics.end());
+    ui.name.assign(made.names.begin(), made.names.end());
+  };
   map.cityAvailableLockImage = v.cityAvailableLockImage;
   map.ramenComingSoonObject = v.ramenComingSoonObject;
   map.tacoComingSoonObject = v.tacoComingSoonObject;

@@ -10,6 +10,7 @@
 #include "events/merge/game/ExtensionDealPurchase.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/store/purchasing/BillingSystem.h"
 
@@ -88,6 +89,7 @@ engine::GameObject* BuildOffer(engine::Transform* canvas) {
   close->onClick.AddListener([self = engine::Ref<MergeEventExtensionView>(view)] {
     if (self) self->OnCloseButtonClick();
   });
+  view->btnClose = engine::Ref<ui::Button>(close);
   // Over the plate while the store answers.
   ui::Image* waiting = Panel("MergeExtensionWaiting", T(plate), {940, 500}, {0, 0}, palette::kDim);
   LocalisedLabel("MergeExtensionWaitingText", T(waiting), "MergeEvent_ExtensionWaiting", {800, 60}, {0, 0},
@@ -188,8 +190,7 @@ void MergeEventExtensionView::ShowMessage(const std::string& key) {
 void MergeEventExtensionView::OnBuyButtonClicked() {
   if (!Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection()) {
     if (mev::MergeEventStateHandler::HasScreenBuilder(mev::EventScreen::InternetPopup))
-      mev::MergeEventStateHandler::Instance().ScreenChange(mev::EventScreen::InternetPopup,
-                                                           mev::ScreenOption::ShowAsDialog);
+      mev::View::Signals::FireScreenChange(mev::EventScreen::InternetPopup, mev::ScreenOption::ShowAsDialog);
     else
       ShowMessage("noInternetConnection");
     return;
@@ -213,9 +214,8 @@ void MergeEventExtensionView::OnIapSuccessful(const contracts::IapSuccessfulSign
   if (sku.empty() || signal.SkuId != sku) return;
   // The store's road extended the event on the purchase's record.
   SetWaiting(false);
-  mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
-  switcher.GoBackOnScreen();
-  switcher.LoadGamePlayScene();
+  mev::View::Signals::FireGoBackOnScreen();
+  mev::View::Signals::FireLoadGamePlayScene();
 }
 
 void MergeEventExtensionView::OnIapFail(const store::IapFailSignal& signal) {
@@ -229,8 +229,8 @@ void MergeEventExtensionView::OnIapFail(const store::IapFailSignal& signal) {
 
 void MergeEventExtensionView::OnCloseButtonClick() {
   if (isWaitingForIap) return;
-  mev::MergeEventStateHandler::Instance().ScreenChange(mev::EventScreen::EventExtensionCancellationConfirmation,
-                                                       mev::ScreenOption::ShowAsDialog);
+  mev::View::Signals::FireScreenChange(mev::EventScreen::EventExtensionCancellationConfirmation,
+                                       mev::ScreenOption::ShowAsDialog);
 }
 
 // ---------------------------------------------------------------- giving it up
@@ -247,14 +247,11 @@ void MergeEventExtensionCancelView::OnDisable() {
   Localization::onLocalize.Remove(engine::Delegate<>::Bind(this, &MergeEventExtensionCancelView::UpdateView));
 }
 
-void MergeEventExtensionCancelView::OnPositiveButtonClick() {
-  mev::MergeEventStateHandler::Instance().GoBackOnScreen();
-}
+void MergeEventExtensionCancelView::OnPositiveButtonClick() { mev::View::Signals::FireGoBackOnScreen(); }
 
 void MergeEventExtensionCancelView::OnNegativeClick() {
-  mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
-  switcher.GoBackOnScreen();
-  switcher.ScreenChange(mev::EventScreen::EventExpire, mev::ScreenOption::Show);
+  mev::View::Signals::FireGoBackOnScreen();
+  mev::View::Signals::FireScreenChange(mev::EventScreen::EventExpire, mev::ScreenOption::Show);
 }
 
 bool MergeEventExtensionCancelView::HandleBackButton() {

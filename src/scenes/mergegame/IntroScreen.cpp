@@ -9,6 +9,7 @@
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergegame {
@@ -36,7 +37,7 @@ class MergeIntroHost : public engine::Behaviour {
   void OnDestroy() override {
     mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
     if (switcher.Canvas() != transform()) return;
-    switcher.ResetAllScreens();
+    mev::View::Signals::FireResetAllScreens();
     switcher.SetCanvas(nullptr);
   }
 };
@@ -72,6 +73,7 @@ engine::GameObject* BuildIntro(engine::Transform* canvas) {
   close->onClick.AddListener([self = engine::Ref<MergeIntroScreenView>(view)] {
     if (self) self->OnCloseButtonClick();
   });
+  view->btnClose = engine::Ref<ui::Button>(close);
   return root->gameObject();
 }
 
@@ -130,9 +132,8 @@ void MergeIntroScreenView::OnGoToEventButtonClicked() {
     stepShown_ = false;
   }
   if (port) port->SaveProgression(false);
-  mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
-  switcher.GoBackOnScreen();
-  switcher.LoadGamePlayScene();
+  mev::View::Signals::FireGoBackOnScreen();
+  mev::View::Signals::FireLoadGamePlayScene();
 }
 
 bool MergeIntroScreenView::HandleBackButton() {

@@ -6,6 +6,7 @@
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/mergegame/ExtensionDealScreens.h"
 #include "scenes/mergegame/IntroScreen.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -19,7 +20,7 @@ using events::merge::MergeEventPort;
 
 namespace {
 
-void LeaveTheEvent() { mev::MergeEventStateHandler::Instance().CloseEvent(); }
+void LeaveTheEvent() { mev::View::Signals::FireCloseEvent(); }
 
 // The two screens' shared plate: the event's name, a title and a sentence,
 // OK at the bottom. Sized for the screen host under the frame's top bar.
@@ -33,6 +34,7 @@ ui::Image* EndPlate(engine::Transform* root, const std::string& eventName, const
   ok->onClick.AddListener([self = engine::Ref<mev::UIView>(view)] {
     if (self) self->OnCloseButtonClick();
   });
+  view->btnClose = engine::Ref<ui::Button>(ok);
   return plate;
 }
 
@@ -114,7 +116,7 @@ void ShowEndFlow(MergeEventPort& port) {
                       ": the expiry screen instead");
     next = mev::EventScreen::EventExpire;
   }
-  mev::MergeEventStateHandler::Instance().ScreenChange(next, mev::ScreenOption::Show);
+  mev::View::Signals::FireScreenChange(next, mev::ScreenOption::Show);
 }
 
 }  // namespace mergegame

@@ -17,6 +17,7 @@
 #include "events/merge/flow/FtueSignals.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/mergegame/MergeEndScreens.h"
 #include "scenes/mergeviews/EventHub.h"
 #include "scenes/mergeviews/MergePopups.h"
@@ -112,9 +113,7 @@ mergeviews::MergeLevelSetup MakeSetup(MergeEventPort& port) {
   return setup;
 }
 
-void ShowHub() {
-  mev::MergeEventStateHandler::Instance().ScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
-}
+void ShowHub() { mev::View::Signals::FireScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show); }
 
 // The end flow's next screen the schedule names (the pending rewards while
 // any is left unclaimed, then the completion or the expiry), else back to the
@@ -124,7 +123,7 @@ void RunEndFlow() {
     ShowEndFlow(*port);
     return;
   }
-  mev::MergeEventStateHandler::Instance().CloseEvent();
+  mev::View::Signals::FireCloseEvent();
 }
 
 // The hub's background music: the game's in-level track, looped for as long

@@ -21,6 +21,7 @@
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/mergegame/IntroScreen.h"
 #include "scenes/mergegame/MergeEndScreens.h"
 #include "scenes/mergegame/MergeEventOnboarding.h"
@@ -242,7 +243,7 @@ void MergeGameScreen::Start() {
   if (service && port && service->TakePendingEndFlow() && port->EventId() != 0) {
     ShowEndFlow(*port);
   } else {
-    switcher.ScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
+    mev::View::Signals::FireScreenChange(mev::EventScreen::EventHub, mev::ScreenOption::Show);
   }
   Refresh();
 }
@@ -314,7 +315,7 @@ void MergeGameScreen::ShowMessage(const std::string& text) {
   messageLeft_ = 2.0f;
 }
 
-void MergeGameScreen::Leave() { mev::MergeEventStateHandler::Instance().CloseEvent(); }
+void MergeGameScreen::Leave() { mev::View::Signals::FireCloseEvent(); }
 
 void MergeGameScreen::RefreshWalletCounters() {
   mergeviews::MergeLevelScreen* level = levels ? levels->Screen() : nullptr;
@@ -411,7 +412,7 @@ void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float 
   handler->transform()->SetParent(hud, false);
   handler->mergeEventIcon = root;
   handler->allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
-  BuildMergeDownloadPopup(handler->gameObject());
+  mev::MergeEventStateHandler::SetScreenBuilder(mev::EventScreen::DownloadPopup, &BuildMergeDownloadPopup);
   BuildMergeIntroHost();
   // The end flow's turn in the map's popup queue: its show step opens the
   // event's scene on the end screen (the entry itself never shows).
@@ -421,12 +422,15 @@ void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float 
   PopUp::AddTo(endFlowEntry, PopupItemList::MergeEventExpireFlow);
 }
 
-void BuildMergeDownloadPopup(engine::GameObject* owner) {
+engine::GameObject* BuildMergeDownloadPopup(engine::Transform* /*canvas: the popup is a canvas of its own*/) {
   // Over the maps' own popups and the HUD.
   constexpr int kSortingOrder = 120;
   PopupCanvas c = MakePopupCanvas("MergeEventDownloadPopup", kSortingOrder, {760, 420});
-  auto* view = owner->AddComponent<events::merge::MergeEventDownloadPopupView>();
-  view->popup = c.root;
+  auto* view = c.root->AddComponent<events::merge::MergeEventDownloadPopupView>();
+  view->screen = mev::EventScreen::DownloadPopup;
+  // The map's automatic popups wait while the event's bundles come (the
+  // tutorial's step on the button, which held them, ends as it opens).
+  c.root->AddComponent<QueueHold>();
   view->txtTitle = Label("MergeDownloadTitle", T(c.panel), {660, 64}, {0, 150}, Style(38, palette::kText, true));
   view->txtSubTitle = Label("MergeDownloadEventName", T(c.panel), {660, 44}, {0, 95}, Style(30, palette::kLink));
 
@@ -451,7 +455,7 @@ void BuildMergeDownloadPopup(engine::GameObject* owner) {
   ui::Button* close = CloseCross(c.panel);
   close->gameObject()->set_name("MergeDownloadCloseButton");
   close->onClick.AddPersistentListener(view, &events::merge::MergeEventDownloadPopupView::ClosePopup);
-  c.root->SetActive(false);
+  return c.root;
 }
 
 }  // namespace mergegame

@@ -97,7 +97,8 @@ class MergeGameScreen : public engine::Behaviour {
 
 void RegisterMergeGameScene();
 void BuildMergeHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize);
-// The maps' download popup for the event's bundles (its view on `owner`).
-void BuildMergeDownloadPopup(engine::GameObject* owner);
+// The maps' download popup for the event's bundles: the switcher's DownloadPopup
+// screen, a canvas of its own over the maps.
+engine::GameObject* BuildMergeDownloadPopup(engine::Transform* canvas);
 
 }  // namespace mergegame

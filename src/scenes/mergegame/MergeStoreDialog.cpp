@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/store/StoreScreenView.h"
 #include "services/store/screen/StoreMenuState.h"
 #include "services/store/screen/StoreScreen.h"
@@ -20,8 +21,7 @@ namespace {
 constexpr float kCountersAfterSeconds = 1.0f;
 
 void ShowInternetPopup() {
-  mev::MergeEventStateHandler::Instance().ScreenChange(mev::EventScreen::InternetPopup,
-                                                       mev::ScreenOption::ShowAsDialog);
+  mev::View::Signals::FireScreenChange(mev::EventScreen::InternetPopup, mev::ScreenOption::ShowAsDialog);
 }
 
 }  // namespace

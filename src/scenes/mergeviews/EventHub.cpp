@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "events/merge/board/BoardSignals.h"
 #include "events/merge/flow/FtueSignals.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/audiomanager/AudioManager.h"
 
@@ -153,8 +154,7 @@ void RewardEntityView::RunClaimAnimation() {
 void RewardEntityView::OnClaimButtonClicked() {
   if (status == RewardStatus::Locked) return;
   if (online && !online()) {
-    Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::InternetPopup,
-                                                           Merge::ScreenOption::ShowAsDialog);
+    Merge::View::Signals::FireScreenChange(Merge::EventScreen::InternetPopup, Merge::ScreenOption::ShowAsDialog);
     return;
   }
   if (onClaim && onClaim()) RunClaimAnimation();
@@ -587,11 +587,6 @@ void EventHubDashboardView::OnActivate() {
     After(0, [this] { OnInfoButtonClick(); });
     return;
   }
-  if (!ftueListening_) {
-    Merge::Hub().SubscribeSignal<Merge::Signals::TryToCheckNextFtueAndRunSignal>(
-        engine::Delegate<>::Bind(this, &EventHubDashboardView::OnTryToCheckNextFtue));
-    ftueListening_ = true;
-  }
   ShowFtueStep(setup_.ftueStep ? setup_.ftueStep() : nullptr);
   // A gain still to be shown checks once its bars have filled.
   if (!barRunning_) After(0, [this] { CheckForEventCompleted(); });
@@ -615,8 +610,14 @@ void EventHubDashboardView::PlaySound() {
   if (id > 0) audioPlayerId_ = id;
 }
 
-void EventHubDashboardView::OnEnable() { PlaySound(); }
-void EventHubDashboardView::Start() { PlaySound(); }
+void EventHubDashboardView::OnEnable() {
+  UIView::OnEnable();
+  PlaySound();
+}
+void EventHubDashboardView::Start() {
+  UIView::Start();
+  PlaySound();
+}
 
 void EventHubDashboardView::OnDisable() {
   if (audioPlayerId_ <= 0) return;
@@ -631,10 +632,7 @@ void EventHubDashboardView::OnDestroy() {
     }
     audioPlayerId_ = 0;
   }
-  if (ftueListening_)
-    Merge::Hub().UnsubscribeSignal<Merge::Signals::TryToCheckNextFtueAndRunSignal>(
-        engine::Delegate<>::Bind(this, &EventHubDashboardView::OnTryToCheckNextFtue));
-  ftueListening_ = false;
+  UIView::OnDestroy();
 }
 
 void EventHubDashboardView::ShowFtueStep(const Merge::RootFtueStep* step) {
@@ -656,7 +654,8 @@ void EventHubDashboardView::HideFtueStep() {
   if (setup_.hideFtueStep) setup_.hideFtueStep();
 }
 
-void EventHubDashboardView::OnTryToCheckNextFtue() {
+void EventHubDashboardView::TryToCheckNextFtueAndRunSignalListener(
+    const Merge::Signals::TryToCheckNextFtueAndRunSignal&) {
   if (!isActivated || !ftueShown_ || !ftueTapToContinue_) return;
   ShowFtueStep(setup_.nextFtueStep ? setup_.nextFtueStep() : nullptr);
 }
@@ -664,7 +663,7 @@ void EventHubDashboardView::OnTryToCheckNextFtue() {
 void EventHubDashboardView::OnCloseButtonClick() {
   if (setup_.progression && setup_.progression->isFtueRunning) return;
   TrackClick("merge_event_close");
-  Merge::MergeEventStateHandler::Instance().CloseEvent();
+  Merge::View::Signals::FireCloseEvent();
 }
 
 void EventHubDashboardView::ShowTooltip(const std::string& key) {
@@ -678,8 +677,7 @@ void EventHubDashboardView::ShowTooltip(const std::string& key) {
 
 void EventHubDashboardView::OnPlayButtonClick() {
   if (setup_.online && !setup_.online()) {
-    Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::InternetPopup,
-                                                           Merge::ScreenOption::ShowAsDialog);
+    Merge::View::Signals::FireScreenChange(Merge::EventScreen::InternetPopup, Merge::ScreenOption::ShowAsDialog);
     return;
   }
   if (!isEventActive_) {
@@ -698,24 +696,21 @@ void EventHubDashboardView::OnPlayButtonClick() {
   TrackClick("merge_event_play");
   const int level = levelNo_;
   // The hub closes; the level coordinator opens the level in the next frame.
-  Merge::MergeEventStateHandler::Instance().GoBackOnScreen();
+  Merge::View::Signals::FireGoBackOnScreen();
   Merge::Hub().Fire(Merge::Kitchen::Signals::MergeEventLevelPlaySignal{level});
 }
 
 void EventHubDashboardView::OnInfoButtonClick() {
-  Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::EventInfo,
-                                                         Merge::ScreenOption::ShowAsDialog);
+  Merge::View::Signals::FireScreenChange(Merge::EventScreen::EventInfo, Merge::ScreenOption::ShowAsDialog);
 }
 
 void EventHubDashboardView::OnScrapbookButtonClick() {
   if (setup_.online && !setup_.online()) {
-    Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::InternetPopup,
-                                                           Merge::ScreenOption::ShowAsDialog);
+    Merge::View::Signals::FireScreenChange(Merge::EventScreen::InternetPopup, Merge::ScreenOption::ShowAsDialog);
     return;
   }
   TrackClick("merge_event_scrapbook");
-  Merge::MergeEventStateHandler::Instance().ScreenChange(Merge::EventScreen::Scrapbook,
-                                                         Merge::ScreenOption::ShowAsDialog);
+  Merge::View::Signals::FireScreenChange(Merge::EventScreen::Scrapbook, Merge::ScreenOption::ShowAsDialog);
   if (scrapbookCta_) scrapbookCta_->SetActive(false);
   if (auto* current = Current()) current->isNewItemAdded = false;
   if (setup_.save) setup_.save(false);

@@ -169,6 +169,9 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   void OnDeactivate() override;
   void OnCloseButtonClick() override;
   void Update() override;
+  // The tutorial's tap to continue: the next step of the chain once the one shown ends with a tap.
+  void TryToCheckNextFtueAndRunSignalListener(
+      const Corvane::Modules::MergeEvent::Signals::TryToCheckNextFtueAndRunSignal& signal) override;
   void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -228,7 +231,6 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   void ShowTooltip(const std::string& key);
   void ShowFtueStep(const Corvane::Modules::MergeEvent::RootFtueStep* step);
   void HideFtueStep();
-  void OnTryToCheckNextFtue();
   void After(float seconds, std::function<void()> run);
   // Starts the background music the first time, resumes it after.
   void PlaySound();
@@ -260,7 +262,6 @@ class EventHubDashboardView : public Corvane::Modules::MergeEvent::UIView {
   bool infoOffered_ = false;
   bool ftueShown_ = false;
   bool ftueTapToContinue_ = false;
-  bool ftueListening_ = false;
   int64_t checkedSecond_ = -1;
   int64_t audioPlayerId_ = 0;
 };

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "events/merge/flow/FtueSignals.h"
 #include "scenes/mergeviews/MergePopups.h"
+#include "scenes/mergeviews/MergeToolTip.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergeviews {
@@ -196,6 +197,7 @@ struct MergeLevelScreen::Parts {
   };
   std::vector<CounterParts> counters;
   engine::ui::Text* tokens = nullptr;
+  engine::Ref<ToolTipView> mergeTip;
   engine::ui::Text* served = nullptr;
   GameObject* energyGroup = nullptr;
   engine::ui::Text* energy = nullptr;
@@ -350,6 +352,8 @@ void MergeLevelScreen::Build() {
   p.tip->rectTransform()->set_anchorMin({0.5f, 0});
   p.tip->rectTransform()->set_anchorMax({0.5f, 0});
   p.tip->gameObject()->SetActive(false);
+  p.mergeTip = BuildMergeToolTip(T(p.root), setup_.play.grid.catalogue, {0, kBoardBottom + boardSize.y + 30});
+  p.mergeTip->txtTooltipParent = engine::Ref<GameObject>(p.tip->gameObject());
 
   // How to play: a tap anywhere or the back key goes back to the level.
   p.gameInfo = viewkit::MakePopup("MergeGameInfo", T(p.root), {800, 500});
@@ -555,7 +559,10 @@ void MergeLevelScreen::Update() {
       engine::Input::GetMouseButton(0))
     play_->Tutorial().Pressed();
   if (hudDirty_) SyncHud();
-  if (parts_->energyGroup->activeSelf() && setup_.play.energy.balance) {
+  // The energy refill and the revive dialog hold the wallet's figure while
+  // they are up (their own counts show the change); it catches up after.
+  const bool energyHeld = EnergyRefillShown() || ReviveShown();
+  if (!energyHeld && parts_->energyGroup->activeSelf() && setup_.play.energy.balance) {
     const int64_t balance = setup_.play.energy.balance();
     if (balance != parts_->shownEnergy) {
       parts_->shownEnergy = balance;
@@ -636,10 +643,26 @@ void MergeLevelScreen::FitBoard() {
   const float high = room.height - kBoardTop - kBoardBottom;
   const float wide = room.width - 40;
   const float scale = std::clamp(std::min(high / board.height, wide / board.width), 0.3f, 1.0f);
+  PlaceMergeTip(room, board, scale);
   if (T(p.board)->localScale().x == scale) return;
   T(p.board)->set_localScale({scale, scale, 1});
   if (p.tip) p.tip->rectTransform()->set_anchoredPosition({0, kBoardBottom + board.height * scale + 30});
   engine::ui::UiModule::UpdateLayout();
+}
+
+// The merge tip above the board where the counters leave a line for it, else
+// beside the board's top row where the screen is wide enough.
+void MergeLevelScreen::PlaceMergeTip(const engine::Rect& room, const engine::Rect& board, float scale) {
+  Parts& p = *parts_;
+  auto* rect = p.mergeTip ? p.mergeTip->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (!rect) return;
+  const float tipWidth = rect->sizeDelta().x;
+  const float boardWidth = board.width * scale;
+  const float freeAbove = room.height - kBoardTop - kBoardBottom - board.height * scale;
+  const bool beside = freeAbove < rect->sizeDelta().y + 30 && room.width - boardWidth >= 2 * (tipWidth + 40);
+  const Vector2 at = beside ? Vector2{-(boardWidth / 2 + 30 + tipWidth / 2), kBoardBottom + board.height * scale - 50}
+                            : Vector2{0, kBoardBottom + board.height * scale + 50};
+  if (rect->anchoredPosition().x != at.x || rect->anchoredPosition().y != at.y) rect->set_anchoredPosition(at);
 }
 
 void MergeLevelScreen::SyncHits() {

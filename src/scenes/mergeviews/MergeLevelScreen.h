@@ -130,6 +130,7 @@ class MergeLevelScreen : public engine::Behaviour {
   void FitBoard();
   void SyncCustomers();
   void SyncHud();
+  void PlaceMergeTip(const engine::Rect& room, const engine::Rect& board, float scale);
   void ShowResult(bool won, int64_t tokens);
   void TakeRevive(bool withEnergy);
   void AskToConfirm(bool quit);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace mergeviews {
@@ -52,6 +53,7 @@ std::pair<View*, engine::ui::Image*> MakeClosingPopup(const char* name, int sort
   engine::ui::Button* cross = viewkit::CloseCross(popup.panel);
   cross->gameObject()->set_name(std::string(name) + "CloseButton");
   cross->onClick.AddListener(close);
+  view->btnClose = engine::Ref<engine::ui::Button>(cross);  // the view's own wiring replaces the listener
   engine::GameObject* dimmer = popup.root->transform()->GetChild(0)->gameObject();
   if (auto* dim = tapAnywhere ? dimmer->template GetComponent<engine::ui::Image>() : nullptr) {
     auto* area = dimmer->template AddComponent<engine::ui::Button>();
@@ -72,7 +74,7 @@ void EvenInfoView::OnActivate() {
   }
 }
 
-void EvenInfoView::OnCloseButtonClick() { Merge::MergeEventStateHandler::Instance().GoBackOnScreen(); }
+void EvenInfoView::OnCloseButtonClick() { Merge::View::Signals::FireGoBackOnScreen(); }
 
 EvenInfoView* OpenEventInfo(Merge::Progression::Modals::MergeEventProgression* progression,
                             std::function<void(bool)> save, int sortingOrder) {

@@ -186,6 +186,7 @@ ScrapbookView* OpenScrapbook(ScrapbookSetup setup) {
   cross->onClick.AddListener([self = engine::Ref<ScrapbookView>(view)] {
     if (self) self->OnCloseButtonClick();
   });
+  view->btnClose = engine::Ref<engine::ui::Button>(cross);
   view->Build(popup.panel);
   // One chapter per played event, in event order.
   if (auto* progression = view->setup_.progression) {

@@ -457,8 +457,9 @@ void BuildMainMenuScene() {
   // the result; the menu does not show it, so its objects are made when it is
   // first opened.
   host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject, ScreenObjects::MadeWhenFirstOpened));
-  // The career screen, opened from the city map; it hides the menu HUD while shown.
-  host->states.emplace_back(careerscene::AddCareerScreen(hostObject, m.menuHUD));
+  // The career screen, opened from the city map; it hides the menu HUD while shown. The
+  // menu does not show it, so its objects are made when it is first opened.
+  host->states.emplace_back(careerscene::AddCareerScreen(hostObject, m.menuHUD, ScreenObjects::MadeWhenFirstOpened));
   // The casino, opened from the city map; it hides the menu HUD and writes its own balances.
   CasinoState* casino = mapscene::AddCasino(hostObject, m.menuHUD);
   host->states.emplace_back(casino);

@@ -448,9 +448,10 @@ class KitchenBuilderBase {
   // The street's item templates drawn over the callout's bubble
   // (stations::CalloutTemplates), in the record's itemTemplates.
   void DrawItemTemplates(CustomerHandler& handler, int street, engine::SpritePtr plate, float dishScale,
-                         const std::function<engine::SpritePtr(int productId)>& picture) {
+                         const std::function<engine::SpritePtr(int productId)>& picture,
+                         const stations::LayerRank& rank = {}) {
     stations::CalloutTemplates(root_->transform(), street, handler, out_.itemTemplates, std::move(plate), dishScale,
-                               picture);
+                               picture, rank);
   }
 
   // The appetizer station "stewPot" (Appetizer) in the record's stewPot,

@@ -299,7 +299,7 @@ std::vector<std::vector<GameObject*>> LevelPieces(engine::Transform* station, co
 constexpr int kCalloutLayerOrder = 10;
 
 void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler, std::vector<GameObject*>& templates,
-                   const DrawTemplate& draw) {
+                   const DrawTemplate& draw, const LayerRank& rank) {
   GameObject* parent = Place("ItemTemplates", root, {0, 0, 0});
   for (const DishTemplates::Template& t : DishTemplates::ForStreet(street)) {
     GameObject* go = DishTemplates::CreateTemplateObject(t.productId, parent->transform(), street);
@@ -309,8 +309,10 @@ void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler
     // shows what the customer wants and not a bare plate.
     // A street that lays out its own layers keeps them.
     int order = kCalloutLayerOrder;
+    std::vector<int> layers(t.ingredients.begin(), t.ingredients.end());
+    if (rank) std::stable_sort(layers.begin(), layers.end(), [&](int a, int b) { return rank(a) < rank(b); });
     if (go->transform()->childCount() == 0)
-      for (int ingredient : t.ingredients) {
+      for (int ingredient : layers) {
         GameObject* layer = Local("Ingredient_" + std::to_string(ingredient), go->transform(), {0, 0, 0});
         Draw(layer, nullptr, order++);
         layer->AddComponent<IngredientDetails>()->ID = ingredient;
@@ -323,18 +325,21 @@ void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler
 
 void CalloutTemplates(engine::Transform* root, int street, CustomerHandler& handler,
                       std::vector<GameObject*>& templates, engine::SpritePtr plate, float dishScale,
-                      const std::function<engine::SpritePtr(int productId)>& picture) {
+                      const std::function<engine::SpritePtr(int productId)>& picture, const LayerRank& rank) {
   // The callout's bubble draws at order 2.
   constexpr int kDishOrder = 3;
   constexpr int kProductOrder = 9;
-  ItemTemplates(root, street, handler, templates, [&](GameObject* go, int productId, bool dish) {
-    if (dish) {
-      go->transform()->set_localScale({dishScale, dishScale, 1});
-      Draw(go, plate, kDishOrder);
-    } else {
-      Draw(go, picture(productId), kProductOrder);
-    }
-  });
+  ItemTemplates(
+      root, street, handler, templates,
+      [&](GameObject* go, int productId, bool dish) {
+        if (dish) {
+          go->transform()->set_localScale({dishScale, dishScale, 1});
+          Draw(go, plate, kDishOrder);
+        } else {
+          Draw(go, picture(productId), kProductOrder);
+        }
+      },
+      rank);
 }
 
 DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float plateScale, engine::SpritePtr plate,

@@ -178,15 +178,18 @@ std::vector<std::vector<engine::GameObject*>> LevelPieces(engine::Transform* sta
 
 // The street's item templates (CustomerHandler::item) under "ItemTemplates",
 // in item order: each template object is handed to `draw` for its picture,
-// then hidden, added to the handler's items and to `templates`.
+// then hidden, added to the handler's items and to `templates`. A dish's
+// ingredient layers stack in id order, or lowest `rank` first when given (a
+// street whose kitchen piles its layers in another order).
 using DrawTemplate = std::function<void(engine::GameObject*, int productId, bool dish)>;
+using LayerRank = std::function<int(int ingredient)>;
 void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler,
-                   std::vector<engine::GameObject*>& templates, const DrawTemplate& draw);
+                   std::vector<engine::GameObject*>& templates, const DrawTemplate& draw, const LayerRank& rank = {});
 // The same drawn as most streets draw them, over the callout's bubble: a dish
 // as `plate` at `dishScale`, any other product as `picture(productId)` in front.
 void CalloutTemplates(engine::Transform* root, int street, CustomerHandler& handler,
                       std::vector<engine::GameObject*>& templates, engine::SpritePtr plate, float dishScale,
-                      const std::function<engine::SpritePtr(int productId)>& picture);
+                      const std::function<engine::SpritePtr(int productId)>& picture, const LayerRank& rank = {});
 
 // A dish's layer under a plate's "Item": its object name, the ingredient it
 // carries, its picture and drawing order.

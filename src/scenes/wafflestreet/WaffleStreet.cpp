@@ -161,10 +161,23 @@ class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
     PlaceDustBin(kStationOrder);
   }
 
-  // The street's item templates (CustomerHandler::item), in item order.
+  // The street's item templates (CustomerHandler::item), in item order. A
+  // callout piles a dish's layers as a plate in the kitchen shows them: the
+  // waffle, the ice cream, the syrup, then the fruit (in id order the ice
+  // cream came last and hid the syrup and fruit, so every ice-cream dish
+  // looked the same).
   void ItemTemplates(CustomerHandler& handler) {
-    DrawItemTemplates(handler, kStreet, out_.plateSprites[0], kDishCalloutScale,
-                      [this](int productId) { return CalloutPicture(productId); });
+    DrawItemTemplates(
+        handler, kStreet, out_.plateSprites[0], kDishCalloutScale,
+        [this](int productId) { return CalloutPicture(productId); }, &CalloutLayerRank);
+  }
+
+  static int CalloutLayerRank(int ingredient) {
+    if (ingredient == Ingredients::Ingredient_Waffle) return 0;
+    if (ingredient == Ingredients::Ingredient_Icecream) return 1;
+    for (size_t f = 0; f < std::size(kFruits); ++f)
+      if (kFruits[f].id == ingredient) return 3 + static_cast<int>(f);
+    return 2;  // a syrup
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopupStacking.h"
 #include "contracts/Ads.h"
@@ -24,6 +25,15 @@ namespace {
 
 campaigns::CampaignsService* Service() {
   return dynamic_cast<campaigns::CampaignsService*>(&contracts::Get<contracts::Campaigns>());
+}
+
+// A button's label shows the text of `key`, also once the popup is shown:
+// a label made with a key of its own puts that one back when it is shown,
+// so its key changes too.
+void ShowText(engine::ui::Text* label, const std::string& key) {
+  if (!label) return;
+  if (auto* localize = label->gameObject()->GetComponent<UiLocalize>()) localize->key = key;
+  label->set_text(Localization::Get(key));
 }
 
 }  // namespace
@@ -75,6 +85,15 @@ KinoaCampaign SampleTwoOfferCampaign() {
                     {"kinoaSampleFeastBox", "kinoaWatchAd", {Reward(T::Gems, 10), Reward(T::XPMultiplier, 2)}, ""}};
   campaign.imageUrl = SamplePictureAddress();
   campaign.endsAtUnix = LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds() + 2 * 24 * 60 * 60;
+  return campaign;
+}
+
+KinoaCampaign SampleStoreOfferCampaign() {
+  KinoaCampaign campaign = SampleTwoOfferCampaign();
+  campaign.uuid = "sample-store-offer";
+  campaign.bodyKey = "kinoaSampleStoreOffersBody";
+  campaign.boxes[1].ctaKey = "RVF_BuyKey_Buy";
+  campaign.boxes[1].skuId = kSampleStoreProduct;
   return campaign;
 }
 
@@ -165,7 +184,7 @@ void KinoaOneCtaPopupView::Fill(const campaigns::KinoaCampaign& campaign) {
   campaignUuid_ = campaign.uuid;
   if (headerLabel) headerLabel->set_text(Localization::Get(campaign.headerKey));
   if (upperLabel) upperLabel->set_text(Localization::Get(campaign.bodyKey));
-  if (ctaLabel) ctaLabel->set_text(Localization::Get(campaign.ctaKey));
+  ShowText(ctaLabel.get(), campaign.ctaKey);
   PopulateRewards(campaign.rewards);
 }
 
@@ -194,7 +213,7 @@ void KinoaTwoCtaBoxUIView::Fill(const std::string& campaignUuid, const campaigns
   campaignUuid_ = campaignUuid;
   isStoreBox_ = !box.skuId.empty();
   if (headerLabel) headerLabel->set_text(Localization::Get(box.headerKey));
-  if (ctaLabel) ctaLabel->set_text(Localization::Get(paid ? "RVF_LevelMap_Claimed" : box.ctaKey));
+  ShowText(ctaLabel.get(), paid ? "RVF_LevelMap_Claimed" : box.ctaKey);
   resourceSpawner.PopulateRewards(box.rewards);
   if (engine::GameObject* grey = greyImage.get(); engine::IsAlive(grey)) grey->SetActive(paid);
   if (mainCTABtn) mainCTABtn->set_interactable(!paid);

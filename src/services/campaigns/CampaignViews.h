@@ -92,6 +92,11 @@ inline constexpr const char* kSamplePicturePath = "Kinoa/Pictures/SampleCampaign
 std::string SamplePictureAddress();
 KinoaCampaign SampleCampaign();
 KinoaCampaign SampleTwoOfferCampaign();
+// The two offers with the right box sold by the store instead (its first
+// coin pack, paid from the store's own catalogue on the store's word): the
+// developer panel's sample, so both ways of taking an offer can be played.
+inline constexpr const char* kSampleStoreProduct = "starter_coin_pack1";
+KinoaCampaign SampleStoreOfferCampaign();
 KinoaCampaign SampleMilestoneCampaign();
 
 // The badges of an offer (KinoaResourceSpawner): one per reward with a badge,

@@ -275,21 +275,27 @@ TEST_F(EncryptDecryptDataTest, StartUpCheckNamesTheMissingSettings) {
   EXPECT_NO_THROW(EncryptDecryptData::EnsureReady());
 }
 
-// In a child process of its own, so OpenSSL has not loaded its providers yet.
-TEST(EncryptDecryptDataStartUp, StartUpStopsWhenDesIsUnavailable) {
+// In a child process of its own, so OpenSSL has not loaded its providers yet:
+// DES needs no provider module, so with none to be found the start-up check
+// passes and a value is enciphered (not stored in the clear) and read back.
+TEST(EncryptDecryptDataStartUp, StartUpNeedsNoProviderModule) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         setenv("OPENSSL_MODULES", "/nonexistent-openssl-modules", 1);
         try {
           EncryptDecryptData::EnsureReady();
+          const std::optional<std::string> sealed = EncryptDecryptData::TryEncryptData("{\"coins\":250}", "pass");
+          const std::optional<std::string> back =
+              sealed ? EncryptDecryptData::TryDecryptData(*sealed, "pass") : std::nullopt;
+          fprintf(stderr, "sealed=%d back=%s\n", sealed && sealed->find("coins") == std::string::npos ? 1 : 0,
+                  back ? back->c_str() : "none");
         } catch (const std::exception& e) {
           fprintf(stderr, "%s\n", e.what());
-          std::exit(3);
         }
         std::exit(0);
       },
-      ::testing::ExitedWithCode(3), "The saved-data cipher cannot start: .*legacy provider");
+      ::testing::ExitedWithCode(0), "sealed=1 back=\\{\"coins\":250\\}");
 }
 
 }  // namespace

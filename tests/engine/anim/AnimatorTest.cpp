@@ -86,6 +86,38 @@ TEST_F(AnimatorTest, AStatesHashesAreThoseOfItsShortAndFullNames) {
   }
 }
 
+// The walk asks whether a customer is in a state every frame without taking
+// the state's whole record: the answer must be the record's own, for short
+// and full names, other layers' and states' names, and no state at all.
+TEST_F(AnimatorTest, IsInStateAnswersAsTheCurrentStatesRecord) {
+  Animator* a = MakeAnimator();
+  const char* asked[] = {"Idle",
+                         "Walk",
+                         "Ticking",
+                         "Base Layer.Idle",
+                         "Base Layer.Walk",
+                         "Base Layer.Ticking",
+                         "Other.Idle",
+                         "Base Layer.",
+                         "Base Layer",
+                         "",
+                         ".Idle",
+                         "idle"};
+  for (const char* state : {"Idle", "Walk", "Ticking"}) {
+    SCOPED_TRACE(state);
+    a->Play(state, 0, 0.0f);
+    Step(1, kDt);
+    const engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+    for (const char* name : asked) EXPECT_EQ(a->IsInState(0, name), info.IsName(name)) << name;
+    EXPECT_TRUE(a->IsInState(0, state));
+    EXPECT_FALSE(a->IsInState(1, state)) << "a layer the controller does not have";
+    EXPECT_FALSE(a->IsInState(-1, state));
+  }
+  Animator* bare = GameObject::Create("Bare")->AddComponent<Animator>();
+  EXPECT_FALSE(bare->IsInState(0, "Idle")) << "no controller, no state";
+  EXPECT_FALSE(bare->IsInState(0, ""));
+}
+
 TEST_F(AnimatorTest, ATriggerWaitsUntilATransitionConsumesItOnce) {
   Animator* a = MakeAnimator();
   EXPECT_EQ(State(a), "Idle") << "the entry state shows before the first evaluation";

@@ -545,9 +545,12 @@ TEST(SymmetricAlgorithm, MissingKeyOrIvThrowsInsteadOfInventingOne) {
   EXPECT_EQ(aes.Encrypt(Text(kFox)).size(), 48u) << "ECB needs none";
 }
 
-// Without the legacy provider DES cannot run; the failure names the provider
-// so the cause is clear at start rather than showing up as plain-text saves.
-TEST(CryptoProvidersDeathTest, MissingLegacyProviderIsAClearError) {
+// DES needs no provider module: with OpenSSL's modules folder empty (no
+// legacy module to load) the providers still start, and the saved-data recipe
+// enciphers as the openssl command line's legacy provider does (the vector of
+// DesCbcMatchesOpenSsl) and deciphers back. The saved data depends on it, so a cipher that needed the module would
+// turn every saved-data write into a logged failure.
+TEST(CryptoProvidersDeathTest, DesRunsWithoutTheLegacyModule) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::filesystem::path empty = std::filesystem::temp_directory_path() / "tarvello-no-ossl-modules";
   std::filesystem::create_directories(empty);
@@ -556,13 +559,18 @@ TEST(CryptoProvidersDeathTest, MissingLegacyProviderIsAClearError) {
         setenv("OPENSSL_MODULES", empty.c_str(), 1);
         try {
           EnsureProviders();
-        } catch (const std::runtime_error& e) {
+          const Bytes salt = Text("NaCl+Pep10");
+          SymmetricAlgorithm des = SymmetricAlgorithm::CreateDes();
+          des.set_Key(Pbkdf2HmacSha1(Text("correct horse"), salt, 555, 8));
+          des.set_IV(ByteView(salt).first(8));
+          const Bytes sealed = des.Encrypt(Text("12345678"));
+          std::fprintf(stderr, "cbc=%s back=%s\n", ToHex(sealed).c_str(), ToString(des.Decrypt(sealed)).c_str());
+        } catch (const std::exception& e) {
           std::fprintf(stderr, "%s\n", e.what());
-          std::fflush(stderr);
-          std::_Exit(3);
         }
+        std::fflush(stderr);
         std::_Exit(0);
       },
-      testing::ExitedWithCode(3), "legacy provider");
+      testing::ExitedWithCode(0), "cbc=6bfe1599a9dca54f980bfbea214d4877 back=12345678");
   std::filesystem::remove(empty);
 }

@@ -1,6 +1,9 @@
 // 3D rays as the kitchens cast them: from the camera through the pointer,
 // from a held item along +z, and from (x, y, -5) along +z with a length.
 
+#include <functional>
+#include <vector>
+
 #include "PhysicsTest.h"
 
 namespace physics_tests {
@@ -245,6 +248,88 @@ TEST_F(RaycastTest, TriggersAreHitUnlessTheQueryOrTheSwitchSaysNo) {
   ASSERT_TRUE(Physics::Raycast(from, along, hit, Mathf::Infinity, Physics::DefaultRaycastLayers,
                                QueryTriggerInteraction::Collide));
   EXPECT_EQ(hit.gameObject()->name(), "BinArea");
+}
+
+// The scene query keeps each collider's world shape between casts and passes
+// by the shapes whose box the ray misses: over a fan of rays, each of them
+// must find exactly what each collider's own test finds, with the shapes
+// changed in every way they are made from between the fans.
+TEST_F(RaycastTest, TheSceneQueryFindsWhatEachCollidersOwnTestFinds) {
+  GameObject* tray = Object("Tray", {1, 0, 0});
+  GameObject* cup = Object("Cup", {1, 0.5f, 0}, tray->transform());
+  auto* cupBox = cup->AddComponent<BoxCollider>();
+  cup->transform()->set_localEulerAngles({0, 0, 30});
+  auto* ball = Object("Ball", {-1.5f, 0, 1})->AddComponent<SphereCollider>();
+  ball->set_radius(0.75f);
+  auto* pill = Object("Pill", {0, -1.5f, 2})->AddComponent<CapsuleCollider>();
+  pill->set_direction(0);
+  BoxCollider* sheet = Box("Sheet", {0, 1.5f, 0.5f}, {2, 0.5f, 0});  // no depth: a flat box
+  const std::vector<Collider*> all{cupBox, ball, pill, sheet};
+
+  struct Change {
+    const char* what;
+    std::function<void()> act;
+  } changes[] = {
+      {"as made", [] {}},
+      {"the tray moved",
+       [&] {
+         tray->transform()->set_position({0.25f, 0.25f, 0});
+       }},
+      {"the tray turned and scaled",
+       [&] {
+         tray->transform()->set_eulerAngles({0, 0, 50});
+         tray->transform()->set_localScale({1.5f, 0.5f, 1});
+       }},
+      {"the cup grown and its centre moved",
+       [&] {
+         cupBox->set_size({2, 0.25f, 1});
+         cupBox->set_center({0.5f, 0, 0});
+       }},
+      {"the ball shrunk and moved",
+       [&] {
+         ball->set_radius(0.3f);
+         ball->transform()->set_position({-0.5f, 0.5f, 0});
+       }},
+      {"the capsule stood up and lengthened",
+       [&] {
+         pill->set_direction(1);
+         pill->set_height(4);
+       }},
+  };
+  for (const Change& change : changes) {
+    change.act();
+    // Rays straight into the scene on a grid, rays along x and y, and slanted
+    // ones; some end before the shapes.
+    std::vector<Ray> rays;
+    for (float x = -3; x <= 3; x += 0.125f)
+      for (float y = -3; y <= 3; y += 0.25f) rays.push_back({{x, y, -5}, {0, 0, 1}});
+    for (float t = -3; t <= 3; t += 0.125f) {
+      rays.push_back({{-6, t, 0.5f}, {1, 0, 0}});
+      rays.push_back({{t, 6, 1}, {0, -1, 0}});
+      rays.push_back({{t, -6, -4}, {0.2f, 1, 0.7f}});
+    }
+    for (const float maxDistance : {Mathf::Infinity, 5.5f}) {
+      for (const Ray& ray : rays) {
+        const Collider* expected = nullptr;
+        float nearest = Mathf::Infinity;
+        for (Collider* c : all) {
+          RaycastHit own;
+          if (c->Raycast(ray, own, maxDistance) && own.distance() < nearest) {
+            nearest = own.distance();
+            expected = c;
+          }
+        }
+        RaycastHit hit;
+        const bool found = Physics::Raycast(ray, hit, maxDistance);
+        ASSERT_EQ(found ? hit.collider() : nullptr, expected)
+            << change.what << ": ray from " << ray.origin.ToString() << " along " << ray.direction.ToString()
+            << ", length " << maxDistance;
+        if (found) {
+          EXPECT_FLOAT_EQ(hit.distance(), nearest) << change.what;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(RaycastTest, AStoredHitReadsNullOnceItsColliderIsDestroyed) {

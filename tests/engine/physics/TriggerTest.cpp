@@ -188,6 +188,36 @@ TEST_F(TriggerTest, AShapeFollowsEverythingItIsMadeFrom) {
   }
 }
 
+// A ray cast between two steps takes again the shapes that moved; the next
+// step must still find the pairs their moves made and ended.
+TEST_F(TriggerTest, AMoveARaySawFirstStillReachesTheNextStep) {
+  BoxCollider* bin = Box("Bin", {0, 0, 0}, {2, 2, 2});
+  bin->set_isTrigger(true);
+  bin->gameObject()->AddComponent<Listener>();
+  BoxCollider* item = Box("Item", {5, 0, 0});
+  item->gameObject()->AddComponent<Listener>();
+  Tick();
+  ASSERT_TRUE(take().empty());
+
+  struct Row {
+    const char* what;
+    Vector3 to;
+    Journal expected;
+  } rows[] = {
+      {"dragged over the bin", {0, 0, 0}, {"Bin<Item", "Item<Bin"}},
+      {"dragged off it", {5, 0, 0}, {"Bin>Item", "Item>Bin"}},
+  };
+  for (const Row& row : rows) {
+    item->transform()->set_position(row.to);
+    RaycastHit hit;
+    Physics::Raycast({row.to.x, row.to.y, -5}, {0, 0, 1}, hit);  // the kitchen looks under the item
+    Tick();
+    Journal got = take();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, row.expected) << row.what;
+  }
+}
+
 // A step where nothing moved sends nothing and finds nothing new; what
 // changes without a move must still reach the next step: a trigger flag, and
 // what an entry's own callback does.

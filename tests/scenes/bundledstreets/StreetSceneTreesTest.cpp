@@ -86,7 +86,7 @@ struct RecordedTree {
 const RecordedTree kRecorded[] = {
     {0, 301, 0xe7bfb45f5e30340cull},  {1, 491, 0x73dfff75ec6711ecull},  {2, 417, 0x8524ada5bd24bd3cull},
     {3, 792, 0xf36d9888427aed62ull},  {4, 681, 0xa1c7a0f88fbd57bbull},  {5, 454, 0xd0c7922d8aab3f41ull},
-    {6, 538, 0xc7a9be1b7b8d3ce0ull},  {7, 450, 0x4c6d80b4722ca55full},  {8, 946, 0x5e31e1bd17a141eeull},
+    {6, 538, 0xc7a9be1b7b8d3ce0ull},  {7, 450, 0x4c6d80b4722ca55full},  {8, 946, 0x919ee47ef688423aull},
     {9, 862, 0x82465de7472d6c04ull},  {10, 491, 0x355e20ed4fbe701full}, {11, 305, 0x02c900a56dcd1b90ull},
     {12, 481, 0xd70cee5a0b8dd2e3ull}, {13, 594, 0x7b02f7dea0e3ce68ull}, {14, 451, 0xd1fd0038e979496cull},
     {15, 530, 0x6086b6345daaf85cull}, {16, 429, 0x018b630a11b28f65ull}, {17, 338, 0xf1d039c4606b94deull},

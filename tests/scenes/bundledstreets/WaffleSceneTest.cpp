@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BundledStreetChecks.h"
@@ -23,6 +25,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/orders/CalloutBlocks.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
@@ -358,6 +362,60 @@ TEST_F(WaffleSceneTest, DishesDressedOnTheScenesObjectsAreTheDishesOfTheirLayers
   EXPECT_EQ(dome.ingredientIDs, (std::vector<int>{57, 58}));
   for (const char* layer : {"W", "Chs"})
     EXPECT_TRUE(stored->transform()->Find(layer)->gameObject()->activeSelf()) << layer;
+}
+
+// A dish's order callout, painted as an order paints it, piles its layers as
+// a plate in the kitchen does: the waffle, the ice cream over it, the syrup
+// over both and the fruit on top, each drawn. Piled in id order the ice
+// cream came over the syrups and fruit, so every ice-cream dish showed the
+// same white scoop and a customer's order could not be read.
+TEST_F(WaffleSceneTest, EveryDishsCalloutShowsItsLayersInTheKitchensPile) {
+  BuildWaffle({.withScreenHost = false});
+  ASSERT_NE(waffle.customerHandler, nullptr);
+  // The pile's tier of each ingredient: waffle, ice cream, syrups, fruit.
+  const std::map<int, int> tier = {
+      {Ingredients::Ingredient_Waffle, 0},         {Ingredients::Ingredient_Icecream, 1},
+      {Ingredients::Ingredient_ChocolateSyrup, 2}, {Ingredients::Ingredient_Strawberry_Syrup, 2},
+      {Ingredients::Ingredient_Maple_Syrup, 2},    {Ingredients::Ingredient_Blueberry_Syrup, 2},
+      {Ingredients::Ingredient_Strawberry, 3},     {Ingredients::Ingredient_Banana, 3},
+      {Ingredients::Ingredient_Blackberries, 3}};
+  int dishes = 0, withIcecream = 0;
+  std::vector<std::string> faults;
+  for (const auto& original : waffle.customerHandler->item) {
+    auto* product = original ? original->GetComponent<ProductDetails>() : nullptr;
+    if (!product || product->ingredientsContains.empty()) continue;
+    // A dish no order of the street calls out has no block.
+    const std::optional<callouts::Block> block = callouts::BlockFor(product->ID, *waffle.customerHandler);
+    if (!block) continue;
+    GameObject* clone = engine::Instantiate(original.get());
+    clone->SetActive(true);
+    if (block->paint) block->paint(*clone->transform());
+    const std::string dish = std::to_string(product->ID) + " " + original->name();
+    ++dishes;
+    // (tier, drawing order) of each drawn layer.
+    std::vector<std::pair<int, int>> pile;
+    for (Transform* t : clone->GetComponentsInChildren<Transform>(true)) {
+      auto* part = t == clone->transform() ? nullptr : t->gameObject()->GetComponent<IngredientDetails>();
+      if (!part) continue;
+      auto* drawn = t->gameObject()->GetComponent<engine::SpriteRenderer>();
+      if (!drawn || !drawn->sprite()) {
+        faults.push_back(dish + ": layer " + std::to_string(part->ID) + " drawn as nothing");
+        continue;
+      }
+      ASSERT_TRUE(tier.count(part->ID)) << dish << " " << part->ID;
+      pile.emplace_back(tier.at(part->ID), drawn->sortingOrder());
+      if (part->ID == Ingredients::Ingredient_Icecream) ++withIcecream;
+    }
+    EXPECT_EQ(pile.size(), product->ingredientsContains.size()) << dish;
+    for (const auto& [lowTier, lowOrder] : pile)
+      for (const auto& [highTier, highOrder] : pile)
+        if (lowTier < highTier && lowOrder >= highOrder)
+          faults.push_back(dish + ": tier " + std::to_string(highTier) + " under tier " + std::to_string(lowTier));
+    engine::Destroy(clone);
+  }
+  EXPECT_GT(dishes, 0);
+  EXPECT_GT(withIcecream, 0);
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(WaffleSceneTest, ATouchOnEveryStationFindsThatStation) {

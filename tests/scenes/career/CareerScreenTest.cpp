@@ -54,7 +54,7 @@ class CareerScreenTest : public viewtest::ViewTest {
     MainMenuState::ResetForTests();
   }
   // The menu scene's host with the map and the career screen.
-  void BuildHost() {
+  void BuildHost(ScreenObjects made = ScreenObjects::MadeWithScene) {
     engine::GameObject* hud = viewkit::Panel("MenuHUD", viewkit::T(viewkit::RootCanvas("HudCanvas", 10)), {1280, 60},
                                              {0, 330}, viewkit::palette::kTrack)
                                   ->gameObject();
@@ -65,7 +65,7 @@ class CareerScreenTest : public viewtest::ViewTest {
       host->set_enabled(false);
       map = hostObject->AddComponent<CityMapScreen>();
       map->stateID = StateID::CitySelectionState;
-      career = careerscene::AddCareerScreen(hostObject, hud);
+      career = careerscene::AddCareerScreen(hostObject, hud, made);
       host->states = {map, career};
     }
     host->currentState = map;
@@ -155,6 +155,41 @@ TEST_F(CareerScreenTest, BackClosesTheInviteFirstThenReturnsToTheMap) {
   EXPECT_EQ(host->currentStateID, StateID::CitySelectionState);
   EXPECT_FALSE(career->careerUI->activeInHierarchy());
   EXPECT_TRUE(career->MenuHudCanvas->activeSelf()) << "the HUD comes back";
+}
+
+// The main menu makes the screen's objects at its first entry: nothing of it
+// exists before, the first entry shows it as a screen made with the scene
+// does, and later entries find the same objects.
+TEST_F(CareerScreenTest, AScreenMadeWhenFirstOpenedIsMadeOnceAtItsFirstEntry) {
+  Seed();
+  BuildHost(ScreenObjects::MadeWhenFirstOpened);
+  EXPECT_FALSE(career->built());
+  EXPECT_EQ(engine::GameObject::Find(careerscene::kCareerCanvasName), nullptr);
+  EXPECT_TRUE(career->careerCityUI.empty());
+  EXPECT_TRUE(career->MenuHudCanvas->activeSelf());
+
+  for (int entry = 0; entry < 2; ++entry) {
+    host->changeState(StateID::CareerState, false);
+    Step();
+    ASSERT_EQ(host->currentStateID, StateID::CareerState) << entry;
+    ASSERT_TRUE(career->built());
+    ASSERT_EQ(career->careerCityUI.size(), static_cast<size_t>(careerscene::kCards)) << "made once, entry " << entry;
+    EXPECT_TRUE(career->careerUI->activeInHierarchy()) << entry;
+    EXPECT_FALSE(career->MenuHudCanvas->activeSelf()) << entry;
+    EXPECT_EQ(career->careerCityUI[0].numberOfStarsEarned->text(), "12/120") << entry;
+    EXPECT_FALSE(career->careerCityUI[1].lockImage->activeSelf()) << entry;
+    EXPECT_TRUE(career->careerCityUI[2].lockImage->activeSelf()) << entry;
+    EXPECT_EQ(career->truck->parent(), career->levelProgressBarPositions[5].get()) << entry;
+    EXPECT_EQ(career->streetCardGrid->localPosition().x, 1100.0f) << entry;
+    EXPECT_TRUE(career->fbLoginPopUp->activeSelf()) << entry;
+    if (entry == 0) Shoot("career_screen_made_at_first_entry");
+    career->fbLoginPopUp->SetActive(false);
+    career->OnBack();
+    Step();
+    EXPECT_EQ(host->currentStateID, StateID::CitySelectionState) << entry;
+    EXPECT_FALSE(career->careerUI->activeInHierarchy()) << entry;
+    EXPECT_TRUE(career->MenuHudCanvas->activeSelf()) << entry;
+  }
 }
 
 }  // namespace

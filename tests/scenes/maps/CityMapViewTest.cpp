@@ -410,6 +410,41 @@ TEST_P(CityMapViewTest, TapsOnTheStreetButtonsReachTheMap) {
   EXPECT_EQ(GameManagerWallet::TG(), 22);
 }
 
+// The friends' places are made when the first friends' list comes, not with
+// the map; made then, they stand where the map's build puts them: the sorter's
+// holder under the early unlock and the party bus's banner built after it
+// (the holder's background layer would otherwise cover them once fanned), and
+// each street's pile among its card's parts as before.
+TEST_P(CityMapViewTest, TheFriendsPlacesAreMadeAtTheFirstListWhereTheMapPutsThem) {
+  BuildScene();
+  EXPECT_TRUE(map->fbFriendUI.profilePics.empty());
+  EXPECT_EQ(GameObject::Find("FriendPictures"), nullptr);
+  GameObject* card = GameObject::Find("City_1");
+  ASSERT_NE(card, nullptr);
+  const int cardParts = card->transform()->childCount();
+
+  map->fbFriendUI.MakeIfStillToMake();
+  map->fbFriendUI.MakeIfStillToMake();
+  Step();
+  ASSERT_EQ(map->fbFriendUI.profilePics.size(), 3 * map->cities.size()) << "made once, three places a street";
+  ASSERT_EQ(map->fbFriendUI.name.size(), map->fbFriendUI.profilePics.size());
+  GameObject* holder = GameObject::Find("FriendPictures");
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(map->fbFriendUI.picParent.get(), holder);
+  engine::Transform* screen = holder->transform()->parent();
+  ASSERT_NE(screen, nullptr);
+  for (const char* later : {"EarlyUnlockIcon", "PartyBusBanner"}) {
+    engine::Transform* part = screen->Find(later);
+    ASSERT_NE(part, nullptr) << later;
+    EXPECT_LT(holder->transform()->GetSiblingIndex(), part->GetSiblingIndex()) << later;
+  }
+  ASSERT_EQ(card->transform()->childCount(), cardParts + 1);
+  engine::Transform* pile = map->fbFriendUI.profilePics[0]->transform()->parent();
+  EXPECT_EQ(pile->parent(), card->transform());
+  EXPECT_EQ(pile->gameObject()->name(), "Friends");
+  for (const auto& place : map->fbFriendUI.profilePics) EXPECT_FALSE(place->activeSelf());
+}
+
 // The orange for-sale banner of a street the player may buy is a tap on the
 // card like its padlock: it opens the street's purchase. It took the tap and
 // did nothing, and a player at the street's level tapped it in vain.

@@ -51,6 +51,16 @@ struct TextToolTipSignal {
   std::string Text;
   std::string Key;
 };
+// A dish was touched: the merge tip shows what two of it make.
+struct UpdateToolTipViewSignal {
+  std::string DishId;
+  int DishLevel = 0;
+};
+// The tips are hidden.
+struct ClearToolTipSignal {
+  std::string DishId;
+  int DishLevel = 0;
+};
 }  // namespace Kitchen::Signals
 
 namespace Foods::Signals {

@@ -177,8 +177,10 @@ void GridManager::Frame(float gameSeconds, float frameSeconds) {
 }
 
 void GridManager::PointerDown(CellItem& item) {
-  if (auto* dish = dynamic_cast<DishItem*>(&item); dish && !dish->isInteractionAllowed) return;
+  auto* dish = dynamic_cast<DishItem*>(&item);
+  if (dish && !dish->isInteractionAllowed) return;
   item.isDowned = true;
+  if (dish) Hub().Fire(UpdateToolTipViewSignal{dish->DishId(), dish->DishUpgradeLevel()});
 }
 
 void GridManager::PointerUp(CellItem& item) { item.isDowned = false; }

@@ -3,22 +3,25 @@
 #include <cmath>
 
 #include "app/localisation/Localization.h"
-#include "contracts/Contract.h"
-#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventPort.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/ViewSignals.h"
 
 namespace events::merge {
 
-namespace {
-MergeEventDownloadPopupView* gPopup = nullptr;
-}
+namespace mev = Corvane::Modules::MergeEvent;
 
-MergeEventDownloadPopupView* MergeEventDownloadPopupView::Instance() { return gPopup; }
+bool MergeEventDownloadPopupHandler::StartDownload(const std::string& eventName) {
+  mev::View::Signals::FireScreenChange(mev::EventScreen::DownloadPopup, mev::ScreenOption::ShowAsDialog);
+  auto* popup = dynamic_cast<MergeEventDownloadPopupView*>(mev::MergeEventStateHandler::Instance().CurrentScreen());
+  if (!popup) return false;
+  popup->StartDownload(eventName);
+  return true;
+}
 
 std::string MergeEventDownloadPopupView::ProgressText(float progress) {
   // nearbyint rounds halves to the even neighbour.
@@ -26,12 +29,14 @@ std::string MergeEventDownloadPopupView::ProgressText(float progress) {
   return std::to_string(static_cast<int>(percent)) + "%";
 }
 
-void MergeEventDownloadPopupView::OnEnable() { gPopup = this; }
-
 void MergeEventDownloadPopupView::OnDisable() {
-  if (gPopup == this) gPopup = nullptr;
   Listen(false);
   isDownloadRunning_ = false;
+}
+
+void MergeEventDownloadPopupView::OnDestroy() {
+  Listen(false);
+  UIView::OnDestroy();
 }
 
 void MergeEventDownloadPopupView::Listen(bool on) {
@@ -53,10 +58,6 @@ void MergeEventDownloadPopupView::StartDownload(const std::string& eventName) {
   MergeEventPort* port = MergeEventService::RunningPort();
   if (!port || port->EventId() == 0) return;
   eventName_ = eventName;
-  // The popup ends the game's tutorial step over the HUD button.
-  contracts::Get<contracts::Tutorial>().OnScreenChanged(
-      static_cast<int>(Corvane::Modules::MergeEvent::EventScreen::DownloadPopup));
-  if (popup) popup->SetActive(true);
   if (withoutInternet) withoutInternet->SetActive(false);
   if (withInternet) withInternet->SetActive(true);
   Draw(0);
@@ -98,7 +99,7 @@ void MergeEventDownloadPopupView::OnComplete(bool success, std::string error) {
     if (txtErrorText) txtErrorText->set_text(Localization::Get(kErrorKey));
     return;
   }
-  if (popup) popup->SetActive(false);
+  mev::View::Signals::FireGoBackOnScreen();
   MergeEventPort* port = MergeEventService::RunningPort();
   if (port && port->IsAssetReady()) MergeEventHudIconView::OpenEvent();
 }
@@ -109,11 +110,10 @@ void MergeEventDownloadPopupView::ClosePopup() {
     isDownloadRunning_ = false;
   }
   Listen(false);
-  if (popup) popup->SetActive(false);
+  mev::View::Signals::FireGoBackOnScreen();
 }
 
-bool MergeEventDownloadPopupView::HandleBack() {
-  if (!IsShown()) return false;
+bool MergeEventDownloadPopupView::HandleBackButton() {
   ClosePopup();
   return true;
 }

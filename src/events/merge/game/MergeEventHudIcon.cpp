@@ -18,6 +18,7 @@
 #include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventService.h"
 #include "events/merge/port/MergeEventStateHandler.h"
+#include "events/merge/port/ViewSignals.h"
 #include "ui/sidehud/SideHudSignals.h"
 
 namespace events::merge {
@@ -82,9 +83,8 @@ void MergeEventHudIconView::ShowTimeLeft() {
   if (timerText) timerText->set_text(CountdownText(left));
   if (left <= 0 && !endHandled_) {
     endHandled_ = true;
-    // The countdown's end: the event's end flow, and the button goes.
-    if (MergeEventHudIconHandler* handler = MergeEventHudIconHandler::Instance())
-      if (MenuSystem* host = MenuSystem::instance()) handler->CheckAndEnableIcon(host->currentStateID);
+    // The countdown's end: the port checks the event's end (its end flow, and the button goes).
+    SignalManager::Me().Fire<mev::View::Signals::CheckForEventExpireSignal>();
   }
 }
 
@@ -127,11 +127,8 @@ void MergeEventHudIconView::OnHudIconClicked() {
     return;
   }
   // The download popup fetches the bundles and opens the event when they are in.
-  if (MergeEventDownloadPopupView* popup = MergeEventDownloadPopupView::Instance()) {
-    const mev::EventMeta* meta = port->CurrentEventMeta();
-    popup->StartDownload(meta ? meta->title : std::string());
-    return;
-  }
+  const mev::EventMeta* meta = port->CurrentEventMeta();
+  if (MergeEventDownloadPopupHandler::StartDownload(meta ? meta->title : std::string())) return;
   engine::Log::Warning("[Merge-Event] - no download popup in this scene for the event's bundles");
 }
 
@@ -141,12 +138,10 @@ void MergeEventHudIconView::OpenEvent() {
   mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
   if (current && !current->isIntroShowed && mev::MergeEventStateHandler::HasScreenBuilder(mev::EventScreen::Intro) &&
       switcher.Canvas()) {
-    // The intro ends the game's tutorial step over the button.
-    contracts::Get<contracts::Tutorial>().OnScreenChanged(static_cast<int>(mev::EventScreen::Intro));
-    switcher.ScreenChange(mev::EventScreen::Intro, mev::ScreenOption::ShowAsDialog);
+    mev::View::Signals::FireScreenChange(mev::EventScreen::Intro, mev::ScreenOption::ShowAsDialog);
     if (switcher.CurrentScreen() && switcher.CurrentScreen()->screen == mev::EventScreen::Intro) return;
   }
-  switcher.LoadGamePlayScene();
+  mev::View::Signals::FireLoadGamePlayScene();
 }
 
 // ---------------------------------------------------------------- the handler
@@ -163,11 +158,13 @@ void MergeEventHudIconHandler::OnEnable() {
         engine::Delegate<>::Bind(this, &MergeEventHudIconHandler::OnDestroyHudIcon));
     listeningToPort_ = true;
   }
+  SignalManager::Me().SubscribeSignal(this, &MergeEventHudIconHandler::OnScreenChangeSignal);
   if (MenuSystem* host = MenuSystem::instance()) CheckAndEnableIcon(host->currentStateID);
 }
 
 void MergeEventHudIconHandler::OnDisable() {
   if (gHandler == this) gHandler = nullptr;
+  SignalManager::Me().UnsubscribeSignal(this, &MergeEventHudIconHandler::OnScreenChangeSignal);
   MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &MergeEventHudIconHandler::OnStateChanged));
   if (MergeEventService* service = MergeEventService::Current(); service && service->Port() && listeningToPort_) {
     service->Port()->CreateHudIconSignal.Remove(
@@ -179,6 +176,10 @@ void MergeEventHudIconHandler::OnDisable() {
 }
 
 void MergeEventHudIconHandler::OnStateChanged(StateID state) { CheckAndEnableIcon(state); }
+
+void MergeEventHudIconHandler::OnScreenChangeSignal(const mev::View::Signals::ScreenChangeSignal& signal) {
+  contracts::Get<contracts::Tutorial>().OnScreenChanged(static_cast<int>(signal.Screen));
+}
 
 void MergeEventHudIconHandler::OnCreateHudIcon() {
   if (MenuSystem* host = MenuSystem::instance()) CheckAndEnableIcon(host->currentStateID);

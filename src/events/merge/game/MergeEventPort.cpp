@@ -19,6 +19,7 @@
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/game/RewardTypes.h"
+#include "events/merge/port/ViewSignals.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalTypes.h"
@@ -51,9 +52,12 @@ MergeEventPort::MergeEventPort(Host host) : host_(std::move(host)) {
 }
 
 MergeEventPort::~MergeEventPort() {
-  if (listeningToTutorial_)
+  if (listeningToTutorial_) {
     SignalManager::Me().UnsubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
         engine::Delegate<>::Bind(this, &MergeEventPort::OnTryToCheckNextFtue));
+    SignalManager::Me().UnsubscribeSignal<mev::View::Signals::CheckForEventExpireSignal>(
+        engine::Delegate<>::Bind(this, &MergeEventPort::OnCheckForEventExpire));
+  }
 }
 
 namespace {
@@ -77,6 +81,8 @@ bool MergeEventPort::Init() {
   engine::Log::Info("[Merge-Event] - started on the server's time, event " + std::to_string(eventData_.eventId));
   SignalManager::Me().SubscribeSignal<mev::Signals::TryToCheckNextFtueAndRunSignal>(
       engine::Delegate<>::Bind(this, &MergeEventPort::OnTryToCheckNextFtue));
+  SignalManager::Me().SubscribeSignal<mev::View::Signals::CheckForEventExpireSignal>(
+      engine::Delegate<>::Bind(this, &MergeEventPort::OnCheckForEventExpire));
   listeningToTutorial_ = true;
   resources_->SetLiveOpsValue(core_);
   HandlePreDownload();
@@ -141,6 +147,13 @@ void MergeEventPort::OnMetaDataDownloaded(bool status) {
     return;
   }
   HandlePreDownload();
+}
+
+void MergeEventPort::OnCheckForEventExpire() {
+  if (eventId_ == 0 || !Schedule().CheckCurrentEventExpiry()) return;
+  engine::Log::Info("[Merge-Event] - Event is expired");
+  DestroyHudIconSignal.Invoke();
+  EndFlowRequested.Invoke();
 }
 
 void MergeEventPort::CheckCurrentInfo() {

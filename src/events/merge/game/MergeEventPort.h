@@ -214,6 +214,8 @@ class MergeEventPort {
   void OnEnergyCountChanged();
   void CheckForTheEnergyTriggerFtue();
   void OnTryToCheckNextFtue();
+  // The HUD button's countdown ended: an ended event's button goes and its end flow is asked for.
+  void OnCheckForEventExpire();
   void CloseRunningEvent();
   void TrackRewardSources(const std::vector<contracts::RewardsData>& granted);
   void OnEventDownloadProgress(float p);

@@ -8,20 +8,20 @@
 #include "events/merge/data/ResourcesManager.h"
 #include "events/merge/flow/ProgressionStore.h"
 #include "events/merge/game/ExtensionDealPurchase.h"
-#include "events/merge/game/MergeEventDownloadPopup.h"
 #include "events/merge/game/MergeEventHudIcon.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventLiveOpsHandler.h"
 #include "events/merge/port/MergeEventStateHandler.h"
-#include "ui/audiomanager/AudioManager.h"
+#include "events/merge/port/SoundManager.h"
+#include "events/merge/port/ViewSignals.h"
 
 namespace events::merge {
 
 void MergeEventService::SetMuteValue(contracts::MergeSoundType soundType, bool isMute) {
   const int type = static_cast<int>(soundType);
   if (type < 0 || type > 255) return;  // not an audio type of the module
-  if (Vessik::Engine::Sounds::AudioManager* manager = Vessik::Engine::Sounds::AudioManager::Me())
-    manager->SetAudioMuteOption(static_cast<uint8_t>(type), isMute);
+  Corvane::Modules::MergeEvent::SoundManager::Me().SetMuteValue(
+      static_cast<Corvane::Modules::MergeEvent::SoundTypes>(type), isMute);
 }
 
 std::optional<std::string> MergeEventService::MergeEventData() {
@@ -66,9 +66,7 @@ void MergeEventService::StartPort(MergeEventPort::Host host) {
 }
 
 bool MergeEventService::OnBack() {
-  // The maps' download popup closes first.
-  if (MergeEventDownloadPopupView* popup = MergeEventDownloadPopupView::Instance(); popup && popup->HandleBack())
-    return true;
+  // The module's top screen (the maps' download popup, the intro) takes it.
   return mev::MergeEventStateHandler::Instance().OnBackButtonPress();
 }
 
@@ -82,7 +80,7 @@ void MergeEventService::ShowPopup() {
   if (!port_ || !port_->IsInitialized() || port_->EventId() == 0) return;
   if (port_->IsAssetReady()) {
     pendingEndFlow_ = true;
-    mev::MergeEventStateHandler::Instance().LoadGamePlayScene();
+    mev::View::Signals::FireLoadGamePlayScene();
     return;
   }
   engine::Log::Info("Merge event => Event Asset is not ready so trying to download again.");
@@ -140,6 +138,8 @@ engine::GameObject* MergeEventService::mergeEventIcon() {
 
 void InstallMergeEventForRun(engine::Engine&, MergeEventService* own) {
   MergeEventLiveOpsHandler::Register();
+  // The screens open, close and leave through the view signals.
+  mev::MergeEventStateHandler::Instance().RegisterListeners();
   gCurrent = own;
   extensiondeal::JoinTheStore();
   if (own) own->StartPort();

@@ -4,10 +4,10 @@
 // the game asks of the module (its sound switches, its popup, its back key,
 // its tutorial step over the HUD icon) comes here.
 //
-// The module's sound front: the game's menu and settings switch the module's
-// music (BG) and effects (OneShot) with SetMuteValue, which sets that audio
-// type's mute flag on the module's audio manager (and so every live player of
-// the type). The flag waits there for later players; without a manager (the
+// The game's menu and settings switch the module's music (BG) and effects
+// (OneShot) with SetMuteValue, handed to the module's sound front
+// (port/SoundManager), which sets that audio type's mute flag on the audio
+// manager (and so every live player of the type). The flag waits there for later players; without a manager (the
 // run shutting down) the switch changes nothing.
 
 #include <memory>
@@ -32,8 +32,8 @@ class MergeEventService : public contracts::MergeEvent {
   // started).
   int completedFtueId() override;
   void set_isFtueRunning(bool running) override;
-  // The back key closes the maps' download popup, else goes to the module's
-  // top screen; with neither open it is the game's.
+  // The back key goes to the module's top screen (the maps' download popup,
+  // the intro); with none open it is the game's.
   bool OnBack() override;
   // The popup queue's end flow: the event's scene opens on its end screen
   // once the event's bundles are here (fetched first, then queued again).

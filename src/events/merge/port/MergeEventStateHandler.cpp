@@ -1,11 +1,17 @@
 #include "events/merge/port/MergeEventStateHandler.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
+#include "app/localisation/Localization.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "events/merge/flow/FtueSignals.h"
+#include "events/merge/port/SoundManager.h"
+#include "events/merge/port/ViewSignals.h"
 #include "state/global/Global.h"
 
 namespace Corvane::Modules::MergeEvent {
@@ -27,12 +33,98 @@ std::string Lower(std::string_view text) {
 
 bool UIView::IsLoaderActive() const { return loading && loading->activeInHierarchy(); }
 
+void UIView::Create() {
+  if (created_) return;
+  created_ = true;
+  Init();
+  RegisterListeners();
+  // After Init: its wiring replaces the close button's listeners.
+  for (engine::ui::Button* button : GetComponentsInChildren<engine::ui::Button>(true))
+    if (!button->GetComponent<ButtonInteraction>()) button->gameObject()->AddComponent<ButtonInteraction>();
+}
+
+namespace {
+bool HasText(const std::string& id) {
+  return std::any_of(id.begin(), id.end(), [](unsigned char c) { return !std::isspace(c); });
+}
+}  // namespace
+
+bool UIView::PlayShowSound() {
+  if (!playSound || !HasText(openSoundId)) return false;
+  SoundManager::Me().PlaySfx(openSoundId);
+  return true;
+}
+
+bool UIView::PlayHideSound() {
+  if (!playSound || !HasText(closeSoundId)) return false;
+  SoundManager::Me().PlaySfx(closeSoundId);
+  return true;
+}
+
+void ButtonInteraction::Awake() {
+  if (auto* button = GetComponent<engine::ui::Button>())
+    button->onClick.AddListener([self = engine::Ref<ButtonInteraction>(this)] {
+      if (self) SoundManager::Me().PlaySfx(self->interactionSoundId);
+    });
+}
+
+void UIView::Init() {
+  RegisterOnClick(
+      btnClose.get(),
+      [self = engine::Ref<UIView>(this)] {
+        if (self) self->OnCloseButtonClick();
+      },
+      true);
+}
+
+void UIView::RegisterListeners() {
+  if (listening_) return;
+  listening_ = true;
+  Localization::onLocalize.Add(engine::Delegate<>::Bind(this, &UIView::OnLanguageChanged));
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().SubscribeSignal(
+      this, &UIView::TryToCheckNextFtueAndRunSignalListener);
+}
+
+void UIView::UnregisterListeners() {
+  if (!listening_) return;
+  listening_ = false;
+  Localization::onLocalize.Remove(engine::Delegate<>::Bind(this, &UIView::OnLanguageChanged));
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().UnsubscribeSignal(
+      this, &UIView::TryToCheckNextFtueAndRunSignalListener);
+}
+
+void UIView::RegisterOnClick(engine::ui::Button* button, std::function<void()> callback, bool removeExistingListeners) {
+  if (!button) return;
+  if (removeExistingListeners) button->onClick.RemoveAllListeners();
+  if (callback) button->onClick.AddListener(std::move(callback));
+}
+
+void UIView::OnEnable() { UpdateView(); }
+
+void UIView::OnDestroy() { UnregisterListeners(); }
+
 bool UIView::HandleBackButton() {
   if (!IsLoaderActive()) OnCloseButtonClick();
   return true;
 }
 
-void UIView::OnCloseButtonClick() { MergeEventStateHandler::Instance().GoBackOnScreen(); }
+void UIView::OnCloseButtonClick() { View::Signals::FireGoBackOnScreen(); }
+
+namespace View::Signals {
+
+namespace {
+Vessik::Core::SignalSystem::SignalManager& Hub() {
+  return Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+}
+}  // namespace
+
+void FireScreenChange(EventScreen screen, ScreenOption option) { Hub().Fire(ScreenChangeSignal{screen, option}); }
+void FireGoBackOnScreen() { Hub().Fire<GoBackOnScreenSignal>(); }
+void FireCloseEvent() { Hub().Fire<CloseEventSignal>(); }
+void FireLoadGamePlayScene() { Hub().Fire<LoadGamePlaySceneSignal>(); }
+void FireResetAllScreens() { Hub().Fire<ResetAllScreenSignal>(); }
+
+}  // namespace View::Signals
 
 MergeEventStateHandler& MergeEventStateHandler::Instance() {
   static MergeEventStateHandler handler;
@@ -44,6 +136,35 @@ void MergeEventStateHandler::SetScreenBuilder(EventScreen screen, Builder builde
 }
 
 bool MergeEventStateHandler::HasScreenBuilder(EventScreen screen) { return Builders().count(screen) > 0; }
+
+void MergeEventStateHandler::RegisterListeners() {
+  UnregisterListeners();
+  using namespace View::Signals;
+  auto& hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+  hub.SubscribeSignal(this, &MergeEventStateHandler::OnScreenChangeSignal);
+  hub.SubscribeSignal<GoBackOnScreenSignal>(this, &MergeEventStateHandler::OnGoBackOnScreenSignal);
+  hub.SubscribeSignal<LoadGamePlaySceneSignal>(this, &MergeEventStateHandler::OnLoadGamePlaySceneSignal);
+  hub.SubscribeSignal<CloseEventSignal>(this, &MergeEventStateHandler::OnCloseEventSignal);
+  hub.SubscribeSignal<ResetAllScreenSignal>(this, &MergeEventStateHandler::OnResetAllScreenSignal);
+}
+
+void MergeEventStateHandler::UnregisterListeners() {
+  using namespace View::Signals;
+  auto& hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();
+  hub.UnsubscribeSignal(this, &MergeEventStateHandler::OnScreenChangeSignal);
+  hub.UnsubscribeSignal<GoBackOnScreenSignal>(this, &MergeEventStateHandler::OnGoBackOnScreenSignal);
+  hub.UnsubscribeSignal<LoadGamePlaySceneSignal>(this, &MergeEventStateHandler::OnLoadGamePlaySceneSignal);
+  hub.UnsubscribeSignal<CloseEventSignal>(this, &MergeEventStateHandler::OnCloseEventSignal);
+  hub.UnsubscribeSignal<ResetAllScreenSignal>(this, &MergeEventStateHandler::OnResetAllScreenSignal);
+}
+
+void MergeEventStateHandler::OnScreenChangeSignal(const View::Signals::ScreenChangeSignal& signal) {
+  ScreenChange(signal.Screen, signal.ShowHideOption);
+}
+void MergeEventStateHandler::OnGoBackOnScreenSignal() { GoBackOnScreen(); }
+void MergeEventStateHandler::OnLoadGamePlaySceneSignal() { LoadGamePlayScene(); }
+void MergeEventStateHandler::OnCloseEventSignal() { CloseEvent(); }
+void MergeEventStateHandler::OnResetAllScreenSignal() { ResetAllScreens(); }
 
 UIView* MergeEventStateHandler::CurrentScreen() const {
   return currentScreens_.empty() ? nullptr : currentScreens_.front().get();
@@ -74,9 +195,11 @@ void MergeEventStateHandler::ShowScreen(EventScreen screen) {
   if (!view) view = made->AddComponent<UIView>();
   view->screen = screen;
   made->SetActive(true);
+  view->Create();
   if (UIView* previous = CurrentScreen()) previous->OnDeactivate();
   currentScreens_.insert(currentScreens_.begin(), engine::Ref<UIView>(view));
   view->OnActivate();
+  if (!view->PlayShowSound() && !showSoundId.empty()) SoundManager::Me().PlaySfx(showSoundId);
 }
 
 bool MergeEventStateHandler::GoBackOnScreen() {
@@ -87,6 +210,7 @@ bool MergeEventStateHandler::GoBackOnScreen() {
   if (currentScreens_.empty()) return false;
   UIView* top = currentScreens_.front().get();
   currentScreens_.erase(currentScreens_.begin());
+  if (!top->PlayHideSound() && !hideSoundId.empty()) SoundManager::Me().PlaySfx(hideSoundId);
   top->OnDeactivate();
   top->gameObject()->SetActive(false);
   engine::Destroy(top->gameObject());
@@ -144,6 +268,8 @@ void MergeEventStateHandler::CloseEvent() {
   sceneNameToOpenWhenEventClose_.clear();
   SetArrivalScreen(next);
   engine::SceneManager::LoadScene(next);
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me()
+      .Fire<View::Signals::HandlerMainGameStateMachineSignal>();
 }
 
 }  // namespace Corvane::Modules::MergeEvent

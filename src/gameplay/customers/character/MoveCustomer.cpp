@@ -195,10 +195,9 @@ void MoveCustomer::ChangeCustomerMood(CustomerMoods mood) {
   }
   const MoodAnimation* play = AnimationOf(mood);
   if (!play) return;
-  const engine::AnimatorStateInfo state = animator.GetCurrentAnimatorStateInfo(0);
   const bool walking = isGoing || (play->walksWhileComing && isComing);
   if (walking) {
-    if (state.IsName(play->walking)) return;
+    if (animator.IsInState(0, play->walking)) return;
     // A strike is only considered when a walking animation starts.
     if (Global::isPelbinEventGameMode) {
       PelbinEventStrikeSystem();
@@ -208,7 +207,7 @@ void MoveCustomer::ChangeCustomerMood(CustomerMoods mood) {
     animator.SetTrigger(play->walking);
     return;
   }
-  if (state.IsName(play->standing) || state.IsName(play->idle)) return;
+  if (animator.IsInState(0, play->standing) || animator.IsInState(0, play->idle)) return;
   ResetAnimatorTriggerValues();
   animator.SetTrigger(play->standing);
 }

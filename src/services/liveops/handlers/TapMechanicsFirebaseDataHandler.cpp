@@ -62,7 +62,7 @@ bool TapMechanicsRemoteConfigData::HasAnyCityFlagSet() const {
 }
 
 TapMechanicsFirebaseDataHandler::TapMechanicsFirebaseDataHandler() {
-  data_ = Record::Default();
+  SetLive(Record::Default());
   RestoreTapMechanicsFromPersistentCache("Constructor boot");
   EnsurePersistentCacheSynced("Constructor post-restore");
 }
@@ -115,7 +115,7 @@ void TapMechanicsFirebaseDataHandler::SetTapMechanicsData(std::string_view json)
       return;
     }
     ApplyLegacyCityFlagShim(*parsed, declaresCityFlags);
-    data_ = *parsed;
+    SetLive(*parsed);
     DataKey().SetString(engine::ToJson(data_));
     ValueKey().SetInt(data_.tapMechanics ? 1 : 0);
     // Both keys go out with the frame's commit; a Save here would also write
@@ -142,17 +142,28 @@ void TapMechanicsFirebaseDataHandler::PersistTapMechanicsToFile(const std::strin
                     " | path=" + path);
 }
 
+void TapMechanicsFirebaseDataHandler::SetLive(const Record& record) {
+  data_ = record;
+  ++recordVersion_;
+}
+
 void TapMechanicsFirebaseDataHandler::EnsurePersistentCacheSynced(const std::string& reason) {
+  // Asked at every touch of a kitchen: while neither the live record nor any
+  // saved value changed since the caches last matched it, they still do.
+  if (matchedRecord_ == recordVersion_ && matchedPrefs_ == engine::PlayerPrefs::ChangeCount()) return;
   const std::string liveJson = engine::ToJson(data_);
   const std::string cachedJson = DataKey().GetString();
   const int32_t live = data_.tapMechanics ? 1 : 0;
   const bool jsonDrift = cachedJson != liveJson;
-  if (!jsonDrift && ValueKey().Has() && ValueKey().GetInt(INT_MIN) == live) return;
-  ValueKey().SetInt(live);
-  DataKey().SetString(liveJson);
-  PersistTapMechanicsToFile(reason);  // the keys go out with the frame's commit
-  engine::Log::Info("[TapMechanics] Cache sync (" + reason + ") | persistedParent=" + std::to_string(live) +
-                    " | jsonDrift=" + Flag(jsonDrift));
+  if (jsonDrift || !ValueKey().Has() || ValueKey().GetInt(INT_MIN) != live) {
+    ValueKey().SetInt(live);
+    DataKey().SetString(liveJson);
+    PersistTapMechanicsToFile(reason);  // the keys go out with the frame's commit
+    engine::Log::Info("[TapMechanics] Cache sync (" + reason + ") | persistedParent=" + std::to_string(live) +
+                      " | jsonDrift=" + Flag(jsonDrift));
+  }
+  matchedRecord_ = recordVersion_;
+  matchedPrefs_ = engine::PlayerPrefs::ChangeCount();
 }
 
 void TapMechanicsFirebaseDataHandler::RestoreTapMechanicsFromPersistentCache(const std::string& reason) {
@@ -161,7 +172,7 @@ void TapMechanicsFirebaseDataHandler::RestoreTapMechanicsFromPersistentCache(con
     const std::optional<std::string> text = engine::File::TryReadAllText(path);
     std::optional<Record> fromFile = text ? engine::FromJson<Record>(*text) : std::nullopt;
     if (fromFile) {
-      data_ = *fromFile;
+      SetLive(*fromFile);
       engine::Log::Info("[TapMechanics] Restored from file cache (" + reason +
                         ") | tapMechanics=" + Flag(data_.tapMechanics) + " | city0=" + std::to_string(data_.city0) +
                         " | city1=" + std::to_string(data_.city1) + " | path=" + path);
@@ -172,7 +183,7 @@ void TapMechanicsFirebaseDataHandler::RestoreTapMechanicsFromPersistentCache(con
   }
   if (const std::string cached = DataKey().GetString(); !cached.empty()) {
     if (std::optional<Record> fromPrefs = engine::FromJson<Record>(cached)) {
-      data_ = *fromPrefs;
+      SetLive(*fromPrefs);
       engine::Log::Info("[TapMechanics] Restored from PlayerPrefs JSON (" + reason +
                         ") | tapMechanics=" + Flag(data_.tapMechanics) + " | city0=" + std::to_string(data_.city0) +
                         " | city1=" + std::to_string(data_.city1));
@@ -186,12 +197,12 @@ void TapMechanicsFirebaseDataHandler::RestoreTapMechanicsFromPersistentCache(con
     Record record;
     record.tapMechanics = value == 1;
     ApplyLegacyCityFlagShim(record, false);
-    data_ = record;
+    SetLive(record);
     engine::Log::Info("[TapMechanics] Restored from bool cache (" + reason +
                       ") | tapMechanics=" + Flag(data_.tapMechanics) + " | intValue=" + std::to_string(value));
     return;
   }
-  data_ = Record::Default();
+  SetLive(Record::Default());
   engine::Log::Info("[TapMechanics] No cache available (" + reason + ") | using defaults");
 }
 

@@ -10,6 +10,7 @@
 //   tap.EnsurePersistentCacheSynced("KitchenManager gate check");
 //   if (tap.IsTapEnabledForCity(Global::cityID)) ...
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,7 +80,15 @@ class TapMechanicsFirebaseDataHandler : public ::TapMechanicsFirebaseDataHandler
   // With tapMechanics on, no street flag declared and none set: street 0 on.
   static void ApplyLegacyCityFlagShim(TapMechanicsRemoteConfigData& record, bool payloadDeclaresCityFlags);
 
+  // The live record is only ever replaced through here.
+  void SetLive(const TapMechanicsRemoteConfigData& record);
+
   TapMechanicsRemoteConfigData data_;
+  // The record's version (moved by each SetLive) and the saved values'
+  // change count when the caches last matched the record; 0 for never.
+  uint64_t recordVersion_ = 1;
+  uint64_t matchedRecord_ = 0;
+  uint64_t matchedPrefs_ = 0;
 };
 
 // The registry's handler; null before the live-ops module put it in.

@@ -257,7 +257,8 @@ bool DailyChallengeUIView::OnBack() {
   if (!service) return true;
   switch (kind) {
     case Screen::Confirmation:
-      service->HandleCloseButton();
+      // Leaving the question is not a yes: the stake stays.
+      service->OnGoBackButtonClicked();
       break;
     case Screen::Retry:
       service->HandleRetryFlow();
@@ -282,6 +283,13 @@ void DailyChallengeUIView::OnGoBackTapped() {
   if (!gameObject()->activeInHierarchy() || MenuSystem::isBackDisabled) return;
   DisablePopup();
   if (DailyChallengeService* service = Service()) service->OnGoBackButtonClicked();
+}
+
+void DailyChallengeUIView::OnQuitTapped() {
+  if (!gameObject()->activeInHierarchy() || MenuSystem::isBackDisabled) return;
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+  DisablePopup();
+  if (DailyChallengeService* service = Service()) service->HandleCloseButton();
 }
 
 // --- The registry ---

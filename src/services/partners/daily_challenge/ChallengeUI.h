@@ -83,8 +83,13 @@ class DailyChallengeUIView : public engine::Behaviour {
   // it), else the screen closes and its follow-up runs.
   bool OnBack();
   // The close cross: as the back key, with the tap's sound when it closes.
+  // On the confirmation before a staked level is given up, the back key and
+  // the cross go back to the level as its keep-playing button does: only
+  // its quit button gives the stake up.
   void OnCloseTapped();
   void OnGoBackTapped();
+  // The confirmation's quit button: the stake given up, settled as lost.
+  void OnQuitTapped();
   void SetUI();
 
  private:

@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
+#include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "services/partners/daily_challenge/ChallengeSignals.h"
 #include "services/partners/daily_challenge/ChallengeUI.h"
@@ -232,8 +233,17 @@ bool DailyChallengeService::HasLockedLevels() {
 }
 
 bool DailyChallengeService::IsLevelRewardable() {
-  return !Global::isSuperChefGameMode && IsUnlockConditionMet() && IsAnnouncementShown() &&
-         contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked() && GetCurrentLevelStars() == 0;
+  return !Global::isSuperChefGameMode && IsUnlockConditionMet() && IsAnnouncementShown() && OnTheStreetsOwnLevels() &&
+         GetCurrentLevelStars() == 0;
+}
+
+bool DailyChallengeService::OnTheStreetsOwnLevels() {
+  // The continue button says so outright; a street's card and its stat
+  // screen's play button leave the flag as it was, and lead to the street's
+  // own levels unless its carnival, the seasonal track or a chef event is
+  // what the player went into.
+  if (contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked()) return true;
+  return !LevelData::IsChallengeEnabled() && !LevelData::IsSeasonalEventRunning() && !Global::isPelbinEventGameMode;
 }
 
 bool DailyChallengeService::IsBonusKcashWithdrawn() {

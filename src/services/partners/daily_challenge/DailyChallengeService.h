@@ -149,6 +149,9 @@ class DailyChallengeService : public contracts::DailyChallenge {
   bool CanRetry() const;
   static int GetLastLevelStars();
   static int GetCurrentLevelStars();
+  // The level about to be played is one of its street's own, not of an
+  // event's track.
+  static bool OnTheStreetsOwnLevels();
   int RetryCountForCurrentLevel() const { return retryCount_; }
 
   // --- The day's and the month's windows ---

@@ -422,6 +422,7 @@ std::string TransactionTitleOf(const std::string& eventName) {
   if (name == "DailyReward" && !subId.empty()) return Localization::ReplaceLocalize("ridoVETxnDailyReward", "X", subId);
   if (eventName == "LevelWin") return Localization::Get("ridoVETxnLevelWin");
   if (eventName == "Withdraw") return Localization::Get("ridoVETxnWithdraw");
+  if (eventName == "DailyChallenge") return Localization::Get("ridoVETxnDailyChallenge");
   return eventName;
 }
 

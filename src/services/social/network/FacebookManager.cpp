@@ -493,6 +493,7 @@ void FacebookManager::SetCityFriendsUI() {
   CitySelectionState* map = engine::FindObjectOfType<CitySelectionState>(true);
   if (!map) return;
   FbFriendUI& ui = map->fbFriendUI;
+  ui.MakeIfStillToMake();
   // The places are filled anew: a friend who left a street leaves its place.
   ++picturesFilling_;
   for (const engine::Ref<engine::GameObject>& picture : ui.profilePics)

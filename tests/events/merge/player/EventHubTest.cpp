@@ -493,6 +493,7 @@ class EventHubPopupsTest : public EventHubTest {
  protected:
   void SetUp() override {
     EventHubTest::SetUp();
+    Merge::MergeEventStateHandler::Instance().RegisterListeners();
     Merge::MergeEventStateHandler::Instance().SetCanvas(host_);
     Merge::MergeEventStateHandler::SetScreenBuilder(Merge::EventScreen::EventInfo, [this](engine::Transform*) {
       return mergeviews::OpenEventInfo(&progression_, [this](bool) { ++saves_; })->gameObject();

@@ -30,6 +30,7 @@
 #include "events/merge/board/PortLinks.h"
 #include "events/merge/flow/FtueSignals.h"
 #include "scenes/mergeviews/MergeEventManager.h"
+#include "scenes/mergeviews/MergeToolTip.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
 
@@ -165,6 +166,39 @@ TEST_F(MergeLevelScreenTest, ADishDraggedOntoACustomerIsServedAndOntoAnEmptyCoun
   EXPECT_TRUE(customer.IsLeaving());
 }
 
+// A touched dish's merge tip: two of it make the next level; a dish at its
+// top level shows one picture; a text tip takes the line from the merge tip.
+TEST_F(MergeLevelScreenTest, ATouchedDishShowsWhatTwoOfItMakeOverTheBoard) {
+  event_.levels.levels[0].customerWaitTime[0].waitTimeRange = {60, 60};
+  Open();
+  auto* tip = engine::GameObject::Find("MergeToolTip")->GetComponent<mergeviews::ToolTipView>();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_FALSE(tip->MergeTipShown()) << "no tip before a touch";
+  auto& grid = screen_->Play()->Grid();
+  struct Case {
+    const char* name;
+    int level;
+    int pictures;
+  };
+  for (const Case& c : {Case{"a level that merges on", 1, 3}, Case{"the top level", 3, 1}}) {
+    SCOPED_TRACE(c.name);
+    grid.GenerateDishOnPlace(*grid.GetCell(2, 3), {"cake", c.level});
+    Step(1);
+    MergeScriptedPlayer player(*screen_);
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(*player.Centre(grid.GetCell(2, 3)->item)));
+    Step(1);
+    EXPECT_TRUE(tip->MergeTipShown());
+    EXPECT_EQ(tip->PicturesShown(), c.pictures);
+    EXPECT_EQ(engine::GameObject::Find("MergeTipPlus") != nullptr, c.pictures == 3) << "the signs with the three";
+    grid.GetCell(2, 3)->item = nullptr;
+    Step(1);
+  }
+  Hub::Me().Fire(Merge::Kitchen::Signals::TextToolTipSignal{"The board is full!", "MergeEvent_BoardFull"});
+  Step(1);
+  EXPECT_FALSE(tip->MergeTipShown()) << "the text tip has the line";
+  EXPECT_TRUE(engine::GameObject::Find("Tip")) << "and shows";
+}
+
 TEST_F(MergeLevelScreenTest, TheHudShowsTheEnergyOnlyWhileTheEnergySystemIsOn) {
   for (bool on : {false, true}) {
     SCOPED_TRACE(on ? "on" : "off");
@@ -190,6 +224,36 @@ TEST_F(MergeLevelScreenTest, TheHudShowsTheEnergyOnlyWhileTheEnergySystemIsOn) {
     EXPECT_EQ(energy, 6u);
     EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "6");
   }
+}
+
+// The refill over the level holds the wallet's figure at its last value while
+// it is up; the figure catches up once it closes.
+TEST_F(MergeLevelScreenTest, TheEnergyRefillHoldsTheWalletsFigureUntilItCloses) {
+  uint32_t energy = 0;
+  Open([&](mergeviews::MergeLevelSetup& s) {
+    s.play.energy.isActive = [] { return true; };
+    s.play.energy.balance = [&energy] { return energy; };
+    s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
+    s.play.energy.consume = [&energy](uint32_t n) { return energy >= n && (energy -= n, true); };
+    s.play.energy.consumption = [] { return 1u; };
+    mergeviews::EnergyRefillOffer offer;
+    offer.refillCount = 5;
+    offer.max = 5;
+    offer.buy = [] { return mergeviews::EnergyRefillOffer::Answer::NotEnough; };
+    offer.online = [] { return true; };
+    s.energyRefill = offer;
+  });
+  MergeScriptedPlayer player(*screen_);
+  ASSERT_TRUE(engine::ui::UiDriver::TapAt(*player.Centre(screen_->Play()->Grid().Generator())));
+  Step(1);
+  ASSERT_TRUE(screen_->EnergyRefillShown());
+  energy = 5;  // a unit regenerated, or bought elsewhere, while the refill is up
+  Step(3);
+  EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "0") << "held while the refill is up";
+  EXPECT_TRUE(screen_->OnBack());
+  Step(1);
+  ASSERT_FALSE(screen_->EnergyRefillShown());
+  EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "5") << "caught up once it closed";
 }
 
 TEST_F(MergeLevelScreenTest, HowToPlayHoldsTheClockUntilATapOrTheBackKey) {
@@ -433,6 +497,15 @@ TEST_P(MergeLevelShot, ALevelInPlay) {
     EXPECT_EQ(shot.height(), height);
   };
   shoot("merge-level");
+  // A dish touched: its merge tip by the board.
+  for (const auto& cell : screen_->Play()->Grid().Cells()) {
+    auto* dish = dynamic_cast<Merge::DishItem*>(cell.item);
+    if (!dish || !dish->isInteractionAllowed) continue;
+    Hub::Me().Fire(Merge::Kitchen::Signals::UpdateToolTipViewSignal{dish->DishId(), dish->DishUpgradeLevel()});
+    break;
+  }
+  Step(1);
+  shoot("merge-level-tip");
   screen_->ShowGameInfo();
   Step(1);
   shoot("merge-level-how-to-play");

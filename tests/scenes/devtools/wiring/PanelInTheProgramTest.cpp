@@ -154,7 +154,7 @@ TEST_F(PanelInTheProgramTest, TheSampleCampaignButtonDeliversTheSampleToTheProgr
     const char* uuid;
     bool (*flag)();
   } samples[] = {
-      {"DeliverSampleOffers", "sample-two-cta", &PopUpManager::IsKinoaTwoCtaPopupEnableForUser},
+      {"DeliverSampleOffers", "sample-store-offer", &PopUpManager::IsKinoaTwoCtaPopupEnableForUser},
       {"DeliverSampleMilestones", "sample-milestones", &PopUpManager::IsKinoaOneProgressionPopupEnableForUser}};
   for (const auto& sample : samples) {
     ASSERT_NE(v.buttons[sample.button], nullptr) << sample.button;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/storage/FileSystem.h"
@@ -172,6 +173,43 @@ TEST_F(TapMechanicsTest, ASyncedCacheIsLeftAlone) {
   handler.EnsurePersistentCacheSynced("PizzaKitchenManager gate check");
   EXPECT_TRUE(log_->Contains("Cache sync (PizzaKitchenManager gate check) | persistedParent=1 | jsonDrift=False"));
   EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), 1);
+}
+
+// The check runs at every touch of a kitchen and skips its work while
+// nothing it compares changed; whatever changed between two asks, the next
+// ask puts the caches right again.
+TEST_F(TapMechanicsTest, WhateverChangedBetweenTwoAsksTheNextAskPutsTheCachesRight) {
+  TapMechanicsFirebaseDataHandler handler;
+  handler.SetTapMechanicsData(R"({"tapMechanics":true,"city2":1})");
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+  } rows[] = {
+      {"the record's key written over", [] { engine::PlayerPrefs::SetString(kDataKey, "{}"); }},
+      {"the switch's key set otherwise", [] { engine::PlayerPrefs::SetInt(kValueKey, 0); }},
+      {"the switch's key deleted", [] { engine::PlayerPrefs::DeleteKey(kValueKey); }},
+      {"every saved value deleted", [] { engine::PlayerPrefs::DeleteAll(); }},
+      {"the live record restored from a file that says otherwise",
+       [&handler] {
+         ASSERT_TRUE(engine::File::WriteAllText(TapMechanicsFirebaseDataHandler::TapMechanicsFilePath(),
+                                                R"({"tapMechanics":false,"city5":1})"));
+         handler.RestoreTapMechanicsFromPersistentCache("a test's restore");
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    handler.EnsurePersistentCacheSynced("before");
+    log_->Clear();
+    handler.EnsurePersistentCacheSynced("again");
+    EXPECT_FALSE(log_->Contains("Cache sync")) << "nothing changed between the two";
+    row.change();
+    handler.EnsurePersistentCacheSynced("after");
+    EXPECT_TRUE(log_->Contains("Cache sync (after)"));
+    const TapMechanicsRemoteConfigData& live = handler.TapMechanicsData();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(kDataKey), engine::ToJson(live));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), live.tapMechanics ? 1 : 0);
+    EXPECT_EQ(FileText(), engine::ToJson(live));
+  }
 }
 
 TEST(TapMechanicsRecordTest, StreetsOutsideTheTwentyFourHaveNoFlag) {

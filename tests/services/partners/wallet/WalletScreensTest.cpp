@@ -271,6 +271,7 @@ TEST(WalletRowTitleTest, TheGamesEventsReadInThePlayersLanguageAndOtherNamesAsTh
                {"DailyReward#3", Localization::ReplaceLocalize("ridoVETxnDailyReward", "X", "3")},
                {"LevelWin", Localization::Get("ridoVETxnLevelWin")},
                {"Withdraw", Localization::Get("ridoVETxnWithdraw")},
+               {"DailyChallenge", Localization::Get("ridoVETxnDailyChallenge")},
                {"Festival bonus", "Festival bonus"},
                {"Streak#", "Streak#"}};
   for (const auto& c : cases) EXPECT_EQ(rv::TransactionTitleOf(c.name), c.shown) << c.name;
