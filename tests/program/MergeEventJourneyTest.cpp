@@ -185,6 +185,11 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
   // other things meet no step. Set as the button first shows, before the
   // tutorial's check for the button's step reads it.
   void TutorialBehindThePlayer() { Merge()->Port()->EventData().completedFtueId = 4; }
+  // The game's tutorial shows its step on the event's button.
+  static bool TheButtonsStepShows() {
+    auto& tutorial = contracts::Get<contracts::Tutorial>();
+    return tutorial.currentBoardingID() == InGameBoardingIDs::mergeEventTapOnIcon && tutorial.onBoardingPlaying();
+  }
   // More changes of the core record a journey needs.
   std::vector<std::pair<std::string, std::string>> coreEdits_;
   // The energy record's changes: switched on, 4 units to start.
@@ -428,6 +433,7 @@ TEST_F(MergeEventLevelJourneyTest, ScreensOpenBySignalAndTheBackKeyClosesTheTopO
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
@@ -584,6 +590,7 @@ TEST_F(MergeEventLevelJourneyTest, TheBotsMergePlanPlaysALevelFromTheCityMapAndC
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(StepUntil(&TheButtonsStepShows, 600, programtest::kFrame, true)) << "a new player meets the tutorial";
   autoplay::MergeVisit visit;
   std::vector<std::string> lines;
   float now = 0;
@@ -1027,6 +1034,8 @@ TEST_F(MergeEventLevelJourneyTest, TheButtonsCountdownEndingOnTheMapOpensTheEndF
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  // (a new player: the tutorial's step on the button shows, holding the back key)
+  ASSERT_TRUE(StepUntil(&TheButtonsStepShows, 600, programtest::kFrame, true));
   const auto* meta = Merge()->Port()->CurrentEventMeta();
   ASSERT_NE(meta, nullptr);
   // Its end passed a moment ago: the button's next count reads it.
@@ -1034,6 +1043,8 @@ TEST_F(MergeEventLevelJourneyTest, TheButtonsCountdownEndingOnTheMapOpensTheEndF
   Merge()->Port()->Schedule().PrepareForEventEndTime();
   ASSERT_TRUE(StepUntil([] { return !programtest::Shown("MergeEventIcon"); }, 600, programtest::kFrame, true))
       << "the button goes at its countdown's end";
+  EXPECT_FALSE(TheButtonsStepShows()) << "the button's step goes with it";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
   ASSERT_TRUE(UntilShown("MergeEndOkButton", 3000)) << "the end flow opens";
   EXPECT_TRUE(InTheEvent());
   Tap("MergeEndOkButton");

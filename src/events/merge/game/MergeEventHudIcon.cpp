@@ -190,6 +190,11 @@ void MergeEventHudIconHandler::OnDestroyHudIcon() { Show(false); }
 void MergeEventHudIconHandler::Show(bool shown) {
   if (!mergeEventIcon || mergeEventIcon->activeSelf() == shown) return;
   mergeEventIcon->SetActive(shown);
+  // The tutorial's step on the button goes with it (the event ended, another
+  // screen): it would hold the back key with nothing left to tap.
+  auto& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!shown && tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == InGameBoardingIDs::mergeEventTapOnIcon)
+    tutorial.HideInGameOnBoarding(InGameBoardingIDs::mergeEventTapOnIcon);
 }
 
 void MergeEventHudIconHandler::CheckAndEnableIcon(StateID state) {
