@@ -101,6 +101,14 @@ class Tutorial {
   // Re-localises the tutorial texts on screen.
   virtual void LocalizeAgainOnboarding() { TARVELLO_DEFAULT_ANSWER(); }
 
+  // --- The merge event's step over its HUD icon ----------------------------
+  // The merge event's HUD icon was shown on a screen where it is allowed:
+  // the tutorial checks, once the map is quiet, whether its step is due.
+  virtual void MergeEventFtueSignalListener() { TARVELLO_DEFAULT_ANSWER(); }
+  // The merge module changed screen (its EventScreen number): its intro (0)
+  // or its download popup (18) ends the HUD icon's step.
+  virtual void OnScreenChanged(int screen) { TARVELLO_DEFAULT_ANSWER(); }
+
   // --- Hands and hints -----------------------------------------------------
   virtual engine::GameObject* hourGlassObject() {
     TARVELLO_DEFAULT_ANSWER();

@@ -36,6 +36,8 @@
 #include "app/popups/PopUpManager.h"
 #include "autoplay/MergeVisit.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/MergeEvent.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
@@ -179,6 +181,15 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
     return wallet ? wallet->Balance() : 0;
   }
 
+  // A player who has been through the event's tutorial: the journeys about
+  // other things meet no step. Set as the button first shows, before the
+  // tutorial's check for the button's step reads it.
+  void TutorialBehindThePlayer() { Merge()->Port()->EventData().completedFtueId = 4; }
+  // The game's tutorial shows its step on the event's button.
+  static bool TheButtonsStepShows() {
+    auto& tutorial = contracts::Get<contracts::Tutorial>();
+    return tutorial.currentBoardingID() == InGameBoardingIDs::mergeEventTapOnIcon && tutorial.onBoardingPlaying();
+  }
   // More changes of the core record a journey needs.
   std::vector<std::pair<std::string, std::string>> coreEdits_;
   // The energy record's changes: switched on, 4 units to start.
@@ -193,6 +204,7 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon")) << "the button shows once the content came";
+  TutorialBehindThePlayer();
   EXPECT_EQ(Energy(), 4u) << "the event's starting energy";
   EXPECT_FALSE(programtest::Shown("MergeIconBadge")) << "nothing to claim yet";
   // The first milestone earned and not claimed: the button's badge counts it.
@@ -266,6 +278,7 @@ TEST_F(MergeEventJourneyTest, TheDownloadPopupOffersRetryAfterAFailureAndItsCros
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   const std::string bundle = data_.path() + "/EventAssets/MergeEvent/Android/V_1.0/Merge-Event-1-Main";
@@ -338,6 +351,7 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubA
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
@@ -419,6 +433,7 @@ TEST_F(MergeEventLevelJourneyTest, ScreensOpenBySignalAndTheBackKeyClosesTheTopO
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
@@ -476,6 +491,7 @@ TEST_F(MergeEventLevelJourneyTest, ThePausePopupsSettingsOpenOverTheLevelAndClos
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
@@ -523,6 +539,7 @@ TEST_F(MergeEventLevelJourneyTest, AWonLevelsTokensOpenAMilestoneClaimedOnceInto
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
@@ -573,6 +590,7 @@ TEST_F(MergeEventLevelJourneyTest, TheBotsMergePlanPlaysALevelFromTheCityMapAndC
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(StepUntil(&TheButtonsStepShows, 600, programtest::kFrame, true)) << "a new player meets the tutorial";
   autoplay::MergeVisit visit;
   std::vector<std::string> lines;
   float now = 0;
@@ -603,6 +621,7 @@ TEST_F(MergeEventLevelJourneyTest, TheBotsMergePlanPlaysALevelFromTheCityMapAndC
   EXPECT_EQ(Progress()->nextLevel, 2) << "the won level is kept";
   EXPECT_EQ(Progress()->token, 15);
   EXPECT_TRUE(Progress()->isInfoScreenDisplayed) << "how to play was met and closed";
+  EXPECT_EQ(Merge()->Port()->EventData().completedFtueId, 4) << "the visit went through the event's whole tutorial";
 }
 
 TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollectLeadsBackToTheMap) {
@@ -612,6 +631,7 @@ TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollec
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   // The map's first popups (Zuze's introduction) come a moment after the
   // icon: a tap then would land on them.
   Frames(40);
@@ -673,6 +693,7 @@ TEST_F(MergeEventEnergyStepTest, TheEnergysStepShowsOnceAtZeroAndEndsOnATap) {
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
@@ -763,19 +784,51 @@ void ExpectTheSentenceLeavesTheLevelInSight() {
 
 }  // namespace
 
-// The tutorial's step on the hub, once the chain reached it (the icon's and
-// the intro's steps done): its hand on Play and the back key held; the step
-// shows again at the hub's next opening until Play is used, which completes
-// it (kept on the device) and opens the level; then the hub has no step.
-TEST_F(MergeEventLevelJourneyTest, TheHubsTutorialStepPointsAtPlayUntilPlayIsUsed) {
+// A player meeting the event for the first time is taught it a step at a
+// time, each step waiting for the one before: on the city map, once it is
+// quiet, the button's step (its sentence beside the button, the hand on it,
+// the back key held); the button's tap completes it and the event's intro
+// shows its own step, whose Go completes that; then the hub's step, its hand
+// on Play; it shows again at the hub's next opening until Play is used, which
+// completes it (kept on the device) and opens the level; the level teaches
+// itself and is won. The button's step does not come back on later visits.
+TEST_F(MergeEventLevelJourneyTest, ANewPlayerIsTaughtTheEventFromTheMapsButtonToAWonFirstLevel) {
   programtest::ReturningPastaPlayer(6, 7, 11);
   ASSERT_TRUE(ReachTheMenus());
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  Frames(40);
+  ASSERT_EQ(Merge()->Port()->EventData().completedFtueId, 0) << "a player new to the event";
+  const auto buttonStep = [] {
+    return contracts::Get<contracts::Tutorial>().currentBoardingID() == InGameBoardingIDs::mergeEventTapOnIcon &&
+           contracts::Get<contracts::Tutorial>().onBoardingPlaying();
+  };
+  const auto shownText = [](const char* name) {
+    engine::GameObject* text = engine::GameObject::Find(name);
+    return text && text->activeInHierarchy() ? text->GetComponent<engine::ui::Text>()->text() : std::string();
+  };
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  Merge()->Port()->EventData().completedFtueId = 2;
+  ASSERT_TRUE(StepUntil(buttonStep, 600, programtest::kFrame, true)) << "the button's step, once the map is quiet";
+  EXPECT_EQ(shownText("MergeIconTooltipText"), "A new event is here! Tap to play.");
+  engine::GameObject* hand = engine::GameObject::Find("Tapping_Hand");
+  ASSERT_TRUE(hand && hand->activeInHierarchy()) << "the hand points at the button";
+  EXPECT_EQ(hand->transform()->parent(), engine::GameObject::Find("MergeEventIcon")->transform());
+  EXPECT_TRUE(MenuSystem::isBackDisabled) << "the step holds the back key";
+  ShootBothSizes(shots_, "merge-icon-step", {"MergeEventIcon"});
+  BackKey();
+  EXPECT_TRUE(buttonStep()) << "the back key does not pass the step";
+
+  Tap("MergeEventIcon");
+  EXPECT_EQ(Merge()->Port()->EventData().completedFtueId, 1) << "the button's tap completes its step";
+  EXPECT_FALSE(buttonStep()) << "the intro ends the button's step";
+  EXPECT_FALSE(hand->activeInHierarchy());
+  ASSERT_TRUE(UntilShown("MergeIntroGoButton", 300));
+  EXPECT_EQ(shownText("MergeIntroFtueText"), "Merge dishes and serve the customers.") << "the intro's own step";
+  Frames(120);
+  EXPECT_FALSE(programtest::Shown("AnnouncementCloseButton")) << "the map's popups wait for the intro";
+  ShootBothSizes(shots_, "merge-intro-step", {"MergeIntroGoButton"});
+  Tap("MergeIntroGoButton");
+  EXPECT_EQ(Merge()->Port()->EventData().completedFtueId, 2) << "Go completes the intro's step";
   const auto stepText = [] {
     engine::GameObject* text = engine::GameObject::Find("MergeFtueText");
     return text && text->activeInHierarchy() ? text->GetComponent<engine::ui::Text>()->text() : std::string();
@@ -783,9 +836,14 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsTutorialStepPointsAtPlayUntilPlayIsUse
 
   for (int visit = 0; visit < 2; ++visit) {
     SCOPED_TRACE(visit);
-    ASSERT_TRUE(UntilShown("MergeEventIcon"));
-    Tap("MergeEventIcon");
-    PassTheIntro();
+    if (visit > 0) {
+      ASSERT_TRUE(UntilShown("MergeEventIcon"));
+      Frames(60);
+      EXPECT_FALSE(buttonStep()) << "the button's step is behind the player";
+      EXPECT_EQ(shownText("MergeIconTooltipText"), "");
+      Tap("MergeEventIcon");
+      PassTheIntro();
+    }
     ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
     if (visit == 0) {
       EXPECT_EQ(stepText(), "") << "no step over how to play";
@@ -806,8 +864,6 @@ TEST_F(MergeEventLevelJourneyTest, TheHubsTutorialStepPointsAtPlayUntilPlayIsUse
       EXPECT_FALSE(MenuSystem::isBackDisabled) << "the step's hold on the back key went with it";
     }
   }
-  // (as the steps before leave it)
-  Merge()->Port()->EventData().isFtueRunning = true;
   Tap("MergePlayButton");
   ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true)) << "the level opens";
   EXPECT_EQ(stepText(), "") << "Play ended the step";
@@ -887,6 +943,7 @@ TEST_P(MergeEventEndFlowTest, TheMapsQueueOpensTheEndScreenOnceWhichClosesTheEve
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
@@ -943,6 +1000,7 @@ TEST_F(MergeEventLevelJourneyTest, TheTimeRunningOutOnTheHubOpensTheEndFlowThere
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");
@@ -976,6 +1034,8 @@ TEST_F(MergeEventLevelJourneyTest, TheButtonsCountdownEndingOnTheMapOpensTheEndF
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  // (a new player: the tutorial's step on the button shows, holding the back key)
+  ASSERT_TRUE(StepUntil(&TheButtonsStepShows, 600, programtest::kFrame, true));
   const auto* meta = Merge()->Port()->CurrentEventMeta();
   ASSERT_NE(meta, nullptr);
   // Its end passed a moment ago: the button's next count reads it.
@@ -983,6 +1043,8 @@ TEST_F(MergeEventLevelJourneyTest, TheButtonsCountdownEndingOnTheMapOpensTheEndF
   Merge()->Port()->Schedule().PrepareForEventEndTime();
   ASSERT_TRUE(StepUntil([] { return !programtest::Shown("MergeEventIcon"); }, 600, programtest::kFrame, true))
       << "the button goes at its countdown's end";
+  EXPECT_FALSE(TheButtonsStepShows()) << "the button's step goes with it";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
   ASSERT_TRUE(UntilShown("MergeEndOkButton", 3000)) << "the end flow opens";
   EXPECT_TRUE(InTheEvent());
   Tap("MergeEndOkButton");
@@ -1053,6 +1115,7 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");

@@ -179,6 +179,10 @@ class MergeEventFirstOpeningTest : public programtest::WithPlayerTaps<programtes
     return offer ? offer->GetComponent<mergegame::MergeEventExtensionView>() : nullptr;
   }
   static std::string Granted() { return store::kPurchasingKeys["IAPGrantedTransactions"].GetString(); }
+  // A player who has been through the event's tutorial: these journeys meet
+  // no step. Set as the button first shows, before the tutorial's check for
+  // the button's step reads it.
+  void TutorialBehindThePlayer() { Merge()->Port()->EventData().completedFtueId = 4; }
   streetshots::Shots shots_{"merge-extension-shots"};
 
   // Into the event from the city map, its time made to be up with levels
@@ -190,6 +194,7 @@ class MergeEventFirstOpeningTest : public programtest::WithPlayerTaps<programtes
     if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
     ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
     ASSERT_TRUE(UntilShown("MergeEventIcon"));
+    TutorialBehindThePlayer();
     Frames(40);
     ASSERT_TRUE(UntilShown("MergeEventIcon"));
     Tap("MergeEventIcon");
@@ -237,6 +242,7 @@ TEST_P(MergeIntroJourneyTest, TheIntroComesFirstAndOnlyOnce) {
   if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
   ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   Tap("MergeEventIcon");

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "autoplay/Journey.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
@@ -23,6 +25,13 @@ using engine::GameObject;
 constexpr std::string_view kDishStem = "MergeDish_";
 
 bool InTheMergeScene() { return engine::SceneManager::GetActiveScene().name() == "MergeGame"; }
+
+// The game's tutorial holds the city map (its back key too) with its step on
+// the event's button: that button is what the step asks for.
+bool ButtonStepShown() {
+  auto& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.currentBoardingID() == InGameBoardingIDs::mergeEventTapOnIcon && tutorial.onBoardingPlaying();
+}
 
 bool MergeShown(const char* name) {
   GameObject* go = GameObject::Find(name);
@@ -137,7 +146,7 @@ bool MergeVisit::Look(const std::vector<Tappable>& shown, float now, bool onTheC
       }
       // The event's first opening shows its intro over the map; its button enters.
       if (started_ && TapNamed(shown, "MergeIntroGoButton", now, tap)) return true;
-      if (!onTheCityMap && !started_) return false;
+      if (!onTheCityMap && !started_ && !ButtonStepShown()) return false;
       if (TapNamed(shown, "MergeEventIcon", now, tap)) {
         if (!started_) print("merge event: its button tapped on the city map");
         started_ = true;

@@ -3,7 +3,9 @@
 // is on (its HUD button "MergeEventIcon" shows there):
 //
 //   the map       the button is tapped (again after kRetapSeconds while the
-//                 event's scene has not come: its bundles may still load)
+//                 event's scene has not come: its bundles may still load),
+//                 also while the game's tutorial holds the map with its step
+//                 on the button
 //   the event     how to play, shown by itself the first time, is closed by
 //                 its cross; the hub's "MergePlayButton" starts the saved level
 //                 (with no level left the visit leaves at once)

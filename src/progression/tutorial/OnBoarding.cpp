@@ -1437,6 +1437,8 @@ void OnBoarding::EndStep(int id) {
     }
     case 445:
       if (ftueToShow) contracts::Get<contracts::MergeEvent>().HideFtue();
+      DropLift(handTapObject.get(), false);
+      HideTapHand();
       Global::playSuperChefGirlAnimator = false;
       MenuSystem::isBackDisabled = false;
       onBoardingPlaying_ = false;
@@ -1512,6 +1514,12 @@ void OnBoarding::OnScreenChanged(int screen) {
   if (screen != kMergeIntroScreen && screen != kMergeDownloadPopupScreen) return;
   HideInGameOnBoarding(InGameBoardingIDs::mergeEventTapOnIcon);
   IsMergeEventOnboardingDone = true;
+  // A check started by a later showing of the button, still waiting for the
+  // step to go, must not write the module's tutorial flag over the intro's.
+  if (mergeCoroutine) {
+    StopCoroutine(mergeCoroutine);
+    mergeCoroutine = {};
+  }
 }
 
 bool OnBoarding::IsAnyPopupActive() {

@@ -112,12 +112,13 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void SwitchOffBoardingAndStartLevel();
   // The merge-event step: (re)starts the check that shows it.
   void CheckForOnboarding();
-  void MergeEventFtueSignalListener();
+  // The merge event's HUD icon showed on an allowed screen (the contract's).
+  void MergeEventFtueSignalListener() override;
   void CreateHudIconSignalListener();
   engine::Routine CheckMergeEventOnboarding();
   // The merge module's screen change: its intro screen (0) or download popup
-  // (18) ends the merge-event step.
-  void OnScreenChanged(int screen);
+  // (18) ends the merge-event step (the contract's).
+  void OnScreenChanged(int screen) override;
   // A popup, a step or the cloud curtain is showing.
   bool IsAnyPopupActive();
 

@@ -22,6 +22,7 @@
 #include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
+#include "contracts/events/MergeEvent.h"
 #include "contracts/kitchens/PizzaKitchen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -745,6 +746,23 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
       // on its middle, not beside it.
       hand->transform()->set_localPosition(step == ID::PelbinTapOnMyIcon ? Vector3{20.0f, -80.0f, 0}
                                                                          : Vector3{75.0f, -45.0f, 0});
+      return;
+    }
+    case ID::mergeEventTapOnIcon: {
+      // The merge module's step asks for a hand on its HUD button: the
+      // tutorial's tap hand points at it.
+      if (!ftueToShow || !ftueToShow->showHand) return;
+      GameObject* icon = contracts::Get<contracts::MergeEvent>().mergeEventIcon();
+      if (!hand || !icon) {
+        PlaceHandOn(step, icon, "merge event button");
+        return;
+      }
+      LiftedCanvas(hand, kMenuOrder);
+      hand->transform()->SetParent(icon->transform());
+      // The finger tip on the button's middle, the hand below it: clear of
+      // the step's sentence in the button's bubble beside it.
+      hand->transform()->set_localPosition(Vector3{25.0f, -55.0f, 0});
+      hand->SetActive(true);
       return;
     }
     case ID::superChefTapTap:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/localisation/Localization.h"
+#include "app/popups/PopUp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "events/merge/game/MergeEventHudIcon.h"
@@ -48,6 +49,9 @@ engine::GameObject* BuildIntro(engine::Transform* canvas) {
   port->TrackEvent("pop_up", {}, {"merge_event_start", std::to_string(port->EventId())});
   ui::RectTransform* root = Fill("MergeEventIntro", canvas);
   auto* view = root->gameObject()->AddComponent<MergeIntroScreenView>();
+  // The map's automatic popups wait while the intro shows over it (the
+  // tutorial's step on the button, which held them, ends as it opens).
+  root->gameObject()->AddComponent<QueueHold>();
   Dimmer("MergeIntroDimmer", T(root));
   ui::Image* plate = Panel("IntroPlate", T(root), {900, 520}, {0, 0}, palette::kPanel);
   Picture("MergeIntroIcon", T(plate), "Icon_MergeEvent", {120, 120}, {0, 175});

@@ -428,6 +428,9 @@ engine::GameObject* BuildMergeDownloadPopup(engine::Transform* /*canvas: the pop
   PopupCanvas c = MakePopupCanvas("MergeEventDownloadPopup", kSortingOrder, {760, 420});
   auto* view = c.root->AddComponent<events::merge::MergeEventDownloadPopupView>();
   view->screen = mev::EventScreen::DownloadPopup;
+  // The map's automatic popups wait while the event's bundles come (the
+  // tutorial's step on the button, which held them, ends as it opens).
+  c.root->AddComponent<QueueHold>();
   view->txtTitle = Label("MergeDownloadTitle", T(c.panel), {660, 64}, {0, 150}, Style(38, palette::kText, true));
   view->txtSubTitle = Label("MergeDownloadEventName", T(c.panel), {660, 44}, {0, 95}, Style(30, palette::kLink));
 

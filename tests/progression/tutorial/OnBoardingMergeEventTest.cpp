@@ -16,11 +16,15 @@ struct FakeMergeFtue : contracts::MergeEvent {
   int completed = 0;
   bool running = false;
   bool hasStep = true;
+  bool showHand = false;
   int shown = 0;
   int hidden = 0;
   GameObject* icon = nullptr;
   std::shared_ptr<RootFtueStep> GetRootFtueStep(int screen) override {
-    return hasStep && screen == 20 ? std::make_shared<RootFtueStep>() : nullptr;
+    if (!hasStep || screen != 20) return nullptr;
+    auto step = std::make_shared<RootFtueStep>();
+    step->showHand = showHand;
+    return step;
   }
   void ShowFtue(const RootFtueStep&, GameObject* hudIcon) override {
     ++shown;
@@ -130,6 +134,45 @@ TEST_F(OnBoardingMergeEventTest, TheModulesIntroScreenEndsTheStepForTheRestOfThe
   tutorial->CheckForOnboarding();
   Wait(1.0f);
   EXPECT_EQ(merge->shown, 1);
+}
+
+// The button shown again while its step is up (another screen change) starts
+// a check that waits for the step to go; the intro ending the step ends that
+// check too: the module's own tutorial flag, which the intro's step raised,
+// is left alone.
+TEST_F(OnBoardingMergeEventTest, TheIntroEndsAWaitingCheckWithTheStep) {
+  tutorial->MergeEventFtueSignalListener();
+  Wait(1.0f);
+  ASSERT_EQ(merge->shown, 1);
+  tutorial->MergeEventFtueSignalListener();
+  Wait(1.0f);
+  merge->completed = 1;
+  tutorial->OnScreenChanged(0);
+  merge->running = true;
+  Wait(4.0f);
+  EXPECT_TRUE(merge->running);
+  EXPECT_EQ(merge->shown, 1);
+}
+
+// The module's step asks for a hand or not: asked, the tutorial's tap hand
+// points at the button while the step shows and goes with the step's end.
+TEST_F(OnBoardingMergeEventTest, TheHandPointsAtTheButtonOnlyWhenTheModulesStepAsksForIt) {
+  for (const bool asked : {true, false}) {
+    SCOPED_TRACE(asked);
+    merge->showHand = asked;
+    hand->SetActive(false);
+    tutorial->IsMergeEventOnboardingDone = false;
+    tutorial->MergeEventFtueSignalListener();
+    Wait(1.0f);
+    ASSERT_EQ(tutorial->currentBoardingID(), Id::mergeEventTapOnIcon);
+    EXPECT_EQ(hand->activeSelf(), asked);
+    if (asked) {
+      EXPECT_EQ(hand->transform()->parent(), merge->icon->transform());
+    }
+    tutorial->OnScreenChanged(0);
+    EXPECT_FALSE(hand->activeSelf()) << "the step's end takes the hand away";
+    EXPECT_FALSE(MenuSystem::isBackDisabled);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "core/net/NetworkUtility.h"
 #include "core/signals/SignalManager.h"
 #include "core/storage/Utility.h"
@@ -156,11 +158,13 @@ void MergeEventHudIconHandler::OnEnable() {
         engine::Delegate<>::Bind(this, &MergeEventHudIconHandler::OnDestroyHudIcon));
     listeningToPort_ = true;
   }
+  SignalManager::Me().SubscribeSignal(this, &MergeEventHudIconHandler::OnScreenChangeSignal);
   if (MenuSystem* host = MenuSystem::instance()) CheckAndEnableIcon(host->currentStateID);
 }
 
 void MergeEventHudIconHandler::OnDisable() {
   if (gHandler == this) gHandler = nullptr;
+  SignalManager::Me().UnsubscribeSignal(this, &MergeEventHudIconHandler::OnScreenChangeSignal);
   MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &MergeEventHudIconHandler::OnStateChanged));
   if (MergeEventService* service = MergeEventService::Current(); service && service->Port() && listeningToPort_) {
     service->Port()->CreateHudIconSignal.Remove(
@@ -173,6 +177,10 @@ void MergeEventHudIconHandler::OnDisable() {
 
 void MergeEventHudIconHandler::OnStateChanged(StateID state) { CheckAndEnableIcon(state); }
 
+void MergeEventHudIconHandler::OnScreenChangeSignal(const mev::View::Signals::ScreenChangeSignal& signal) {
+  contracts::Get<contracts::Tutorial>().OnScreenChanged(static_cast<int>(signal.Screen));
+}
+
 void MergeEventHudIconHandler::OnCreateHudIcon() {
   if (MenuSystem* host = MenuSystem::instance()) CheckAndEnableIcon(host->currentStateID);
 }
@@ -182,6 +190,11 @@ void MergeEventHudIconHandler::OnDestroyHudIcon() { Show(false); }
 void MergeEventHudIconHandler::Show(bool shown) {
   if (!mergeEventIcon || mergeEventIcon->activeSelf() == shown) return;
   mergeEventIcon->SetActive(shown);
+  // The tutorial's step on the button goes with it (the event ended, another
+  // screen): it would hold the back key with nothing left to tap.
+  auto& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!shown && tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == InGameBoardingIDs::mergeEventTapOnIcon)
+    tutorial.HideInGameOnBoarding(InGameBoardingIDs::mergeEventTapOnIcon);
 }
 
 void MergeEventHudIconHandler::CheckAndEnableIcon(StateID state) {
@@ -201,7 +214,10 @@ void MergeEventHudIconHandler::CheckAndEnableIcon(StateID state) {
     engine::Log::Info("[Merge-Event] - Event is expired");
     return;
   }
-  Show(std::find(allowedStates.begin(), allowedStates.end(), state) != allowedStates.end());
+  const bool allowed = std::find(allowedStates.begin(), allowedStates.end(), state) != allowedStates.end();
+  Show(allowed);
+  // Each showing asks the game's tutorial whether the button's step is due.
+  if (allowed && mergeEventIcon) contracts::Get<contracts::Tutorial>().MergeEventFtueSignalListener();
 }
 
 }  // namespace events::merge

@@ -9,7 +9,9 @@
 // it and puts its end flow in the popup queue. It hears the port's two icon
 // signals and every screen change, and re-lays the column out (UpdateHud)
 // when the button comes or goes. Offline the module never starts, so the
-// button stays away.
+// button stays away. It is the game's tutorial's ear for the button's step:
+// each showing asks whether the step is due, and the module's screen changes
+// (ScreenChangeSignal) are handed on, its intro and download popup ending it.
 //
 // MergeEventHudIconView counts down to the event's end (the text changes once
 // a second), shows the count of rewards earned and not claimed on its badge,
@@ -26,6 +28,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+
+namespace Corvane::Modules::MergeEvent::View::Signals {
+struct ScreenChangeSignal;
+}
 
 namespace events::merge {
 
@@ -87,6 +93,9 @@ class MergeEventHudIconHandler : public engine::Behaviour {
   void OnStateChanged(StateID state);
   void OnCreateHudIcon();
   void OnDestroyHudIcon();
+  // The module's screen change, handed on to the game's tutorial: the intro
+  // and the download popup end its step over the button.
+  void OnScreenChangeSignal(const Corvane::Modules::MergeEvent::View::Signals::ScreenChangeSignal& signal);
   void Show(bool shown);
   bool listeningToPort_ = false;
 };
