@@ -174,6 +174,89 @@ TEST_F(PizzaStreetSceneTest, EverySpriteTableHasAPictureForEachUpgradeLevel) {
   EXPECT_NE(street.greenlightSprite, nullptr);
 }
 
+// Every picture a pizza can wear, on a plate, in an oven slot, baked or burnt,
+// at each upgrade level of its base and toppings (what the kitchen indexes by
+// the bought level), is shipped art, as is every picture the scene draws: a
+// missing one shows as the engine's labelled box in the middle of the kitchen.
+TEST_F(PizzaStreetSceneTest, EveryPizzaPictureAtEveryUpgradeLevelRawBakedAndBurntIsShippedArt) {
+  Build({.withScreenHost = false});
+  using Plate = std::vector<engine::SpritePtr> PizzaPlateSprites::*;
+  using Oven = std::vector<engine::SpritePtr> PizzaOvenSprites::*;
+  const std::vector<std::pair<const char*, Plate>> raw = {
+      {"roundPizzaBaseSprites", &PizzaPlateSprites::roundPizzaBaseSprites},
+      {"squarePizzaBaseSprites", &PizzaPlateSprites::squarePizzaBaseSprites},
+      {"squarePizzaBaseLeftSprites", &PizzaPlateSprites::squarePizzaBaseLeftSprites},
+      {"trianglePizzaBaseSprites", &PizzaPlateSprites::trianglePizzaBaseSprites},
+      {"roundPizzaCheeseSprites", &PizzaPlateSprites::roundPizzaCheeseSprites},
+      {"squarePizzaCheeseSprites", &PizzaPlateSprites::squarePizzaCheeseSprites},
+      {"squarePizzaCheeseLeftSprites", &PizzaPlateSprites::squarePizzaCheeseLeftSprites},
+      {"trianglePizzaCheeseSprites", &PizzaPlateSprites::trianglePizzaCheeseSprites},
+      {"roundPizzaOliveSprites", &PizzaPlateSprites::roundPizzaOliveSprites},
+      {"squarePizzaOliveSprites", &PizzaPlateSprites::squarePizzaOliveSprites},
+      {"trianglePizzaOliveSprites", &PizzaPlateSprites::trianglePizzaOliveSprites},
+      {"roundPizzaPepperoniSprites", &PizzaPlateSprites::roundPizzaPepperoniSprites},
+      {"squarePizzaPepperoniSprites", &PizzaPlateSprites::squarePizzaPepperoniSprites},
+      {"trianglePizzaPepperoniSprites", &PizzaPlateSprites::trianglePizzaPepperoniSprites},
+      {"roundPizzaJalapenoSprites", &PizzaPlateSprites::roundPizzaJalapenoSprites},
+      {"squarePizzaJalapenoSprites", &PizzaPlateSprites::squarePizzaJalapenoSprites},
+      {"trianglePizzaJalapenoSprites", &PizzaPlateSprites::trianglePizzaJalapenoSprites},
+  };
+  const std::vector<std::pair<const char*, Oven>> oven = {
+      {"roundPizzaBaseCookedSprites", &PizzaOvenSprites::roundPizzaBaseCookedSprites},
+      {"squarePizzaBaseCookedLeftSprites", &PizzaOvenSprites::squarePizzaBaseCookedLeftSprites},
+      {"trianglePizzaBaseCookedSprites", &PizzaOvenSprites::trianglePizzaBaseCookedSprites},
+      {"roundPizzaCheeseCookedSprites", &PizzaOvenSprites::roundPizzaCheeseCookedSprites},
+      {"squarePizzaCheeseCookedLeftSprites", &PizzaOvenSprites::squarePizzaCheeseCookedLeftSprites},
+      {"trianglePizzaCheeseCookedSprites", &PizzaOvenSprites::trianglePizzaCheeseCookedSprites},
+      {"roundPizzaOliveCookedSprites", &PizzaOvenSprites::roundPizzaOliveCookedSprites},
+      {"squarePizzaOliveCookedSprites", &PizzaOvenSprites::squarePizzaOliveCookedSprites},
+      {"trianglePizzaOliveCookedSprites", &PizzaOvenSprites::trianglePizzaOliveCookedSprites},
+      {"roundPizzaPepperoniCookedSprites", &PizzaOvenSprites::roundPizzaPepperoniCookedSprites},
+      {"squarePizzaPepperoniCookedSprites", &PizzaOvenSprites::squarePizzaPepperoniCookedSprites},
+      {"trianglePizzaPepperoniCookedSprites", &PizzaOvenSprites::trianglePizzaPepperoniCookedSprites},
+      {"roundPizzaJalapenoCookedSprites", &PizzaOvenSprites::roundPizzaJalapenoCookedSprites},
+      {"squarePizzaJalapenoCookedSprites", &PizzaOvenSprites::squarePizzaJalapenoCookedSprites},
+      {"trianglePizzaJalapenoCookedSprites", &PizzaOvenSprites::trianglePizzaJalapenoCookedSprites},
+      {"roundPizzaBaseBurntSprites", &PizzaOvenSprites::roundPizzaBaseBurntSprites},
+      {"squarePizzaBaseBurntSprites", &PizzaOvenSprites::squarePizzaBaseBurntSprites},
+      {"trianglePizzaBaseBurntSprites", &PizzaOvenSprites::trianglePizzaBaseBurntSprites},
+      {"roundPizzaCheeseBurntSprites", &PizzaOvenSprites::roundPizzaCheeseBurntSprites},
+      {"squarePizzaCheeseBurntSprites", &PizzaOvenSprites::squarePizzaCheeseBurntSprites},
+      {"trianglePizzaCheeseBurntSprites", &PizzaOvenSprites::trianglePizzaCheeseBurntSprites},
+      {"roundPizzaOliveBurntSprites", &PizzaOvenSprites::roundPizzaOliveBurntSprites},
+      {"squarePizzaOliveBurntSprites", &PizzaOvenSprites::squarePizzaOliveBurntSprites},
+      {"trianglePizzaOliveBurntSprites", &PizzaOvenSprites::trianglePizzaOliveBurntSprites},
+      {"roundPizzaPepperoniBurntSprites", &PizzaOvenSprites::roundPizzaPepperoniBurntSprites},
+      {"squarePizzaPepperoniBurntSprites", &PizzaOvenSprites::squarePizzaPepperoniBurntSprites},
+      {"trianglePizzaPepperoniBurntSprites", &PizzaOvenSprites::trianglePizzaPepperoniBurntSprites},
+      {"roundPizzaJalapenoBurntSprites", &PizzaOvenSprites::roundPizzaJalapenoBurntSprites},
+      {"squarePizzaJalapenoBurntSprites", &PizzaOvenSprites::squarePizzaJalapenoBurntSprites},
+      {"trianglePizzaJalapenoBurntSprites", &PizzaOvenSprites::trianglePizzaJalapenoBurntSprites},
+  };
+  std::vector<std::pair<std::string, const std::vector<engine::SpritePtr>*>> tables;
+  for (const auto& [name, member] : raw) tables.emplace_back(name, &(street.plateSprites.*member));
+  for (const auto& [name, member] : oven) tables.emplace_back(name, &(street.ovenSprites.*member));
+  tables.emplace_back("squarePizzaBaseCookedSprites", &street.squarePizzaBaseCookedSprites);
+  tables.emplace_back("squarePizzaCheeseCookedSprites", &street.squarePizzaCheeseCookedSprites);
+
+  std::vector<std::string> missing;
+  for (const auto& [name, table] : tables) {
+    ASSERT_EQ(table->size(), 4u) << name;
+    for (size_t level = 0; level < table->size(); ++level) {
+      const engine::SpritePtr& sprite = (*table)[level];
+      if (!sprite || sprite->isPlaceholder())
+        missing.push_back(name + "[" + std::to_string(level) + "] " + (sprite ? sprite->name() : "none"));
+    }
+  }
+  for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      if (r->sprite() && r->sprite()->isPlaceholder())
+        missing.push_back(r->gameObject()->name() + " " + r->sprite()->name());
+  std::sort(missing.begin(), missing.end());
+  missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+  EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
 TEST_F(PizzaStreetSceneTest, TheHierarchyTheKitchenWalksIsThere) {
   Build({.withScreenHost = false});
   const pizzastreet::PizzaStreet& s = street;
