@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -250,6 +251,9 @@ TEST_F(PizzaStreetSceneTest, EveryPizzaPictureAtEveryUpgradeLevelRawBakedAndBurn
         missing.push_back(name + "[" + std::to_string(level) + "] " + (sprite ? sprite->name() : "none"));
     }
   }
+  // The oven's lights: red while a pizza bakes, green once it is done.
+  for (const engine::SpritePtr& light : {street.redlightSprite, street.greenlightSprite})
+    if (!light || light->isPlaceholder()) missing.push_back("oven light " + (light ? light->name() : "none"));
   for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
     for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(true))
       if (r->sprite() && r->sprite()->isPlaceholder())
@@ -630,6 +634,12 @@ TEST_F(PizzaStreetSceneTest, AScreenshotOfAnUpgradedPizzaBakedAndABurntOne) {
     return p.r + p.g + p.b;
   };
   EXPECT_LT(lightness(burnt->item.get()), lightness(baked->item.get()));
+  // Nor does any station of the upgraded kitchen show a labelled box.
+  std::set<std::string> boxes;
+  for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(false))
+      if (r->enabled() && r->sprite() && r->sprite()->isPlaceholder()) boxes.insert(r->sprite()->name());
+  EXPECT_EQ(boxes, std::set<std::string>{});
 }
 
 }  // namespace
