@@ -1957,11 +1957,19 @@ def draw_food(c, name, col=None):
             y = cy - s * 0.32 + k * s * 0.16
             c.line(cx - s * 0.36, y, cx + s * 0.36, y, s * 0.035, dark)
     elif has_word(name, "pizza"):
-        c.circle(cx, cy, s * 0.44, rgb("c8862f"))
-        c.circle(cx, cy, s * 0.38, rgb("d8482c"))
-        c.circle(cx, cy, s * 0.34, CHEESE)
+        # Left too long in the oven: the same pizza charred, a black crust
+        # round scorched cheese, so a burnt one reads apart from a baked one.
+        burnt = has_word(name, "burn")
+        crust, sauce, cheese, spots = ((rgb("3a2416"), rgb("4a1a10"), rgb("5a4a2a"), rgb("140a06")) if burnt else
+                                       (rgb("c8862f"), rgb("d8482c"), CHEESE, rgb("b8321f")))
+        c.circle(cx, cy, s * 0.44, crust)
+        c.circle(cx, cy, s * 0.38, sauce)
+        c.circle(cx, cy, s * 0.34, cheese)
         for dx, dy in ((-0.15, -0.12), (0.16, -0.05), (-0.05, 0.17), (0.12, 0.16)):
-            c.circle(cx + dx * s, cy + dy * s, s * 0.06, rgb("b8321f"))
+            c.circle(cx + dx * s, cy + dy * s, s * 0.06, spots)
+        if burnt:
+            for dx, dy, r in ((0.05, -0.2, 0.07), (-0.2, 0.05, 0.05), (0.2, 0.12, 0.05)):
+                c.circle(cx + dx * s, cy + dy * s, s * r, rgb("0a0604"))
     elif has_word(name, "taco"):
         c.shape(lambda x, y: max(math.hypot(x - cx, y - (cy + s * 0.18)) - s * 0.42, y - (cy + s * 0.18)), dark)
         c.shape(lambda x, y: max(math.hypot(x - cx, y - (cy + s * 0.18)) - s * 0.37, y - (cy + s * 0.16)), col)

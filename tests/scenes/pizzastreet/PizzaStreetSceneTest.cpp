@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/pause/PauseMenuState.h"
 #include "app/settings/IdfaSettingsPopup.h"
 #include "app/settings/SettingScript.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -31,6 +33,7 @@
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "progression/results/LevelResultState.h"
@@ -172,6 +175,92 @@ TEST_F(PizzaStreetSceneTest, EverySpriteTableHasAPictureForEachUpgradeLevel) {
   EXPECT_EQ(street.squarePizzaCheeseCookedSprites[3]->name(), "SquarePizzaCheese_Cooked_3");
   EXPECT_NE(street.redlightSprite, nullptr);
   EXPECT_NE(street.greenlightSprite, nullptr);
+}
+
+// Every picture a pizza can wear, on a plate, in an oven slot, baked or burnt,
+// at each upgrade level of its base and toppings (what the kitchen indexes by
+// the bought level), is shipped art, as is every picture the scene draws: a
+// missing one shows as the engine's labelled box in the middle of the kitchen.
+TEST_F(PizzaStreetSceneTest, EveryPizzaPictureAtEveryUpgradeLevelRawBakedAndBurntIsShippedArt) {
+  Build({.withScreenHost = false});
+  using Plate = std::vector<engine::SpritePtr> PizzaPlateSprites::*;
+  using Oven = std::vector<engine::SpritePtr> PizzaOvenSprites::*;
+  const std::vector<std::pair<const char*, Plate>> raw = {
+      {"roundPizzaBaseSprites", &PizzaPlateSprites::roundPizzaBaseSprites},
+      {"squarePizzaBaseSprites", &PizzaPlateSprites::squarePizzaBaseSprites},
+      {"squarePizzaBaseLeftSprites", &PizzaPlateSprites::squarePizzaBaseLeftSprites},
+      {"trianglePizzaBaseSprites", &PizzaPlateSprites::trianglePizzaBaseSprites},
+      {"roundPizzaCheeseSprites", &PizzaPlateSprites::roundPizzaCheeseSprites},
+      {"squarePizzaCheeseSprites", &PizzaPlateSprites::squarePizzaCheeseSprites},
+      {"squarePizzaCheeseLeftSprites", &PizzaPlateSprites::squarePizzaCheeseLeftSprites},
+      {"trianglePizzaCheeseSprites", &PizzaPlateSprites::trianglePizzaCheeseSprites},
+      {"roundPizzaOliveSprites", &PizzaPlateSprites::roundPizzaOliveSprites},
+      {"squarePizzaOliveSprites", &PizzaPlateSprites::squarePizzaOliveSprites},
+      {"trianglePizzaOliveSprites", &PizzaPlateSprites::trianglePizzaOliveSprites},
+      {"roundPizzaPepperoniSprites", &PizzaPlateSprites::roundPizzaPepperoniSprites},
+      {"squarePizzaPepperoniSprites", &PizzaPlateSprites::squarePizzaPepperoniSprites},
+      {"trianglePizzaPepperoniSprites", &PizzaPlateSprites::trianglePizzaPepperoniSprites},
+      {"roundPizzaJalapenoSprites", &PizzaPlateSprites::roundPizzaJalapenoSprites},
+      {"squarePizzaJalapenoSprites", &PizzaPlateSprites::squarePizzaJalapenoSprites},
+      {"trianglePizzaJalapenoSprites", &PizzaPlateSprites::trianglePizzaJalapenoSprites},
+  };
+  const std::vector<std::pair<const char*, Oven>> oven = {
+      {"roundPizzaBaseCookedSprites", &PizzaOvenSprites::roundPizzaBaseCookedSprites},
+      {"squarePizzaBaseCookedLeftSprites", &PizzaOvenSprites::squarePizzaBaseCookedLeftSprites},
+      {"trianglePizzaBaseCookedSprites", &PizzaOvenSprites::trianglePizzaBaseCookedSprites},
+      {"roundPizzaCheeseCookedSprites", &PizzaOvenSprites::roundPizzaCheeseCookedSprites},
+      {"squarePizzaCheeseCookedLeftSprites", &PizzaOvenSprites::squarePizzaCheeseCookedLeftSprites},
+      {"trianglePizzaCheeseCookedSprites", &PizzaOvenSprites::trianglePizzaCheeseCookedSprites},
+      {"roundPizzaOliveCookedSprites", &PizzaOvenSprites::roundPizzaOliveCookedSprites},
+      {"squarePizzaOliveCookedSprites", &PizzaOvenSprites::squarePizzaOliveCookedSprites},
+      {"trianglePizzaOliveCookedSprites", &PizzaOvenSprites::trianglePizzaOliveCookedSprites},
+      {"roundPizzaPepperoniCookedSprites", &PizzaOvenSprites::roundPizzaPepperoniCookedSprites},
+      {"squarePizzaPepperoniCookedSprites", &PizzaOvenSprites::squarePizzaPepperoniCookedSprites},
+      {"trianglePizzaPepperoniCookedSprites", &PizzaOvenSprites::trianglePizzaPepperoniCookedSprites},
+      {"roundPizzaJalapenoCookedSprites", &PizzaOvenSprites::roundPizzaJalapenoCookedSprites},
+      {"squarePizzaJalapenoCookedSprites", &PizzaOvenSprites::squarePizzaJalapenoCookedSprites},
+      {"trianglePizzaJalapenoCookedSprites", &PizzaOvenSprites::trianglePizzaJalapenoCookedSprites},
+      {"roundPizzaBaseBurntSprites", &PizzaOvenSprites::roundPizzaBaseBurntSprites},
+      {"squarePizzaBaseBurntSprites", &PizzaOvenSprites::squarePizzaBaseBurntSprites},
+      {"trianglePizzaBaseBurntSprites", &PizzaOvenSprites::trianglePizzaBaseBurntSprites},
+      {"roundPizzaCheeseBurntSprites", &PizzaOvenSprites::roundPizzaCheeseBurntSprites},
+      {"squarePizzaCheeseBurntSprites", &PizzaOvenSprites::squarePizzaCheeseBurntSprites},
+      {"trianglePizzaCheeseBurntSprites", &PizzaOvenSprites::trianglePizzaCheeseBurntSprites},
+      {"roundPizzaOliveBurntSprites", &PizzaOvenSprites::roundPizzaOliveBurntSprites},
+      {"squarePizzaOliveBurntSprites", &PizzaOvenSprites::squarePizzaOliveBurntSprites},
+      {"trianglePizzaOliveBurntSprites", &PizzaOvenSprites::trianglePizzaOliveBurntSprites},
+      {"roundPizzaPepperoniBurntSprites", &PizzaOvenSprites::roundPizzaPepperoniBurntSprites},
+      {"squarePizzaPepperoniBurntSprites", &PizzaOvenSprites::squarePizzaPepperoniBurntSprites},
+      {"trianglePizzaPepperoniBurntSprites", &PizzaOvenSprites::trianglePizzaPepperoniBurntSprites},
+      {"roundPizzaJalapenoBurntSprites", &PizzaOvenSprites::roundPizzaJalapenoBurntSprites},
+      {"squarePizzaJalapenoBurntSprites", &PizzaOvenSprites::squarePizzaJalapenoBurntSprites},
+      {"trianglePizzaJalapenoBurntSprites", &PizzaOvenSprites::trianglePizzaJalapenoBurntSprites},
+  };
+  std::vector<std::pair<std::string, const std::vector<engine::SpritePtr>*>> tables;
+  for (const auto& [name, member] : raw) tables.emplace_back(name, &(street.plateSprites.*member));
+  for (const auto& [name, member] : oven) tables.emplace_back(name, &(street.ovenSprites.*member));
+  tables.emplace_back("squarePizzaBaseCookedSprites", &street.squarePizzaBaseCookedSprites);
+  tables.emplace_back("squarePizzaCheeseCookedSprites", &street.squarePizzaCheeseCookedSprites);
+
+  std::vector<std::string> missing;
+  for (const auto& [name, table] : tables) {
+    ASSERT_EQ(table->size(), 4u) << name;
+    for (size_t level = 0; level < table->size(); ++level) {
+      const engine::SpritePtr& sprite = (*table)[level];
+      if (!sprite || sprite->isPlaceholder())
+        missing.push_back(name + "[" + std::to_string(level) + "] " + (sprite ? sprite->name() : "none"));
+    }
+  }
+  // The oven's lights: red while a pizza bakes, green once it is done.
+  for (const engine::SpritePtr& light : {street.redlightSprite, street.greenlightSprite})
+    if (!light || light->isPlaceholder()) missing.push_back("oven light " + (light ? light->name() : "none"));
+  for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      if (r->sprite() && r->sprite()->isPlaceholder())
+        missing.push_back(r->gameObject()->name() + " " + r->sprite()->name());
+  std::sort(missing.begin(), missing.end());
+  missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 TEST_F(PizzaStreetSceneTest, TheHierarchyTheKitchenWalksIsThere) {
@@ -475,6 +564,82 @@ TEST_F(PizzaStreetSceneTest, AScreenshotOfTheEmptyKitchen) {
     EXPECT_GT(Distance(PixelAt(shot, street.pizzaOven[i]->position()), floor), 60) << "oven slot " << i;
   for (const char* station : {"baseTrays", "toppingBowls", "truffleTray", "wingsFryer", "dustBin"})
     EXPECT_GT(Distance(PixelAt(shot, street.layout.World(station)), floor), 60) << station;
+}
+
+// The names and pictures the parts of an oven slot's pizza wear, base first.
+std::vector<engine::SpritePtr> PizzaInSlot(PizzaOven& oven) {
+  std::vector<engine::SpritePtr> parts;
+  for (engine::SpriteRenderer* r : oven.item->GetComponentsInChildren<engine::SpriteRenderer>(false))
+    if (r->gameObject()->GetComponent<IngredientDetails>() && r->enabled() && r->sprite()) parts.push_back(r->sprite());
+  return parts;
+}
+
+// Every ingredient and appliance of the street bought up to its last level.
+struct FullyUpgraded : contracts::UpgradeCatalogue {
+  IngredientUpgrade ingredient;
+  ApplianceUpgrade appliance;
+  FullyUpgraded() {
+    ingredient.upgradeLevel = ingredient.maxUpgradeLevel = 3;
+    appliance.upgradeLevel = appliance.maxUpgradeLevel = 3;
+    appliance.capacity = {1, 2, 3, 4};
+    appliance.preprationTime = {4, 3, 2, 1};
+  }
+  const IngredientUpgrade* ingredientUpgrade(int, int) override { return &ingredient; }
+  const ApplianceUpgrade* applianceUpgrade(int, int) override { return &appliance; }
+};
+
+// Pizzas of fully upgraded ingredients: one baked in the first oven slot, one
+// left in the second until it burnt, each part drawn with its own art at the
+// bought level (no labelled box), and shot for a look.
+TEST_F(PizzaStreetSceneTest, AScreenshotOfAnUpgradedPizzaBakedAndABurntOne) {
+  engine().SetService<contracts::UpgradeCatalogue>(std::make_shared<FullyUpgraded>());
+  Build({.withTutorial = false});
+  Step(4, kFrame);
+  ASSERT_GE(street.pizzaOven.size(), 2u);
+  auto* baked = street.pizzaOven[0]->GetComponent<PizzaOven>();
+  auto* burnt = street.pizzaOven[1]->GetComponent<PizzaOven>();
+  ASSERT_NE(baked, nullptr);
+  ASSERT_NE(burnt, nullptr);
+  // As a pizza let go over a slot puts it in: the slot taken, its oven on.
+  const auto putIn = [](PizzaOven* oven, const char* key) {
+    oven->isEmpty = false;
+    oven->set_enabled(true);
+    oven->startNow(nullptr, key);
+  };
+  putIn(burnt, "9,10,12,13,0");
+  Step(8 * 40, kFrame);
+  putIn(baked, "7,10,11,12,0");
+  for (int i = 0; i < 8 * 40 && !(baked->item && PizzaInSlot(*baked).size() == 4 &&
+                                  PizzaInSlot(*baked)[0]->name().find("Cooked") != std::string::npos);
+       ++i)
+    Step(1, kFrame);
+
+  const auto names = [](const std::vector<engine::SpritePtr>& parts) {
+    std::vector<std::string> out;
+    for (const engine::SpritePtr& p : parts) out.push_back(p->name() + (p->isPlaceholder() ? " (no art)" : ""));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(names(PizzaInSlot(*baked)),
+            (std::vector<std::string>{"RoundPizzaBase_Cooked", "RoundPizzaCheese_Cooked_3", "RoundPizzaOlive_Cooked_3",
+                                      "RoundPizzaPepperoni_Cooked_3"}));
+  EXPECT_EQ(names(PizzaInSlot(*burnt)),
+            (std::vector<std::string>{"TrianglePizzaBase_Burnt_0", "TrianglePizzaCheese_Burnt_3",
+                                      "TrianglePizzaJalapeno_Burnt_3", "TrianglePizzaPepperoni_Burnt_3"}));
+  const engine::Image shot = Shoot("pizza_street_upgraded_and_burnt_pizza");
+  ASSERT_EQ(shot.width(), 1280);
+  // The burnt pizza reads darker than the baked one beside it.
+  const auto lightness = [&](engine::Transform* slot) {
+    const engine::Rgba p = PixelAt(shot, slot->position());
+    return p.r + p.g + p.b;
+  };
+  EXPECT_LT(lightness(burnt->item.get()), lightness(baked->item.get()));
+  // Nor does any station of the upgraded kitchen show a labelled box.
+  std::set<std::string> boxes;
+  for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(false))
+      if (r->enabled() && r->sprite() && r->sprite()->isPlaceholder()) boxes.insert(r->sprite()->name());
+  EXPECT_EQ(boxes, std::set<std::string>{});
 }
 
 }  // namespace
