@@ -32,10 +32,12 @@
 #include <vector>
 
 #include "../events/merge/player/MergeScriptedPlayer.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "autoplay/MergeVisit.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/MergeEvent.h"
@@ -52,6 +54,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
 #include "events/merge/energy/EnergyHandler.h"
 #include "events/merge/game/MergeEventKeys.h"
 #include "events/merge/game/MergeEventPort.h"
@@ -64,6 +67,7 @@
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "services/session/SessionHandler.h"
+#include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/audiomanager/AudioManager.h"
 
@@ -792,6 +796,54 @@ void ExpectTheSentenceLeavesTheLevelInSight() {
 // on Play; it shows again at the hub's next opening until Play is used, which
 // completes it (kept on the device) and opens the level; the level teaches
 // itself and is won. The button's step does not come back on later visits.
+// The button's step lifts the button and the hand over every popup and holds
+// the map's input, so it waits while a player level-up waits or shows: over
+// the level-up screen it took the screen's Collect and the back key, and
+// nothing on the screen answered a tap.
+TEST_F(MergeEventLevelJourneyTest, TheButtonsStepWaitsUntilTheWaitingLevelUpScreenIsCollected) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  Global::set_isPlayerLevelUp(true);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  const auto buttonStep = [] {
+    return contracts::Get<contracts::Tutorial>().currentBoardingID() == InGameBoardingIDs::mergeEventTapOnIcon &&
+           contracts::Get<contracts::Tutorial>().onBoardingPlaying();
+  };
+  MainMenuState* menu = MainMenuState::instance();
+  ASSERT_NE(menu, nullptr);
+  bool stepBeforeTheScreen = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        stepBeforeTheScreen = stepBeforeTheScreen || buttonStep();
+        return menu->IsLevelUpScreenShown();
+      },
+      3000, programtest::kFrame, true))
+      << "the waiting level-up never showed";
+  EXPECT_FALSE(stepBeforeTheScreen) << "the button's step came while the level-up waited";
+  Frames(300);
+  EXPECT_FALSE(buttonStep()) << "the button's step came over the level-up screen";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("PlayerLevelUpScreen/Panel/CollectButton") ||
+              engine::ui::UiDriver::Tap("NewCityUnlockLevelUpScreen/Panel/CollectButton"))
+      << "the level-up screen's Collect takes no tap";
+  Frames(2);
+  EXPECT_FALSE(menu->IsLevelUpScreenShown()) << "Collect closed nothing";
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  // The map's own first popups (Zuze's introduction among them) come after
+  // the level-up and hold the step too: closed as a player does. The step's
+  // check waits in real seconds while the map is busy.
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        if (programtest::Shown("ZuzePopup") && Find("OkButton")) Tap("OkButton");
+        if (Find("AnnouncementCloseButton")) Tap("AnnouncementCloseButton");
+        if (Find("PersistentPackCloseButton")) Tap("PersistentPackCloseButton");
+        return buttonStep();
+      },
+      5000, programtest::kFrame, true))
+      << "the step never came after the level-up; the map holds it: "
+      << contracts::Get<contracts::CityMapLive>().HoldsAnIconLesson();
+}
+
 TEST_F(MergeEventLevelJourneyTest, ANewPlayerIsTaughtTheEventFromTheMapsButtonToAWonFirstLevel) {
   programtest::ReturningPastaPlayer(6, 7, 11);
   ASSERT_TRUE(ReachTheMenus());

@@ -14,6 +14,7 @@
 #include "app/popups/PopUpManager.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Partners.h"
 #include "contracts/Quests.h"
@@ -1525,6 +1526,10 @@ void OnBoarding::OnScreenChanged(int screen) {
 bool OnBoarding::IsAnyPopupActive() {
   if (PopUpManager* popups = PopUpManager::Instance(); popups && popups->isAnyPopupActive) return true;
   if (OnBoarding* tutorial = instance(); tutorial && tutorial->onBoardingPlaying_) return true;
+  // The button's step lifts the button over every popup and holds the map's
+  // input: it waits for a player level-up and the map's own popups and
+  // offers (the starter pack, a street's unlock) as the icons' lessons do.
+  if (contracts::Get<contracts::CityMapLive>().HoldsAnIconLesson()) return true;
   MenuSystem* menu = MenuSystem::instance();
   return menu && menu->cloudObject && menu->cloudObject->activeSelf();
 }
