@@ -1082,6 +1082,10 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
     ASSERT_TRUE(UntilShown("StoreCloseButton", 120)) << "short of gems: the store over the level";
     EXPECT_FALSE(Find("MergeEnergyBuyButton")) << "the store covers the refill";
     EXPECT_TRUE(Level()->EnergyRefillShown());
+    Frames(1);
+    EXPECT_EQ(Shown("MergeWalletGems"), "<hidden>") << "the refill under the store gave up the counters";
+    Frames(9);
+    EXPECT_EQ(Shown("MergeWalletGems"), "0") << "the store asks for them a second after it opened";
     if (!way.backKey) ShootBothSizes(shots_, "merge-store", {"StoreCloseButton", "StoreMoreButton"});
     if (way.backKey)
       BackKey();
@@ -1093,6 +1097,8 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
     EXPECT_TRUE(Level()->EnergyRefillShown()) << "back at the refill";
     EXPECT_TRUE(Find("MergeEnergyBuyButton"));
     EXPECT_TRUE(InTheEvent());
+    Frames(1);
+    EXPECT_EQ(Shown("MergeWalletGems"), "0") << "the refill on top again shows the counters";
   }
 
   // Offline: the internet popup, not the store; its OK leads back to the refill.
@@ -1144,7 +1150,9 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
   EXPECT_FALSE(Level()->EnergyRefillShown());
   EXPECT_FALSE(StoreShown());
   Frames(2);
-  EXPECT_EQ(Shown("MergeWalletGems"), "<hidden>") << "the counters go with the refill";
+  EXPECT_EQ(Shown("MergeWalletGems"), std::to_string(gems - 5)) << "the counters show what the refill cost";
+  Frames(4);
+  EXPECT_EQ(Shown("MergeWalletGems"), "<hidden>") << "half a second after the purchase the counters go";
   Tap("MergeBasketItem");
   Frames(3);
   EXPECT_EQ(Energy(), 4u) << "the level goes on";

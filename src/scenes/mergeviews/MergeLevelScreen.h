@@ -63,6 +63,9 @@ struct MergeLevelSetup {
   // (offline: the internet popup); the refill stays under it. None: the
   // refill only says the wallet is short.
   std::function<void()> openStore;
+  // The store is over the level (the refill or the offer under it is then
+  // not the top screen).
+  std::function<bool()> storeShown;
   int sortingOrder = 20;
 };
 
@@ -86,8 +89,9 @@ class MergeLevelScreen : public engine::Behaviour {
   void Update() override;
   void OnDestroy() override;
 
-  // The back key: pause, resume, or leave the result. Always taken.
-  bool OnBack();
+  // The back key's turn for the level's dialogs: the top one closes (the
+  // pause popup resumes, the result leaves); false when none is up.
+  bool CloseTopDialog();
   void Pause();
   void Resume();
 
@@ -144,6 +148,10 @@ class MergeLevelScreen : public engine::Behaviour {
   // board's views are drawn: pointed at its cell, counter or named object.
   void ShowLessonStep();
   void HideLessonStep();
+  // The game's counters while the refill or the revive offer is the top
+  // screen; a purchase keeps them a moment after its dialog went.
+  void SyncHudCounters();
+  void KeepCountersAfterPurchase(float seconds);
 
   MergeLevelSetup setup_;
   std::shared_ptr<Corvane::Modules::MergeEvent::MergeGamePlay> play_;
@@ -153,6 +161,8 @@ class MergeLevelScreen : public engine::Behaviour {
   bool paused_ = false;
   bool leaving_ = false;
   float tipLeft_ = 0;
+  bool countersAsked_ = false;
+  float countersKeptFor_ = 0;
   std::shared_ptr<Corvane::Modules::MergeEvent::ReviveOffer> revive_;
   const Corvane::Modules::MergeEvent::LevelFtueStep* lessonStep_ = nullptr;
   bool lessonTapToContinue_ = false;
