@@ -227,9 +227,10 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
       EXPECT_FALSE(Find("MergeEventInfoCloseButton")) << "once";
     }
     Frames(1);
-    const auto energyTimer = [] {
-      return engine::GameObject::Find("MergeEventEnergyTimer")->GetComponent<engine::ui::Text>()->text();
-    };
+    ASSERT_TRUE(programtest::Shown("MergeEventEnergyTimer")) << "under the maximum: the countdown";
+    // Kept: a hidden countdown is not found by name.
+    engine::ui::Text* timerText = engine::GameObject::Find("MergeEventEnergyTimer")->GetComponent<engine::ui::Text>();
+    const auto energyTimer = [timerText] { return timerText->text(); };
     EXPECT_EQ(energyTimer().rfind("+1 in 0", 0), 0u)
         << "under the maximum the next unit counts down: " << energyTimer();
     if (way.refill) {
@@ -238,6 +239,7 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
       EXPECT_EQ(Energy(), 5u);
       Frames(1);
       EXPECT_EQ(energyTimer(), "") << "full: no countdown";
+      EXPECT_FALSE(programtest::Shown("MergeEventEnergyTimer")) << "full: the countdown's group goes";
       EXPECT_EQ(GameManagerWallet::TC(), 100) << "the refill's price, once";
       Tap("MergeEnergyRefillButton");
       EXPECT_EQ(GameManagerWallet::TC(), 100) << "a full wallet of energy buys nothing";

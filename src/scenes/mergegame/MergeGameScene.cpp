@@ -365,8 +365,11 @@ void MergeGameScreen::Refresh() {
     return;
   }
   const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
+  // The energy's countdown follows the ticks and the count's changes only.
+  bool energyTimerDue = false;
   if (left != shownSecond_ && timeLeftText) {
     shownSecond_ = left;
+    energyTimerDue = true;
     // (The hub itself opens the end flow when the time runs out while it is
     // on top; a level in play first plays to its end.)
     // The energy comes back on the server clock: once a second is enough.
@@ -381,15 +384,22 @@ void MergeGameScreen::Refresh() {
   if (energy != shownEnergy_ && energyText) {
     shownEnergy_ = energy;
     energyText->set_text(energy);
+    energyTimerDue = true;
   }
-  if (energyTimerText) {
-    const std::string timer = NextEnergyText(*port);
-    if (timer != energyTimerText->text()) energyTimerText->set_text(timer);
-  }
+  if (energyTimerDue) SyncEnergyTimer(*port);
   if (current->token != shownTokens_ && tokenText) {
     shownTokens_ = current->token;
     tokenText->set_text(std::to_string(current->token));
   }
+}
+
+void MergeGameScreen::SyncEnergyTimer(MergeEventPort& port) {
+  if (!energyTimerText) return;
+  // A full wallet has no countdown: the group goes, its text emptied.
+  const std::string timer = NextEnergyText(port);
+  engine::GameObject* group = energyTimerText->gameObject();
+  if (group->activeSelf() != !timer.empty()) group->SetActive(!timer.empty());
+  if (timer != energyTimerText->text()) energyTimerText->set_text(timer);
 }
 
 std::string MergeGameScreen::NextEnergyText(MergeEventPort& port) {

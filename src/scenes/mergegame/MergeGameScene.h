@@ -87,6 +87,7 @@ class MergeGameScreen : public engine::Behaviour {
  private:
   void Refresh();
   void WireBackKey();
+  void SyncEnergyTimer(events::merge::MergeEventPort& port);
   // The event's top screen, the settings over the paused level or a dialog
   // of the level took the back key.
   bool CloseTopScreen();
