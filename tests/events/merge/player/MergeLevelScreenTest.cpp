@@ -133,7 +133,7 @@ TEST_F(MergeLevelScreenTest, TheScriptedPlayerLosesOnPurposeAndTheBackKeyLeaves)
   EXPECT_EQ(saves_, 0);
   Step(2);
   ASSERT_TRUE(screen_->ResultShown());
-  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_TRUE(screen_->CloseTopDialog());
   Step(2);
   EXPECT_EQ(left_, 1);
 }
@@ -250,7 +250,7 @@ TEST_F(MergeLevelScreenTest, TheEnergyRefillHoldsTheWalletsFigureUntilItCloses) 
   energy = 5;  // a unit regenerated, or bought elsewhere, while the refill is up
   Step(3);
   EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "0") << "held while the refill is up";
-  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_TRUE(screen_->CloseTopDialog());
   Step(1);
   ASSERT_FALSE(screen_->EnergyRefillShown());
   EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "5") << "caught up once it closed";
@@ -267,7 +267,7 @@ TEST_F(MergeLevelScreenTest, HowToPlayHoldsTheClockUntilATapOrTheBackKey) {
     screen_->Pause();
     EXPECT_FALSE(screen_->Paused()) << "one dialog at a time";
     if (byBackKey)
-      EXPECT_TRUE(screen_->OnBack());
+      EXPECT_TRUE(screen_->CloseTopDialog());
     else
       EXPECT_TRUE(engine::ui::UiDriver::Tap("MergeGameInfo"));
     Step(1);
@@ -328,7 +328,7 @@ TEST_F(MergeLevelScreenTest, ATapWithoutEnergyOffersTheRefillOverTheHeldLevel) {
     EXPECT_NE(engine::ui::UiDriver::TextOf("Message").find(c.message), std::string::npos)
         << engine::ui::UiDriver::TextOf("Message");
     if (!c.closes) {
-      EXPECT_TRUE(screen_->OnBack()) << "the back key closes it";
+      EXPECT_TRUE(screen_->CloseTopDialog()) << "the back key closes it";
       EXPECT_FALSE(screen_->EnergyRefillShown());
       EXPECT_TRUE(screen_->Play()->Timer().IsRunning());
     }
@@ -347,7 +347,7 @@ TEST_F(MergeLevelScreenTest, PauseHoldsTheLevelUntilTheBackKeyResumes) {
   Step(300, kFrame);
   EXPECT_FLOAT_EQ(customer.PatientTimer(), patience);
   EXPECT_EQ(entered_, 1) << "no one comes while paused";
-  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_TRUE(screen_->CloseTopDialog());
   EXPECT_FALSE(screen_->Paused());
   Step(30, kFrame);
   EXPECT_LT(customer.PatientTimer(), patience);
@@ -621,7 +621,7 @@ TEST_F(MergeEventManagerTest, QuitFromThePauseGoesBackToTheHub) {
   EXPECT_TRUE(manager.Screen()->Paused());
   ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
   Step(1);
-  EXPECT_TRUE(manager.OnBack()) << "the back key closes the confirmation";
+  EXPECT_TRUE(manager.Screen()->CloseTopDialog()) << "the back key closes the confirmation";
   Step(1);
   EXPECT_EQ(left_, 0);
   ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
