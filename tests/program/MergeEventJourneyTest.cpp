@@ -243,9 +243,10 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
       EXPECT_FALSE(Find("MergeEventInfoCloseButton")) << "once";
     }
     Frames(1);
-    const auto energyTimer = [] {
-      return engine::GameObject::Find("MergeEventEnergyTimer")->GetComponent<engine::ui::Text>()->text();
-    };
+    ASSERT_TRUE(programtest::Shown("MergeEventEnergyTimer")) << "under the maximum: the countdown";
+    // Kept: a hidden countdown is not found by name.
+    engine::ui::Text* timerText = engine::GameObject::Find("MergeEventEnergyTimer")->GetComponent<engine::ui::Text>();
+    const auto energyTimer = [timerText] { return timerText->text(); };
     EXPECT_EQ(energyTimer().rfind("+1 in 0", 0), 0u)
         << "under the maximum the next unit counts down: " << energyTimer();
     if (way.refill) {
@@ -254,6 +255,7 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
       EXPECT_EQ(Energy(), 5u);
       Frames(1);
       EXPECT_EQ(energyTimer(), "") << "full: no countdown";
+      EXPECT_FALSE(programtest::Shown("MergeEventEnergyTimer")) << "full: the countdown's group goes";
       EXPECT_EQ(GameManagerWallet::TC(), 100) << "the refill's price, once";
       Tap("MergeEnergyRefillButton");
       EXPECT_EQ(GameManagerWallet::TC(), 100) << "a full wallet of energy buys nothing";
@@ -1198,6 +1200,10 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
     ASSERT_TRUE(UntilShown("StoreCloseButton", 120)) << "short of gems: the store over the level";
     EXPECT_FALSE(Find("MergeEnergyBuyButton")) << "the store covers the refill";
     EXPECT_TRUE(Level()->EnergyRefillShown());
+    Frames(1);
+    EXPECT_EQ(Shown("MergeWalletGems"), "<hidden>") << "the refill under the store gave up the counters";
+    Frames(9);
+    EXPECT_EQ(Shown("MergeWalletGems"), "0") << "the store asks for them a second after it opened";
     if (!way.backKey) ShootBothSizes(shots_, "merge-store", {"StoreCloseButton", "StoreMoreButton"});
     if (way.backKey)
       BackKey();
@@ -1209,6 +1215,8 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
     EXPECT_TRUE(Level()->EnergyRefillShown()) << "back at the refill";
     EXPECT_TRUE(Find("MergeEnergyBuyButton"));
     EXPECT_TRUE(InTheEvent());
+    Frames(1);
+    EXPECT_EQ(Shown("MergeWalletGems"), "0") << "the refill on top again shows the counters";
   }
 
   // Offline: the internet popup, not the store; its OK leads back to the refill.
@@ -1260,7 +1268,9 @@ TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPac
   EXPECT_FALSE(Level()->EnergyRefillShown());
   EXPECT_FALSE(StoreShown());
   Frames(2);
-  EXPECT_EQ(Shown("MergeWalletGems"), "<hidden>") << "the counters go with the refill";
+  EXPECT_EQ(Shown("MergeWalletGems"), std::to_string(gems - 5)) << "the counters show what the refill cost";
+  Frames(4);
+  EXPECT_EQ(Shown("MergeWalletGems"), "<hidden>") << "half a second after the purchase the counters go";
   Tap("MergeBasketItem");
   Frames(3);
   EXPECT_EQ(Energy(), 4u) << "the level goes on";

@@ -187,6 +187,7 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.MergeEvent.MergeGameScreen", Why::kOnDemand, "the frame of the merge event's scene MergeGame, made when its HUD button is tapped while an event runs; the walk's remote record keeps the merge event off"},
     {"Corvane.Modules.MergeEvent.View.UIView", Why::kOnDemand, "a view of the merge event's screen switcher, made in MergeGame when a screen of the event opens; the walk's remote record keeps the merge event off"},
     {"Corvane.Tarvello.MergeEvent.MergeStoreDialog", Why::kOnDemand, "the host of the game's store over the merge event's screens, made with the frame of MergeGame; the walk's remote record keeps the merge event off"},
+    {"Corvane.Modules.MergeEvent.GameSpecific.MergeEventMenuHudHandler", Why::kOnDemand, "the game's coin and gem counters over the merge event's screens, made with the frame of MergeGame; the walk's remote record keeps the merge event off"},
     {"Corvane.Modules.MergeEvent.MergeEventManager", Why::kOnDemand, "the merge event's level coordinator, made with the frame of MergeGame; the walk's remote record keeps the merge event off"},
     {"Corvane.Modules.MergeEvent.View.EventHubDashboardView", Why::kOnDemand, "the merge event's hub in MergeGame, whose Play opens the next level; the walk's remote record keeps the merge event off"},
     {"Corvane.Modules.MergeEvent.View.GamePlayHandler", Why::kOnDemand, "a merge level's screen, opened in MergeGame by the hub's Play; the walk's remote record keeps the merge event off"},

@@ -235,15 +235,17 @@ void RegisterMergeScreens() {
 }
 
 void HostMergeLevels(mergeviews::MergeEventManager& manager, MergeEventPort& port, std::function<void()> openSettings,
-                     std::function<void()> openStore) {
+                     std::function<void()> openStore, std::function<bool()> storeShown) {
   // The plays of an earlier visit went with its scene.
   Plays() = {};
   // The scrapbook tells the stickers collected from now on from the older ones.
   mergeviews::StickerStatusInfo::Run().Fill(port.EventData());
   mergeviews::MergeEventManager::Host host;
-  host.makeSetup = [&port, openSettings = std::move(openSettings), openStore = std::move(openStore)] {
+  host.makeSetup = [&port, openSettings = std::move(openSettings), openStore = std::move(openStore),
+                    storeShown = std::move(storeShown)] {
     mergeviews::MergeLevelSetup setup = MakeSetup(port);
     setup.openSettings = openSettings;
+    setup.storeShown = storeShown;
     if (openStore) {
       setup.openStore = openStore;
       if (setup.reviveWallet) setup.reviveWallet->openStore = openStore;

@@ -26,6 +26,7 @@ void RegisterMergeScreens();
 // quit, the settings screen the level's pause popup opens, and the store the
 // refill and the revive offer open when the wallet is short.
 void HostMergeLevels(mergeviews::MergeEventManager& manager, events::merge::MergeEventPort& port,
-                     std::function<void()> openSettings = {}, std::function<void()> openStore = {});
+                     std::function<void()> openSettings = {}, std::function<void()> openStore = {},
+                     std::function<bool()> storeShown = {});
 
 }  // namespace mergegame

@@ -24,6 +24,7 @@
 #include "events/merge/port/ViewSignals.h"
 #include "scenes/mergegame/IntroScreen.h"
 #include "scenes/mergegame/MergeEndScreens.h"
+#include "scenes/mergegame/MergeEventMenuHudHandler.h"
 #include "scenes/mergegame/MergeEventOnboarding.h"
 #include "scenes/mergegame/MergeGameLevels.h"
 #include "scenes/mergegame/MergeStoreDialog.h"
@@ -203,22 +204,24 @@ void BuildMergeGameScene() {
   settingscene::WireSettingScript(settings, *screen->settings);
   // The game's coins and gems on a line at the screen's lower right, clear of
   // the level's popups, on a canvas over the level (under the store, which
-  // shows its own), while a purchase may change them.
+  // shows its own), while a purchase may change them: shown and hidden by the
+  // event's HUD signals.
   constexpr int kWalletCountersOrder = 25;
   ui::Canvas* walletCanvas = RootCanvas("MergeWalletCanvas", kWalletCountersOrder);
   ui::Image* wallet =
       Panel("MergeWalletCounters", T(walletCanvas), {380, 64}, {-20, 20}, palette::kPanel, {1.0f, 0.0f});
+  auto* counters = walletCanvas->gameObject()->AddComponent<MergeEventMenuHudHandler>();
   Picture("CoinIcon", T(wallet), "Icon_Coin", {44, 44}, {-160, 0});
-  screen->coinText = Label("MergeWalletCoins", T(wallet), {130, 48}, {-70, 0}, Style(30, palette::kCoin, true), "");
+  counters->coinText = Label("MergeWalletCoins", T(wallet), {130, 48}, {-70, 0}, Style(30, palette::kCoin, true), "");
   Picture("GemIcon", T(wallet), "Icon_Gem", {44, 44}, {30, 0});
-  screen->gemText = Label("MergeWalletGems", T(wallet), {130, 48}, {120, 0}, Style(30, palette::kGem, true), "");
+  counters->gemText = Label("MergeWalletGems", T(wallet), {130, 48}, {120, 0}, Style(30, palette::kGem, true), "");
   wallet->set_raycastTarget(false);
-  screen->walletCounters = wallet->gameObject();
+  counters->hudHolder = wallet->gameObject();
   wallet->gameObject()->SetActive(false);
   // The game's store, built as it first opens.
   screen->storeDialog = AddMergeStoreDialog(canvas->gameObject());
   // The tutorial's steps over the frame, the event's screens and its level.
-  BuildMergeOnboarding();
+  screen->onboarding = BuildMergeOnboarding();
 #if defined(TARVELLO_DEV_TOOLS)
   BuildMergeDebugPanel();
 #endif
@@ -239,7 +242,11 @@ void MergeGameScreen::Start() {
         },
         [self = engine::Ref<MergeGameScreen>(this)] {
           if (self) self->OpenStore();
+        },
+        [self = engine::Ref<MergeGameScreen>(this)] {
+          return self && self->storeDialog && self->storeDialog->Shown();
         });
+  WireBackKey();
   if (service && port && service->TakePendingEndFlow() && port->EventId() != 0) {
     ShowEndFlow(*port);
   } else {
@@ -254,22 +261,10 @@ void MergeGameScreen::Update() {
   // The store over the event's screens takes the back key itself (also on
   // the frame the key closed it).
   const bool storeTakesKey = storeDialog && (storeDialog->Shown() || storeDialog->ClosedThisFrame());
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !MenuSystem::isBackDisabled && !storeTakesKey) {
-    // The internet popup over a level closes first, back to the popup under it.
-    const mev::UIView* top = mev::MergeEventStateHandler::Instance().CurrentScreen();
-    if (top && top->screen == mev::EventScreen::InternetPopup) {
-      mev::MergeEventStateHandler::Instance().OnBackButtonPress();
-      return;
-    }
-    // The settings over the paused level close first, back to its pause popup.
-    if (SettingsShown()) {
-      settings->OnClickSettingEvents(3);
-      return;
-    }
-    // A level in play takes the key first (its pause, its dialogs).
-    if (levels && levels->OnBack()) return;
-    if (!mev::MergeEventStateHandler::Instance().OnBackButtonPress()) Leave();
-    return;
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !storeTakesKey) {
+    using Taken = mev::MergeEventBackButtonHandler::Taken;
+    const Taken taken = backKey.OnBackKey();
+    if (taken != Taken::TutorialStep && taken != Taken::Locked) return;
   }
   if (MergeEventPort* port = MergeEventService::RunningPort()) port->TickTutorial();
   if (messageLeft_ > 0) {
@@ -277,6 +272,46 @@ void MergeGameScreen::Update() {
     if (messageLeft_ <= 0 && messageText) messageText->gameObject()->SetActive(false);
   }
   Refresh();
+}
+
+void MergeGameScreen::WireBackKey() {
+  mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
+  backKey.tutorialStepShown = [self = engine::Ref<MergeGameScreen>(this)] {
+    return self && self->onboarding && self->onboarding->IsShowingStep();
+  };
+  backKey.isLoaderActive = [&switcher] {
+    const mev::UIView* top = switcher.CurrentScreen();
+    return top && top->IsLoaderActive();
+  };
+  // The event's screens lock the key through the menu system (its curtain
+  // over a scene change too).
+  backKey.isBackButtonDisabled = [] { return MenuSystem::isBackDisabled; };
+  backKey.onBackButtonPress = [self = engine::Ref<MergeGameScreen>(this)] { return self && self->CloseTopScreen(); };
+  // None took it: the level's pause on the board; off the board the key
+  // leaves the event, as its back button does.
+  backKey.openPause = [self = engine::Ref<MergeGameScreen>(this)] {
+    if (!self) return;
+    mergeviews::MergeLevelScreen* level = self->levels ? self->levels->Screen() : nullptr;
+    if (level)
+      level->Pause();
+    else
+      self->Leave();
+  };
+}
+
+bool MergeGameScreen::CloseTopScreen() {
+  mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
+  // The internet popup over a level closes first, back to the popup under it.
+  const mev::UIView* top = switcher.CurrentScreen();
+  if (top && top->screen == mev::EventScreen::InternetPopup) return switcher.OnBackButtonPress();
+  // The settings over the paused level close first, back to its pause popup.
+  if (SettingsShown()) {
+    settings->OnClickSettingEvents(3);
+    return true;
+  }
+  // A level in play: its dialogs, never the hub under it.
+  if (mergeviews::MergeLevelScreen* level = levels ? levels->Screen() : nullptr) return level->CloseTopDialog();
+  return switcher.OnBackButtonPress();
 }
 
 void MergeGameScreen::OpenSettings() {
@@ -317,21 +352,7 @@ void MergeGameScreen::ShowMessage(const std::string& text) {
 
 void MergeGameScreen::Leave() { mev::View::Signals::FireCloseEvent(); }
 
-void MergeGameScreen::RefreshWalletCounters() {
-  mergeviews::MergeLevelScreen* level = levels ? levels->Screen() : nullptr;
-  const bool wanted =
-      (storeDialog && storeDialog->WantsCounters()) || (level && (level->EnergyRefillShown() || level->ReviveShown()));
-  if (!walletCounters) return;
-  if (walletCounters->activeSelf() != wanted) walletCounters->SetActive(wanted);
-  if (!wanted) return;
-  const int coins = GameManagerWallet::TC();
-  const int gems = GameManagerWallet::TG();
-  if (coins != shownCoins_ && coinText) coinText->set_text(std::to_string(shownCoins_ = coins));
-  if (gems != shownGems_ && gemText) gemText->set_text(std::to_string(shownGems_ = gems));
-}
-
 void MergeGameScreen::Refresh() {
-  RefreshWalletCounters();
   MergeEventPort* port = events::merge::MergeEventService::RunningPort();
   if (!port) return;
   const auto* current = port->EventData().GetCurrentEventProgression();
@@ -344,8 +365,11 @@ void MergeGameScreen::Refresh() {
     return;
   }
   const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
+  // The energy's countdown follows the ticks and the count's changes only.
+  bool energyTimerDue = false;
   if (left != shownSecond_ && timeLeftText) {
     shownSecond_ = left;
+    energyTimerDue = true;
     // (The hub itself opens the end flow when the time runs out while it is
     // on top; a level in play first plays to its end.)
     // The energy comes back on the server clock: once a second is enough.
@@ -360,15 +384,22 @@ void MergeGameScreen::Refresh() {
   if (energy != shownEnergy_ && energyText) {
     shownEnergy_ = energy;
     energyText->set_text(energy);
+    energyTimerDue = true;
   }
-  if (energyTimerText) {
-    const std::string timer = NextEnergyText(*port);
-    if (timer != energyTimerText->text()) energyTimerText->set_text(timer);
-  }
+  if (energyTimerDue) SyncEnergyTimer(*port);
   if (current->token != shownTokens_ && tokenText) {
     shownTokens_ = current->token;
     tokenText->set_text(std::to_string(current->token));
   }
+}
+
+void MergeGameScreen::SyncEnergyTimer(MergeEventPort& port) {
+  if (!energyTimerText) return;
+  // A full wallet has no countdown: the group goes, its text emptied.
+  const std::string timer = NextEnergyText(port);
+  engine::GameObject* group = energyTimerText->gameObject();
+  if (group->activeSelf() != !timer.empty()) group->SetActive(!timer.empty());
+  if (timer != energyTimerText->text()) energyTimerText->set_text(timer);
 }
 
 std::string MergeGameScreen::NextEnergyText(MergeEventPort& port) {

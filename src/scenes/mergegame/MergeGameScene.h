@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "events/merge/port/MergeEventBackButtonHandler.h"
 
 namespace engine {
 class Transform;
@@ -30,7 +31,8 @@ class MergeEventManager;
 class SettingScript;
 namespace mergegame {
 class MergeStoreDialog;
-}
+class MergeEventOnboardingHandler;
+}  // namespace mergegame
 namespace events::merge {
 class MergeEventPort;
 }
@@ -63,11 +65,10 @@ class MergeGameScreen : public engine::Behaviour {
   // short (the refill, the revive offer); its close and the back key return
   // to the popup under it.
   engine::Ref<MergeStoreDialog> storeDialog;
-  // The game's coin and gem counters: shown while the store, the level's
-  // refill or its revive offer is up, so a purchase's coins or gems show.
-  engine::Ref<engine::GameObject> walletCounters;
-  engine::Ref<engine::ui::Text> coinText;
-  engine::Ref<engine::ui::Text> gemText;
+  // The tutorial's overlay: while it shows a step the back key does nothing.
+  engine::Ref<MergeEventOnboardingHandler> onboarding;
+  // The back key's order over the event's screens, the level and the pause.
+  Corvane::Modules::MergeEvent::MergeEventBackButtonHandler backKey;
 
   void Start() override;
   void Update() override;
@@ -85,14 +86,16 @@ class MergeGameScreen : public engine::Behaviour {
 
  private:
   void Refresh();
+  void WireBackKey();
+  void SyncEnergyTimer(events::merge::MergeEventPort& port);
+  // The event's top screen, the settings over the paused level or a dialog
+  // of the level took the back key.
+  bool CloseTopScreen();
   void ShowMessage(const std::string& text);
-  void RefreshWalletCounters();
   float messageLeft_ = 0;
   int64_t shownSecond_ = -1;
   std::string shownEnergy_;
   int64_t shownTokens_ = -1;
-  int shownCoins_ = -1;
-  int shownGems_ = -1;
 };
 
 void RegisterMergeGameScene();

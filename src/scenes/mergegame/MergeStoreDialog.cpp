@@ -40,6 +40,7 @@ void MergeStoreDialog::Open() {
   state->OnEnter();
   store::screen::OnClickChooseInApp(0);
   openedAt_ = engine::Time::unscaledTime();
+  countersDue_ = true;
 }
 
 void MergeStoreDialog::Close() {
@@ -47,6 +48,8 @@ void MergeStoreDialog::Close() {
   if (!state || !Shown()) return;
   state->OnExit();
   closedFrame_ = engine::Time::frameCount();
+  countersDue_ = false;
+  mev::View::Signals::FireDisableHud();
 }
 
 bool MergeStoreDialog::Shown() const {
@@ -56,8 +59,15 @@ bool MergeStoreDialog::Shown() const {
 
 bool MergeStoreDialog::ClosedThisFrame() const { return closedFrame_ == engine::Time::frameCount(); }
 
-bool MergeStoreDialog::WantsCounters() const {
-  return Shown() && engine::Time::unscaledTime() - openedAt_ >= kCountersAfterSeconds;
+void MergeStoreDialog::Update() {
+  if (!countersDue_) return;
+  if (!Shown()) {
+    countersDue_ = false;
+    return;
+  }
+  if (engine::Time::unscaledTime() - openedAt_ < kCountersAfterSeconds) return;
+  countersDue_ = false;
+  mev::View::Signals::FireEnableHud();
 }
 
 MergeStoreDialog* AddMergeStoreDialog(engine::GameObject* host) {

@@ -6,8 +6,8 @@
 // screen over the hub or the level and takes it down on the store's close or
 // the back key, back to the popup under it. A pack bought in it goes through
 // the game's purchase sheet and the back end's receipt check as everywhere.
-// A second after it opened the frame shows the game's coin and gem counters
-// until it closes.
+// A second after it opened it asks for the game's coin and gem counters
+// (EnableHudSignal); its close takes them away (DisableHudSignal).
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -31,12 +31,12 @@ class MergeStoreDialog : public engine::Behaviour {
   bool Shown() const;
   // The store took the back key on this frame: the key closed it.
   bool ClosedThisFrame() const;
-  // The game's coin and gem counters are due on the frame: a second after
-  // the store opened, until it closes.
-  bool WantsCounters() const;
+  void Update() override;
 
  private:
   float openedAt_ = 0;
+  // Opened and the counters not yet asked for.
+  bool countersDue_ = false;
   int closedFrame_ = -1;
 };
 

@@ -37,9 +37,6 @@ class MergeEventManager : public engine::Behaviour {
   void Update() override;
 
   MergeLevelScreen* Screen() const { return screen_.get(); }
-  // The back key while a level's screen is open (pause, resume, decline the
-  // revive, leave the result); false without one.
-  bool OnBack() { return screen_ && screen_->OnBack(); }
   bool CanShowReviveBooster() const { return canShowReviveBooster_; }
 
  private:

@@ -22,6 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/merge/flow/FtueSignals.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/mergeviews/MergePopups.h"
 #include "scenes/mergeviews/MergeToolTip.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -268,6 +269,7 @@ void MergeLevelScreen::OnDestroy() {
   hub.UnsubscribeSignal(this, &MergeLevelScreen::OnFail);
   hub.UnsubscribeSignal(this, &MergeLevelScreen::OnQuit);
   hub.UnsubscribeSignal(this, &MergeLevelScreen::OnTip);
+  if (countersAsked_ || countersKeptFor_ > 0) Merge::View::Signals::FireDisableHud();
   if (parts_ && parts_->hits) engine::Destroy(parts_->hits.get());
   HideLessonStep();
   play_.reset();
@@ -532,7 +534,10 @@ bool MergeLevelScreen::ReviveShown() const { return parts_ && parts_->revive.roo
 void MergeLevelScreen::TakeRevive(bool withEnergy) {
   if (!revive_ || !ReviveShown()) return;
   const auto paid = withEnergy ? revive_->TakeSecondary() : revive_->TakePrimary();
-  if (paid == Merge::ReviveOffer::Result::Continued) CloseRevive();
+  if (paid != Merge::ReviveOffer::Result::Continued) return;
+  Merge::View::Signals::FireTreasuryUpdated();
+  if (withEnergy) KeepCountersAfterPurchase(0.1f);
+  CloseRevive();
 }
 
 void MergeLevelScreen::CloseRevive() {
@@ -541,7 +546,29 @@ void MergeLevelScreen::CloseRevive() {
   if (play_) play_->Timer().StartTimer();
 }
 
+void MergeLevelScreen::KeepCountersAfterPurchase(float seconds) {
+  if (countersAsked_) countersKeptFor_ = seconds;
+}
+
+void MergeLevelScreen::SyncHudCounters() {
+  const bool top = (EnergyRefillShown() || ReviveShown()) && !(setup_.storeShown && setup_.storeShown()) && !leaving_;
+  if (top != countersAsked_) {
+    countersAsked_ = top;
+    if (top) {
+      countersKeptFor_ = 0;
+      Merge::View::Signals::FireEnableHud();
+    } else if (countersKeptFor_ <= 0) {
+      Merge::View::Signals::FireDisableHud();
+    }
+  }
+  if (countersKeptFor_ > 0 && !countersAsked_) {
+    countersKeptFor_ -= engine::Time::deltaTime();
+    if (countersKeptFor_ <= 0) Merge::View::Signals::FireDisableHud();
+  }
+}
+
 void MergeLevelScreen::Update() {
+  SyncHudCounters();
   if (!play_ || leaving_) return;
   if (!play_->Started()) {
     play_->StartGame();
@@ -793,6 +820,8 @@ void MergeLevelScreen::BuyEnergy() {
   switch (offer.buy()) {
     case EnergyRefillOffer::Answer::Bought:
       hudDirty_ = true;
+      Merge::View::Signals::FireTreasuryUpdated();
+      KeepCountersAfterPurchase(0.5f);
       CloseEnergyRefill();
       parts_->tip->set_text(Localization::Get("mergeEventRefilled"));
       parts_->tip->gameObject()->SetActive(true);
@@ -860,7 +889,7 @@ void MergeLevelScreen::Confirmed() {
     Merge::Hub().Fire(Merge::Kitchen::Signals::RestartSignal{});
 }
 
-bool MergeLevelScreen::OnBack() {
+bool MergeLevelScreen::CloseTopDialog() {
   if (GameInfoShown())
     CloseGameInfo();
   else if (EnergyRefillShown())
@@ -874,7 +903,7 @@ bool MergeLevelScreen::OnBack() {
   else if (paused_)
     Resume();
   else
-    Pause();
+    return false;
   return true;
 }
 

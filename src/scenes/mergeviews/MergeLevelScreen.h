@@ -67,6 +67,9 @@ struct MergeLevelSetup {
   // The level's background music, from the level's start to its result;
   // none: the level is silent.
   std::shared_ptr<Vessik::Engine::Sounds::Modals::SoundInfo> bgSound;
+  // The store is over the level (the refill or the offer under it is then
+  // not the top screen).
+  std::function<bool()> storeShown;
   int sortingOrder = 20;
 };
 
@@ -91,8 +94,9 @@ class MergeLevelScreen : public engine::Behaviour {
   void Update() override;
   void OnDestroy() override;
 
-  // The back key: pause, resume, or leave the result. Always taken.
-  bool OnBack();
+  // The back key's turn for the level's dialogs: the top one closes (the
+  // pause popup resumes, the result leaves); false when none is up.
+  bool CloseTopDialog();
   void Pause();
   void Resume();
 
@@ -151,6 +155,10 @@ class MergeLevelScreen : public engine::Behaviour {
   // board's views are drawn: pointed at its cell, counter or named object.
   void ShowLessonStep();
   void HideLessonStep();
+  // The game's counters while the refill or the revive offer is the top
+  // screen; a purchase keeps them a moment after its dialog went.
+  void SyncHudCounters();
+  void KeepCountersAfterPurchase(float seconds);
 
   MergeLevelSetup setup_;
   std::shared_ptr<Corvane::Modules::MergeEvent::MergeGamePlay> play_;
@@ -161,6 +169,8 @@ class MergeLevelScreen : public engine::Behaviour {
   BackgroundMusic music_;
   bool leaving_ = false;
   float tipLeft_ = 0;
+  bool countersAsked_ = false;
+  float countersKeptFor_ = 0;
   std::shared_ptr<Corvane::Modules::MergeEvent::ReviveOffer> revive_;
   const Corvane::Modules::MergeEvent::LevelFtueStep* lessonStep_ = nullptr;
   bool lessonTapToContinue_ = false;

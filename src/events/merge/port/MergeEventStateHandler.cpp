@@ -123,6 +123,9 @@ void FireGoBackOnScreen() { Hub().Fire<GoBackOnScreenSignal>(); }
 void FireCloseEvent() { Hub().Fire<CloseEventSignal>(); }
 void FireLoadGamePlayScene() { Hub().Fire<LoadGamePlaySceneSignal>(); }
 void FireResetAllScreens() { Hub().Fire<ResetAllScreenSignal>(); }
+void FireEnableHud() { Hub().Fire<EnableHudSignal>(); }
+void FireDisableHud() { Hub().Fire<DisableHudSignal>(); }
+void FireTreasuryUpdated() { Hub().Fire<TreasuryUpdated>(); }
 
 }  // namespace View::Signals
 

@@ -11,6 +11,10 @@
 //   ResetAllScreenSignal       close every screen
 //   HandlerMainGameStateMachineSignal  fired by the switcher once the event is left
 //   CheckForEventExpireSignal  the HUD button's countdown ended (heard by the port)
+//   EnableHudSignal            the game's coin and gem counters over the event
+//                              show (the refill, the revive offer, the store)
+//   DisableHudSignal           they go
+//   TreasuryUpdated            a purchase changed the wallet: they refresh
 //
 // The HUD button's signals (UpdateHudSignal) are the side HUD's
 // (ui/sidehud/SideHudSignals.h); the purchase signals are the store's.
@@ -53,11 +57,26 @@ struct CheckForEventExpireSignal {
   static constexpr std::string_view StaticTypeName = "CheckForEventExpireSignal";
 };
 
+struct EnableHudSignal {
+  static constexpr std::string_view StaticTypeName = "EnableHudSignal";
+};
+
+struct DisableHudSignal {
+  static constexpr std::string_view StaticTypeName = "DisableHudSignal";
+};
+
+struct TreasuryUpdated {
+  static constexpr std::string_view StaticTypeName = "TreasuryUpdated";
+};
+
 // Fire helpers for the screens.
 void FireScreenChange(EventScreen screen, ScreenOption option);
 void FireGoBackOnScreen();
 void FireCloseEvent();
 void FireLoadGamePlayScene();
 void FireResetAllScreens();
+void FireEnableHud();
+void FireDisableHud();
+void FireTreasuryUpdated();
 
 }  // namespace Corvane::Modules::MergeEvent::View::Signals

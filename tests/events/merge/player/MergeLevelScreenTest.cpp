@@ -29,6 +29,7 @@
 #include "engine/ui/UiDriver.h"
 #include "events/merge/board/PortLinks.h"
 #include "events/merge/flow/FtueSignals.h"
+#include "events/merge/port/ViewSignals.h"
 #include "scenes/mergeviews/MergeEventManager.h"
 #include "scenes/mergeviews/MergeToolTip.h"
 #include "support/TempFolder.h"
@@ -134,7 +135,7 @@ TEST_F(MergeLevelScreenTest, TheScriptedPlayerLosesOnPurposeAndTheBackKeyLeaves)
   EXPECT_EQ(saves_, 0);
   Step(2);
   ASSERT_TRUE(screen_->ResultShown());
-  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_TRUE(screen_->CloseTopDialog());
   Step(2);
   EXPECT_EQ(left_, 1);
 }
@@ -280,10 +281,76 @@ TEST_F(MergeLevelScreenTest, TheEnergyRefillHoldsTheWalletsFigureUntilItCloses) 
   energy = 5;  // a unit regenerated, or bought elsewhere, while the refill is up
   Step(3);
   EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "0") << "held while the refill is up";
-  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_TRUE(screen_->CloseTopDialog());
   Step(1);
   ASSERT_FALSE(screen_->EnergyRefillShown());
   EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "5") << "caught up once it closed";
+}
+
+// The game's coin and gem counters, asked for on the view signals: "+" shown,
+// "-" hidden, "$" refreshed after a purchase.
+struct HudSignals {
+  std::string seen;
+  void Enable(const Merge::View::Signals::EnableHudSignal&) { seen += '+'; }
+  void Disable(const Merge::View::Signals::DisableHudSignal&) { seen += '-'; }
+  void Treasury(const Merge::View::Signals::TreasuryUpdated&) { seen += '$'; }
+};
+
+TEST_F(MergeLevelScreenTest, TheRefillAsksForTheCountersWhileItIsTheTopScreenAndAPurchaseKeepsThemHalfASecond) {
+  HudSignals hud;
+  Hub::Me().SubscribeSignal(&hud, &HudSignals::Enable);
+  Hub::Me().SubscribeSignal(&hud, &HudSignals::Disable);
+  Hub::Me().SubscribeSignal(&hud, &HudSignals::Treasury);
+  uint32_t energy = 0;
+  bool storeShown = false;
+  auto answer = mergeviews::EnergyRefillOffer::Answer::NotEnough;
+  Open([&](mergeviews::MergeLevelSetup& s) {
+    s.play.energy.isActive = [] { return true; };
+    s.play.energy.balance = [&energy] { return energy; };
+    s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
+    s.play.energy.consume = [&energy](uint32_t n) { return energy >= n && (energy -= n, true); };
+    s.play.energy.consumption = [] { return 1u; };
+    mergeviews::EnergyRefillOffer offer;
+    offer.refillCount = 5;
+    offer.max = 5;
+    offer.buy = [&answer, &energy] {
+      if (answer == mergeviews::EnergyRefillOffer::Answer::Bought) energy = 5;
+      return answer;
+    };
+    offer.online = [] { return true; };
+    s.energyRefill = offer;
+    s.storeShown = [&storeShown] { return storeShown; };
+  });
+  EXPECT_EQ(hud.seen, "") << "the board alone asks for no counters";
+  screen_->ShowEnergyRefill();
+  Step(1);
+  EXPECT_EQ(hud.seen, "+") << "the refill on top";
+  storeShown = true;
+  Step(2);
+  EXPECT_EQ(hud.seen, "+-") << "the store over it: the refill is no longer the top screen";
+  storeShown = false;
+  Step(2);
+  EXPECT_EQ(hud.seen, "+-+") << "back on top";
+  ASSERT_TRUE(screen_->CloseTopDialog());
+  Step(1);
+  EXPECT_EQ(hud.seen, "+-+-") << "closed without a purchase: at once";
+
+  hud.seen.clear();
+  screen_->ShowEnergyRefill();
+  Step(1);
+  answer = mergeviews::EnergyRefillOffer::Answer::Bought;
+  screen_->BuyEnergy();
+  EXPECT_FALSE(screen_->EnergyRefillShown());
+  EXPECT_EQ(hud.seen, "+$") << "the counters refresh on the purchase";
+  Step(12, kFrame);
+  EXPECT_EQ(hud.seen, "+$") << "kept for half a second";
+  Step(6, kFrame);
+  EXPECT_EQ(hud.seen, "+$-") << "then they go, once";
+  Step(6, kFrame);
+  EXPECT_EQ(hud.seen, "+$-");
+  Hub::Me().UnsubscribeSignal(&hud, &HudSignals::Enable);
+  Hub::Me().UnsubscribeSignal(&hud, &HudSignals::Disable);
+  Hub::Me().UnsubscribeSignal(&hud, &HudSignals::Treasury);
 }
 
 TEST_F(MergeLevelScreenTest, HowToPlayHoldsTheClockUntilATapOrTheBackKey) {
@@ -297,7 +364,7 @@ TEST_F(MergeLevelScreenTest, HowToPlayHoldsTheClockUntilATapOrTheBackKey) {
     screen_->Pause();
     EXPECT_FALSE(screen_->Paused()) << "one dialog at a time";
     if (byBackKey)
-      EXPECT_TRUE(screen_->OnBack());
+      EXPECT_TRUE(screen_->CloseTopDialog());
     else
       EXPECT_TRUE(engine::ui::UiDriver::Tap("MergeGameInfo"));
     Step(1);
@@ -358,7 +425,7 @@ TEST_F(MergeLevelScreenTest, ATapWithoutEnergyOffersTheRefillOverTheHeldLevel) {
     EXPECT_NE(engine::ui::UiDriver::TextOf("Message").find(c.message), std::string::npos)
         << engine::ui::UiDriver::TextOf("Message");
     if (!c.closes) {
-      EXPECT_TRUE(screen_->OnBack()) << "the back key closes it";
+      EXPECT_TRUE(screen_->CloseTopDialog()) << "the back key closes it";
       EXPECT_FALSE(screen_->EnergyRefillShown());
       EXPECT_TRUE(screen_->Play()->Timer().IsRunning());
     }
@@ -377,7 +444,7 @@ TEST_F(MergeLevelScreenTest, PauseHoldsTheLevelUntilTheBackKeyResumes) {
   Step(300, kFrame);
   EXPECT_FLOAT_EQ(customer.PatientTimer(), patience);
   EXPECT_EQ(entered_, 1) << "no one comes while paused";
-  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_TRUE(screen_->CloseTopDialog());
   EXPECT_FALSE(screen_->Paused());
   Step(30, kFrame);
   EXPECT_LT(customer.PatientTimer(), patience);
@@ -651,7 +718,7 @@ TEST_F(MergeEventManagerTest, QuitFromThePauseGoesBackToTheHub) {
   EXPECT_TRUE(manager.Screen()->Paused());
   ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
   Step(1);
-  EXPECT_TRUE(manager.OnBack()) << "the back key closes the confirmation";
+  EXPECT_TRUE(manager.Screen()->CloseTopDialog()) << "the back key closes the confirmation";
   Step(1);
   EXPECT_EQ(left_, 0);
   ASSERT_TRUE(engine::ui::UiDriver::Tap("QuitButton"));
