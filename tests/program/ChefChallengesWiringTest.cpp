@@ -36,6 +36,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "autoplay/Bot.h"
 #include "content/paths/AwsConstants.h"
 #include "content/versions/VersionedDataFile.h"
 #include "contracts/Contract.h"
@@ -59,6 +60,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -74,6 +76,7 @@
 #include "events/chef/ChefTickets.h"
 #include "events/chef/PelbinCalendar.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
@@ -2053,6 +2056,52 @@ TEST_F(WaffleChallengeByHandTest, APersonsMouseMakesTheFirstCustomersDishAndServ
   EXPECT_FALSE(lessonwalk::Shown(callout))
       << "the customer took no dish for " << Products::NameOf(order) << "; plate lists " << Listed(plateDish);
   EXPECT_TRUE(plateDish->ingredientIDs.empty()) << "the served plate still lists " << Listed(plateDish);
+}
+
+// A 2x waffle level played to its end by a quick player: the level shows
+// the event's own clock only, and its result counts every customer served.
+TEST_F(WaffleChallengeByHandTest, APlayedLevelsResultCountsEveryServedCustomerUnderTheEventsOwnClock) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  Global::set_SuperChefVedazaPastryOnBoardingDone(true);
+  OpenTheRun(0);
+  Global::set_SuperChefEventTicketsCollected(Data().TicketCost2x);
+  StartLevelIn("superChefLevelStartPopUp2XButton", false);
+  // The goal comes over the kitchen; the clock waits for it to go.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("SuperChefGoal"); }, 20000, 1.0f / 30.0f, true))
+      << "the level's goal did not show";
+  const int full = static_cast<int>(LevelData::levelTimer);
+  const std::string fullClock = engine::Format("{0:00}:{1:00}", full / 60, full % 60);
+  std::string underTheGoal;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (!programtest::Shown("LevelGoalDisplay")) return true;
+        underTheGoal = TextOf("inGame_LevelTimer");
+        return false;
+      },
+      600, 1.0f / 30.0f, false));
+  EXPECT_EQ(underTheGoal, fullClock) << "the clock ran under the goal";
+  EXPECT_TRUE(programtest::Shown("SuperChefInGameHUD"));
+  EXPECT_FALSE(programtest::Shown("InGameGameplayHUD")) << "the normal level's clock and coins show too";
+
+  autoplay::Bot::Options quick;
+  quick.street = street_;
+  autoplay::Bot bot(quick);
+  int served = 0;
+  const bool ended = StepUntil(
+      [&] {
+        if (programtest::Shown("SuperChef_ResultScreen")) return true;
+        if (CustomerHandler* customers = CustomerHandler::instance())
+          served =
+              std::max(served, static_cast<int>(std::ranges::count_if(customers->customerDetailsForTotal,
+                                                                      [](const auto& c) { return c && c->isServed; })));
+        bot.BeforeFrame();
+        return false;
+      },
+      60 * 400, 1.0f / 30.0f, false);
+  ASSERT_TRUE(ended) << "the level did not reach its result";
+  ASSERT_GE(served, 2) << "the quick player served too few customers to tell";
+  EXPECT_EQ(TextOf("superChef_CustomersServedText"), std::to_string(served));
 }
 
 namespace {

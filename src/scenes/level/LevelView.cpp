@@ -134,10 +134,10 @@ void BuildHud(LevelView& v, Transform* root) {
   v.totalCustomerRemainingLabel = CounterBox("CustomersLeft", normal, "Icon_Customer", {-240, -20});
   v.remainingTimeLabel = CounterBox("TimeLeft", normal, "Icon_Clock", {-24, -20});
 
-  // The chef modes: their own level HUD, with the no-burn indicator.
+  // The chef modes: their own level HUD, with the no-burn indicator (the
+  // event's strip of clock, lives, likes and tickets comes with its screens).
   v.superChefInGameHUD = UnderParent("SuperChefInGameHUD", hud);
   Transform* chef = T(v.superChefInGameHUD);
-  Panel("Lives", chef, {400, 64}, {0, -20}, palette::kTrack, {0.5f, 1});
   v.SuperChefNoBurnIndicatorIMG = Picture("NoBurnIndicator", chef, "NoBurn_Off", {64, 64}, {-30, -100}, {1, 1});
   Hide(v.superChefInGameHUD, true);
 }

@@ -235,6 +235,9 @@ bool CustomerHandler::ClearGhostOrder(engine::Transform* customerTransform, int 
     record->isServed = true;
     if (CustomerDetail* totals = TotalsRecord(customerDetailsId)) totals->isServed = true;
     ResolveSpecialItemGateOnDeparture(customerDetailsId);
+    // Served all its callout showed (an order can name a dish the street
+    // draws no callout for): it counts among the level's served customers.
+    Global::noOfCustomersServedInCurrentLevel += 1;
   }
   EnsureTipAwardedForCompletedOrder(customerDetailsId, MoveCustomerOf(customerTransform));
   return true;

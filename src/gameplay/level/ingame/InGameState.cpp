@@ -375,6 +375,9 @@ void InGameState::PrepareHud() {
   if (!BoostPopupShown()) {
     SetShownWithParent(inGameHUD.get(), true);
     if (ChefMode()) {
+      // The chef modes' HUD has its own clock and likes in place of the
+      // normal one's clock, coins and customers left.
+      SetShown(inGameGameplayHUD.get(), false);
       SetShownWithParent(superChefInGameHUD.get(), true);
       if (SuperChefNoBurnIndicatorIMG) {
         const bool on = Global::isNoBurnBoosterOn || Global::isNoBurnBoosterOnForPelbin;

@@ -301,10 +301,12 @@ TEST_F(BookkeepingTest, GhostOrderBecomesACompletedOne) {
   SetBar(move, 0.9f);
   Live(0).isOrderedSpecialItem = true;
   const engine::Transform* figure = Figure(0)->transform();
+  Global::noOfCustomersServedInCurrentLevel = 2;
 
   // Items owed but no callout: nobody could ever deliver them.
   ASSERT_TRUE(CustomerHandler::IsOrderListGhost(figure, &Live(0)));
   EXPECT_TRUE(CustomerHandler::ClearGhostOrder(Figure(0)->transform(), 0));
+  EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 3) << "the level counts it served";
   EXPECT_TRUE(Live(0).itemID->empty());
   EXPECT_EQ(Live(0).numberOfItemOrdered, 0);
   EXPECT_TRUE(Live(0).isServed && Totals(0).isServed);
@@ -312,6 +314,7 @@ TEST_F(BookkeepingTest, GhostOrderBecomesACompletedOne) {
   EXPECT_EQ(Live(0).tipAmount, 4);
   EXPECT_EQ(hooks->dailyEvents.size(), 1u);
   EXPECT_FALSE(CustomerHandler::ClearGhostOrder(Figure(0)->transform(), 0)) << "nothing owed any more";
+  EXPECT_EQ(Global::noOfCustomersServedInCurrentLevel, 3) << "counted once";
 
   // An order still shown is no ghost.
   Stand(1, 1);
