@@ -325,6 +325,34 @@ TEST_F(MergeEventJourneyTest, TheDownloadPopupOffersRetryAfterAFailureAndItsCros
   EXPECT_TRUE(Merge()->Port()->IsAssetReady());
 }
 
+// With the event's energy system off a level costs nothing: the frame shows
+// no energy figure and no refill (it showed an empty figure beside a Refill
+// that had nothing to sell), only the tokens.
+class MergeEventWithoutEnergyTest : public MergeEventJourneyTest {
+ protected:
+  MergeEventWithoutEnergyTest() { energyEdits_ = {}; }
+};
+
+TEST_F(MergeEventWithoutEnergyTest, TheFrameShowsNoEnergyAndNoRefill) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  TutorialBehindThePlayer();
+  Frames(40);
+  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  Tap("MergeEventIcon");
+  PassTheIntro();
+  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
+  CloseTheFirstHowToPlay();
+  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  EXPECT_FALSE(programtest::Shown("MergeEnergyRefillButton")) << "a refill with no energy to sell";
+  EXPECT_FALSE(programtest::Shown("MergeEventEnergy"));
+  EXPECT_FALSE(programtest::Shown("EnergyIcon"));
+  EXPECT_TRUE(programtest::Shown("MergeEventTokens")) << "the tokens still show";
+}
+
 // The event's first level wants three bowls of noodles a merge up from the
 // basket's: six dishes' worth of energy and more for the dishes it makes
 // that nobody asked for, so the wallet starts wide.

@@ -175,14 +175,16 @@ void BuildMergeGameScene() {
   // The running event's figures: gone once its end screen closed it.
   ui::RectTransform* figures = Node("MergeEventFigures", T(bar), {1280, 200}, {0, 0});
   screen->figures = figures->gameObject();
-  Picture("EnergyIcon", T(figures), "Icon_MergeEnergy", {56, 56}, {-170, -58});
-  screen->energyText =
-      Label("MergeEventEnergy", T(figures), {140, 56}, {-80, -58}, Style(34, palette::kText, true), "");
-  ui::Button* refill = TextButton("MergeEnergyRefillButton", T(figures), "mergeEventRefill", {170, 60}, {-330, -58},
-                                  palette::kGreen, 28);
+  // The energy, its refill and its countdown: shown only while the event's
+  // energy system is on (off, a level costs nothing and there is nothing to refill).
+  ui::RectTransform* energy = Node("MergeEnergyGroup", T(figures), {1280, 200}, {0, 0});
+  screen->energyGroup = energy->gameObject();
+  Picture("EnergyIcon", T(energy), "Icon_MergeEnergy", {56, 56}, {-170, -58});
+  screen->energyText = Label("MergeEventEnergy", T(energy), {140, 56}, {-80, -58}, Style(34, palette::kText, true), "");
+  ui::Button* refill =
+      TextButton("MergeEnergyRefillButton", T(energy), "mergeEventRefill", {170, 60}, {-330, -58}, palette::kGreen, 28);
   // The next unit's countdown under the energy, while it is under its maximum.
-  screen->energyTimerText =
-      Label("MergeEventEnergyTimer", T(figures), {260, 34}, {-80, -94}, Style(28, palette::kLink));
+  screen->energyTimerText = Label("MergeEventEnergyTimer", T(energy), {260, 34}, {-80, -94}, Style(28, palette::kLink));
   refill->onClick.AddPersistentListener(screen, &MergeGameScreen::OnRefillTapped);
   screen->messageText = Label("MergeEventMessage", T(bar), {900, 44}, {0, -130}, Style(30, palette::kLink), "");
   screen->messageText->gameObject()->SetActive(false);
@@ -364,6 +366,9 @@ void MergeGameScreen::Refresh() {
     if (timeLeftText && !timeLeftText->text().empty()) timeLeftText->set_text("");
     return;
   }
+  if (const bool energyOn = port->EnergySystemLiveOpsInfo().isActive;
+      energyGroup && energyGroup->activeSelf() != energyOn)
+    energyGroup->SetActive(energyOn);
   const int64_t left = current->eventEndsOn - MergeEventPort::ClockNow();
   // The energy's countdown follows the ticks and the count's changes only.
   bool energyTimerDue = false;

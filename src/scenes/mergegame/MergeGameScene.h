@@ -55,6 +55,8 @@ class MergeGameScreen : public engine::Behaviour {
   engine::Ref<engine::ui::Text> messageText;
   // The energy, its refill and the tokens of the running event.
   engine::Ref<engine::GameObject> figures;
+  // The energy's figure, refill and countdown, shown while the energy system is on.
+  engine::Ref<engine::GameObject> energyGroup;
   engine::Transform* screenHost = nullptr;
   // The level coordinator on the same object.
   mergeviews::MergeEventManager* levels = nullptr;
