@@ -132,6 +132,13 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
     Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
     LLUtilities::ServerDateTime::ResetForTests();
   }
+  // A returning pasta player taken to the city map, the event's button shown.
+  bool ToTheMapsButton() {
+    programtest::ReturningPastaPlayer(6, 7, 11);
+    if (!ReachTheMenus()) return false;
+    if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
+    return StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true) && UntilShown("MergeEventIcon");
+  }
 
   static bool OnTheCityMap() {
     return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled &&
@@ -203,11 +210,7 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
 };
 
 TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCityMap) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon")) << "the button shows once the content came";
+  ASSERT_TRUE(ToTheMapsButton()) << "the button shows once the content came";
   TutorialBehindThePlayer();
   EXPECT_EQ(Energy(), 4u) << "the event's starting energy";
   EXPECT_FALSE(programtest::Shown("MergeIconBadge")) << "nothing to claim yet";
@@ -279,11 +282,7 @@ TEST_F(MergeEventJourneyTest, TheButtonOpensTheEventAndBothWaysBackReturnToTheCi
 // popup says so and offers Retry; its cross and the back key close it over the
 // city map; once the bundle is served again, Retry fetches it and the event opens.
 TEST_F(MergeEventJourneyTest, TheDownloadPopupOffersRetryAfterAFailureAndItsCrossOrTheBackKeyLeaveTheMap) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
@@ -334,11 +333,7 @@ class MergeEventWithoutEnergyTest : public MergeEventJourneyTest {
 };
 
 TEST_F(MergeEventWithoutEnergyTest, TheFrameShowsNoEnergyAndNoRefill) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
@@ -380,11 +375,7 @@ class MergeEventLevelJourneyTest : public MergeEventJourneyTest {
 };
 
 TEST_F(MergeEventLevelJourneyTest, TheHubsPlayOpensALevelWhoseTokensReachTheHubAndTheKeptProgress) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
@@ -462,11 +453,7 @@ TEST_F(MergeEventLevelJourneyTest, ScreensOpenBySignalAndTheBackKeyClosesTheTopO
   int left = 0;
   const engine::Delegate<> told([&left] { ++left; });
   Hub::Me().SubscribeSignal<mev::View::Signals::HandlerMainGameStateMachineSignal>(told);
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
@@ -520,11 +507,7 @@ TEST_F(MergeEventLevelJourneyTest, ScreensOpenBySignalAndTheBackKeyClosesTheTopO
 // level; its cross and the back key each return to the pause popup, and the
 // level resumes from there.
 TEST_F(MergeEventLevelJourneyTest, ThePausePopupsSettingsOpenOverTheLevelAndCloseBackToThePopup) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
@@ -568,11 +551,7 @@ TEST_F(MergeEventLevelJourneyTest, ThePausePopupsSettingsOpenOverTheLevelAndClos
 
 TEST_F(MergeEventLevelJourneyTest, AWonLevelsTokensOpenAMilestoneClaimedOnceIntoTheWallet) {
   namespace mev = Corvane::Modules::MergeEvent::Progression::Modals;
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
@@ -617,11 +596,7 @@ TEST_F(MergeEventLevelJourneyTest, AWonLevelsTokensOpenAMilestoneClaimedOnceInto
 // event, through how to play, a level played by reading the board and won,
 // and back to the city map.
 TEST_F(MergeEventLevelJourneyTest, TheBotsMergePlanPlaysALevelFromTheCityMapAndComesBack) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   ASSERT_TRUE(StepUntil(&TheButtonsStepShows, 600, programtest::kFrame, true)) << "a new player meets the tutorial";
@@ -660,11 +635,7 @@ TEST_F(MergeEventLevelJourneyTest, TheBotsMergePlanPlaysALevelFromTheCityMapAndC
 
 TEST_F(MergeEventLevelJourneyTest, AnEndedEventsPendingRewardIsPaidOnceAndCollectLeadsBackToTheMap) {
   namespace mev = Corvane::Modules::MergeEvent::Progression::Modals;
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   // The map's first popups (Zuze's introduction) come a moment after the
   // icon: a tap then would land on them.
@@ -722,11 +693,7 @@ class MergeEventEnergyStepTest : public MergeEventLevelJourneyTest {
 };
 
 TEST_F(MergeEventEnergyStepTest, TheEnergysStepShowsOnceAtZeroAndEndsOnATap) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
@@ -875,11 +842,7 @@ TEST_F(MergeEventLevelJourneyTest, TheButtonsStepWaitsUntilTheWaitingLevelUpScre
 }
 
 TEST_F(MergeEventLevelJourneyTest, ANewPlayerIsTaughtTheEventFromTheMapsButtonToAWonFirstLevel) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   ASSERT_EQ(Merge()->Port()->EventData().completedFtueId, 0) << "a player new to the event";
   const auto buttonStep = [] {
     return contracts::Get<contracts::Tutorial>().currentBoardingID() == InGameBoardingIDs::mergeEventTapOnIcon &&
@@ -1020,11 +983,7 @@ class MergeEventEndFlowTest : public MergeEventLevelJourneyTest, public testing:
 
 TEST_P(MergeEventEndFlowTest, TheMapsQueueOpensTheEndScreenOnceWhichClosesTheEventAndLeadsBackToTheMap) {
   const EndCase& c = GetParam();
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
@@ -1077,11 +1036,7 @@ TEST_P(MergeEventEndFlowTest, TheMapsQueueOpensTheEndScreenOnceWhichClosesTheEve
 // opens there (the expiry, levels being left), which closes the event; OK
 // leads back to the map, which has no button for it any more.
 TEST_F(MergeEventLevelJourneyTest, TheTimeRunningOutOnTheHubOpensTheEndFlowThere) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
@@ -1109,11 +1064,7 @@ TEST_F(MergeEventLevelJourneyTest, TheTimeRunningOutOnTheHubOpensTheEndFlowThere
 // button's countdown asks the port whether the event ended; the button goes
 // and the end flow opens from the map's popup queue.
 TEST_F(MergeEventLevelJourneyTest, TheButtonsCountdownEndingOnTheMapOpensTheEndFlow) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
   // (a new player: the tutorial's step on the button shows, holding the back key)
@@ -1192,11 +1143,7 @@ class MergeEventStoreJourneyTest : public MergeEventLevelJourneyTest {
 };
 
 TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPackBoughtPaysTheRefill) {
-  programtest::ReturningPastaPlayer(6, 7, 11);
-  ASSERT_TRUE(ReachTheMenus());
-  if (programtest::Screen() == StateID::MainMenuState) Tap("PlayButton");
-  ASSERT_TRUE(StepUntil(&OnTheCityMap, 3000, programtest::kFrame, true));
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
+  ASSERT_TRUE(ToTheMapsButton());
   TutorialBehindThePlayer();
   Frames(40);
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
