@@ -40,6 +40,7 @@
 #include "gameplay/level/sprites/StreetSpriteBinder.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
+#include "scenes/festivalstreet/FestivalStreet.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
 #include "support/StationPictures.h"
@@ -755,7 +756,15 @@ INSTANTIATE_TEST_SUITE_P(EveryStreet, CalloutReadTest, testing::ValuesIn(EverySt
                            return std::string("Street") + std::to_string(param.param.street);
                          });
 
-INSTANTIATE_TEST_SUITE_P(EveryStreet, KitchenTablesArtTest, testing::ValuesIn(EveryStreetScene()),
+// Every street and the festival truck, whose scene the festival's level start loads.
+std::vector<ArtStreet> EveryKitchen() {
+  std::vector<ArtStreet> kitchens = EveryStreetScene();
+  kitchens.push_back(
+      {festivalstreet::kStreet, festivalstreet::kSceneName, festivalstreet::RegisterFestivalStreetScene});
+  return kitchens;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStreet, KitchenTablesArtTest, testing::ValuesIn(EveryKitchen()),
                          [](const testing::TestParamInfo<ArtStreet>& param) {
                            return std::string("Street") + std::to_string(param.param.street);
                          });
