@@ -172,14 +172,16 @@ inline std::vector<std::string> FloatingLocks(const std::vector<ShownPicture>& s
 }
 
 // The street's shipped art, read as the city map's stat screen reads it
-// before the level: its content bundle, when it has one.
+// before the level: its content bundle, when it has one (the festival
+// truck's in the last street slot).
 inline bool ReadShippedArt(int street) {
+  const int slot = Game::ArtIndexOfStreet(street);
   const std::string path =
-      engine::Paths::assetsPath() + "/content/StreetAssets/Android/" + Game::BundleFileNameOf(street);
+      engine::Paths::assetsPath() + "/content/StreetAssets/Android/" + Game::BundleFileNameOf(slot);
   if (!std::filesystem::exists(path)) return false;
   engine::BundleLoadResult opened = engine::AssetBundle::OpenFile(path);
   if (!opened) return false;
-  Game::KeepSprites(street, opened.bundle->LoadAllAssets(engine::BundleEntryKind::Sprite));
+  Game::KeepSprites(slot, opened.bundle->LoadAllAssets(engine::BundleEntryKind::Sprite));
   return true;
 }
 

@@ -12,9 +12,9 @@
 // The pixel size is the placeholder's (the size its file must have); the drawn
 // size is what one object drawing it shows on the 1280 x 720 reference screen,
 // for the picture's proportions. Names that only a table holds (a pan's
-// cooking states, an upgrade level not bought) are asked for by name from the
-// candidates file given as the second argument: the street registered them
-// with their sizes when it was built.
+// cooking states, an upgrade level not bought) are the placeholders the
+// street registered with their sizes when it was built, and those of the
+// candidates file given as the second argument.
 //
 // Without --street it lists the pasta street (built with its tutorial, so
 // the guide and the hands are listed); with --street N it loads street N's
@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "../../tests/scenes/pastastreet/PastaStreetTestSupport.h"
+#include "engine/render/RegisteredPlaceholders.h"
 #include "engine/ui/Image.h"
 #include "scenes/festivalstreet/FestivalStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
@@ -105,6 +106,12 @@ void WriteSprites() {
                      s->heightPx() * pixelsPerUnit / 100.0f};
     }
   }
+  // Every other picture the scene and kitchen registered at their layout's
+  // size: a kitchen's tables name each upgrade level and cooking state,
+  // whether or not an object draws it yet or a candidate names it.
+  for (const engine::RegisteredPlaceholder& p : engine::RegisteredPlaceholders())
+    if (!found.count(p.name))
+      found[p.name] = {p.widthPx, p.heightPx, p.widthPx * pixelsPerUnit / 100.0f, p.heightPx * pixelsPerUnit / 100.0f};
   std::ofstream out(g_out);
   ASSERT_TRUE(out) << g_out;
   for (const auto& [name, e] : found)

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/render/RegisteredPlaceholders.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 
@@ -180,5 +181,12 @@ void Sprites::SetFolder(std::string folder) {
 }
 
 void Sprites::ResetForTests() { Cache() = SpriteCache{}; }
+
+std::vector<RegisteredPlaceholder> RegisteredPlaceholders() {
+  std::vector<RegisteredPlaceholder> out;
+  for (const auto& [name, sprite] : Cache().registered)
+    if (sprite->decoded() && !sprite->image()) out.push_back({name, sprite->widthPx(), sprite->heightPx()});
+  return out;
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "RenderTest.h"
 #include "engine/core/Log.h"
+#include "engine/render/RegisteredPlaceholders.h"
 #include "engine/storage/Paths.h"
 
 namespace render_tests {
@@ -119,6 +120,33 @@ TEST_F(ImageTest, SpriteLookupPrefersRegisteredThenFileThenPlaceholder) {
   Sprites::SetFolder(dir.path() + "/sprites");
   EXPECT_NE(Sprites::Get("Tomato"), registered);
   EXPECT_FALSE(Sprites::Get("Tomato")->isPlaceholder());
+}
+
+// The registry names the placeholders a scene registered (no art behind the
+// name), at their registered size; registered art, a file's sprite whose
+// pixels are not decoded yet and a placeholder only looked up are not among
+// them, and art registered later under the name takes it off the list.
+TEST_F(ImageTest, TheRegistryListsOnlyTheRegisteredPlaceholdersAndNoFileIsDecodedToTellThem) {
+  Sprites::SetFolder(dir.path());
+  ASSERT_TRUE(Sample().SavePng(dir.path() + "/Tomato.png"));
+  engine::SpritePtr file = Sprites::Get("Tomato");
+  Sprites::Register(file);
+  Sprites::Register(engine::Sprite::Placeholder("OxtailPan_2", 97, 78));
+  Sprites::Register(engine::Sprite::Placeholder("Pudding_3", 36, 56));
+  Sprites::Register(SolidSprite("Plate_0", kRed, 5, 5, 100));
+  Sprites::Get("LookedUpOnly");
+
+  const auto names = [] {
+    std::vector<std::string> out;
+    for (const engine::RegisteredPlaceholder& p : engine::RegisteredPlaceholders())
+      out.push_back(p.name + " " + std::to_string(p.widthPx) + "x" + std::to_string(p.heightPx));
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"OxtailPan_2 97x78", "Pudding_3 36x56"}));
+  EXPECT_FALSE(file->decoded());
+
+  Sprites::Register(SolidSprite("Pudding_3", kGreen, 36, 56, 100));
+  EXPECT_EQ(names(), std::vector<std::string>{"OxtailPan_2 97x78"});
 }
 
 TEST_F(ImageTest, SpriteFilesComeFromTheAssetsFolderByDefault) {

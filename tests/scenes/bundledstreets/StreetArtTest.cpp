@@ -22,6 +22,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Services.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RegisteredPlaceholders.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
@@ -36,8 +37,10 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/sprites/StreetSpriteBinder.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
+#include "scenes/festivalstreet/FestivalStreet.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
 #include "support/StationPictures.h"
@@ -396,6 +399,38 @@ TEST_P(StreetArtTest, TheFifthLevelsStationsLieApartAndNoLampFloats) {
   ExpectStationsApartAtTheOpeningOf(GetParam(), 5);
 }
 
+struct BindingOwner : engine::Behaviour {
+  TRV_COMPONENT(BindingOwner, "BindingOwner")
+};
+
+// A kitchen's tables hold a picture for each machine, plate and food at every
+// upgrade level, raw, cooked and burnt, bought or not, and as a level starts
+// the kitchen binds them from the street's art by name. Every one of them is
+// shipped art: a name the art lacks stays the scene's labelled box, shown the
+// day that upgrade is bought or that food burns.
+class KitchenTablesArtTest : public StreetArtTest {};
+
+TEST_P(KitchenTablesArtTest, EveryPictureTheKitchensTablesHoldAtEveryUpgradeLevelAndStateIsShippedArt) {
+  const ArtStreet c = GetParam();
+  engine::LogCapture log;
+  engine::ServiceSet catalogue;
+  ASSERT_NO_FATAL_FAILURE(OpenTheLevel(c, 5, catalogue));
+  // The binding the in-game screen starts as the level begins.
+  auto* owner = GameObject::Create("InGameState")->AddComponent<BindingOwner>();
+  std::vector<std::string> unbound;
+  owner->StartCoroutine(StreetSpriteBinder::AssignSprites(owner, &unbound));
+  Step(4, kFrame);
+  for (const engine::LogMessage& m : log.messages())
+    if ((m.type == engine::LogType::Error || m.type == engine::LogType::Exception) &&
+        m.text.find(StreetSpriteBinder::kLogTag) != std::string::npos)
+      unbound.push_back(m.text);
+  EXPECT_EQ(unbound, std::vector<std::string>{}) << "street " << c.street << ": pictures the kitchen cannot bind";
+
+  std::vector<std::string> placeholders;
+  for (const engine::RegisteredPlaceholder& p : engine::RegisteredPlaceholders()) placeholders.push_back(p.name);
+  EXPECT_EQ(placeholders, std::vector<std::string>{}) << "street " << c.street << ": pictures with no art";
+}
+
 // The street, the counter and the kitchen floor lie behind everything else and
 // between them cover all the camera shows once the level has fitted it to
 // the screen, at every window shape the game is played in: where they stop
@@ -717,6 +752,19 @@ std::vector<ArtStreet> EveryStreetScene() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStreet, CalloutReadTest, testing::ValuesIn(EveryStreetScene()),
+                         [](const testing::TestParamInfo<ArtStreet>& param) {
+                           return std::string("Street") + std::to_string(param.param.street);
+                         });
+
+// Every street and the festival truck, whose scene the festival's level start loads.
+std::vector<ArtStreet> EveryKitchen() {
+  std::vector<ArtStreet> kitchens = EveryStreetScene();
+  kitchens.push_back(
+      {festivalstreet::kStreet, festivalstreet::kSceneName, festivalstreet::RegisterFestivalStreetScene});
+  return kitchens;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStreet, KitchenTablesArtTest, testing::ValuesIn(EveryKitchen()),
                          [](const testing::TestParamInfo<ArtStreet>& param) {
                            return std::string("Street") + std::to_string(param.param.street);
                          });
