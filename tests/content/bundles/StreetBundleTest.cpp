@@ -96,7 +96,7 @@ TEST_F(StreetBundleTest, FirstOpenOfflineWaitsInTheNoInternetLookThenDownloadsAn
   EXPECT_EQ(Hits("/" + StreetPath(5)), 1);
   EXPECT_EQ(ReadFile(DataFile("assetCity6")), art);
   EXPECT_TRUE(Global::citiesDownloaded[5]);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("bundleVersion5", 0), 9);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("bundleVersion5", 0), Global::bundleVersion[5]) << "the built-in version saved";
   EXPECT_EQ(Game::successfullyDownloadedBundleIDOnUpdate, "5,");
   EXPECT_FALSE(Game::makeReturn);
   ASSERT_EQ(Reports().size(), 1u);
