@@ -2104,6 +2104,45 @@ TEST_F(WaffleChallengeByHandTest, APlayedLevelsResultCountsEveryServedCustomerUn
   EXPECT_EQ(TextOf("superChef_CustomersServedText"), std::to_string(served));
 }
 
+// A chef waffle level's customers order dishes of every kind the street
+// makes (blueberry syrup, ice cream alone, all three fruits): each shows in
+// its customer's bubble, none is left off for want of a callout.
+TEST_F(WaffleChallengeByHandTest, EveryDishAChefLevelsCustomerOrdersShowsInTheBubble) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  Global::set_SuperChefVedazaPastryOnBoardingDone(true);
+  OpenTheRun(0);
+  Global::set_SuperChefEventTicketsCollected(Data().TicketCost2x);
+  engine::LogCapture log;
+  StartLevelIn("superChefLevelStartPopUp2XButton", false);
+  autoplay::Bot::Options quick;
+  quick.street = street_;
+  autoplay::Bot bot(quick);
+  int ordered = 0;
+  bool shot = false;
+  StepUntil(
+      [&] {
+        if (programtest::Shown("SuperChef_ResultScreen")) return true;
+        if (CustomerHandler* customers = CustomerHandler::instance())
+          ordered = static_cast<int>(
+              std::ranges::count_if(customers->customerDetails, [](const auto& c) { return c && c->isOrdered; }));
+        if (!shot && ordered >= 3) {
+          shots_.Shoot("waffle-chef-orders-" + std::to_string(engine::Screen::width()) + "x" +
+                       std::to_string(engine::Screen::height()));
+          shot = true;
+        }
+        if (ordered >= 5) return true;
+        bot.BeforeFrame();
+        return false;
+      },
+      60 * 400, 1.0f / 30.0f, false);
+  ASSERT_GE(ordered, 5) << "too few customers ordered to tell";
+  std::vector<std::string> unshown;
+  for (const engine::LogMessage& m : log.messages())
+    if (m.text.find("no order callout for product") != std::string::npos) unshown.push_back(m.text);
+  EXPECT_EQ(unshown, std::vector<std::string>{});
+}
+
 namespace {
 
 // What a chef event's level offers at its start: every item its customers

@@ -3,6 +3,8 @@
 #include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Transform.h"
 #include "gameplay/level/boosters/BoostUIHandler.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
@@ -48,6 +50,12 @@ std::optional<ShownOffer> ShownLevelEndOffer() {
     if (GameObject* popup = league->QuitPopup.get(); Up(popup))
       return ShownOffer{"league quit", Under(popup, "Panel/ContinueButton"), Under(popup, "Panel/QuitButton")};
   }
+  // A chef event level's last life lost: its extra life costs event tickets,
+  // which the bot keeps; closing it ends the level on its failed result.
+  for (contracts::ChefEvent* chef : {static_cast<contracts::ChefEvent*>(&contracts::Get<contracts::SuperChef>()),
+                                     static_cast<contracts::ChefEvent*>(&contracts::Get<contracts::PelbinEvent>())})
+    if (GameObject* popup = chef->ExtraLifePurchasePopUp(); Up(popup))
+      return ShownOffer{"chef extra life", nullptr, Under(popup, "Panel/" + popup->name() + "CloseButton")};
   return std::nullopt;
 }
 

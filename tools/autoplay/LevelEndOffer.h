@@ -1,7 +1,7 @@
 #pragma once
 // The offers a level makes when it ends below its first star target (the
 // extra-time offer, the time booster; a league level's extra time and its
-// quit confirmation), as the bot meets them: which one is
+// quit confirmation; a chef event level's extra life), as the bot meets them: which one is
 // up, the button that takes it and the one that closes it, and whether the
 // player's gems (or boosters owned) pay for it.
 

@@ -95,7 +95,9 @@ std::optional<Block> WaffleBlock(int id, const CustomerHandler& h) {
   // A plated waffle stands in the middle of the callout: its plate is nearly
   // as wide as the bubble.
   b.placement = Placement::W(0.0f, h.offsetYWaffle);
-  if (InRanges(id, {{272, 278}, {288, 294}, {296, 302}, {312, 318}, {336, 342}, {352, 358}, {360, 366}})) {
+  // Every plated dish: a waffle, an ice cream or both, under one of the four
+  // syrups and any of the three fruits (the chef levels order all of them).
+  if (id >= 272 && id <= 367) {
     b.templateIndex = id - 272;
     b.scale = 0.4f;
     b.paint = Calls(CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelWaffleStreet);

@@ -5,7 +5,9 @@
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -24,6 +26,21 @@ namespace {
 constexpr int kLastStreetWithOwnProducts = 23;
 
 std::string Tag() { return CustomerHandler::kLogTag; }
+
+// The (street, product) pairs already reported with no callout: a level
+// orders the same dish many times, the log says it once.
+std::set<std::pair<int, int>>& ReportedWithoutCallout() {
+  static std::set<std::pair<int, int>> reported;
+  return reported;
+}
+
+void ReportNoCallout(int productId, int street) {
+  if (!ReportedWithoutCallout().emplace(street, productId).second) return;
+  engine::Log::Warning(
+      engine::Format("{0} GetOrder: no order callout for product {1} on street {2}; the bubble "
+                     "cannot show it.",
+                     Tag(), productId, street));
+}
 
 // Puts one clone of the block's template on the callout at slot n; false when
 // the street has no such template (the item then takes no slot).
@@ -93,6 +110,8 @@ std::optional<::DonutStreetCalloutScaleSO> CustomerOrderBuilder::DonutStreetCall
 
 // --- GetOrder ------------------------------------------------------------------------------
 
+void CustomerOrderBuilder::ResetForTests() { ReportedWithoutCallout().clear(); }
+
 void CustomerOrderBuilder::GetOrder(int customerToCome, int availableCustomer, int placeID) {
   CustomerHandler* handler = CustomerHandler::instance();
   if (!handler) {
@@ -155,7 +174,10 @@ void CustomerOrderBuilder::GetOrder(int customerToCome, int availableCustomer, i
   for (int productId : ordered) {
     const std::optional<callouts::Block> block =
         festival ? callouts::FestivalBlockFor(productId) : callouts::BlockFor(productId, *handler);
-    if (!block) continue;
+    if (!block) {
+      ReportNoCallout(productId, Global::cityID);
+      continue;
+    }
     if (slot >= kCalloutSlots) {
       leftOff.push_back(productId);
       continue;

@@ -61,7 +61,11 @@ class CustomerOrderBuilder : public engine::Behaviour {
   // availableCustomer (index in CustomerHandler::Customers), standing at
   // counter place placeID (used for the log only), and marks the row ordered.
   // Invalid indexes are logged and build nothing.
+  // A product the street draws no callout for is left out of the bubble,
+  // with one warning per product and street.
   virtual void GetOrder(int customerToCome, int availableCustomer, int placeID);
+  // Forgets which products were already reported with no callout.
+  static void ResetForTests();
 
   // The donut street's callout scales, read afresh on every call.
   static std::optional<::DonutStreetCalloutScaleSO> DonutStreetCalloutScaleSO();

@@ -9,8 +9,10 @@
 
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "contracts/kitchens/WaffleKitchen.h"
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -154,17 +157,18 @@ GameObject* DishOf(const Ref<engine::Transform>& place) { return place ? ChildAt
 // --- Dishes -----------------------------------------------------------------------------------
 
 namespace {
-// The first dish of each group a plate holds; each group's first seven are plated.
-constexpr int kPlatedGroups[] = {272, 288, 296, 312, 336, 352, 360};
+// The plated dishes: every base, syrup and fruit mix a plate builds.
+constexpr int kFirstPlatedDish = 272;
+constexpr int kLastPlatedDish = 367;
 }  // namespace
 
-bool WaffleKitchenManager::IsPlatedDish(int id) {
-  for (int first : kPlatedGroups)
-    if (id >= first && id < first + 7) return true;
-  return false;
-}
+bool WaffleKitchenManager::IsPlatedDish(int id) { return id >= kFirstPlatedDish && id <= kLastPlatedDish; }
 
-bool WaffleKitchenManager::IsWaffleDish(int id) { return IsPlatedDish(id) && !(id >= 312 && id < 319); }
+bool WaffleKitchenManager::IsWaffleDish(int id) {
+  if (!IsPlatedDish(id)) return false;
+  const std::span<const int> ingredients = DishTemplates::IngredientsOf(id);
+  return std::find(ingredients.begin(), ingredients.end(), kWaffleId) != ingredients.end();
+}
 
 // --- The kitchen as other features ask it -------------------------------------------------
 

@@ -105,11 +105,9 @@ class WaffleKitchenManager
   enum : int { kLessonWaffleDish = 272, kLessonWaffleIceCreamDish = 360, kLessonIceCreamDish = 312 };
   // The dishes 272-367 come in groups of eight (no topping, banana,
   // strawberry, blackberry and their pairs, all three), one group per base
-  // and syrup. A plate holds the first seven of the groups waffle with
-  // chocolate, maple or strawberry syrup, ice cream with blueberry syrup and
-  // waffle with ice cream and chocolate, maple or strawberry syrup.
+  // and syrup; every one is built on a plate.
   static bool IsPlatedDish(int id);
-  // The plated dishes with a waffle (all but the ice-cream group).
+  // The plated dishes with a waffle (all but the ice cream alone).
   static bool IsWaffleDish(int id);
 
   // The tip of a customer who still had more than half of the patience left.

@@ -37,10 +37,20 @@ TEST_F(GetOrderTest, PizzasFillTheSlotsBesideTheCalloutAnchorAndStayHidden) {
 TEST_F(GetOrderTest, AnIdWithoutAPictureTakesNoSlot) {
   BuildStreet(0);
   Template(2, 2);
+  engine::LogCapture log;
   const auto items = Order({9, 2});  // 9 has no callout on the pasta street
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0]->gameObject()->name(), "2");
   EXPECT_NEAR(items[0]->position().y, ItemPlaceWorld().y + 0.764f, 1e-4f);
+
+  // Said once for the product on the street, however often it is ordered.
+  builder->GetOrder(AddRow({9, 9}), 0, 0);
+  size_t said = 0;
+  for (const engine::LogMessage& m : log.messages())
+    if (m.type == engine::LogType::Warning &&
+        m.text.find("no order callout for product 9 on street 0") != std::string::npos)
+      ++said;
+  EXPECT_EQ(said, 1u);
 }
 
 TEST_F(GetOrderTest, AFourthItemIsLeftOffTheCalloutAndTheLiveOrder) {

@@ -99,6 +99,8 @@ TEST_F(KitchenArtTest, EveryOrderOfEveryStreetFindsItsArtAtEveryLevel) {
             // A kitchen contract answering from its defaults (no kitchen in
             // this scene) is noted once a run; it is no missing art.
             if (m.text.find(" answered from its defaults ") != std::string::npos) continue;
+            // A product the street has no callout for (its dessert, say) draws nothing.
+            if (m.text.find("no order callout for product") != std::string::npos) continue;
             // The halwa, a dessert, has art for levels 0 to 2 only.
             if (street == 17 && mode == 3 && m.text.find("halwaDeliverySprite for level 3") != std::string::npos)
               continue;

@@ -98,6 +98,7 @@ class OrdersTest : public testing_support::EngineTest {
   }
   static void ResetStatics() {
     CustomerHandler::ResetForTests();
+    CustomerOrderBuilder::ResetForTests();
     Global::ResetForTests();
     Game::ResetForTests();
     KitchenArt::ResetForTests();

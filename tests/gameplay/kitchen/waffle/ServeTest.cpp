@@ -32,7 +32,7 @@ constexpr int kWaffleChocolate = 272;      // WChs
 constexpr int kWaffleMapleBanana = 289;    // WMsB
 constexpr int kIceCreamBlueberry = 312;    // IBs
 constexpr int kWaffleIceCreamStraw = 360;  // WISs
-constexpr int kWaffleAllFruit = 279;       // WChsBStrBb: no plate holds it
+constexpr int kWaffleAllFruit = 279;       // WChsBStrBb
 constexpr int kHotChocolate = K::kRedVelvetHotChocolateId;
 constexpr int kVanilla = K::kVanillaShakeId;
 constexpr int kChocolateShake = K::kChocolateShakeId;
@@ -367,14 +367,35 @@ TEST_F(WaffleServeTest, AShakeStillMarkedSelectedServesOneOfTwoShakeCallouts) {
   EXPECT_EQ(g.live->billAmount, 5);
 }
 
-TEST_F(WaffleServeTest, ADishThatIsNoPlatedDishIsServedButFreesNoPlate) {
-  kitchenkit::Guest g = Order(0, {kWaffleAllFruit});
-  Serve(g, Ready(kWaffleAllFruit, 2));
+// Dishes of every base, syrup and fruit mix: each served dish frees its
+// plate for the next (a plate kept would stay taken, empty, for the rest of
+// the level), and only those with a waffle count towards the waffle window.
+struct FreedPlateCase {
+  const char* what;
+  int product;
+  bool waffle;
+};
+
+class FreedPlateTest : public WaffleServeTest, public kitchenkit::WithCase<FreedPlateCase> {};
+
+KITCHEN_TEST_P(FreedPlateTest, AServedDishOfAnyMixFreesItsPlate) {
+  const FreedPlateCase& c = GetParam();
+  kitchenkit::Guest g = Order(0, {c.product});
+  Serve(g, Ready(c.product, 2));
   ASSERT_TRUE(kitchen->matched);
-  EXPECT_FALSE(Place(2)->GetComponent<PlateDetails>()->isEmpty);
-  EXPECT_EQ(Global::noOfWaffleStreetWaffleServe3In3Seconds, 0);
+  EXPECT_TRUE(Place(2)->GetComponent<PlateDetails>()->isEmpty) << "the plate stays taken";
+  EXPECT_EQ(SpriteNameOf(PlateDish(2)), "") << "the plate is served with its dish";
+  EXPECT_EQ(Global::noOfWaffleStreetWaffleServe3In3Seconds, c.waffle ? 1 : 0);
   EXPECT_EQ(Global::noOfBreakfastCustomerServeIn1Seconds, 1);
 }
+
+KITCHEN_CASES(Dish, FreedPlateTest,
+              kitchenkit::Cases(FreedPlateCase{"WaffleAllThreeFruits", kWaffleAllFruit, true},
+                                FreedPlateCase{"WaffleBlueberryTwoFruits", 286, true},
+                                FreedPlateCase{"IceCreamChocolate", 304, false},
+                                FreedPlateCase{"IceCreamBlueberryAllThreeFruits", 319, false},
+                                FreedPlateCase{"WaffleIceCreamLastOfTheStreet", 367, true}),
+              [](const testing::TestParamInfo<FreedPlateCase>& p) { return std::string(p.param.what); });
 
 TEST_F(WaffleServeTest, AnItemNoCalloutAsksForIsNoServe) {
   kitchenkit::Guest g = Order(0, {kHotChocolate});
