@@ -196,6 +196,19 @@ class MergeEventJourneyTest : public programtest::WithPlayerTaps<programtest::Pr
   // other things meet no step. Set as the button first shows, before the
   // tutorial's check for the button's step reads it.
   void TutorialBehindThePlayer() { Merge()->Port()->EventData().completedFtueId = 4; }
+  // From the map's button into the event's hub as a player who has met the
+  // tutorial: the map's first popups (Zuze's introduction, which come a moment
+  // after the button) out of the way, the intro passed, how to play closed.
+  bool IntoTheHub() {
+    TutorialBehindThePlayer();
+    Frames(40);
+    if (!UntilShown("MergeEventIcon")) return false;
+    Tap("MergeEventIcon");
+    PassTheIntro();
+    if (!StepUntil(&InTheEvent, 3000, programtest::kFrame, true)) return false;
+    CloseTheFirstHowToPlay();
+    return UntilShown("MergePlayButton", 300);
+  }
   // The game's tutorial shows its step on the event's button.
   static bool TheButtonsStepShows() {
     auto& tutorial = contracts::Get<contracts::Tutorial>();
@@ -334,14 +347,7 @@ class MergeEventWithoutEnergyTest : public MergeEventJourneyTest {
 
 TEST_F(MergeEventWithoutEnergyTest, TheFrameShowsNoEnergyAndNoRefill) {
   ASSERT_TRUE(ToTheMapsButton());
-  TutorialBehindThePlayer();
-  Frames(40);
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  Tap("MergeEventIcon");
-  PassTheIntro();
-  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
-  CloseTheFirstHowToPlay();
-  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  ASSERT_TRUE(IntoTheHub());
   EXPECT_FALSE(programtest::Shown("MergeEnergyRefillButton")) << "a refill with no energy to sell";
   EXPECT_FALSE(programtest::Shown("MergeEventEnergy"));
   EXPECT_FALSE(programtest::Shown("EnergyIcon"));
@@ -454,14 +460,7 @@ TEST_F(MergeEventLevelJourneyTest, ScreensOpenBySignalAndTheBackKeyClosesTheTopO
   const engine::Delegate<> told([&left] { ++left; });
   Hub::Me().SubscribeSignal<mev::View::Signals::HandlerMainGameStateMachineSignal>(told);
   ASSERT_TRUE(ToTheMapsButton());
-  TutorialBehindThePlayer();
-  Frames(40);
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  Tap("MergeEventIcon");
-  PassTheIntro();
-  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
-  CloseTheFirstHowToPlay();
-  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  ASSERT_TRUE(IntoTheHub());
   mev::MergeEventStateHandler& switcher = mev::MergeEventStateHandler::Instance();
   ASSERT_NE(switcher.CurrentScreen(), nullptr);
   EXPECT_EQ(switcher.CurrentScreen()->screen, mev::EventScreen::EventHub);
@@ -508,14 +507,7 @@ TEST_F(MergeEventLevelJourneyTest, ScreensOpenBySignalAndTheBackKeyClosesTheTopO
 // level resumes from there.
 TEST_F(MergeEventLevelJourneyTest, ThePausePopupsSettingsOpenOverTheLevelAndCloseBackToThePopup) {
   ASSERT_TRUE(ToTheMapsButton());
-  TutorialBehindThePlayer();
-  Frames(40);
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  Tap("MergeEventIcon");
-  PassTheIntro();
-  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
-  CloseTheFirstHowToPlay();
-  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  ASSERT_TRUE(IntoTheHub());
   Tap("MergePlayButton");
   ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true)) << "the level opens";
   Frames(5);
@@ -552,14 +544,7 @@ TEST_F(MergeEventLevelJourneyTest, ThePausePopupsSettingsOpenOverTheLevelAndClos
 TEST_F(MergeEventLevelJourneyTest, AWonLevelsTokensOpenAMilestoneClaimedOnceIntoTheWallet) {
   namespace mev = Corvane::Modules::MergeEvent::Progression::Modals;
   ASSERT_TRUE(ToTheMapsButton());
-  TutorialBehindThePlayer();
-  Frames(40);
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  Tap("MergeEventIcon");
-  PassTheIntro();
-  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
-  CloseTheFirstHowToPlay();
-  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  ASSERT_TRUE(IntoTheHub());
   // Twenty tokens from earlier play: the level's fifteen pass the first
   // milestone's twenty-five.
   Progress()->token = 20;
@@ -694,14 +679,7 @@ class MergeEventEnergyStepTest : public MergeEventLevelJourneyTest {
 
 TEST_F(MergeEventEnergyStepTest, TheEnergysStepShowsOnceAtZeroAndEndsOnATap) {
   ASSERT_TRUE(ToTheMapsButton());
-  TutorialBehindThePlayer();
-  Frames(40);
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  Tap("MergeEventIcon");
-  PassTheIntro();
-  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
-  CloseTheFirstHowToPlay();
-  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  ASSERT_TRUE(IntoTheHub());
   Tap("MergePlayButton");
   ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true));
   ASSERT_TRUE(UntilShown("MergeBasketItem", 120));
@@ -1037,14 +1015,7 @@ TEST_P(MergeEventEndFlowTest, TheMapsQueueOpensTheEndScreenOnceWhichClosesTheEve
 // leads back to the map, which has no button for it any more.
 TEST_F(MergeEventLevelJourneyTest, TheTimeRunningOutOnTheHubOpensTheEndFlowThere) {
   ASSERT_TRUE(ToTheMapsButton());
-  TutorialBehindThePlayer();
-  Frames(40);
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  Tap("MergeEventIcon");
-  PassTheIntro();
-  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
-  CloseTheFirstHowToPlay();
-  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  ASSERT_TRUE(IntoTheHub());
   const auto* meta = Merge()->Port()->CurrentEventMeta();
   ASSERT_NE(meta, nullptr);
   // Two seconds left.
@@ -1144,14 +1115,7 @@ class MergeEventStoreJourneyTest : public MergeEventLevelJourneyTest {
 
 TEST_F(MergeEventStoreJourneyTest, TheRefillShortOfGemsOpensTheStoreWhereAGemPackBoughtPaysTheRefill) {
   ASSERT_TRUE(ToTheMapsButton());
-  TutorialBehindThePlayer();
-  Frames(40);
-  ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  Tap("MergeEventIcon");
-  PassTheIntro();
-  ASSERT_TRUE(StepUntil(&InTheEvent, 3000, programtest::kFrame, true));
-  CloseTheFirstHowToPlay();
-  ASSERT_TRUE(UntilShown("MergePlayButton", 300));
+  ASSERT_TRUE(IntoTheHub());
   EXPECT_EQ(MusicPlaying(), 1) << "the hub's music";
   Tap("MergePlayButton");
   ASSERT_TRUE(StepUntil([] { return Level() != nullptr; }, 10, programtest::kFrame, true));
