@@ -2104,6 +2104,43 @@ TEST_F(WaffleChallengeByHandTest, APlayedLevelsResultCountsEveryServedCustomerUn
   EXPECT_EQ(TextOf("superChef_CustomersServedText"), std::to_string(served));
 }
 
+// A chef level whose lives run out offers the extra life; a player who
+// closes it, as the bot does, sees the level's failed result. The level
+// before it was won and left by its result's Next, which starts the next
+// level without passing the city map: that result's hand-over stayed marked
+// done, so this level's result never showed.
+TEST_F(WaffleChallengeByHandTest, ALevelAfterAWonLevelsNextWhoseLivesRunOutEndsOnItsFailedResult) {
+  Global::set_SuperChefGetStartedClicked(true);
+  Global::set_SuperChefBoardingDone(true);
+  Global::set_SuperChefVedazaPastryOnBoardingDone(true);
+  OpenTheRun(0);
+  LevelResultState::allowSuperChefResultScreen = true;  // as the won level's result left it
+  StartLevelIn("superChefLevelStartPopUp1XButton", false);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("SuperChefGoal"); }, 20000, 1.0f / 30.0f, true))
+      << "the level's goal did not show";
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("LevelGoalDisplay"); }, 600, 1.0f / 30.0f, false));
+  contracts::SuperChef& superChef = Get<contracts::SuperChef>();
+  for (int i = 0; i < Data().MaxStrike; ++i) superChef.onCustomerMovedWithoutGivingLikes();
+  autoplay::Bot::Options quick;
+  quick.street = street_;
+  quick.keepLog = true;
+  autoplay::Bot bot(quick);
+  bool offered = false;
+  const bool ended = StepUntil(
+      [&] {
+        offered = offered || programtest::Shown("SuperChef_ExtraLifePurchasePopUp");
+        if (programtest::Shown("SuperChef_ResultScreen")) return true;
+        bot.BeforeFrame();
+        return false;
+      },
+      60 * 30, 1.0f / 30.0f, true);
+  EXPECT_TRUE(offered) << "the last life lost offered no extra life";
+  ASSERT_TRUE(ended) << "the level did not reach its result; last gesture: "
+                     << (bot.log().empty() ? "<none>" : bot.log().back());
+  EXPECT_TRUE(programtest::Shown("superChef_LevelFailed"));
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::SuperChefUIState);
+}
+
 // A chef waffle level's customers order dishes of every kind the street
 // makes (blueberry syrup, ice cream alone, all three fruits): each shows in
 // its customer's bubble, none is left off for want of a callout.

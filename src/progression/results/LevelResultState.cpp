@@ -187,7 +187,10 @@ void LevelResultState::OnDestroy() {
 }
 
 void LevelResultState::OnScreenChanged(StateID screen) {
-  if (screen != StateID::CitySelectionState) return;
+  // A level starting hands its own result over again too: a chef result's
+  // Next starts the event's next level without passing the city map, and
+  // that level's result was then never shown.
+  if (screen != StateID::CitySelectionState && screen != StateID::InGameState) return;
   allowSuperChefResultScreen = false;
   allowPelbinEventResultScreen = false;
 }

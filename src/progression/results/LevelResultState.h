@@ -133,8 +133,8 @@ class LevelResultState : public MenuState {
   static inline bool shouldrateuspopupShown = false;
   static inline bool allowSuperChefResultScreen = false;
   static inline bool allowPelbinEventResultScreen = false;
-  // Entering the city map ends any chef event's result hand-over: the next
-  // event level hands its result over again.
+  // Entering the city map or a level ends any chef event's result hand-over:
+  // the next event level hands its result over again.
   void OnScreenChanged(StateID screen);
 
   // --- entry: helper-owned additions below this line (entry helper only) ---
