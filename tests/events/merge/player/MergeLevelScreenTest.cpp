@@ -79,6 +79,16 @@ class MergeLevelScreenTest : public viewtest::ViewTest {
     return *screen_;
   }
 
+  // The play's energy drawn from `energy`, one unit a basket tap, the system
+  // on while `on` is.
+  static void PlayOnEnergy(mergeviews::MergeLevelSetup& s, uint32_t& energy, bool on = true) {
+    s.play.energy.isActive = [on] { return on; };
+    s.play.energy.balance = [&energy] { return energy; };
+    s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
+    s.play.energy.consume = [&energy](uint32_t n) { return energy >= n && (energy -= n, true); };
+    s.play.energy.consumption = [] { return 1u; };
+  }
+
   // Frames until `done`, the player acting every quarter second.
   bool PlayUntil(const std::function<bool()>& done, float seconds, bool serve) {
     if (!screen_) return done();
@@ -236,16 +246,7 @@ TEST_F(MergeLevelScreenTest, TheHudShowsTheEnergyOnlyWhileTheEnergySystemIsOn) {
     uint32_t energy = 7;
     if (screen_) engine::Destroy(screen_->gameObject());
     Step(1);
-    Open([&](mergeviews::MergeLevelSetup& s) {
-      s.play.energy.isActive = [on] { return on; };
-      s.play.energy.balance = [&energy] { return energy; };
-      s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
-      s.play.energy.consume = [&energy](uint32_t n) {
-        energy -= n;
-        return true;
-      };
-      s.play.energy.consumption = [] { return 1u; };
-    });
+    Open([&](mergeviews::MergeLevelSetup& s) { PlayOnEnergy(s, energy, on); });
     EXPECT_EQ(engine::ui::UiDriver::Find<engine::ui::Text>("Energy") != nullptr, on);
     if (!on) continue;
     EXPECT_EQ(engine::ui::UiDriver::TextOf("Energy"), "7");
@@ -262,11 +263,7 @@ TEST_F(MergeLevelScreenTest, TheHudShowsTheEnergyOnlyWhileTheEnergySystemIsOn) {
 TEST_F(MergeLevelScreenTest, TheEnergyRefillHoldsTheWalletsFigureUntilItCloses) {
   uint32_t energy = 0;
   Open([&](mergeviews::MergeLevelSetup& s) {
-    s.play.energy.isActive = [] { return true; };
-    s.play.energy.balance = [&energy] { return energy; };
-    s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
-    s.play.energy.consume = [&energy](uint32_t n) { return energy >= n && (energy -= n, true); };
-    s.play.energy.consumption = [] { return 1u; };
+    PlayOnEnergy(s, energy);
     mergeviews::EnergyRefillOffer offer;
     offer.refillCount = 5;
     offer.max = 5;
@@ -305,11 +302,7 @@ TEST_F(MergeLevelScreenTest, TheRefillAsksForTheCountersWhileItIsTheTopScreenAnd
   bool storeShown = false;
   auto answer = mergeviews::EnergyRefillOffer::Answer::NotEnough;
   Open([&](mergeviews::MergeLevelSetup& s) {
-    s.play.energy.isActive = [] { return true; };
-    s.play.energy.balance = [&energy] { return energy; };
-    s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
-    s.play.energy.consume = [&energy](uint32_t n) { return energy >= n && (energy -= n, true); };
-    s.play.energy.consumption = [] { return 1u; };
+    PlayOnEnergy(s, energy);
     mergeviews::EnergyRefillOffer offer;
     offer.refillCount = 5;
     offer.max = 5;
@@ -394,11 +387,7 @@ TEST_F(MergeLevelScreenTest, ATapWithoutEnergyOffersTheRefillOverTheHeldLevel) {
     if (screen_) engine::Destroy(screen_->gameObject());
     Step(1);
     Open([&](mergeviews::MergeLevelSetup& s) {
-      s.play.energy.isActive = [] { return true; };
-      s.play.energy.balance = [&energy] { return energy; };
-      s.play.energy.canConsume = [&energy](uint32_t n) { return energy >= n; };
-      s.play.energy.consume = [&energy](uint32_t n) { return energy >= n && (energy -= n, true); };
-      s.play.energy.consumption = [] { return 1u; };
+      PlayOnEnergy(s, energy);
       mergeviews::EnergyRefillOffer offer;
       offer.refillCount = 5;
       offer.refillCost = 300;
