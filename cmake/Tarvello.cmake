@@ -152,6 +152,30 @@ function(tarvello_launch_link target)
   target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed,-lcrypto,-lc,-lstdc++,-lsqlite3,-lm,--pop-state")
 endfunction()
 
+# tarvello_program_allocator(<target>)
+# Gives a program a player starts (and the benchmark that measures it) the
+# mimalloc allocator in place of the C library's. A level's build and
+# teardown and every frame's short-lived lists make and free small blocks by
+# the hundred thousand; glibc's allocator spends some 70 M instructions of
+# the bot's five-level run in them, mimalloc about a third of that (the run
+# 652 M to 593 M, the launch to the main menu 148 M to 130 M; the busy
+# level's peak 33.0 to 33.6 MB; docs/PERFORMANCE.md, "The program's
+# allocator"). Linked first among the program's libraries, its malloc and
+# free are the ones every library's calls reach. Only the static release
+# programs: the sanitised dev tree keeps the sanitiser's allocator, and a
+# tree without the library builds as before, saying so once.
+function(tarvello_program_allocator target)
+  if(TARVELLO_SHARED_LIBS OR CMAKE_CXX_FLAGS MATCHES "-fsanitize" OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+  endif()
+  find_library(TARVELLO_MIMALLOC NAMES mimalloc)
+  if(NOT TARVELLO_MIMALLOC)
+    message(STATUS "${target}: mimalloc not found (scripts/setup installs libmimalloc-dev), the C library's allocator")
+  else()
+    target_link_options(${target} BEFORE PRIVATE "LINKER:--push-state,--no-as-needed" "${TARVELLO_MIMALLOC}" "LINKER:--pop-state")
+  endif()
+endfunction()
+
 # tarvello_library(<name> [FOLDERS <subfolders...>] [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 # Builds every .cpp in the calling folder (or, with FOLDERS, in each of the named subfolders) into
 # one library (TARVELLO_LIBRARY_KIND). Headers are included by their path below src/, e.g.
