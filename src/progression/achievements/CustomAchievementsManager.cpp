@@ -398,7 +398,7 @@ void CustomAchievementsManager::SaveProgress(std::optional<int> onlyId) {
     }
     if (i > 0) text += ',';
     text += std::to_string(value);
-    anyBegun = anyBegun || (value != 0 && value != ReadWithoutText(customAchievements[i]));
+    anyBegun = anyBegun || stored || (value != 0 && value != ReadWithoutText(customAchievements[i]));
   }
   // Entries past this catalogue (a shorter game data) stay as they were saved.
   for (size_t i = customAchievements.size(); i < saved.size(); ++i) {

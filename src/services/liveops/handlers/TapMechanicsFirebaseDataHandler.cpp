@@ -30,14 +30,17 @@ SavedKeyName ValueKey() { return SavedKeyName(std::string(TapMechanicsFirebaseDa
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
 
-// Neither saved copy is there: a restore without the file then makes the
-// default record live, as a new profile has it.
-bool NoSavedCopies() { return !DataKey().Has() && !ValueKey().Has(); }
+// The default record's JSON over no saved copy: a restore without the file
+// then makes the default record live, as a new profile has it.
+bool UnsavedDefault(const std::string& json) {
+  static const std::string defaultJson = TapMechanicsFirebaseDataHandler::DefaultJson();
+  return json == defaultJson && !DataKey().Has() && !ValueKey().Has();
+}
 
 // The record's two saved copies, its JSON and its switch. The default record
 // over missing copies leaves them missing: they would read back the same.
 void SaveCopies(const Record& record, const std::string& json) {
-  if (NoSavedCopies() && json == TapMechanicsFirebaseDataHandler::DefaultJson()) return;
+  if (UnsavedDefault(json)) return;
   DataKey().SetString(json);
   ValueKey().SetInt(record.tapMechanics ? 1 : 0);
 }
@@ -165,7 +168,7 @@ void TapMechanicsFirebaseDataHandler::EnsurePersistentCacheSynced(const std::str
   const std::string liveJson = engine::ToJson(data_);
   const int32_t live = data_.tapMechanics ? 1 : 0;
   // Missing copies of the default record are in step with it.
-  const bool unsavedDefault = NoSavedCopies() && liveJson == DefaultJson();
+  const bool unsavedDefault = UnsavedDefault(liveJson);
   const bool jsonDrift = !unsavedDefault && DataKey().GetString() != liveJson;
   if (!unsavedDefault && (jsonDrift || !ValueKey().Has() || ValueKey().GetInt(INT_MIN) != live)) {
     SaveCopies(data_, liveJson);
