@@ -22,11 +22,11 @@ namespace {
 
 constexpr int kLevels = 5;
 // The pizza street's first level writes the most: the launch's first keys
-// (first launch, session, segment, remote configuration), which are
-// committed while the level number already reads 1, and its lesson's twenty
-// steps, each a key of its own. Every achievement's progress is one row, and
-// so is each of the friend referral's two level counters.
-constexpr int kMostRowsPerLevel = 84;
+// (first launch, session, segment), which are committed while the level
+// number already reads 1, and its lesson's twenty steps, each a key of its
+// own. Every achievement's progress is one row, and so is each of the friend
+// referral's two level counters.
+constexpr int kMostRowsPerLevel = 80;
 
 // Rows per key, by the level being played when they were committed
 // (Global::levelNumber, which the level map sets before the level's scene
@@ -66,8 +66,8 @@ class LevelPreferenceRows : public programtest::ThrowawayProfileTest, public ::t
 };
 
 // A new player's first level writes the most: the launch's first keys, the
-// lessons' steps and every lifetime counter's first value (at most 82 rows,
-// on the pizza street); levels 2 to 5 write at most 62. Each level's rows are
+// lessons' steps and every lifetime counter's first value (at most 80 rows,
+// on the pizza street); levels 2 to 5 write at most 63. Each level's rows are
 // recorded as rows_level_<n>.
 TEST_P(LevelPreferenceRows, NoLevelOfTheProgramsBotRunWritesMoreRowsThanItsLimit) {
   testing::internal::CaptureStdout();

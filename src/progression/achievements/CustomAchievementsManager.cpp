@@ -364,6 +364,21 @@ int32_t CustomAchievementsManager::SavedProgress(const std::vector<std::optional
   return Slots(id).progress.GetInt(0);
 }
 
+namespace {
+
+// What an achievement's progress reads with no text saved once its first
+// check has run, besides 0: the player level for the three that follow it
+// until they are unlocked (a new player's level, 1, is read with nothing
+// saved). A text holding no other progress need not be written.
+int32_t ReadWithoutText(const CustomAchievements& r) {
+  const ID id = r.achievementsIDs;
+  const bool followsTheLevel =
+      id == ID::reachExperienceLevel10 || id == ID::reachExperienceLevel20 || id == ID::reachExperienceLevel30;
+  return followsTheLevel && !r.isUnlocked && r.targetProgress >= 0 ? PlayerLevel() : 0;
+}
+
+}  // namespace
+
 void CustomAchievementsManager::SaveProgress(std::optional<int> onlyId) {
   // Before the load, only the record asked for holds a value of its own:
   // every other place keeps what is saved.
@@ -383,14 +398,15 @@ void CustomAchievementsManager::SaveProgress(std::optional<int> onlyId) {
     }
     if (i > 0) text += ',';
     text += std::to_string(value);
-    anyBegun = anyBegun || value != 0;
+    anyBegun = anyBegun || stored || (value != 0 && value != ReadWithoutText(customAchievements[i]));
   }
   // Entries past this catalogue (a shorter game data) stay as they were saved.
   for (size_t i = customAchievements.size(); i < saved.size(); ++i) {
     text += ',';
     if (saved[i]) text += std::to_string(*saved[i]);
   }
-  // A fresh profile whose achievements are all still at 0 writes nothing.
+  // A fresh profile whose achievements all read as they would with no text
+  // writes nothing.
   if (!stored && !anyBegun) return;
   Global::set_achievementsProgress(text);
   // The old keys are read only where the text holds nothing: once it holds

@@ -638,6 +638,12 @@ void Global::set_noOfPurchasesDone(const int32_t& value) {
   contracts::Get<contracts::Analytics>().SetPlayerTotalConversions(value);
 }
 
+// A new profile's analytics level reads 1 unstored: the first level's
+// preparation setting it to 1 leaves it so, and any other value is saved.
+int32_t Global::levelNoForAnalytics() { return ReadInt("levelNoForAnalytics", 1); }
+
+void Global::set_levelNoForAnalytics(const int32_t& value) { SavedKey("levelNoForAnalytics").SaveInt(value, 1); }
+
 int32_t Global::LatestUnlockedCityID() { return ReadInt("LatestUnlockedCityID", 0); }
 
 // The street id is stored first, so it is in place whatever the refresh does.

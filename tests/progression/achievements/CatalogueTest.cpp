@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "AchievementsTestSupport.h"
 #include "engine/json/JsonNode.h"
@@ -64,6 +67,49 @@ TEST_F(CatalogueTest, AFreshProfileWithEveryAchievementAtZeroSavesNoProgressText
   Custom().SaveCustomAchievements();
   Custom().SaveCustomAchievements(3);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("achievementsProgress"));
+}
+
+// The three player level achievements follow the level, which a new profile
+// reads as 1 with nothing saved: a fresh profile's check raising them to it
+// leaves the text unwritten, and a restart's check reads them back, a later
+// level too (saved as the level). Any other progress or an unlock is saved.
+TEST_F(CatalogueTest, AFreshProfileWhoseOnlyProgressIsThePlayerLevelsSavesNoProgressText) {
+  const ID levels[] = {ID::reachExperienceLevel10, ID::reachExperienceLevel20, ID::reachExperienceLevel30};
+  auto checkLevels = [&] {
+    for (ID id : levels) service->CheckAchievements(id);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> progress;  // after the fresh profile's first check
+    bool saved;
+  } cases[] = {
+      {"only the player level's", [] {}, false},
+      {"another achievement begun", [this] { Record(ID::serveACustomers).currentProgress = 2; }, true},
+      {"a level up", [&] { PlayerExperience::set_PL(3), checkLevels(); }, false},
+      {"a level achievement unlocked", [&] { PlayerExperience::set_PL(12), checkLevels(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetStatics();
+    engine::PlayerPrefs::DeleteAll();
+    Install({{ID::reachExperienceLevel10, 10}});
+    service->LoadCustomAchievements();
+    checkLevels();
+    ASSERT_EQ(Record(ID::reachExperienceLevel20).currentProgress, 1);
+    c.progress();
+    auto progress = [&] {
+      std::vector<std::pair<int, bool>> held{{Record(ID::serveACustomers).currentProgress, false}};
+      for (ID id : levels) held.emplace_back(Record(id).currentProgress, Record(id).isUnlocked);
+      return held;
+    };
+    const auto before = progress();
+    Custom().SaveCustomAchievements();
+    EXPECT_EQ(engine::PlayerPrefs::HasKey("achievementsProgress"), c.saved);
+    Restart();
+    service->LoadCustomAchievements();
+    checkLevels();
+    EXPECT_EQ(progress(), before);
+  }
 }
 
 // A player's progress saved under the old keys is never lost: what the text

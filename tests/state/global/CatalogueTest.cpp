@@ -612,6 +612,20 @@ TEST_F(GlobalSpecialProperties, PurchaseCountIsStoredWithoutAnyOtherFeature) {
   EXPECT_EQ(*Raw("noOfPurchasesDone"), PreferenceValue(int32_t{4}));
 }
 
+// A new profile's analytics level reads 1 with nothing stored, so the first
+// level's preparation leaves it unstored; every other value is stored, and
+// once stored, 1 again is too.
+TEST_F(GlobalSpecialProperties, TheAnalyticsLevelIsStoredOnceItIsOtherThanANewProfilesOne) {
+  Global::set_levelNoForAnalytics(1);
+  EXPECT_FALSE(Raw("levelNoForAnalytics"));
+  EXPECT_EQ(Global::levelNoForAnalytics(), 1);
+  for (int32_t level : {2, 1, 40}) {
+    Global::set_levelNoForAnalytics(level);
+    EXPECT_EQ(*Raw("levelNoForAnalytics"), PreferenceValue(level)) << level;
+    EXPECT_EQ(Global::levelNoForAnalytics(), level);
+  }
+}
+
 TEST_F(GlobalSpecialProperties, LatestUnlockedStreetIsStoredBeforeAnalyticsIsRefreshed) {
   auto properties = Install<RecordingPlayerProperties>();
   Global::set_LatestUnlockedCityID(6);

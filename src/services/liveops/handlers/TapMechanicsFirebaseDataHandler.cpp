@@ -30,6 +30,21 @@ SavedKeyName ValueKey() { return SavedKeyName(std::string(TapMechanicsFirebaseDa
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
 
+// The default record's JSON over no saved copy: a restore without the file
+// then makes the default record live, as a new profile has it.
+bool UnsavedDefault(const std::string& json) {
+  static const std::string defaultJson = TapMechanicsFirebaseDataHandler::DefaultJson();
+  return json == defaultJson && !DataKey().Has() && !ValueKey().Has();
+}
+
+// The record's two saved copies, its JSON and its switch. The default record
+// over missing copies leaves them missing: they would read back the same.
+void SaveCopies(const Record& record, const std::string& json) {
+  if (UnsavedDefault(json)) return;
+  DataKey().SetString(json);
+  ValueKey().SetInt(record.tapMechanics ? 1 : 0);
+}
+
 // The balanced object that starts at the first "{" at or after `from`; every
 // brace counts, also inside quoted texts. Nothing when it never closes.
 std::optional<std::string_view> BalancedObjectFrom(std::string_view text, size_t from) {
@@ -116,8 +131,7 @@ void TapMechanicsFirebaseDataHandler::SetTapMechanicsData(std::string_view json)
     }
     ApplyLegacyCityFlagShim(*parsed, declaresCityFlags);
     SetLive(*parsed);
-    DataKey().SetString(engine::ToJson(data_));
-    ValueKey().SetInt(data_.tapMechanics ? 1 : 0);
+    SaveCopies(data_, engine::ToJson(data_));
     // Both keys go out with the frame's commit; a Save here would also write
     // the counters the level keeps waiting for its result.
     PersistTapMechanicsToFile("RC apply");
@@ -152,12 +166,12 @@ void TapMechanicsFirebaseDataHandler::EnsurePersistentCacheSynced(const std::str
   // saved value changed since the caches last matched it, they still do.
   if (matchedRecord_ == recordVersion_ && matchedPrefs_ == engine::PlayerPrefs::ChangeCount()) return;
   const std::string liveJson = engine::ToJson(data_);
-  const std::string cachedJson = DataKey().GetString();
   const int32_t live = data_.tapMechanics ? 1 : 0;
-  const bool jsonDrift = cachedJson != liveJson;
-  if (jsonDrift || !ValueKey().Has() || ValueKey().GetInt(INT_MIN) != live) {
-    ValueKey().SetInt(live);
-    DataKey().SetString(liveJson);
+  // Missing copies of the default record are in step with it.
+  const bool unsavedDefault = UnsavedDefault(liveJson);
+  const bool jsonDrift = !unsavedDefault && DataKey().GetString() != liveJson;
+  if (!unsavedDefault && (jsonDrift || !ValueKey().Has() || ValueKey().GetInt(INT_MIN) != live)) {
+    SaveCopies(data_, liveJson);
     PersistTapMechanicsToFile(reason);  // the keys go out with the frame's commit
     engine::Log::Info("[TapMechanics] Cache sync (" + reason + ") | persistedParent=" + std::to_string(live) +
                       " | jsonDrift=" + Flag(jsonDrift));

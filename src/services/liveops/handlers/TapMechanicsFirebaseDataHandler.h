@@ -4,8 +4,11 @@
 // its flag as 1 or 0 in the preference store, and its JSON in a file of the
 // app's data folder) and restores from them, the file first, whenever a
 // payload is empty, unreadable or an offline "off" that would switch off a
-// mechanic the player had on. The registry's TapMechanicsFirebaseDataHandler
-// is one; the run's contracts::TapMechanics answers from it.
+// mechanic the player had on. A new profile's default record (the switch off)
+// is what a restore with no copy gives, so it stays unsaved in the store until
+// a record other than the default is applied. The registry's
+// TapMechanicsFirebaseDataHandler is one; the run's contracts::TapMechanics
+// answers from it.
 //
 //   tap.EnsurePersistentCacheSynced("KitchenManager gate check");
 //   if (tap.IsTapEnabledForCity(Global::cityID)) ...

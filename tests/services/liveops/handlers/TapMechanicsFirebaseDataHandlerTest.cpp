@@ -26,15 +26,48 @@ std::string FileText() { return engine::File::ReadAllText(TapMechanicsFirebaseDa
 
 void GoOffline() { engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable); }
 
-TEST_F(TapMechanicsTest, AFreshInstallIsOffAndWritesTheDefaultsToAllThreeCaches) {
-  TapMechanicsFirebaseDataHandler handler;
-  EXPECT_FALSE(handler.TapMechanicsData().tapMechanics);
-  EXPECT_FALSE(handler.TapMechanicsData().HasAnyCityFlagSet());
-  EXPECT_TRUE(log_->Contains("[TapMechanics] No cache available (Constructor boot) | using defaults"));
-  EXPECT_EQ(engine::PlayerPrefs::GetString(kDataKey), TapMechanicsFirebaseDataHandler::DefaultJson());
-  EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), 0);
-  EXPECT_EQ(FileText(), TapMechanicsFirebaseDataHandler::DefaultJson());
-  EXPECT_TRUE(log_->Contains("Cache sync (Constructor post-restore) | persistedParent=0 | jsonDrift=True"));
+// A new profile's default record (off) is what a restore with no copy gives:
+// it stays unsaved until another record is applied, and from then on every
+// record is, the default one too.
+TEST_F(TapMechanicsTest, AFreshInstallIsOffAndSavesNothingUntilAnotherRecordIsApplied) {
+  auto saved = [] { return engine::PlayerPrefs::HasKey(kDataKey) || engine::PlayerPrefs::HasKey(kValueKey); };
+  {
+    TapMechanicsFirebaseDataHandler handler;
+    EXPECT_FALSE(handler.TapMechanicsData().tapMechanics);
+    EXPECT_FALSE(handler.TapMechanicsData().HasAnyCityFlagSet());
+    EXPECT_TRUE(log_->Contains("[TapMechanics] No cache available (Constructor boot) | using defaults"));
+    EXPECT_FALSE(log_->Contains("Cache sync"));
+    handler.SetTapMechanicsData(R"({"tapMechanics":false})");
+    handler.EnsurePersistentCacheSynced("KitchenManager gate check");
+    EXPECT_FALSE(saved()) << "the default record over no copies";
+    EXPECT_FALSE(log_->Contains("Cache sync"));
+  }
+  const std::string file = TapMechanicsFirebaseDataHandler::TapMechanicsFilePath();
+  engine::File::Delete(file);
+  log_->Clear();
+  {
+    TapMechanicsFirebaseDataHandler restarted;
+    EXPECT_FALSE(restarted.IsTapEnabledForCity(0));
+    EXPECT_TRUE(log_->Contains("No cache available (Constructor boot)"));
+    restarted.SetTapMechanicsData(R"({"tapMechanics":true,"city1":1})");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), 1);
+  }
+  // Each later record is saved, the default one included: read back from the
+  // preferences alone after a restart.
+  for (const char* payload : {R"({"tapMechanics":true,"city1":1})", R"({"tapMechanics":false})"}) {
+    SCOPED_TRACE(payload);
+    engine::File::Delete(file);
+    log_->Clear();
+    TapMechanicsFirebaseDataHandler restarted;
+    EXPECT_TRUE(log_->Contains("Restored from PlayerPrefs JSON (Constructor boot)"));
+    restarted.SetTapMechanicsData(payload);
+    const std::string applied = engine::ToJson(restarted.TapMechanicsData());
+    engine::File::Delete(file);
+    TapMechanicsFirebaseDataHandler again;
+    EXPECT_EQ(engine::ToJson(again.TapMechanicsData()), applied);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(kDataKey), applied);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), again.TapMechanicsData().tapMechanics ? 1 : 0);
+  }
 }
 
 struct PayloadCase {
@@ -54,8 +87,10 @@ TEST_P(TapPayloadTest, IsAppliedAndCachedThreeTimes) {
   EXPECT_EQ(d.city0, GetParam().city0);
   EXPECT_EQ(d.city1, GetParam().city1);
   for (int id = 2; id < TapMechanicsRemoteConfigData::kCities; ++id) EXPECT_EQ(d.GetCityFlag(id), 0) << id;
-  EXPECT_EQ(engine::PlayerPrefs::GetString(kDataKey), engine::ToJson(d));
-  EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, -1), GetParam().tap ? 1 : 0);
+  // As a load reads the preferences: a missing copy is the default record's.
+  EXPECT_EQ(engine::PlayerPrefs::GetString(kDataKey, TapMechanicsFirebaseDataHandler::DefaultJson()),
+            engine::ToJson(d));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(kValueKey, 0), GetParam().tap ? 1 : 0);
   EXPECT_EQ(FileText(), engine::ToJson(d));
 }
 
