@@ -6,6 +6,7 @@
 // start does, and the partner's back end settles it once and pays the win
 // into the wallet.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -353,8 +354,13 @@ TEST_F(DailyChallengeMapsTest, TheHudIconTheAnnouncementAndTheLevelMapsDialogueS
   const auto& day = Challenge()->Progression().dailyDetails;
   EXPECT_NE(TextOf("DailyChallengeLevelDialogue/Attempts").find(std::to_string(day.currentDayAttemptsCount)),
             std::string::npos);
-  EXPECT_EQ(TextOf("DailyChallengeLevelDialogue/TimeLeft"),
-            partners::daily_challenge::CountdownText(Challenge()->DailyTimeLeft()));
+  // The dialogue writes its countdown at each of its seconds' ticks, so in
+  // the day's last hour, when the seconds show, it may read one more second
+  // than the time left asked a moment later.
+  const engine::TimeSpan dayLeft = Challenge()->DailyTimeLeft();
+  EXPECT_THAT(TextOf("DailyChallengeLevelDialogue/TimeLeft"),
+              ::testing::AnyOf(partners::daily_challenge::CountdownText(dayLeft),
+                               partners::daily_challenge::CountdownText(dayLeft + engine::TimeSpan::FromSeconds(1))));
   EXPECT_EQ(TextOf("DailyChallengeLevelDialogue/Milestone_01/Reward"), Challenge()->Record().rewardKcashAmount);
   EXPECT_FALSE(programtest::Shown("DailyChallengeLevelDialogue/Milestone_01/Tick")) << "no win today yet";
   EXPECT_TRUE(programtest::Shown("DailyChallengeIcon")) << "the icon on the level map";
