@@ -124,12 +124,23 @@ class KitchenParts {
     while (plates_.size() <= i) plates_.push_back({"Plate" + std::to_string(plates_.size()), {}});
     return Kept(kitchen, plates_[i].child, plates_[i].name);
   }
+  // What a look reads below the plate place `i` (its dish, its lock, the
+  // dish's layers) and below the stations.
+  struct PlateParts {
+    KeptChild item, lock, pasta, sauce, cheese, olive, basil;
+  };
+  PlateParts& PartsOfPlate(size_t i) {
+    while (plateParts_.size() <= i) plateParts_.emplace_back();
+    return plateParts_[i];
+  }
+  KeptChild cookerSauce[2], ovenDoor, cheesecakeTray;
 
  private:
   struct Named {
     std::string name;
     engine::Ref<GameObject> child;
   };
+  std::vector<PlateParts> plateParts_;
   static GameObject* Kept(const GameObject* kitchen, engine::Ref<GameObject>& kept, std::string_view name) {
     if (GameObject* g = kept.get();
         g != nullptr && g->alive() && g->transform()->parent() == kitchen->transform() && g->name() == name)
@@ -149,17 +160,18 @@ void SeeKitchen(View& v, KitchenParts& parts) {
   for (size_t i = 0;; ++i) {
     GameObject* plate = parts.Plate(kitchen, i);
     if (plate == nullptr) break;
-    GameObject* dish = Child(plate, "Item");
+    KitchenParts::PlateParts& on = parts.PartsOfPlate(i);
+    GameObject* dish = on.item.Of(plate, "Item");
     // A locked plate wears its lock; a lifted dish has left its plate.
-    if (!Touchable(plate) || Shown(Child(plate, "Lock")) || !Shown(dish)) continue;
+    if (!Touchable(plate) || Shown(on.lock.Of(plate, "Lock")) || !Shown(dish)) continue;
     Plate p;
     p.plate = plate;
     p.red = !Has(SpriteName(plate), "White");  // the plates of the two lines differ in colour
-    p.pasta = Shown(Child(dish, "Layer_Pasta"));
-    p.sauce = Shown(Child(dish, "Layer_Sauce"));
-    p.toppings[kCheese] = Shown(Child(dish, "Layer_Cheese"));
-    p.toppings[kOlive] = Shown(Child(dish, "Layer_Olive"));
-    p.toppings[kBasil] = Shown(Child(dish, "Layer_Basil"));
+    p.pasta = Shown(on.pasta.Of(dish, "Layer_Pasta"));
+    p.sauce = Shown(on.sauce.Of(dish, "Layer_Sauce"));
+    p.toppings[kCheese] = Shown(on.cheese.Of(dish, "Layer_Cheese"));
+    p.toppings[kOlive] = Shown(on.olive.Of(dish, "Layer_Olive"));
+    p.toppings[kBasil] = Shown(on.basil.Of(dish, "Layer_Basil"));
     v.plates.push_back(p);
   }
   GameObject* pans = parts.Get(kitchen, Part::kFryingPans);
@@ -177,8 +189,11 @@ void SeeKitchen(View& v, KitchenParts& parts) {
   }
   // The auto-cooker sets its sauces out at its serve spots; taken from there like a pan's.
   if (GameObject* cooker = parts.Get(kitchen, Part::kAutoCooker); Shown(cooker)) {
-    for (const char* path : {"AutoCookerRedPan/AutoCookerRedSauce", "AutoCookerWhitePan/AutoCookerWhiteSauce"}) {
-      GameObject* sauce = Child(cooker, path);
+    constexpr const char* kSauces[2] = {"AutoCookerRedPan/AutoCookerRedSauce",
+                                        "AutoCookerWhitePan/AutoCookerWhiteSauce"};
+    for (int line = 0; line < 2; ++line) {
+      const char* path = kSauces[line];
+      GameObject* sauce = parts.cookerSauce[line].Of(cooker, path);
       if (!Touchable(sauce)) continue;
       Pan p;
       p.content = sauce;
@@ -215,10 +230,10 @@ void SeeKitchen(View& v, KitchenParts& parts) {
         if (Touchable(piece) && Drawn(piece)) v.garlicBread.push_back(piece);
       }
     }
-    v.ovenBusy = Shown(Child(oven, "GarlicOvenDoorClosed"));
+    v.ovenBusy = Shown(parts.ovenDoor.Of(oven, "GarlicOvenDoorClosed"));
   }
 
-  GameObject* tray = Child(parts.Get(kitchen, Part::kCheeseCakeStation), "CheeseCakeTray");
+  GameObject* tray = parts.cheesecakeTray.Of(parts.Get(kitchen, Part::kCheeseCakeStation), "CheeseCakeTray");
   for (int i = 0; Shown(tray) && i < tray->transform()->childCount(); ++i) {
     GameObject* piece = ChildAt(tray, i);
     if (Touchable(piece) && Drawn(piece)) v.cheesecake.push_back(piece);

@@ -23,6 +23,17 @@ GameObject* Child(const GameObject* parent, std::string_view path) {
   Transform* t = parent->transform()->Find(path);
   return t != nullptr ? t->gameObject() : nullptr;
 }
+GameObject* KeptChild::Of(const GameObject* parent, std::string_view path) {
+  if (parent == nullptr) return nullptr;
+  const uint64_t stamp = parent->transform()->treeStamp();
+  if (stamp_ == stamp && parent_.get() == parent && path_ == path) return child_.get();
+  GameObject* child = Child(parent, path);
+  parent_ = engine::Ref<GameObject>(const_cast<GameObject*>(parent));
+  stamp_ = stamp;
+  path_.assign(path);
+  child_ = engine::Ref<GameObject>(child);
+  return child;
+}
 GameObject* ChildAt(const GameObject* parent, int i) {
   if (parent == nullptr || i < 0 || i >= parent->transform()->childCount()) return nullptr;
   return parent->transform()->GetChild(i)->gameObject();

@@ -19,6 +19,7 @@
 
 #include "contracts/TutorialSteps.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class GameObject;
@@ -100,6 +101,21 @@ std::unique_ptr<StationReader> ReaderFor(int street);
 namespace look {
 bool Shown(const engine::GameObject* go);
 engine::GameObject* Child(const engine::GameObject* parent, std::string_view path);
+// Child for a place that asks for the same path at every look: what it
+// found is kept while the parent is the same one and its tree stands as it
+// was (Transform::treeStamp: a child added, removed, destroyed, re-ordered
+// or renamed anywhere below it), so a look does not walk a station's many
+// children by name each time. One per place that asks.
+class KeptChild {
+ public:
+  engine::GameObject* Of(const engine::GameObject* parent, std::string_view path);
+
+ private:
+  engine::Ref<engine::GameObject> parent_;
+  uint64_t stamp_ = 0;
+  std::string path_;
+  engine::Ref<engine::GameObject> child_;  // null: nothing answers the path
+};
 engine::GameObject* ChildAt(const engine::GameObject* parent, int i);
 bool Has(std::string_view text, std::string_view part);
 bool StartsWith(std::string_view text, std::string_view prefix);
