@@ -111,7 +111,10 @@ void WriteNumber(GameObject& go, AnimatedProperty p, float v) {
     Color c;
     if (!AnimationBindings::GetColor(go, c)) return;
     float* ch[4] = {&c.r, &c.g, &c.b, &c.a};
-    *ch[static_cast<int>(p) - static_cast<int>(AnimatedProperty::ColorR)] = v;
+    float& channel = *ch[static_cast<int>(p) - static_cast<int>(AnimatedProperty::ColorR)];
+    // A channel that already holds the value leaves the colour as it is.
+    if (channel == v) return;
+    channel = v;
     AnimationBindings::SetColor(go, c);
   }
 }
@@ -490,6 +493,7 @@ void Animator::Capture(GameObject& go, AnimatedProperty p) {
 void Animator::RestoreCaptured() {
   auto captured = std::move(captured_);
   captured_.clear();
+  for (BoundClip& b : bound_) std::fill(b.captured.begin(), b.captured.end(), false);
   for (auto& c : captured) {
     GameObject* go = c.target.get();
     if (!go) continue;
@@ -500,21 +504,22 @@ void Animator::RestoreCaptured() {
   }
 }
 
-const Animator::BoundClip& Animator::Bound(const AnimationClip& clip) {
+size_t Animator::Bound(const AnimationClip& clip) {
   Transform* self = transform();
   if (self->treeStamp() != boundStamp_) {
     bound_.clear();
     boundStamp_ = self->treeStamp();
   }
-  for (const BoundClip& b : bound_)
-    if (b.clip == &clip) return b;
+  for (size_t i = 0; i < bound_.size(); ++i)
+    if (bound_[i].clip == &clip) return i;
   BoundClip b;
   b.clip = &clip;
   b.targets.reserve(clip.tracks.size());
   for (const AnimationTrack& track : clip.tracks)
     b.targets.push_back(track.path.empty() ? nullptr : self->Find(track.path));
+  b.captured.assign(clip.tracks.size(), false);
   bound_.push_back(std::move(b));
-  return bound_.back();
+  return bound_.size() - 1;
 }
 
 void Animator::ApplyPose(const AnimatorState& st, float normalizedTime) {
@@ -529,17 +534,23 @@ void Animator::ApplyPose(const AnimatorState& st, float normalizedTime) {
     t = std::clamp(t, 0.0f, len);
   }
   const uint32_t gen = generation_;
+  const Transform* self = transform();
+  size_t bound = Bound(clip);
   for (size_t i = 0; i < clip.tracks.size(); ++i) {
     const AnimationTrack& track = clip.tracks[i];
     if (track.keys.empty()) continue;
+    // Asked again after a write below changed the tree.
+    if (self->treeStamp() != boundStamp_ || bound >= bound_.size() || bound_[bound].clip != &clip) bound = Bound(clip);
     GameObject* target = gameObject();
     if (!track.path.empty()) {
-      // Asked per track: a write below may have changed the tree.
-      Transform* found = Bound(clip).targets[i];
+      Transform* found = bound_[bound].targets[i];
       target = found ? found->gameObject() : nullptr;
     }
     if (!target) continue;
-    Capture(*target, track.property);
+    if (!bound_[bound].captured[i]) {
+      Capture(*target, track.property);
+      bound_[bound].captured[i] = true;
+    }
     if (track.property == AnimatedProperty::Sprite) {
       const std::string& want = SampleStep(track.keys, t).sprite;
       if (!AnimationBindings::ShowsSprite(*target, want)) AnimationBindings::SetSprite(*target, want);

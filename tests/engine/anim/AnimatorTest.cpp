@@ -607,6 +607,62 @@ TEST_F(AnimatorTest, ATrackFollowsItsPathWhenTheTreeUnderTheAnimatorChanges) {
   }
 }
 
+// Rebind puts back the values each track wrote over, however many times the
+// animator played and was rebound, and also for a track's new target after
+// the tree under the animator changed; a colour channel another writer moved
+// gets its key again at the next frame, the other channels left as written.
+TEST_F(AnimatorTest, RebindPutsBackWhatEachTrackWroteOverEveryTime) {
+  auto c = AnimatorController::FromJson(R"({"layers": [{"states": [{"name": "Fade", "length": 1, "loop": true,
+    "tracks": [{"path": "Icon", "property": "color.a", "keys": [[0, 0.25], [1, 0.25]]},
+               {"property": "localScale.y", "keys": [[0, 3], [1, 3]]}]}]}]})");
+  ASSERT_TRUE(c);
+  GameObject* go = GameObject::Create("Badge");
+  go->transform()->set_localScale({1, 0.5f, 1});
+  auto* a = go->AddComponent<Animator>();
+  a->set_runtimeAnimatorController(c);
+  auto icon = [&](float alpha) {
+    GameObject* made = GameObject::Create("Icon", go->transform());
+    made->AddComponent<engine::SpriteRenderer>()->set_color({1, 1, 1, alpha});
+    return made->GetComponent<engine::SpriteRenderer>();
+  };
+  engine::SpriteRenderer* sr = icon(0.75f);
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // what happens before the animator plays again
+    float alpha;                   // the icon's alpha before the animator wrote it
+  };
+  const Case cases[] = {
+      {"the first play", [] {}, 0.75f},
+      {"a play after a rebind", [] {}, 0.75f},
+      {"a play after the colour was set anew",
+       [&] {
+         sr->set_color({1, 1, 1, 0.5f});
+       },
+       0.5f},
+      {"a play after the icon was replaced",
+       [&] {
+         engine::DestroyImmediate(sr->gameObject());
+         sr = icon(0.125f);
+       },
+       0.125f},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    row.before();
+    Step(1, kDt);
+    EXPECT_FLOAT_EQ(sr->color().a, 0.25f);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().y, 3.0f);
+    sr->set_color({0.5f, 1, 1, 0.9f});  // another writer between two frames
+    Step(1, kDt);
+    EXPECT_FLOAT_EQ(sr->color().a, 0.25f) << "the key's value again";
+    EXPECT_FLOAT_EQ(sr->color().r, 0.5f) << "a channel no track animates stays";
+    sr->set_color({1, 1, 1, sr->color().a});
+    a->Rebind();
+    EXPECT_FLOAT_EQ(sr->color().a, row.alpha) << "the value before the animator wrote it";
+    EXPECT_FLOAT_EQ(go->transform()->localScale().y, 0.5f);
+  }
+}
+
 TEST(AnimatorControllerTest, MalformedDataIsRejectedWithTheReason) {
   struct Case {
     const char* json;
