@@ -594,7 +594,7 @@ void Animator::Evaluate(float deltaTime, bool fromSystem) {
     layers_[li].time = n1;
     layers_[li].fresh = false;
 
-    FireEvents(*st, n0, n1, fresh, fromSystem);
+    if (!st->clip.events.empty()) FireEvents(*st, n0, n1, fresh, fromSystem);
     if (!StillRunning(gen, fromSystem)) return;
 
     const AnimatorTransition* taken = nullptr;
