@@ -35,8 +35,9 @@ GameObject* KeptChild::Of(const GameObject* parent, std::string_view path) {
   return child;
 }
 GameObject* ChildAt(const GameObject* parent, int i) {
-  if (parent == nullptr || i < 0 || i >= parent->transform()->childCount()) return nullptr;
-  return parent->transform()->GetChild(i)->gameObject();
+  if (parent == nullptr) return nullptr;
+  const auto& children = parent->transform()->childObjects();
+  return i >= 0 && static_cast<size_t>(i) < children.size() ? children[static_cast<size_t>(i)].get() : nullptr;
 }
 bool Has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }

@@ -525,14 +525,25 @@ size_t Animator::Bound(const AnimationClip& clip) {
 void Animator::ApplyPose(const AnimatorState& st, float normalizedTime) {
   const AnimationClip& clip = st.clip;
   if (clip.tracks.empty() || !gameObject()) return;
-  const float len = Length(clip);
-  float t = normalizedTime * len;
-  if (clip.loop) {
-    t = std::fmod(t, len);
-    if (t < 0.0f) t += len;
-  } else {
-    t = std::clamp(t, 0.0f, len);
-  }
+  // A track of one key shows that key at any time: the time in the clip is
+  // worked out for the first track with more (an idle state of constant
+  // tracks runs every frame).
+  float clipTime = 0.0f;
+  bool timed = false;
+  auto timeIn = [&] {
+    if (!timed) {
+      const float len = Length(clip);
+      clipTime = normalizedTime * len;
+      if (clip.loop) {
+        clipTime = std::fmod(clipTime, len);
+        if (clipTime < 0.0f) clipTime += len;
+      } else {
+        clipTime = std::clamp(clipTime, 0.0f, len);
+      }
+      timed = true;
+    }
+    return clipTime;
+  };
   const uint32_t gen = generation_;
   const Transform* self = transform();
   size_t bound = Bound(clip);
@@ -551,6 +562,7 @@ void Animator::ApplyPose(const AnimatorState& st, float normalizedTime) {
       Capture(*target, track.property);
       bound_[bound].captured[i] = true;
     }
+    const float t = track.keys.size() > 1 ? timeIn() : 0.0f;
     if (track.property == AnimatedProperty::Sprite) {
       const std::string& want = SampleStep(track.keys, t).sprite;
       if (!AnimationBindings::ShowsSprite(*target, want)) AnimationBindings::SetSprite(*target, want);
