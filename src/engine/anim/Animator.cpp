@@ -119,6 +119,18 @@ void WriteNumber(GameObject& go, AnimatedProperty p, float v) {
   }
 }
 
+// A colour channel written through the graphics a track keeps: as
+// WriteNumber writes it.
+void WriteColor(GameObject& go, AnimatedProperty p, float v, AnimationBindings::KeptGraphics& kept) {
+  Color c;
+  if (!AnimationBindings::GetColor(go, c, kept)) return;
+  float* ch[4] = {&c.r, &c.g, &c.b, &c.a};
+  float& channel = *ch[static_cast<int>(p) - static_cast<int>(AnimatedProperty::ColorR)];
+  if (channel == v) return;
+  channel = v;
+  AnimationBindings::SetColor(go, c, kept);
+}
+
 }  // namespace
 
 namespace {
@@ -518,6 +530,7 @@ size_t Animator::Bound(const AnimationClip& clip) {
   for (const AnimationTrack& track : clip.tracks)
     b.targets.push_back(track.path.empty() ? nullptr : self->Find(track.path));
   b.captured.assign(clip.tracks.size(), false);
+  b.graphics.resize(clip.tracks.size());
   bound_.push_back(std::move(b));
   return bound_.size() - 1;
 }
@@ -565,9 +578,12 @@ void Animator::ApplyPose(const AnimatorState& st, float normalizedTime) {
     const float t = track.keys.size() > 1 ? timeIn() : 0.0f;
     if (track.property == AnimatedProperty::Sprite) {
       const std::string& want = SampleStep(track.keys, t).sprite;
-      if (!AnimationBindings::ShowsSprite(*target, want)) AnimationBindings::SetSprite(*target, want);
+      if (!AnimationBindings::ShowsSprite(*target, want, bound_[bound].graphics[i]))
+        AnimationBindings::SetSprite(*target, want);
     } else if (track.property == AnimatedProperty::Active) {
       WriteNumber(*target, track.property, SampleStep(track.keys, t).value);
+    } else if (track.property >= AnimatedProperty::ColorR && track.property <= AnimatedProperty::ColorA) {
+      WriteColor(*target, track.property, SampleNumber(track.keys, t), bound_[bound].graphics[i]);
     } else {
       WriteNumber(*target, track.property, SampleNumber(track.keys, t));
     }

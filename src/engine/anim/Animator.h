@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -178,6 +179,8 @@ class Animator : public Behaviour {
     // Per track: its target's property is among the captured values already
     // (set back to false when they are restored).
     std::vector<bool> captured;
+    // Per track: the graphics of its target a colour or sprite track reaches.
+    std::vector<AnimationBindings::KeptGraphics> graphics;
   };
   struct Captured {
     Ref<GameObject> target;

@@ -663,6 +663,39 @@ TEST_F(AnimatorTest, RebindPutsBackWhatEachTrackWroteOverEveryTime) {
   }
 }
 
+// A colour or sprite track reaches the graphic its object holds at each
+// frame: a sprite renderer taken away and an image put in its place, or a
+// renderer added in front of the image, gets the keys from the next frame.
+TEST_F(AnimatorTest, ATrackReachesTheGraphicItsObjectHoldsNow) {
+  auto c = AnimatorController::FromJson(R"({"layers": [{"states": [{"name": "Glow", "length": 1, "loop": true,
+    "tracks": [{"path": "Icon", "property": "color.g", "keys": [[0, 0.5]]},
+               {"path": "Icon", "property": "sprite", "keys": [[0, "Glow_0"]]}]}]}]})");
+  ASSERT_TRUE(c);
+  GameObject* go = GameObject::Create("Lamp");
+  GameObject* icon = GameObject::Create("Icon", go->transform());
+  auto* first = icon->AddComponent<engine::SpriteRenderer>();
+  go->AddComponent<Animator>()->set_runtimeAnimatorController(c);
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(first->color().g, 0.5f);
+  ASSERT_TRUE(first->sprite());
+  EXPECT_EQ(first->sprite()->name(), "Glow_0");
+
+  engine::DestroyImmediate(first);
+  auto* image = icon->AddComponent<engine::ui::Image>();
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(image->color().g, 0.5f) << "the image that took the renderer's place";
+  ASSERT_TRUE(image->sprite());
+  EXPECT_EQ(image->sprite()->name(), "Glow_0");
+
+  auto* second = icon->AddComponent<engine::SpriteRenderer>();
+  image->set_color({1, 1, 1, 1});
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(second->color().g, 0.5f) << "a renderer comes before the image";
+  ASSERT_TRUE(second->sprite());
+  EXPECT_EQ(second->sprite()->name(), "Glow_0");
+  EXPECT_FLOAT_EQ(image->color().g, 1.0f) << "the image is no longer the one the track reaches";
+}
+
 TEST(AnimatorControllerTest, MalformedDataIsRejectedWithTheReason) {
   struct Case {
     const char* json;
