@@ -127,13 +127,16 @@ class KitchenParts {
   // What a look reads below the plate place `i` (its dish, its lock, the
   // dish's layers) and below the stations.
   struct PlateParts {
-    KeptChild item, lock, pasta, sauce, cheese, olive, basil;
+    KeptChild item{"Item"}, lock{"Lock"}, pasta{"Layer_Pasta"}, sauce{"Layer_Sauce"}, cheese{"Layer_Cheese"},
+        olive{"Layer_Olive"}, basil{"Layer_Basil"};
   };
   PlateParts& PartsOfPlate(size_t i) {
     while (plateParts_.size() <= i) plateParts_.emplace_back();
     return plateParts_[i];
   }
-  KeptChild cookerSauce[2], ovenDoor, cheesecakeTray;
+  KeptChild cookerSauce[2] = {KeptChild("AutoCookerRedPan/AutoCookerRedSauce"),
+                              KeptChild("AutoCookerWhitePan/AutoCookerWhiteSauce")};
+  KeptChild ovenDoor{"GarlicOvenDoorClosed"}, cheesecakeTray{"CheeseCakeTray"};
 
  private:
   struct Named {
@@ -161,17 +164,17 @@ void SeeKitchen(View& v, KitchenParts& parts) {
     GameObject* plate = parts.Plate(kitchen, i);
     if (plate == nullptr) break;
     KitchenParts::PlateParts& on = parts.PartsOfPlate(i);
-    GameObject* dish = on.item.Of(plate, "Item");
+    GameObject* dish = on.item.Of(plate);
     // A locked plate wears its lock; a lifted dish has left its plate.
-    if (!Touchable(plate) || Shown(on.lock.Of(plate, "Lock")) || !Shown(dish)) continue;
+    if (!Touchable(plate) || Shown(on.lock.Of(plate)) || !Shown(dish)) continue;
     Plate p;
     p.plate = plate;
     p.red = !Has(SpriteName(plate), "White");  // the plates of the two lines differ in colour
-    p.pasta = Shown(on.pasta.Of(dish, "Layer_Pasta"));
-    p.sauce = Shown(on.sauce.Of(dish, "Layer_Sauce"));
-    p.toppings[kCheese] = Shown(on.cheese.Of(dish, "Layer_Cheese"));
-    p.toppings[kOlive] = Shown(on.olive.Of(dish, "Layer_Olive"));
-    p.toppings[kBasil] = Shown(on.basil.Of(dish, "Layer_Basil"));
+    p.pasta = Shown(on.pasta.Of(dish));
+    p.sauce = Shown(on.sauce.Of(dish));
+    p.toppings[kCheese] = Shown(on.cheese.Of(dish));
+    p.toppings[kOlive] = Shown(on.olive.Of(dish));
+    p.toppings[kBasil] = Shown(on.basil.Of(dish));
     v.plates.push_back(p);
   }
   GameObject* pans = parts.Get(kitchen, Part::kFryingPans);
@@ -193,7 +196,7 @@ void SeeKitchen(View& v, KitchenParts& parts) {
                                         "AutoCookerWhitePan/AutoCookerWhiteSauce"};
     for (int line = 0; line < 2; ++line) {
       const char* path = kSauces[line];
-      GameObject* sauce = parts.cookerSauce[line].Of(cooker, path);
+      GameObject* sauce = parts.cookerSauce[line].Of(cooker);
       if (!Touchable(sauce)) continue;
       Pan p;
       p.content = sauce;
@@ -230,10 +233,10 @@ void SeeKitchen(View& v, KitchenParts& parts) {
         if (Touchable(piece) && Drawn(piece)) v.garlicBread.push_back(piece);
       }
     }
-    v.ovenBusy = Shown(parts.ovenDoor.Of(oven, "GarlicOvenDoorClosed"));
+    v.ovenBusy = Shown(parts.ovenDoor.Of(oven));
   }
 
-  GameObject* tray = parts.cheesecakeTray.Of(parts.Get(kitchen, Part::kCheeseCakeStation), "CheeseCakeTray");
+  GameObject* tray = parts.cheesecakeTray.Of(parts.Get(kitchen, Part::kCheeseCakeStation));
   for (int i = 0; Shown(tray) && i < tray->transform()->childCount(); ++i) {
     GameObject* piece = ChildAt(tray, i);
     if (Touchable(piece) && Drawn(piece)) v.cheesecake.push_back(piece);

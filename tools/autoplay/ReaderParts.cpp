@@ -79,8 +79,8 @@ std::vector<PlatePlace> UnlockedPlates(GameObject* kitchen) {
 }
 
 GameObject* DustBin(GameObject* kitchen) {
-  static KeptChild kept;
-  GameObject* bin = kept.Of(kitchen, "DustBin");
+  static KeptChild kept("DustBin");
+  GameObject* bin = kept.Of(kitchen);
   return Touchable(bin) ? bin : nullptr;
 }
 

@@ -23,16 +23,15 @@ GameObject* Child(const GameObject* parent, std::string_view path) {
   Transform* t = parent->transform()->Find(path);
   return t != nullptr ? t->gameObject() : nullptr;
 }
-GameObject* KeptChild::Of(const GameObject* parent, std::string_view path) {
+GameObject* KeptChild::Of(const GameObject* parent) {
   if (parent == nullptr) return nullptr;
   const uint64_t stamp = parent->transform()->treeStamp();
-  if (stamp_ == stamp && parent_.get() == parent && path_ == path) return child_.get();
-  GameObject* child = Child(parent, path);
-  parent_ = engine::Ref<GameObject>(const_cast<GameObject*>(parent));
+  if (parent == parent_ && stamp == stamp_ && parent->GetInstanceID() == parentId_ && parent->alive()) return child_;
+  child_ = Child(parent, path_);
+  parent_ = parent;
+  parentId_ = parent->GetInstanceID();
   stamp_ = stamp;
-  path_.assign(path);
-  child_ = engine::Ref<GameObject>(child);
-  return child;
+  return child_;
 }
 GameObject* ChildAt(const GameObject* parent, int i) {
   if (parent == nullptr) return nullptr;
@@ -126,7 +125,7 @@ Counter SeeCounter(int specialItem) {
   // Each place in the pool's list of customers keeps its customer's callout
   // and patience bar while the customer's tree stands.
   struct CustomerParts {
-    KeptChild callout, bar;
+    KeptChild callout{"ItemPlace"}, bar{"WaitingBar/Bar"};
   };
   static std::vector<CustomerParts> parts;
   if (GameObject* pool = FindHolder("Customers"); Shown(pool)) {
@@ -138,7 +137,7 @@ Counter SeeCounter(int specialItem) {
       if (!Shown(c) || !StartsWith(c->name(), "Customer") || StartsWith(c->name(), "CustomerExit")) continue;
       CustomerParts& at = parts[static_cast<size_t>(i)];
       // The order callout shows once the customer stands at the counter.
-      if (!Shown(at.callout.Of(c, "ItemPlace"))) continue;
+      if (!Shown(at.callout.Of(c))) continue;
       Customer seen;
       seen.character = c;
       for (int k = 0; k < c->transform()->childCount(); ++k) {
@@ -151,8 +150,7 @@ Counter SeeCounter(int specialItem) {
           seen.wants.push_back(specialItem);
         }
       }
-      if (GameObject* bar = at.bar.Of(c, "WaitingBar/Bar"); Shown(bar))
-        seen.patience = bar->transform()->localScale().y;
+      if (GameObject* bar = at.bar.Of(c); Shown(bar)) seen.patience = bar->transform()->localScale().y;
       if (!seen.wants.empty()) v.customers.push_back(seen);
     }
     std::stable_sort(v.customers.begin(), v.customers.end(),

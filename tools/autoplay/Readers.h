@@ -10,16 +10,17 @@
 // gesture of play for the waiting customers, and the gesture a shown lesson
 // step of its street asks for.
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "contracts/TutorialSteps.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 
 namespace engine {
 class GameObject;
@@ -101,20 +102,23 @@ std::unique_ptr<StationReader> ReaderFor(int street);
 namespace look {
 bool Shown(const engine::GameObject* go);
 engine::GameObject* Child(const engine::GameObject* parent, std::string_view path);
-// Child for a place that asks for the same path at every look: what it
-// found is kept while the parent is the same one and its tree stands as it
-// was (Transform::treeStamp: a child added, removed, destroyed, re-ordered
-// or renamed anywhere below it), so a look does not walk a station's many
-// children by name each time. One per place that asks.
+// Child(parent, path) for a place that asks for the same path at every
+// look: what it found is kept while the parent is the same live object and
+// its tree stands as it was (Transform::treeStamp: a child added, removed,
+// destroyed, re-ordered or renamed anywhere below it; the child found is
+// held by the tree while the stamp stands), so a look does not walk a
+// station's many children by name each time. One per place that asks.
 class KeptChild {
  public:
-  engine::GameObject* Of(const engine::GameObject* parent, std::string_view path);
+  explicit KeptChild(std::string path) : path_(std::move(path)) {}
+  engine::GameObject* Of(const engine::GameObject* parent);
 
  private:
-  engine::Ref<engine::GameObject> parent_;
-  uint64_t stamp_ = 0;
   std::string path_;
-  engine::Ref<engine::GameObject> child_;  // null: nothing answers the path
+  const engine::GameObject* parent_ = nullptr;
+  int parentId_ = 0;  // the parent's instance id: never given to another object
+  uint64_t stamp_ = 0;
+  engine::GameObject* child_ = nullptr;  // null: nothing answers the path
 };
 engine::GameObject* ChildAt(const engine::GameObject* parent, int i);
 bool Has(std::string_view text, std::string_view part);

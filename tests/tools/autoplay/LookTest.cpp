@@ -31,7 +31,7 @@ TEST_F(LookTest, AKeptChildAnswersAsAFreshLookAfterEveryChangeBelowItsStation) {
   GameObject* elsewhere = GameObject::Create("Tray", other->transform());
   GameObject* bulb = GameObject::Create("Lamp", elsewhere->transform());
 
-  autoplay::look::KeptChild tray, lamp;
+  autoplay::look::KeptChild tray("Tray"), lamp("Tray/Lamp");
   struct Case {
     const char* what;
     std::function<void()> change;
@@ -54,13 +54,15 @@ TEST_F(LookTest, AKeptChildAnswersAsAFreshLookAfterEveryChangeBelowItsStation) {
       {"the child's child renamed", [&] { bulb->set_name("Bulb"); }, "Tray/Lamp", other},
       {"the child's child named back", [&] { bulb->set_name("Lamp"); }, "Tray/Lamp", other},
       {"the child holding it destroyed", [&] { engine::DestroyImmediate(elsewhere); }, "Tray/Lamp", other},
+      {"the other station asked again", [] {}, "Tray", other},
+      {"the station itself destroyed", [&] { engine::DestroyImmediate(other); }, "Tray", other},
   };
   for (const Case& c : cases) {
     c.change();
     autoplay::look::KeptChild& kept = std::string(c.path) == "Tray" ? tray : lamp;
-    EXPECT_EQ(kept.Of(c.parent, c.path), autoplay::look::Child(c.parent, c.path)) << c.what;
+    EXPECT_EQ(kept.Of(c.parent), autoplay::look::Child(c.parent, c.path)) << c.what;
   }
-  EXPECT_EQ(tray.Of(nullptr, "Tray"), nullptr) << "no station, no child";
+  EXPECT_EQ(tray.Of(nullptr), nullptr) << "no station, no child";
 }
 
 enum class Place { Plate };
