@@ -95,11 +95,9 @@ struct View {
   GameObject* dustBin = nullptr;
 };
 
-// The kitchen's children a look asks for by name, each kept while it stays
-// an alive child of the kitchen under that name and looked for again
-// otherwise: the kitchen holds many children, and a look asks for a score
-// of them. The scene's kitchen builds one child of each name, so the one
-// kept is the one a walk over the children finds.
+// The kitchen's children a look asks for by name, each kept while the
+// kitchen's tree stands (KeptChild): the kitchen holds many children, and a
+// look asks for a score of them.
 class KitchenParts {
  public:
   enum Part {
@@ -114,15 +112,10 @@ class KitchenParts {
     kCheeseCakeStation,
     kParts
   };
-  GameObject* Get(const GameObject* kitchen, Part part) {
-    static constexpr std::array<const char*, kParts> kNames = {
-        "FryingPans",   "AutoCooker",      "PastaTrays",         "RedSauceTrays",    "WhiteSauceTrays",
-        "ToppingTrays", "BeverageManager", "GarlicBreadMachine", "CheeseCakeStation"};
-    return Kept(kitchen, fixed_[part], kNames[part]);
-  }
+  GameObject* Get(const GameObject* kitchen, Part part) { return fixed_[part].Of(kitchen); }
   GameObject* Plate(const GameObject* kitchen, size_t i) {
-    while (plates_.size() <= i) plates_.push_back({"Plate" + std::to_string(plates_.size()), {}});
-    return Kept(kitchen, plates_[i].child, plates_[i].name);
+    while (plates_.size() <= i) plates_.emplace_back("Plate" + std::to_string(plates_.size()));
+    return plates_[i].Of(kitchen);
   }
   // What a look reads below the plate place `i` (its dish, its lock, the
   // dish's layers) and below the stations.
@@ -139,21 +132,12 @@ class KitchenParts {
   KeptChild ovenDoor{"GarlicOvenDoorClosed"}, cheesecakeTray{"CheeseCakeTray"};
 
  private:
-  struct Named {
-    std::string name;
-    engine::Ref<GameObject> child;
-  };
   std::vector<PlateParts> plateParts_;
-  static GameObject* Kept(const GameObject* kitchen, engine::Ref<GameObject>& kept, std::string_view name) {
-    if (GameObject* g = kept.get();
-        g != nullptr && g->alive() && g->transform()->parent() == kitchen->transform() && g->name() == name)
-      return g;
-    GameObject* found = Child(kitchen, name);
-    kept = found;
-    return found;
-  }
-  std::array<engine::Ref<GameObject>, kParts> fixed_;
-  std::vector<Named> plates_;
+  std::array<KeptChild, kParts> fixed_ = {
+      KeptChild("FryingPans"),      KeptChild("AutoCooker"),         KeptChild("PastaTrays"),
+      KeptChild("RedSauceTrays"),   KeptChild("WhiteSauceTrays"),    KeptChild("ToppingTrays"),
+      KeptChild("BeverageManager"), KeptChild("GarlicBreadMachine"), KeptChild("CheeseCakeStation")};
+  std::vector<KeptChild> plates_;
 };
 
 void SeeKitchen(View& v, KitchenParts& parts) {
