@@ -118,19 +118,28 @@ View SeeKitchen() {
   View v;
   GameObject* kitchen = FindHolder("Kitchen");
   if (!Shown(kitchen)) return v;
+  // The kitchen's stations, each kept while the kitchen's tree stands.
+  static KeptChild plates("Plates"), plateStack("PlateStackStation"), batter("DonutBatterStation"),
+      cutterStation("DonutCutters"), makerStation("DonutMaker"), chocolateStation("HotChocolateStation"),
+      dispenser("HotChocolateDispener"), holesStation("DonutHolesStation"), holesPan("DonutHolesPan"),
+      holesFryer("DonutHolesFryer"), drinks("BeverageManager"), cheesecakeTray("CheeseCakeStation/SpecialItem Parent"),
+      bin("DustBin");
+  static KeptChild scoops[] = {KeptChild(kScoops[0].station), KeptChild(kScoops[1].station),
+                               KeptChild(kScoops[2].station)};
+  static_assert(std::size(scoops) == std::size(kScoops));
   // A place takes foods once a plate is laid out: its "Item" drawn with
   // the plate's picture (a served plate's dish keeps no picture).
   ReadPlaces(
-      Child(kitchen, "Plates"), "Plate_", Holder::Plate, v.dishes,
+      plates.Of(kitchen), "Plate_", Holder::Plate, v.dishes,
       [&](GameObject*, GameObject* item, Dish& d) {
         d.laid = Drawn(item) && !SpriteName(item).empty();
         if (d.laid) d.foods = ShownLayers(item, kPlateLayers, std::size(kPlateLayers));
         v.unlaidPlace = v.unlaidPlace || !d.laid;
       },
       &v.firstPlate);
-  v.plateStack = ShownStation(Child(kitchen, "PlateStackStation"), "PlateChunk_");
-  v.batter = ShownStation(Child(kitchen, "DonutBatterStation"), "DonutDough_");
-  if (GameObject* cutters = Child(kitchen, "DonutCutters"); Shown(cutters))
+  v.plateStack = ShownStation(plateStack.Of(kitchen), "PlateChunk_");
+  v.batter = ShownStation(batter.Of(kitchen), "DonutDough_");
+  if (GameObject* cutters = cutterStation.Of(kitchen); Shown(cutters))
     for (int i = 0; i < cutters->transform()->childCount(); ++i) {
       GameObject* cutter = ChildAt(cutters, i);
       if (!Touchable(cutter) || !StartsWith(cutter->name(), "DonutsShaperDough_")) continue;
@@ -139,7 +148,7 @@ View SeeKitchen() {
       else
         v.emptyCutter = true;
     }
-  if (GameObject* maker = Child(kitchen, "DonutMaker"); Shown(maker))
+  if (GameObject* maker = makerStation.Of(kitchen); Shown(maker))
     for (int i = 0; i < maker->transform()->childCount(); ++i) {
       GameObject* pan = ChildAt(maker, i);
       if (!Shown(pan) || !StartsWith(pan->name(), "DonutPan") || StartsWith(pan->name(), "DonutPanLock")) continue;
@@ -154,34 +163,35 @@ View SeeKitchen() {
       }
       v.pans.push_back(p);
     }
-  for (const Scoop& s : kScoops)
-    if (GameObject* station = Child(kitchen, s.station); Shown(station))
+  for (size_t k = 0; k < std::size(kScoops); ++k)
+    if (GameObject* station = scoops[k].Of(kitchen); Shown(station))
       for (int i = 0; i < station->transform()->childCount(); ++i)
-        if (GameObject* scoop = ShownStation(ChildAt(station, i), s.scoop)) v.scoops.emplace_back(s.id, scoop);
-  if (GameObject* chocolate = Child(kitchen, "HotChocolateStation"); Shown(chocolate)) {
+        if (GameObject* scoop = ShownStation(ChildAt(station, i), kScoops[k].scoop))
+          v.scoops.emplace_back(kScoops[k].id, scoop);
+  if (GameObject* chocolate = chocolateStation.Of(kitchen); Shown(chocolate)) {
     for (int i = 0; i < chocolate->transform()->childCount(); ++i) {
       GameObject* mug = ChildAt(chocolate, i);
       if (!Drawn(mug) || !StartsWith(mug->name(), "HotChocolateMug")) continue;
       if (GameObject* cup = ChildAt(mug, 0); Touchable(cup)) v.mugs.push_back(cup);
     }
-    if (GameObject* machine = Child(chocolate, "HotChocolateDispener"); Touchable(machine)) {
+    if (GameObject* machine = dispenser.Of(chocolate); Touchable(machine)) {
       v.chocolateMachine = machine;
       v.pouring = AnyShown(machine, "HotChocolateMachine_", "HotChocolateLightRed");
     }
   }
-  if (GameObject* station = Child(kitchen, "DonutHolesStation"); Shown(station)) {
+  if (GameObject* station = holesStation.Of(kitchen); Shown(station)) {
     for (int i = 0; i < station->transform()->childCount(); ++i) {
       GameObject* bowl = ChildAt(station, i);
       if (Touchable(bowl) && Drawn(bowl) && StartsWith(bowl->name(), "DonutHolesCooked")) v.holes.push_back(bowl);
     }
-    if (GameObject* pan = Child(station, "DonutHolesPan"); Shown(pan)) {
-      if (GameObject* fryer = Child(pan, "DonutHolesFryer"); Touchable(fryer)) v.holeFryer = fryer;
+    if (GameObject* pan = holesPan.Of(station); Shown(pan)) {
+      if (GameObject* fryer = holesFryer.Of(pan); Touchable(fryer)) v.holeFryer = fryer;
       v.frying = AnyShown(pan, "DonutHoleFryer_", "RawDonutHoles");
     }
   }
-  v.smoothies = ReadyDrinks(Child(kitchen, "BeverageManager"));
-  v.cheesecake = StockedTray(Child(kitchen, "CheeseCakeStation/SpecialItem Parent"));
-  if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
+  v.smoothies = ReadyDrinks(drinks.Of(kitchen));
+  v.cheesecake = StockedTray(cheesecakeTray.Of(kitchen));
+  if (GameObject* dustBin = bin.Of(kitchen); Touchable(dustBin)) v.dustBin = dustBin;
   return v;
 }
 

@@ -95,11 +95,9 @@ struct View {
   GameObject* dustBin = nullptr;
 };
 
-// The kitchen's children a look asks for by name, each kept while it stays
-// an alive child of the kitchen under that name and looked for again
-// otherwise: the kitchen holds many children, and a look asks for a score
-// of them. The scene's kitchen builds one child of each name, so the one
-// kept is the one a walk over the children finds.
+// The kitchen's children a look asks for by name, each kept while the
+// kitchen's tree stands (KeptChild): the kitchen holds many children, and a
+// look asks for a score of them.
 class KitchenParts {
  public:
   enum Part {
@@ -114,32 +112,32 @@ class KitchenParts {
     kCheeseCakeStation,
     kParts
   };
-  GameObject* Get(const GameObject* kitchen, Part part) {
-    static constexpr std::array<const char*, kParts> kNames = {
-        "FryingPans",   "AutoCooker",      "PastaTrays",         "RedSauceTrays",    "WhiteSauceTrays",
-        "ToppingTrays", "BeverageManager", "GarlicBreadMachine", "CheeseCakeStation"};
-    return Kept(kitchen, fixed_[part], kNames[part]);
-  }
+  GameObject* Get(const GameObject* kitchen, Part part) { return fixed_[part].Of(kitchen); }
   GameObject* Plate(const GameObject* kitchen, size_t i) {
-    while (plates_.size() <= i) plates_.push_back({"Plate" + std::to_string(plates_.size()), {}});
-    return Kept(kitchen, plates_[i].child, plates_[i].name);
+    while (plates_.size() <= i) plates_.emplace_back("Plate" + std::to_string(plates_.size()));
+    return plates_[i].Of(kitchen);
   }
+  // What a look reads below the plate place `i` (its dish, its lock, the
+  // dish's layers) and below the stations.
+  struct PlateParts {
+    KeptChild item{"Item"}, lock{"Lock"}, pasta{"Layer_Pasta"}, sauce{"Layer_Sauce"}, cheese{"Layer_Cheese"},
+        olive{"Layer_Olive"}, basil{"Layer_Basil"};
+  };
+  PlateParts& PartsOfPlate(size_t i) {
+    while (plateParts_.size() <= i) plateParts_.emplace_back();
+    return plateParts_[i];
+  }
+  KeptChild cookerSauce[2] = {KeptChild("AutoCookerRedPan/AutoCookerRedSauce"),
+                              KeptChild("AutoCookerWhitePan/AutoCookerWhiteSauce")};
+  KeptChild ovenDoor{"GarlicOvenDoorClosed"}, cheesecakeTray{"CheeseCakeTray"};
 
  private:
-  struct Named {
-    std::string name;
-    engine::Ref<GameObject> child;
-  };
-  static GameObject* Kept(const GameObject* kitchen, engine::Ref<GameObject>& kept, std::string_view name) {
-    if (GameObject* g = kept.get();
-        g != nullptr && g->alive() && g->transform()->parent() == kitchen->transform() && g->name() == name)
-      return g;
-    GameObject* found = Child(kitchen, name);
-    kept = found;
-    return found;
-  }
-  std::array<engine::Ref<GameObject>, kParts> fixed_;
-  std::vector<Named> plates_;
+  std::vector<PlateParts> plateParts_;
+  std::array<KeptChild, kParts> fixed_ = {
+      KeptChild("FryingPans"),      KeptChild("AutoCooker"),         KeptChild("PastaTrays"),
+      KeptChild("RedSauceTrays"),   KeptChild("WhiteSauceTrays"),    KeptChild("ToppingTrays"),
+      KeptChild("BeverageManager"), KeptChild("GarlicBreadMachine"), KeptChild("CheeseCakeStation")};
+  std::vector<KeptChild> plates_;
 };
 
 void SeeKitchen(View& v, KitchenParts& parts) {
@@ -149,17 +147,18 @@ void SeeKitchen(View& v, KitchenParts& parts) {
   for (size_t i = 0;; ++i) {
     GameObject* plate = parts.Plate(kitchen, i);
     if (plate == nullptr) break;
-    GameObject* dish = Child(plate, "Item");
+    KitchenParts::PlateParts& on = parts.PartsOfPlate(i);
+    GameObject* dish = on.item.Of(plate);
     // A locked plate wears its lock; a lifted dish has left its plate.
-    if (!Touchable(plate) || Shown(Child(plate, "Lock")) || !Shown(dish)) continue;
+    if (!Touchable(plate) || Shown(on.lock.Of(plate)) || !Shown(dish)) continue;
     Plate p;
     p.plate = plate;
     p.red = !Has(SpriteName(plate), "White");  // the plates of the two lines differ in colour
-    p.pasta = Shown(Child(dish, "Layer_Pasta"));
-    p.sauce = Shown(Child(dish, "Layer_Sauce"));
-    p.toppings[kCheese] = Shown(Child(dish, "Layer_Cheese"));
-    p.toppings[kOlive] = Shown(Child(dish, "Layer_Olive"));
-    p.toppings[kBasil] = Shown(Child(dish, "Layer_Basil"));
+    p.pasta = Shown(on.pasta.Of(dish));
+    p.sauce = Shown(on.sauce.Of(dish));
+    p.toppings[kCheese] = Shown(on.cheese.Of(dish));
+    p.toppings[kOlive] = Shown(on.olive.Of(dish));
+    p.toppings[kBasil] = Shown(on.basil.Of(dish));
     v.plates.push_back(p);
   }
   GameObject* pans = parts.Get(kitchen, Part::kFryingPans);
@@ -177,8 +176,11 @@ void SeeKitchen(View& v, KitchenParts& parts) {
   }
   // The auto-cooker sets its sauces out at its serve spots; taken from there like a pan's.
   if (GameObject* cooker = parts.Get(kitchen, Part::kAutoCooker); Shown(cooker)) {
-    for (const char* path : {"AutoCookerRedPan/AutoCookerRedSauce", "AutoCookerWhitePan/AutoCookerWhiteSauce"}) {
-      GameObject* sauce = Child(cooker, path);
+    constexpr const char* kSauces[2] = {"AutoCookerRedPan/AutoCookerRedSauce",
+                                        "AutoCookerWhitePan/AutoCookerWhiteSauce"};
+    for (int line = 0; line < 2; ++line) {
+      const char* path = kSauces[line];
+      GameObject* sauce = parts.cookerSauce[line].Of(cooker);
       if (!Touchable(sauce)) continue;
       Pan p;
       p.content = sauce;
@@ -215,10 +217,10 @@ void SeeKitchen(View& v, KitchenParts& parts) {
         if (Touchable(piece) && Drawn(piece)) v.garlicBread.push_back(piece);
       }
     }
-    v.ovenBusy = Shown(Child(oven, "GarlicOvenDoorClosed"));
+    v.ovenBusy = Shown(parts.ovenDoor.Of(oven));
   }
 
-  GameObject* tray = Child(parts.Get(kitchen, Part::kCheeseCakeStation), "CheeseCakeTray");
+  GameObject* tray = parts.cheesecakeTray.Of(parts.Get(kitchen, Part::kCheeseCakeStation));
   for (int i = 0; Shown(tray) && i < tray->transform()->childCount(); ++i) {
     GameObject* piece = ChildAt(tray, i);
     if (Touchable(piece) && Drawn(piece)) v.cheesecake.push_back(piece);

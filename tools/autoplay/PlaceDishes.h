@@ -73,8 +73,20 @@ void ReadPlaces(engine::GameObject* parent, const std::string& prefix, Kind hold
                 Read read, engine::GameObject** first = nullptr) {
   using namespace look;
   if (!Shown(parent)) return;
-  for (int i = 1;; ++i) {
-    engine::GameObject* place = Child(parent, prefix + std::to_string(i));
+  // The places by number, in one walk over the children: the first one of
+  // each name, as a look by name finds it.
+  std::vector<engine::GameObject*> numbered;
+  for (const auto& child : parent->transform()->childObjects()) {
+    if (!child->alive() || !StartsWith(child->name(), prefix)) continue;
+    // "<prefix>7", not "<prefix>07": the number as the name spells it.
+    const std::string_view number = std::string_view(child->name()).substr(prefix.size());
+    const std::optional<int> n = number.starts_with('0') ? std::nullopt : NumberName(number);
+    if (!n || *n < 1) continue;
+    if (numbered.size() < static_cast<size_t>(*n)) numbered.resize(static_cast<size_t>(*n), nullptr);
+    if (numbered[static_cast<size_t>(*n) - 1] == nullptr) numbered[static_cast<size_t>(*n) - 1] = child.get();
+  }
+  for (size_t i = 0; i < numbered.size(); ++i) {
+    engine::GameObject* place = numbered[i];
     if (place == nullptr) break;
     if (first && *first == nullptr && Touchable(place)) *first = place;
     if (!Touchable(place) || Shown(Child(place, "Lock"))) continue;

@@ -79,7 +79,8 @@ std::vector<PlatePlace> UnlockedPlates(GameObject* kitchen) {
 }
 
 GameObject* DustBin(GameObject* kitchen) {
-  GameObject* bin = Child(kitchen, "DustBin");
+  static KeptChild kept("DustBin");
+  GameObject* bin = kept.Of(kitchen);
   return Touchable(bin) ? bin : nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
-#include <map>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -23,9 +23,20 @@ GameObject* Child(const GameObject* parent, std::string_view path) {
   Transform* t = parent->transform()->Find(path);
   return t != nullptr ? t->gameObject() : nullptr;
 }
+GameObject* KeptChild::Of(const GameObject* parent) {
+  if (parent == nullptr) return nullptr;
+  const uint64_t stamp = parent->transform()->treeStamp();
+  if (parent == parent_ && stamp == stamp_ && parent->GetInstanceID() == parentId_ && parent->alive()) return child_;
+  child_ = Child(parent, path_);
+  parent_ = parent;
+  parentId_ = parent->GetInstanceID();
+  stamp_ = stamp;
+  return child_;
+}
 GameObject* ChildAt(const GameObject* parent, int i) {
-  if (parent == nullptr || i < 0 || i >= parent->transform()->childCount()) return nullptr;
-  return parent->transform()->GetChild(i)->gameObject();
+  if (parent == nullptr) return nullptr;
+  const auto& children = parent->transform()->childObjects();
+  return i >= 0 && static_cast<size_t>(i) < children.size() ? children[static_cast<size_t>(i)].get() : nullptr;
 }
 bool Has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
@@ -97,25 +108,36 @@ GameObject* CustomerFor(const Counter& counter, int product) {
 using namespace look;
 
 engine::GameObject* FindHolder(std::string_view name) {
-  static std::map<std::string, engine::Ref<GameObject>, std::less<>> kept;
-  auto it = kept.find(name);
+  // A street's scene has a few holders: a short list, asked by name.
+  static std::vector<std::pair<std::string, engine::Ref<GameObject>>> kept;
+  auto it = std::find_if(kept.begin(), kept.end(), [name](const auto& held) { return held.first == name; });
   if (it != kept.end())
     if (GameObject* g = it->second.get(); g && g->activeInHierarchy() && !g->pendingDestroy() && g->name() == name)
       return g;
   GameObject* found = GameObject::Find(name);
-  if (it == kept.end()) it = kept.emplace(std::string(name), engine::Ref<GameObject>()).first;
+  if (it == kept.end()) it = kept.emplace(kept.end(), std::string(name), engine::Ref<GameObject>());
   it->second = engine::Ref<GameObject>(found);
   return found;
 }
 
 Counter SeeCounter(int specialItem) {
   Counter v;
+  // Each place in the pool's list of customers keeps its customer's callout
+  // and patience bar while the customer's tree stands.
+  struct CustomerParts {
+    KeptChild callout{"ItemPlace"}, bar{"WaitingBar/Bar"};
+  };
+  static std::vector<CustomerParts> parts;
   if (GameObject* pool = FindHolder("Customers"); Shown(pool)) {
-    for (int i = 0; i < pool->transform()->childCount(); ++i) {
+    const int count = pool->transform()->childCount();
+    if (parts.size() < static_cast<size_t>(count)) parts.resize(static_cast<size_t>(count));
+    v.customers.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
       GameObject* c = ChildAt(pool, i);
       if (!Shown(c) || !StartsWith(c->name(), "Customer") || StartsWith(c->name(), "CustomerExit")) continue;
+      CustomerParts& at = parts[static_cast<size_t>(i)];
       // The order callout shows once the customer stands at the counter.
-      if (!Shown(Child(c, "ItemPlace"))) continue;
+      if (!Shown(at.callout.Of(c))) continue;
       Customer seen;
       seen.character = c;
       for (int k = 0; k < c->transform()->childCount(); ++k) {
@@ -128,7 +150,7 @@ Counter SeeCounter(int specialItem) {
           seen.wants.push_back(specialItem);
         }
       }
-      if (GameObject* bar = Child(c, "WaitingBar/Bar"); Shown(bar)) seen.patience = bar->transform()->localScale().y;
+      if (GameObject* bar = at.bar.Of(c); Shown(bar)) seen.patience = bar->transform()->localScale().y;
       if (!seen.wants.empty()) v.customers.push_back(seen);
     }
     std::stable_sort(v.customers.begin(), v.customers.end(),

@@ -10,11 +10,13 @@
 // gesture of play for the waiting customers, and the gesture a shown lesson
 // step of its street asks for.
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "contracts/TutorialSteps.h"
@@ -100,6 +102,24 @@ std::unique_ptr<StationReader> ReaderFor(int street);
 namespace look {
 bool Shown(const engine::GameObject* go);
 engine::GameObject* Child(const engine::GameObject* parent, std::string_view path);
+// Child(parent, path) for a place that asks for the same path at every
+// look: what it found is kept while the parent is the same live object and
+// its tree stands as it was (Transform::treeStamp: a child added, removed,
+// destroyed, re-ordered or renamed anywhere below it; the child found is
+// held by the tree while the stamp stands), so a look does not walk a
+// station's many children by name each time. One per place that asks.
+class KeptChild {
+ public:
+  explicit KeptChild(std::string path) : path_(std::move(path)) {}
+  engine::GameObject* Of(const engine::GameObject* parent);
+
+ private:
+  std::string path_;
+  const engine::GameObject* parent_ = nullptr;
+  int parentId_ = 0;  // the parent's instance id: never given to another object
+  uint64_t stamp_ = 0;
+  engine::GameObject* child_ = nullptr;  // null: nothing answers the path
+};
 engine::GameObject* ChildAt(const engine::GameObject* parent, int i);
 bool Has(std::string_view text, std::string_view part);
 bool StartsWith(std::string_view text, std::string_view prefix);

@@ -85,6 +85,59 @@ bool AnimationBindings::SetSprite(GameObject& go, const std::string& spriteName)
   return false;
 }
 
+namespace {
+
+AnimationBindings::KeptGraphics& Kept(GameObject& go, AnimationBindings::KeptGraphics& kept) {
+  if (kept.object == &go && kept.componentsStamp == go.componentsStamp()) return kept;
+  kept.object = &go;
+  kept.componentsStamp = go.componentsStamp();
+  kept.renderer = go.GetComponent<SpriteRenderer>();
+  kept.graphic = go.GetComponent<ui::Graphic>();
+  kept.image = go.GetComponent<ui::Image>();
+  return kept;
+}
+
+}  // namespace
+
+bool AnimationBindings::GetColor(GameObject& go, Color& out, KeptGraphics& kept) {
+  const KeptGraphics& found = Kept(go, kept);
+  if (found.renderer) {
+    out = found.renderer->color();
+    return true;
+  }
+  if (found.graphic) {
+    out = found.graphic->color();
+    return true;
+  }
+  for (auto& b : bindings())
+    if (b.getColor && b.getColor(go, out)) return true;
+  return false;
+}
+
+bool AnimationBindings::SetColor(GameObject& go, Color c, KeptGraphics& kept) {
+  const KeptGraphics& found = Kept(go, kept);
+  if (found.renderer) {
+    found.renderer->set_color(c);
+    return true;
+  }
+  if (found.graphic) {
+    found.graphic->set_color(c);
+    return true;
+  }
+  for (auto& b : bindings())
+    if (b.setColor && b.setColor(go, c)) return true;
+  return false;
+}
+
+bool AnimationBindings::ShowsSprite(GameObject& go, const std::string& spriteName, KeptGraphics& kept) {
+  auto named = [&](const SpritePtr& sprite) { return sprite ? sprite->name() == spriteName : spriteName.empty(); };
+  const KeptGraphics& found = Kept(go, kept);
+  if (found.renderer) return named(found.renderer->sprite());
+  if (found.image) return named(found.image->sprite());
+  std::string have;
+  return GetSprite(go, have) && have == spriteName;
+}
+
 void AnimationBindings::ResetForTests() { bindings().clear(); }
 
 }  // namespace engine

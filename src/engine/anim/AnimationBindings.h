@@ -4,6 +4,7 @@
 // sprite of images). Other kinds of graphic are added here from their
 // library's init function.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,11 @@
 namespace engine {
 
 class GameObject;
+class SpriteRenderer;
+namespace ui {
+class Graphic;
+class Image;
+}  // namespace ui
 
 struct GraphicBinding {
   // Each returns false when the object has no graphic of this kind.
@@ -33,6 +39,21 @@ class AnimationBindings {
   // empty name: none), without copying the name out.
   static bool ShowsSprite(GameObject& go, const std::string& spriteName);
   static bool SetSprite(GameObject& go, const std::string& spriteName);
+
+  // The built-in graphics of one object, as a track that reaches it at every
+  // frame keeps them: found again when the object or its components change
+  // (GameObject::componentsStamp).
+  struct KeptGraphics {
+    const GameObject* object = nullptr;
+    uint64_t componentsStamp = 0;
+    SpriteRenderer* renderer = nullptr;
+    ui::Graphic* graphic = nullptr;
+    ui::Image* image = nullptr;
+  };
+  // GetColor, SetColor and ShowsSprite through graphics kept in `kept`.
+  static bool GetColor(GameObject& go, Color& out, KeptGraphics& kept);
+  static bool SetColor(GameObject& go, Color c, KeptGraphics& kept);
+  static bool ShowsSprite(GameObject& go, const std::string& spriteName, KeptGraphics& kept);
   static void ResetForTests();
 };
 

@@ -111,9 +111,24 @@ void WriteNumber(GameObject& go, AnimatedProperty p, float v) {
     Color c;
     if (!AnimationBindings::GetColor(go, c)) return;
     float* ch[4] = {&c.r, &c.g, &c.b, &c.a};
-    *ch[static_cast<int>(p) - static_cast<int>(AnimatedProperty::ColorR)] = v;
+    float& channel = *ch[static_cast<int>(p) - static_cast<int>(AnimatedProperty::ColorR)];
+    // A channel that already holds the value leaves the colour as it is.
+    if (channel == v) return;
+    channel = v;
     AnimationBindings::SetColor(go, c);
   }
+}
+
+// A colour channel written through the graphics a track keeps: as
+// WriteNumber writes it.
+void WriteColor(GameObject& go, AnimatedProperty p, float v, AnimationBindings::KeptGraphics& kept) {
+  Color c;
+  if (!AnimationBindings::GetColor(go, c, kept)) return;
+  float* ch[4] = {&c.r, &c.g, &c.b, &c.a};
+  float& channel = *ch[static_cast<int>(p) - static_cast<int>(AnimatedProperty::ColorR)];
+  if (channel == v) return;
+  channel = v;
+  AnimationBindings::SetColor(go, c, kept);
 }
 
 }  // namespace
@@ -490,6 +505,7 @@ void Animator::Capture(GameObject& go, AnimatedProperty p) {
 void Animator::RestoreCaptured() {
   auto captured = std::move(captured_);
   captured_.clear();
+  for (BoundClip& b : bound_) std::fill(b.captured.begin(), b.captured.end(), false);
   for (auto& c : captured) {
     GameObject* go = c.target.get();
     if (!go) continue;
@@ -500,51 +516,74 @@ void Animator::RestoreCaptured() {
   }
 }
 
-const Animator::BoundClip& Animator::Bound(const AnimationClip& clip) {
+size_t Animator::Bound(const AnimationClip& clip) {
   Transform* self = transform();
   if (self->treeStamp() != boundStamp_) {
     bound_.clear();
     boundStamp_ = self->treeStamp();
   }
-  for (const BoundClip& b : bound_)
-    if (b.clip == &clip) return b;
+  for (size_t i = 0; i < bound_.size(); ++i)
+    if (bound_[i].clip == &clip) return i;
   BoundClip b;
   b.clip = &clip;
   b.targets.reserve(clip.tracks.size());
   for (const AnimationTrack& track : clip.tracks)
     b.targets.push_back(track.path.empty() ? nullptr : self->Find(track.path));
+  b.captured.assign(clip.tracks.size(), false);
+  b.graphics.resize(clip.tracks.size());
   bound_.push_back(std::move(b));
-  return bound_.back();
+  return bound_.size() - 1;
 }
 
 void Animator::ApplyPose(const AnimatorState& st, float normalizedTime) {
   const AnimationClip& clip = st.clip;
   if (clip.tracks.empty() || !gameObject()) return;
-  const float len = Length(clip);
-  float t = normalizedTime * len;
-  if (clip.loop) {
-    t = std::fmod(t, len);
-    if (t < 0.0f) t += len;
-  } else {
-    t = std::clamp(t, 0.0f, len);
-  }
+  // A track of one key shows that key at any time: the time in the clip is
+  // worked out for the first track with more (an idle state of constant
+  // tracks runs every frame).
+  float clipTime = 0.0f;
+  bool timed = false;
+  auto timeIn = [&] {
+    if (!timed) {
+      const float len = Length(clip);
+      clipTime = normalizedTime * len;
+      if (clip.loop) {
+        clipTime = std::fmod(clipTime, len);
+        if (clipTime < 0.0f) clipTime += len;
+      } else {
+        clipTime = std::clamp(clipTime, 0.0f, len);
+      }
+      timed = true;
+    }
+    return clipTime;
+  };
   const uint32_t gen = generation_;
+  const Transform* self = transform();
+  size_t bound = Bound(clip);
   for (size_t i = 0; i < clip.tracks.size(); ++i) {
     const AnimationTrack& track = clip.tracks[i];
     if (track.keys.empty()) continue;
+    // Asked again after a write below changed the tree.
+    if (self->treeStamp() != boundStamp_ || bound >= bound_.size() || bound_[bound].clip != &clip) bound = Bound(clip);
     GameObject* target = gameObject();
     if (!track.path.empty()) {
-      // Asked per track: a write below may have changed the tree.
-      Transform* found = Bound(clip).targets[i];
+      Transform* found = bound_[bound].targets[i];
       target = found ? found->gameObject() : nullptr;
     }
     if (!target) continue;
-    Capture(*target, track.property);
+    if (!bound_[bound].captured[i]) {
+      Capture(*target, track.property);
+      bound_[bound].captured[i] = true;
+    }
+    const float t = track.keys.size() > 1 ? timeIn() : 0.0f;
     if (track.property == AnimatedProperty::Sprite) {
       const std::string& want = SampleStep(track.keys, t).sprite;
-      if (!AnimationBindings::ShowsSprite(*target, want)) AnimationBindings::SetSprite(*target, want);
+      if (!AnimationBindings::ShowsSprite(*target, want, bound_[bound].graphics[i]))
+        AnimationBindings::SetSprite(*target, want);
     } else if (track.property == AnimatedProperty::Active) {
       WriteNumber(*target, track.property, SampleStep(track.keys, t).value);
+    } else if (track.property >= AnimatedProperty::ColorR && track.property <= AnimatedProperty::ColorA) {
+      WriteColor(*target, track.property, SampleNumber(track.keys, t), bound_[bound].graphics[i]);
     } else {
       WriteNumber(*target, track.property, SampleNumber(track.keys, t));
     }
@@ -583,7 +622,7 @@ void Animator::Evaluate(float deltaTime, bool fromSystem) {
     layers_[li].time = n1;
     layers_[li].fresh = false;
 
-    FireEvents(*st, n0, n1, fresh, fromSystem);
+    if (!st->clip.events.empty()) FireEvents(*st, n0, n1, fresh, fromSystem);
     if (!StillRunning(gen, fromSystem)) return;
 
     const AnimatorTransition* taken = nullptr;

@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -175,6 +176,11 @@ class Animator : public Behaviour {
   struct BoundClip {
     const AnimationClip* clip = nullptr;
     std::vector<Transform*> targets;
+    // Per track: its target's property is among the captured values already
+    // (set back to false when they are restored).
+    std::vector<bool> captured;
+    // Per track: the graphics of its target a colour or sprite track reaches.
+    std::vector<AnimationBindings::KeptGraphics> graphics;
   };
   struct Captured {
     Ref<GameObject> target;
@@ -202,8 +208,9 @@ class Animator : public Behaviour {
   bool StillRunning(uint32_t generation, bool fromSystem) const;
   void ApplyPose(const AnimatorState& st, float normalizedTime);
   // The clip's targets, found again only after the tree under this object
-  // changed (Transform::treeStamp) or the controller was replaced.
-  const BoundClip& Bound(const AnimationClip& clip);
+  // changed (Transform::treeStamp) or the controller was replaced: its
+  // place in bound_.
+  size_t Bound(const AnimationClip& clip);
   void Capture(GameObject& go, AnimatedProperty p);
   void RestoreCaptured();
 

@@ -287,8 +287,9 @@ bool PhysicsWorld::RefreshShapes(const std::vector<Collider*>& live) {
   for (size_t i = 0; i < live.size(); ++i) {
     KeptShape& kept = keptShapes_[i];
     Collider* c = live[i];
-    const Transform* t = c->transform();
-    if (kept.serial != 0 && t && kept.transform == t && kept.pose == t->poseVersion() &&
+    // A kept shape was taken from this collider (the lists match by
+    // collider), whose transform stays its object's for its life.
+    if (kept.serial != 0 && kept.transform != nullptr && kept.pose == kept.transform->poseVersion() &&
         kept.settings == c->settingsVersion())
       continue;
     TakeShape(kept, c);

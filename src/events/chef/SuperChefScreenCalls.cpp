@@ -63,10 +63,12 @@ void SuperChefService::set_tapped(bool value) {
 }
 
 engine::GameObject* SuperChefService::ExtraLifePurchasePopUp() {
-  // Without the event there is no mode whose offer could be up.
-  if (!HasMaster()) return nullptr;
+  // Without the event there is no mode whose offer could be up. The screens
+  // are asked first: a level's look asks at every frame, and outside the
+  // event's levels no screens are made, which is the cheaper answer.
   SuperChefViewsPort* screens = InstalledScreens();
-  return screens ? screens->ExtraLifePurchasePopUp() : nullptr;
+  engine::GameObject* popup = screens ? screens->ExtraLifePurchasePopUp() : nullptr;
+  return popup != nullptr && HasMaster() ? popup : nullptr;
 }
 
 void SuperChefService::ShowLevelResultScreen(bool fromRetry) {

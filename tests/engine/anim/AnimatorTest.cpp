@@ -607,6 +607,95 @@ TEST_F(AnimatorTest, ATrackFollowsItsPathWhenTheTreeUnderTheAnimatorChanges) {
   }
 }
 
+// Rebind puts back the values each track wrote over, however many times the
+// animator played and was rebound, and also for a track's new target after
+// the tree under the animator changed; a colour channel another writer moved
+// gets its key again at the next frame, the other channels left as written.
+TEST_F(AnimatorTest, RebindPutsBackWhatEachTrackWroteOverEveryTime) {
+  auto c = AnimatorController::FromJson(R"({"layers": [{"states": [{"name": "Fade", "length": 1, "loop": true,
+    "tracks": [{"path": "Icon", "property": "color.a", "keys": [[0, 0.25], [1, 0.25]]},
+               {"property": "localScale.y", "keys": [[0, 3], [1, 3]]}]}]}]})");
+  ASSERT_TRUE(c);
+  GameObject* go = GameObject::Create("Badge");
+  go->transform()->set_localScale({1, 0.5f, 1});
+  auto* a = go->AddComponent<Animator>();
+  a->set_runtimeAnimatorController(c);
+  auto icon = [&](float alpha) {
+    GameObject* made = GameObject::Create("Icon", go->transform());
+    made->AddComponent<engine::SpriteRenderer>()->set_color({1, 1, 1, alpha});
+    return made->GetComponent<engine::SpriteRenderer>();
+  };
+  engine::SpriteRenderer* sr = icon(0.75f);
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // what happens before the animator plays again
+    float alpha;                   // the icon's alpha before the animator wrote it
+  };
+  const Case cases[] = {
+      {"the first play", [] {}, 0.75f},
+      {"a play after a rebind", [] {}, 0.75f},
+      {"a play after the colour was set anew",
+       [&] {
+         sr->set_color({1, 1, 1, 0.5f});
+       },
+       0.5f},
+      {"a play after the icon was replaced",
+       [&] {
+         engine::DestroyImmediate(sr->gameObject());
+         sr = icon(0.125f);
+       },
+       0.125f},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    row.before();
+    Step(1, kDt);
+    EXPECT_FLOAT_EQ(sr->color().a, 0.25f);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().y, 3.0f);
+    sr->set_color({0.5f, 1, 1, 0.9f});  // another writer between two frames
+    Step(1, kDt);
+    EXPECT_FLOAT_EQ(sr->color().a, 0.25f) << "the key's value again";
+    EXPECT_FLOAT_EQ(sr->color().r, 0.5f) << "a channel no track animates stays";
+    sr->set_color({1, 1, 1, sr->color().a});
+    a->Rebind();
+    EXPECT_FLOAT_EQ(sr->color().a, row.alpha) << "the value before the animator wrote it";
+    EXPECT_FLOAT_EQ(go->transform()->localScale().y, 0.5f);
+  }
+}
+
+// A colour or sprite track reaches the graphic its object holds at each
+// frame: a sprite renderer taken away and an image put in its place, or a
+// renderer added in front of the image, gets the keys from the next frame.
+TEST_F(AnimatorTest, ATrackReachesTheGraphicItsObjectHoldsNow) {
+  auto c = AnimatorController::FromJson(R"({"layers": [{"states": [{"name": "Glow", "length": 1, "loop": true,
+    "tracks": [{"path": "Icon", "property": "color.g", "keys": [[0, 0.5]]},
+               {"path": "Icon", "property": "sprite", "keys": [[0, "Glow_0"]]}]}]}]})");
+  ASSERT_TRUE(c);
+  GameObject* go = GameObject::Create("Lamp");
+  GameObject* icon = GameObject::Create("Icon", go->transform());
+  auto* first = icon->AddComponent<engine::SpriteRenderer>();
+  go->AddComponent<Animator>()->set_runtimeAnimatorController(c);
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(first->color().g, 0.5f);
+  ASSERT_TRUE(first->sprite());
+  EXPECT_EQ(first->sprite()->name(), "Glow_0");
+
+  engine::DestroyImmediate(first);
+  auto* image = icon->AddComponent<engine::ui::Image>();
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(image->color().g, 0.5f) << "the image that took the renderer's place";
+  ASSERT_TRUE(image->sprite());
+  EXPECT_EQ(image->sprite()->name(), "Glow_0");
+
+  auto* second = icon->AddComponent<engine::SpriteRenderer>();
+  image->set_color({1, 1, 1, 1});
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(second->color().g, 0.5f) << "a renderer comes before the image";
+  ASSERT_TRUE(second->sprite());
+  EXPECT_EQ(second->sprite()->name(), "Glow_0");
+  EXPECT_FLOAT_EQ(image->color().g, 1.0f) << "the image is no longer the one the track reaches";
+}
+
 TEST(AnimatorControllerTest, MalformedDataIsRejectedWithTheReason) {
   struct Case {
     const char* json;
