@@ -16,6 +16,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/UiMarks.h"
 
 namespace engine {
 
@@ -780,6 +781,10 @@ void Engine::DestroyNow(Object* o) {
         }
     }
     NoteActivityChange();
+    // Each object's own look-ups go; the marks and counts the UI reads are
+    // the subtree's once: the top's mark covers everything below it, and the
+    // counts are the run's, so an object at a time would only repeat them.
+    bool uiWatched = false;
     for (GameObject* g : subtree) {
       g->destroyed_ = true;
       g->activeInHierarchy_ = false;
@@ -787,8 +792,12 @@ void Engine::DestroyNow(Object* o) {
         c->destroyed_ = true;
         if (auto* b = c->AsBehaviour()) impl_->enrolled.erase(b);
       }
-      g->ComponentsChanged();
+      g->lookups_.clear();
+      g->componentsStamp_ = NextChangeStamp();
+      uiWatched = uiWatched || (g->transform_ && g->transform_->uiWatched());
     }
+    go->ComponentsChanged();
+    if (uiWatched) NoteUiStructureChange();
     impl_->destroyedSinceSweep = true;
     // Out of the hierarchy; kept in the graveyard until the frame ends so no
     // pointer taken earlier in this frame dangles.
