@@ -256,8 +256,19 @@ std::shared_ptr<engine::AnimatorController> ClipController(const std::string& na
   return controller;
 }
 
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
-                                                              const std::vector<std::string>& triggers) {
+engine::AnimatorControllerPtr TriggerController(const std::string& name, const std::string& entry,
+                                                const std::vector<std::string>& triggers) {
+  // No animator changes its controller, and every level's screens ask for the
+  // same few: each is made once, the first time it is asked for.
+  struct Made {
+    std::string name;
+    std::string entry;
+    std::vector<std::string> triggers;
+    engine::AnimatorControllerPtr controller;
+  };
+  static std::vector<Made> made;
+  for (const Made& m : made)
+    if (m.name == name && m.entry == entry && m.triggers == triggers) return m.controller;
   std::vector<TriggeredClip> clips;
   for (const std::string& trigger : triggers) {
     TriggeredClip clip;
@@ -267,7 +278,8 @@ std::shared_ptr<engine::AnimatorController> TriggerController(const std::string&
     clip.restarts = false;
     clips.push_back(std::move(clip));
   }
-  return ClipController(name, entry, clips);
+  made.push_back({name, entry, triggers, ClipController(name, entry, clips)});
+  return made.back().controller;
 }
 
 engine::AnimationTrack Track(const std::string& path, engine::AnimatedProperty property,
