@@ -771,11 +771,29 @@ void Engine::DestroyNow(Object* o) {
           Guarded(b, [&] { b->OnDisable(); });
         }
     }
+    // The hosts of the routines under way, looked up once for the subtree
+    // where each of its behaviours looked through every routine. A routine
+    // started meanwhile (by an OnDestroy) or one whose host is gone sends
+    // each behaviour through StopAllRoutines as before.
+    const size_t routinesBefore = impl_->routines.size();
+    std::vector<const Behaviour*> hosts;
+    bool hostless = false;
+    for (const auto& rec : impl_->routines) {
+      if (rec->finished) continue;
+      if (const Behaviour* host = rec->host.get())
+        hosts.push_back(host);
+      else
+        hostless = true;
+    }
+    std::sort(hosts.begin(), hosts.end());
+    auto mayRunRoutines = [&](const Behaviour* b) {
+      return hostless || impl_->routines.size() != routinesBefore || std::binary_search(hosts.begin(), hosts.end(), b);
+    };
     for (GameObject* g : subtree) {
       if (std::none_of(g->components_.begin(), g->components_.end(), behaviour)) continue;
       for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
         if (auto* b = c->AsBehaviour()) {
-          StopAllRoutines(b);
+          if (mayRunRoutines(b)) StopAllRoutines(b);
           CancelInvokes(b, {}, true);
           if (b->awoken_ && c->alive()) Guarded(b, [&] { b->OnDestroy(); });
         }
