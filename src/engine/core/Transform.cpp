@@ -14,7 +14,6 @@ namespace {
 struct UiMarkList {
   std::vector<UiMark> marks;
   std::vector<const Transform*> marked;  // the same transforms, for the look-up
-  bool lost = false;
   const void* taker = nullptr;
 };
 UiMarkList& UiMarks() {
@@ -38,20 +37,23 @@ uint64_t g_uiStructureChanges = 0;
 void NoteUiStructureChange() { ++g_uiStructureChanges; }
 uint64_t UiStructureChangeCount() { return g_uiStructureChanges; }
 
+namespace detail {
+bool uiMarksLost = false;
+}  // namespace detail
+
 bool TakeUiMarks(const void* taker, std::vector<UiMark>& out) {
   UiMarkList& list = UiMarks();
-  const bool whole = !list.lost && list.taker == taker;
+  const bool whole = !detail::uiMarksLost && list.taker == taker;
   out.clear();
   out.swap(list.marks);  // both keep their room for the next frames
   list.marked.clear();
-  list.lost = false;
+  detail::uiMarksLost = false;
   list.taker = taker;
   return whole;
 }
 
-void MarkForUi(Transform* t, bool subtree) {
+void detail::MarkForUiListed(Transform* t, bool subtree) {
   UiMarkList& list = UiMarks();
-  if (!t || list.lost) return;
   for (size_t i = list.marked.size(); i-- > 0;) {
     if (list.marked[i] != t) continue;
     UiMark& mark = list.marks[i];
@@ -62,7 +64,7 @@ void MarkForUi(Transform* t, bool subtree) {
   }
   std::weak_ptr<Object> self = t->weak_from_this();
   if (self.expired() || list.marks.size() >= kMaxUiMarks) {
-    list.lost = true;
+    uiMarksLost = true;
     DropUiMarks(list);
     return;
   }
