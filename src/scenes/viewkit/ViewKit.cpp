@@ -41,10 +41,7 @@ ui::Canvas* RootCanvas(const std::string& name, int sortingOrder, ui::CanvasScal
 ui::RectTransform* Node(const std::string& name, Transform* parent, Vector2 size, Vector2 at, Vector2 anchor) {
   GameObject* go = GameObject::Create(name, parent);
   auto* rt = go->AddComponent<ui::RectTransform>();
-  rt->set_anchorMin(anchor);
-  rt->set_anchorMax(anchor);
-  rt->set_pivot(anchor);
-  rt->set_sizeDelta(size);
+  rt->SetRect(anchor, anchor, anchor, size);
   rt->set_anchoredPosition(at);
   return rt;
 }
@@ -52,9 +49,7 @@ ui::RectTransform* Node(const std::string& name, Transform* parent, Vector2 size
 ui::RectTransform* Fill(const std::string& name, Transform* parent) {
   GameObject* go = GameObject::Create(name, parent);
   auto* rt = go->AddComponent<ui::RectTransform>();
-  rt->set_anchorMin({0, 0});
-  rt->set_anchorMax({1, 1});
-  rt->set_sizeDelta({0, 0});
+  rt->SetRect({0, 0}, {1, 1}, rt->pivot(), {0, 0});
   rt->set_anchoredPosition({0, 0});
   return rt;
 }
