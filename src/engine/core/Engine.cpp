@@ -762,9 +762,12 @@ void Engine::DestroyNow(Object* o) {
       return b && b->enableState_;
     };
     auto behaviour = [](const std::shared_ptr<Component>& c) { return c->AsBehaviour() != nullptr; };
+    // One object's list at a time, in room kept from one object to the next.
+    std::vector<std::shared_ptr<Component>> held;
     for (GameObject* g : subtree) {
       if (std::none_of(g->components_.begin(), g->components_.end(), running)) continue;
-      for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
+      held.assign(g->components_.begin(), g->components_.end());
+      for (auto& c : held)
         if (auto* b = c->AsBehaviour(); b && b->enableState_) {
           b->enableState_ = false;
           impl_->SetLive(b, false);
@@ -791,7 +794,8 @@ void Engine::DestroyNow(Object* o) {
     };
     for (GameObject* g : subtree) {
       if (std::none_of(g->components_.begin(), g->components_.end(), behaviour)) continue;
-      for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
+      held.assign(g->components_.begin(), g->components_.end());
+      for (auto& c : held)
         if (auto* b = c->AsBehaviour()) {
           if (mayRunRoutines(b)) StopAllRoutines(b);
           CancelInvokes(b, {}, true);
