@@ -485,8 +485,13 @@ void Engine::OnActivated(GameObject& go) {
     impl_->deferredActivations.emplace_back(&go);
     return;
   }
+  // Held by handle (a callback may destroy the others), in a list of the
+  // right size: most objects hold none, and the ones that do one or two.
+  const std::vector<void*>& found = go.Lookup(typeid(Behaviour), &GameObject::CastTo<Behaviour>);
+  if (found.empty()) return;
   std::vector<Ref<Behaviour>> list;
-  go.ForEachComponent<Behaviour>([&](Behaviour* b) { list.emplace_back(b); });
+  list.reserve(found.size());
+  for (void* p : found) list.emplace_back(static_cast<Behaviour*>(p));
   for (auto& ref : list) {
     Behaviour* b = ref.get();
     if (!b || !go.activeInHierarchy() || go.pendingDestroy()) continue;
