@@ -513,8 +513,12 @@ void Engine::OnActivated(GameObject& go) {
 }
 
 void Engine::OnDeactivated(GameObject& go) {
+  // As OnActivated's list: made at the behaviours' number, none without any.
+  const std::vector<void*>& found = go.Lookup(typeid(Behaviour), &GameObject::CastTo<Behaviour>);
+  if (found.empty()) return;
   std::vector<Ref<Behaviour>> list;
-  go.ForEachComponent<Behaviour>([&](Behaviour* b) { list.emplace_back(b); });
+  list.reserve(found.size());
+  for (void* p : found) list.emplace_back(static_cast<Behaviour*>(p));
   for (auto& ref : list) {
     Behaviour* b = ref.get();
     if (!b) continue;
