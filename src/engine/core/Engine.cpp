@@ -16,6 +16,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/UiMarks.h"
 
 namespace engine {
 
@@ -484,8 +485,13 @@ void Engine::OnActivated(GameObject& go) {
     impl_->deferredActivations.emplace_back(&go);
     return;
   }
+  // Held by handle (a callback may destroy the others), in a list of the
+  // right size: most objects hold none, and the ones that do one or two.
+  const std::vector<void*>& found = go.Lookup(typeid(Behaviour), &GameObject::CastTo<Behaviour>);
+  if (found.empty()) return;
   std::vector<Ref<Behaviour>> list;
-  go.ForEachComponent<Behaviour>([&](Behaviour* b) { list.emplace_back(b); });
+  list.reserve(found.size());
+  for (void* p : found) list.emplace_back(static_cast<Behaviour*>(p));
   for (auto& ref : list) {
     Behaviour* b = ref.get();
     if (!b || !go.activeInHierarchy() || go.pendingDestroy()) continue;
@@ -507,8 +513,12 @@ void Engine::OnActivated(GameObject& go) {
 }
 
 void Engine::OnDeactivated(GameObject& go) {
+  // As OnActivated's list: made at the behaviours' number, none without any.
+  const std::vector<void*>& found = go.Lookup(typeid(Behaviour), &GameObject::CastTo<Behaviour>);
+  if (found.empty()) return;
   std::vector<Ref<Behaviour>> list;
-  go.ForEachComponent<Behaviour>([&](Behaviour* b) { list.emplace_back(b); });
+  list.reserve(found.size());
+  for (void* p : found) list.emplace_back(static_cast<Behaviour*>(p));
   for (auto& ref : list) {
     Behaviour* b = ref.get();
     if (!b) continue;
@@ -761,25 +771,51 @@ void Engine::DestroyNow(Object* o) {
       return b && b->enableState_;
     };
     auto behaviour = [](const std::shared_ptr<Component>& c) { return c->AsBehaviour() != nullptr; };
+    // One object's list at a time, in room kept from one object to the next.
+    std::vector<std::shared_ptr<Component>> held;
     for (GameObject* g : subtree) {
       if (std::none_of(g->components_.begin(), g->components_.end(), running)) continue;
-      for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
+      held.assign(g->components_.begin(), g->components_.end());
+      for (auto& c : held)
         if (auto* b = c->AsBehaviour(); b && b->enableState_) {
           b->enableState_ = false;
           impl_->SetLive(b, false);
           Guarded(b, [&] { b->OnDisable(); });
         }
     }
+    // The hosts of the routines under way, looked up once for the subtree
+    // where each of its behaviours looked through every routine. A routine
+    // started meanwhile (by an OnDestroy) or one whose host is gone sends
+    // each behaviour through StopAllRoutines as before.
+    const size_t routinesBefore = impl_->routines.size();
+    std::vector<const Behaviour*> hosts;
+    bool hostless = false;
+    for (const auto& rec : impl_->routines) {
+      if (rec->finished) continue;
+      if (const Behaviour* host = rec->host.get())
+        hosts.push_back(host);
+      else
+        hostless = true;
+    }
+    std::sort(hosts.begin(), hosts.end());
+    auto mayRunRoutines = [&](const Behaviour* b) {
+      return hostless || impl_->routines.size() != routinesBefore || std::binary_search(hosts.begin(), hosts.end(), b);
+    };
     for (GameObject* g : subtree) {
       if (std::none_of(g->components_.begin(), g->components_.end(), behaviour)) continue;
-      for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
+      held.assign(g->components_.begin(), g->components_.end());
+      for (auto& c : held)
         if (auto* b = c->AsBehaviour()) {
-          StopAllRoutines(b);
+          if (mayRunRoutines(b)) StopAllRoutines(b);
           CancelInvokes(b, {}, true);
           if (b->awoken_ && c->alive()) Guarded(b, [&] { b->OnDestroy(); });
         }
     }
     NoteActivityChange();
+    // Each object's own look-ups go; the marks and counts the UI reads are
+    // the subtree's once: the top's mark covers everything below it, and the
+    // counts are the run's, so an object at a time would only repeat them.
+    bool uiWatched = false;
     for (GameObject* g : subtree) {
       g->destroyed_ = true;
       g->activeInHierarchy_ = false;
@@ -787,8 +823,12 @@ void Engine::DestroyNow(Object* o) {
         c->destroyed_ = true;
         if (auto* b = c->AsBehaviour()) impl_->enrolled.erase(b);
       }
-      g->ComponentsChanged();
+      g->lookups_.clear();
+      g->componentsStamp_ = NextChangeStamp();
+      uiWatched = uiWatched || (g->transform_ && g->transform_->uiWatched());
     }
+    go->ComponentsChanged();
+    if (uiWatched) NoteUiStructureChange();
     impl_->destroyedSinceSweep = true;
     // Out of the hierarchy; kept in the graveyard until the frame ends so no
     // pointer taken earlier in this frame dangles.

@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -11,24 +13,42 @@
 namespace engine {
 
 namespace {
+// A frame that marks more than this walks everything, as a new screen does
+// anyway.
+constexpr size_t kMaxUiMarks = 256;
+
 struct UiMarkList {
   std::vector<UiMark> marks;
-  std::vector<const Transform*> marked;  // the same transforms, for the look-up
-  bool lost = false;
+  // Where each marked transform's mark is: an open-addressed table of twice
+  // the marks' room, so that marking one already marked is one look-up, not
+  // a pass over every mark of the frame; `used` lists its filled slots.
+  static constexpr size_t kSlots = 2 * kMaxUiMarks;
+  std::array<const Transform*, kSlots> slotOf{};
+  std::array<uint16_t, kSlots> indexAt{};
+  std::vector<uint16_t> used;
   const void* taker = nullptr;
+
+  static size_t Home(const Transform* t) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(t) >> 4) * 0x9E3779B97F4A7C15ull >> 55) & (kSlots - 1);
+  }
+  // The slot that holds t, or the empty one where it would go.
+  size_t Slot(const Transform* t) const {
+    size_t i = Home(t);
+    while (slotOf[i] && slotOf[i] != t) i = (i + 1) & (kSlots - 1);
+    return i;
+  }
+  void Clear() {
+    marks.clear();
+    for (uint16_t i : used) slotOf[i] = nullptr;
+    used.clear();
+  }
 };
 UiMarkList& UiMarks() {
   static UiMarkList list;
   return list;
 }
-// A frame that marks more than this walks everything, as a new screen does
-// anyway; below it a look-up in the list is cheap.
-constexpr size_t kMaxUiMarks = 256;
 
-void DropUiMarks(UiMarkList& list) {
-  list.marks.clear();
-  list.marked.clear();
-}
+void DropUiMarks(UiMarkList& list) { list.Clear(); }
 }  // namespace
 
 namespace {
@@ -38,36 +58,45 @@ uint64_t g_uiStructureChanges = 0;
 void NoteUiStructureChange() { ++g_uiStructureChanges; }
 uint64_t UiStructureChangeCount() { return g_uiStructureChanges; }
 
+namespace detail {
+bool uiMarksLost = false;
+}  // namespace detail
+
 bool TakeUiMarks(const void* taker, std::vector<UiMark>& out) {
   UiMarkList& list = UiMarks();
-  const bool whole = !list.lost && list.taker == taker;
+  const bool whole = !detail::uiMarksLost && list.taker == taker;
   out.clear();
   out.swap(list.marks);  // both keep their room for the next frames
-  list.marked.clear();
-  list.lost = false;
+  list.Clear();
+  detail::uiMarksLost = false;
   list.taker = taker;
   return whole;
 }
 
-void MarkForUi(Transform* t, bool subtree) {
+void detail::MarkForUiListed(Transform* t, bool subtree) {
   UiMarkList& list = UiMarks();
-  if (!t || list.lost) return;
-  for (size_t i = list.marked.size(); i-- > 0;) {
-    if (list.marked[i] != t) continue;
-    UiMark& mark = list.marks[i];
-    // A transform gone since may have left its address to this one.
-    if (mark.transform.expired()) break;
-    mark.subtree = mark.subtree || subtree;
-    return;
+  const size_t slot = list.Slot(t);
+  if (list.slotOf[slot]) {
+    UiMark& mark = list.marks[list.indexAt[slot]];
+    // A transform gone since may have left its address to this one: that
+    // one's mark stays as it is, and this one gets a mark of its own.
+    if (!mark.transform.expired()) {
+      mark.subtree = mark.subtree || subtree;
+      return;
+    }
   }
   std::weak_ptr<Object> self = t->weak_from_this();
   if (self.expired() || list.marks.size() >= kMaxUiMarks) {
-    list.lost = true;
+    uiMarksLost = true;
     DropUiMarks(list);
     return;
   }
+  if (!list.slotOf[slot]) {
+    list.slotOf[slot] = t;
+    list.used.push_back(static_cast<uint16_t>(slot));
+  }
+  list.indexAt[slot] = static_cast<uint16_t>(list.marks.size());
   list.marks.push_back({std::move(self), subtree});
-  list.marked.push_back(t);
 }
 
 void MarkForUiWithParent(Transform* t) {

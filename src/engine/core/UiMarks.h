@@ -19,7 +19,16 @@ struct UiMark {
   bool subtree = false;
 };
 
-void MarkForUi(Transform* t, bool subtree);
+namespace detail {
+// The marks since the last take were dropped: the taker walks everything, so
+// marking more is of no use. Most marks of a scene's build come after that.
+extern bool uiMarksLost;
+void MarkForUiListed(Transform* t, bool subtree);
+}  // namespace detail
+
+inline void MarkForUi(Transform* t, bool subtree) {
+  if (t && !detail::uiMarksLost) detail::MarkForUiListed(t, subtree);
+}
 // The transform and the parent it hangs under (whose layout groups count it).
 void MarkForUiWithParent(Transform* t);
 

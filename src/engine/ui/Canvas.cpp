@@ -149,12 +149,17 @@ bool Canvas::UpdateKnownRootRect(const int screenWidth, const int screenHeight) 
   }
   // The canvas drives these; set them only when they differ so a still
   // screen leaves every pose untouched.
-  if (rt->anchorMin() != Vector2::zero()) rt->set_anchorMin(Vector2::zero());
-  if (rt->anchorMax() != Vector2::zero()) rt->set_anchorMax(Vector2::zero());
-  if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->set_pivot({0.5f, 0.5f});
+  // What hangs below is brought up to date once for all four.
+  const Vector2 anchorMin = rt->anchorMin() != Vector2::zero() ? Vector2::zero() : rt->anchorMin();
+  const Vector2 anchorMax = rt->anchorMax() != Vector2::zero() ? Vector2::zero() : rt->anchorMax();
+  const Vector2 pivot = rt->pivot() != Vector2(0.5f, 0.5f) ? Vector2(0.5f, 0.5f) : rt->pivot();
   Vector2 size{pixels.x / k, pixels.y / k};
   Vector2 sd = rt->sizeDelta();
-  if (sd.x != size.x || sd.y != size.y) rt->set_sizeDelta(size);
+  if (sd.x == size.x && sd.y == size.y) size = sd;
+  auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
+  if (!same(anchorMin, rt->anchorMin()) || !same(anchorMax, rt->anchorMax()) || !same(pivot, rt->pivot()) ||
+      !same(size, sd))
+    rt->SetRect(anchorMin, anchorMax, pivot, size);
   Vector3 scale{worldPerUnit, worldPerUnit, worldPerUnit};
   Vector3 ls = t->localScale();
   if (ls.x != scale.x || ls.y != scale.y || ls.z != scale.z) t->set_localScale(scale);

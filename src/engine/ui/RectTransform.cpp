@@ -243,6 +243,20 @@ void RectTransform::set_sizeDelta(Vector2 v) {
   SyncSubtree();
 }
 
+void RectTransform::SetRect(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta) {
+  Sync();
+  if (!Same(anchorMin_, anchorMin) || !Same(anchorMax_, anchorMax) || !Same(pivot_, pivot) ||
+      !Same(sizeDelta_, sizeDelta)) {
+    NoteRectChange();
+    MarkRectChanged(this);
+  }
+  anchorMin_ = anchorMin;
+  anchorMax_ = anchorMax;
+  pivot_ = pivot;
+  sizeDelta_ = sizeDelta;
+  SyncSubtree();
+}
+
 Vector2 RectTransform::offsetMin() const {
   Vector2 a = anchoredPosition();
   return {a.x - sizeDelta_.x * pivot_.x, a.y - sizeDelta_.y * pivot_.y};

@@ -66,6 +66,10 @@ class RectTransform final : public Component {
   void set_pivot(Vector2 v);
   Vector2 sizeDelta() const { return sizeDelta_; }
   void set_sizeDelta(Vector2 v);
+  // The four above set in one go, as set_anchorMin, set_anchorMax, set_pivot
+  // and set_sizeDelta in turn would leave them: the rect and what hangs
+  // below it are brought up to date once.
+  void SetRect(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta);
   Vector2 anchoredPosition() const;
   void set_anchoredPosition(Vector2 v);
   Vector3 anchoredPosition3D() const;

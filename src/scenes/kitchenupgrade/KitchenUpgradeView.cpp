@@ -603,14 +603,16 @@ UpgradeMenuState* AddKitchenUpgradeScreen(GameObject* hostObject, int sortingOrd
     build();
     return screen;
   }
-  // The timers and offers reach the screen before its rows exist: a timer
-  // that ends before the screen opens still applies its level.
-  screen->ConnectFeatures();
   // Made as the scene's own objects are: each wakes when it is first shown.
   screen->BuildWhenFirstOpened([build] {
     engine::ConstructionScope scope;
     build();
   });
+  // The timers and offers reach the screen before its rows exist: a timer
+  // that ends before the screen opens still applies its level. The delivery
+  // popup comes with the rows (or is added by the scene), so nothing looks
+  // for it in the scene now.
+  screen->ConnectFeatures();
   return screen;
 }
 

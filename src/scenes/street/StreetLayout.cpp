@@ -64,6 +64,16 @@ std::string ReadPlacement(const engine::JsonNode& entry, const Placement& builtI
   return {};
 }
 
+// Exactly equal: a placement a hair apart is another placement.
+bool SamePoint(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+bool SameTable(const PlacementTable& a, const PlacementTable& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.first == y.first && SamePoint(x.second.size, y.second.size) && x.second.names == y.second.names &&
+           std::equal(x.second.at.begin(), x.second.at.end(), y.second.at.begin(), y.second.at.end(), SamePoint);
+  });
+}
+
 }  // namespace
 
 std::vector<Vector2> StreetLayout::Row(float x0, float step, int n, float y) {
@@ -116,7 +126,28 @@ StreetLayout StreetLayout::Load(const PlacementTable& builtIn, std::string_view 
     layout.refused_.push_back("*");
     return layout;
   }
-  return FromText(builtIn, tag, *text, resource);
+  // A street reads its file again at each of its levels' start: while the
+  // text and the built-in table are those of the last sound read, so is the
+  // layout. A file with refused entries is read every time, so its warnings
+  // are told at every level as before.
+  struct SoundRead {
+    std::string resource;
+    std::string text;
+    PlacementTable builtIn;
+    StreetLayout layout;
+  };
+  static std::vector<SoundRead> reads;
+  auto read = std::find_if(reads.begin(), reads.end(), [&](const SoundRead& r) { return r.resource == resource; });
+  if (read != reads.end() && read->text == *text && SameTable(read->builtIn, builtIn)) return read->layout;
+  StreetLayout layout = FromText(builtIn, tag, *text, resource);
+  if (!layout.refused_.empty()) {
+    if (read != reads.end()) reads.erase(read);
+  } else if (read != reads.end()) {
+    *read = SoundRead{std::string(resource), std::move(*text), builtIn, layout};
+  } else {
+    reads.push_back(SoundRead{std::string(resource), std::move(*text), builtIn, layout});
+  }
+  return layout;
 }
 
 StreetLayout StreetLayout::FromText(const PlacementTable& builtIn, std::string_view tag, std::string_view text,

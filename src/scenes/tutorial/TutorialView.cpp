@@ -908,8 +908,9 @@ OnBoarding* BuildTutorial(Messages made) {
   SliceDragHint(*drag);
   MarkDragHintTips(*drag);
   tutorial->dragAnimator = drag->gameObject()->AddComponent<engine::Animator>();
-  tutorial->dragAnimator->set_runtimeAnimatorController(
-      TriggerController("DragHint", "Drag", OnBoarding::DragHintTriggers()));
+  // The hints' tables are the program's own: their triggers are gathered once.
+  static const std::vector<std::string> dragTriggers = OnBoarding::DragHintTriggers();
+  tutorial->dragAnimator->set_runtimeAnimatorController(TriggerController("DragHint", "Drag", dragTriggers));
   dragHolder->gameObject()->SetActive(false);
   return tutorial;
 }

@@ -41,10 +41,7 @@ ui::Canvas* RootCanvas(const std::string& name, int sortingOrder, ui::CanvasScal
 ui::RectTransform* Node(const std::string& name, Transform* parent, Vector2 size, Vector2 at, Vector2 anchor) {
   GameObject* go = GameObject::Create(name, parent);
   auto* rt = go->AddComponent<ui::RectTransform>();
-  rt->set_anchorMin(anchor);
-  rt->set_anchorMax(anchor);
-  rt->set_pivot(anchor);
-  rt->set_sizeDelta(size);
+  rt->SetRect(anchor, anchor, anchor, size);
   rt->set_anchoredPosition(at);
   return rt;
 }
@@ -52,9 +49,7 @@ ui::RectTransform* Node(const std::string& name, Transform* parent, Vector2 size
 ui::RectTransform* Fill(const std::string& name, Transform* parent) {
   GameObject* go = GameObject::Create(name, parent);
   auto* rt = go->AddComponent<ui::RectTransform>();
-  rt->set_anchorMin({0, 0});
-  rt->set_anchorMax({1, 1});
-  rt->set_sizeDelta({0, 0});
+  rt->SetRect({0, 0}, {1, 1}, rt->pivot(), {0, 0});
   rt->set_anchoredPosition({0, 0});
   return rt;
 }
@@ -256,8 +251,19 @@ std::shared_ptr<engine::AnimatorController> ClipController(const std::string& na
   return controller;
 }
 
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
-                                                              const std::vector<std::string>& triggers) {
+engine::AnimatorControllerPtr TriggerController(const std::string& name, const std::string& entry,
+                                                const std::vector<std::string>& triggers) {
+  // No animator changes its controller, and every level's screens ask for the
+  // same few: each is made once, the first time it is asked for.
+  struct Made {
+    std::string name;
+    std::string entry;
+    std::vector<std::string> triggers;
+    engine::AnimatorControllerPtr controller;
+  };
+  static std::vector<Made> made;
+  for (const Made& m : made)
+    if (m.name == name && m.entry == entry && m.triggers == triggers) return m.controller;
   std::vector<TriggeredClip> clips;
   for (const std::string& trigger : triggers) {
     TriggeredClip clip;
@@ -267,7 +273,8 @@ std::shared_ptr<engine::AnimatorController> TriggerController(const std::string&
     clip.restarts = false;
     clips.push_back(std::move(clip));
   }
-  return ClipController(name, entry, clips);
+  made.push_back({name, entry, triggers, ClipController(name, entry, clips)});
+  return made.back().controller;
 }
 
 engine::AnimationTrack Track(const std::string& path, engine::AnimatedProperty property,

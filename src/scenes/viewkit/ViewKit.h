@@ -145,9 +145,10 @@ engine::Transform* T(engine::GameObject* go);
 
 // A controller whose entry state is left for the state of a trigger's name
 // when that trigger is set, for each trigger: enough for a screen's or a
-// figure's triggers to mean something until their animations exist.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
-                                                              const std::vector<std::string>& triggers);
+// figure's triggers to mean something until their animations exist. The
+// same name, entry and triggers give the same controller.
+engine::AnimatorControllerPtr TriggerController(const std::string& name, const std::string& entry,
+                                                const std::vector<std::string>& triggers);
 
 // A placeholder clip of a triggered state: `length` seconds, looping or
 // holding its end, moving parts of the animator's object (`tracks`), the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "Recorder.h"
@@ -210,6 +211,38 @@ TEST_F(RoutineTest, DestroyingTheHostRunsCleanUp) {
   Destroy(host->gameObject());
   Step();
   EXPECT_EQ(g_log, (Journal{"x cleaned"}));
+}
+
+// Starts a routine on another behaviour as it is destroyed.
+class StartsOnDestroy : public Behaviour {
+  TRV_COMPONENT(StartsOnDestroy, "Tests.StartsOnDestroy")
+ public:
+  Ref<Host> target;
+  void OnDestroy() override {
+    if (Host* h = target.get()) h->StartCoroutine(Forever("started at the teardown"));
+  }
+};
+
+// A torn-down subtree ends the routines of every behaviour in it, those an
+// OnDestroy started on a behaviour torn down after it among them; a
+// behaviour outside it keeps its own.
+TEST_F(RoutineTest, ATornDownSubtreeEndsEveryRoutineInItAndNoneOutside) {
+  GameObject* top = GameObject::Create("Top");
+  Host* first = top->AddComponent<Host>();
+  GameObject* middle = GameObject::Create("Middle", top->transform());
+  auto* starter = middle->AddComponent<StartsOnDestroy>();
+  middle->AddComponent<Host>();  // runs none
+  Host* last = GameObject::Create("Last", middle->transform())->AddComponent<Host>();
+  starter->target = last;
+  first->StartCoroutine(Forever("top's"));
+  host->StartCoroutine(Forever("outside"));
+  Step();
+  DestroyImmediate(top);
+  std::sort(g_log.begin(), g_log.end());
+  EXPECT_EQ(g_log, (Journal{"started at the teardown cleaned", "top's cleaned"}));
+  g_log.clear();
+  Step(3);
+  EXPECT_EQ(g_log, Journal{});
 }
 
 Routine EndOfFrame() {

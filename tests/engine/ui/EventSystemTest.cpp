@@ -417,6 +417,24 @@ TEST_F(EventSystemTest, AStillPointerSeesEveryChangeOfTheUiUnderIt) {
          cover(t, c, {0, 0});
        },
        [](EventSystemTest&, Canvas*) { Destroy(Named("Cover")); }, "Cover", "Under"},
+      {"a holder destroyed with the element two levels inside it",
+       [&](EventSystemTest& t, Canvas* c) {
+         RectTransform* holder = t.MakeRect("Holder", c, {100, 100});
+         RectTransform* frame = t.MakeRect("Frame", holder, {100, 100});
+         t.MakeRect("Cover", frame, {100, 100})->gameObject()->AddComponent<Image>();
+       },
+       [](EventSystemTest&, Canvas*) { Destroy(Named("Holder")); }, "Cover", "Under"},
+      {"a plain object destroyed with a canvas on it",
+       [&](EventSystemTest& t, Canvas*) {
+         GameObject* stand = GameObject::Create("Stand");
+         GameObject* over = GameObject::Create("Over", stand->transform());
+         auto* canvas = over->AddComponent<Canvas>();
+         canvas->set_sortingOrder(1);
+         over->AddComponent<GraphicRaycaster>();
+         canvas->UpdateRootRect();
+         t.MakeRect("Cover", canvas, {100, 100})->gameObject()->AddComponent<Image>();
+       },
+       [](EventSystemTest&, Canvas*) { Destroy(Named("Stand")); }, "Cover", "Under"},
       {"an element hidden",
        [&](EventSystemTest& t, Canvas* c) {
          cover(t, c, {0, 0});

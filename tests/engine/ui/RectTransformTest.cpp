@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "UiTestSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -102,6 +105,90 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveRectAndLocalPosition) {
     ExpectVec(copy->sizeDelta(), c.sizeDelta.x, c.sizeDelta.y);
     ExpectVec(copy->anchoredPosition(), c.anchoredPosition.x, c.anchoredPosition.y);
   }
+}
+
+// SetRect leaves a rect, and what hangs below it, as the four setters in turn
+// do, whatever the rect was before: the same rect, anchored position and
+// local position for it and its children, then and after its parent resizes.
+TEST_F(RectTransformTest, SetRectLeavesWhatTheFourSettersInTurnLeave) {
+  struct Start {
+    const char* name;
+    std::function<void(RectTransform*)> before;
+  };
+  const Start starts[] = {{"a new rect", [](RectTransform*) {}},
+                          {"a rect placed before",
+                           [](RectTransform* r) {
+                             r->set_anchorMin({0, 0});
+                             r->set_anchorMax({0, 1});
+                             r->set_sizeDelta({30, -10});
+                             r->set_anchoredPosition({12, -7});
+                           }},
+                          {"a rect moved through its transform",
+                           [](RectTransform* r) {
+                             r->transform()->set_localPosition({33, 21, 0});
+                           }},
+                          {"a rect already as it is set", [](RectTransform* r) {
+                             r->set_anchorMin({0.25f, 0});
+                             r->set_anchorMax({0.75f, 1});
+                             r->set_pivot({0, 1});
+                             r->set_sizeDelta({-20, 40});
+                           }}};
+  struct Target {
+    Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+  };
+  const Target targets[] = {{{0.25f, 0}, {0.75f, 1}, {0, 1}, {-20, 40}},
+                            {{1, 1}, {1, 1}, {1, 1}, {64, 48}},
+                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}}};
+  struct Tree {
+    RectTransform *parent, *rect, *anchored, *stretched;
+  };
+  auto make = [&](const char* name, const Start& start) {
+    Tree t;
+    t.parent = MakeParent(name);
+    t.rect = MakeRect("Rect", t.parent, {80, 40}, {5, 5});
+    t.anchored = MakeRect("Anchored", t.rect, {10, 10}, {3, -4});
+    t.anchored->set_anchorMin({1, 0});
+    t.anchored->set_anchorMax({1, 0});
+    t.stretched = MakeRect("Stretched", t.rect, {-6, -6});
+    t.stretched->set_anchorMin({0, 0});
+    t.stretched->set_anchorMax({1, 1});
+    start.before(t.rect);
+    return t;
+  };
+  auto expectSame = [](const Tree& a, const Tree& b) {
+    const std::pair<RectTransform*, RectTransform*> pairs[] = {
+        {a.rect, b.rect}, {a.anchored, b.anchored}, {a.stretched, b.stretched}};
+    // The transforms first: what draws reads them without asking the rects.
+    for (const auto& [x, y] : pairs) {
+      SCOPED_TRACE(x->gameObject()->name());
+      EXPECT_EQ(x->transform()->localPosition().x, y->transform()->localPosition().x);
+      EXPECT_EQ(x->transform()->localPosition().y, y->transform()->localPosition().y);
+    }
+    for (const auto& [x, y] : pairs) {
+      SCOPED_TRACE(x->gameObject()->name());
+      EXPECT_EQ(x->rect(), y->rect());
+      EXPECT_EQ(x->anchoredPosition().x, y->anchoredPosition().x);
+      EXPECT_EQ(x->anchoredPosition().y, y->anchoredPosition().y);
+    }
+  };
+  for (const Start& start : starts)
+    for (const Target& to : targets) {
+      SCOPED_TRACE(std::string(start.name) + " set to a size of " + std::to_string(to.sizeDelta.x));
+      const Tree bySetters = make("BySetters", start);
+      const Tree inOneGo = make("InOneGo", start);
+      bySetters.rect->set_anchorMin(to.anchorMin);
+      bySetters.rect->set_anchorMax(to.anchorMax);
+      bySetters.rect->set_pivot(to.pivot);
+      bySetters.rect->set_sizeDelta(to.sizeDelta);
+      inOneGo.rect->SetRect(to.anchorMin, to.anchorMax, to.pivot, to.sizeDelta);
+      EXPECT_EQ(inOneGo.rect->anchorMin(), to.anchorMin);
+      EXPECT_EQ(inOneGo.rect->anchorMax(), to.anchorMax);
+      EXPECT_EQ(inOneGo.rect->pivot(), to.pivot);
+      EXPECT_EQ(inOneGo.rect->sizeDelta(), to.sizeDelta);
+      expectSame(bySetters, inOneGo);
+      for (const Tree* t : {&bySetters, &inOneGo}) t->parent->set_sizeDelta({320, 180});
+      expectSame(bySetters, inOneGo);
+    }
 }
 
 TEST_F(RectTransformTest, ParentResizeKeepsAnchoredPositionAndMovesTheObject) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,39 @@ TEST_F(PastaStreetLayoutTest, ABrokenPackagedFileStillBuildsTheWholeStreet) {
     EXPECT_EQ(at.y, defaults.World("plates", i).y) << i;
   }
   EXPECT_EQ(street.kitchen->fryingPan.size(), 6u);
+}
+
+// The street reads its file at each level's start: every read places what
+// the file holds then, and a file with a bad entry warns at every read.
+TEST_F(PastaStreetLayoutTest, EachReadPlacesWhatTheFileHoldsThen) {
+  struct Step {
+    const char* text;  // nullptr: the shipped file
+    float dustBinX;    // reference pixels; 0: the built-in place
+    size_t warnings;
+  };
+  const Step steps[] = {
+      {nullptr, 0, 0},
+      {R"({"stations": {"dustBin": {"at": [[100, 100]]}}})", 100, 0},
+      {R"({"stations": {"dustBin": {"at": [[100, 100]]}}})", 100, 0},
+      {R"({"stations": {"dustBin": {"at": [[300, 100]]}}})", 300, 0},
+      {R"({"stations": {"dustBin": {"at": 5}}})", 0, 1},
+      {R"({"stations": {"dustBin": {"at": 5}}})", 0, 1},
+      {R"({"stations": {"dustBin": {"at": [[300, 100]]}}})", 300, 0},
+      {nullptr, 0, 0},
+  };
+  const std::string shipped = engine::Paths::assetsPath();
+  const float builtInX = PastaStreetLayout::Defaults().Get("dustBin").at[0].x;
+  int n = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE("read " + std::to_string(n++));
+    std::optional<AssetsWithLayout> assets;
+    if (step.text) assets.emplace(step.text);
+    engine::LogCapture log;
+    const PastaStreetLayout layout = PastaStreetLayout::Load();
+    EXPECT_EQ(layout.Get("dustBin").at[0].x, step.dustBinX != 0 ? step.dustBinX : builtInX);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), step.warnings);
+    engine::Paths::set_assetsPath(shipped);
+  }
 }
 
 TEST_F(PastaStreetLayoutTest, TheDataFilePlacesTheStations) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderPipeline.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "scenes/tutorial/TutorialView.h"
+#include "scenes/viewkit/ViewKit.h"
 #include "support/ViewTestSupport.h"
 
 namespace {
@@ -110,6 +112,73 @@ TEST_F(TutorialDragHintTest, ItsTipMarksLieOnTheDrawnFingerAndArrow) {
     EXPECT_TRUE(near(frame, end, ink)) << "the arrow's tip is not drawn at its mark";
     // The art's edges, where the hint used to be laid, are drawn nothing like it.
     EXPECT_FALSE(near(frame, art, skin));
+  }
+}
+
+// Each level's lesson screen is built again: a later one's hint starts at
+// rest, whatever the hint of an earlier one played.
+TEST_F(TutorialDragHintTest, ALaterLessonScreensHintStartsAtRestWhateverAnEarlierOnePlayed) {
+  engine::Animator* first = tutorial->dragAnimator.get();
+  engine::ParentOf(first->gameObject())->SetActive(true);
+  Step();
+  const std::vector<std::string> triggers = OnBoarding::DragHintTriggers();
+  ASSERT_FALSE(triggers.empty());
+  first->SetTrigger(triggers.back());
+  Step();
+  ASSERT_TRUE(first->IsInState(0, triggers.back()));
+
+  // The lessons have one screen at a time: the earlier one goes with its level.
+  engine::DestroyImmediate(tutorial->gameObject());
+  tutorial = nullptr;
+  OnBoarding* later = tutorialscene::BuildTutorial();
+  engine::Animator* second = later->dragAnimator.get();
+  engine::ParentOf(second->gameObject())->SetActive(true);
+  Step();
+  EXPECT_TRUE(second->IsInState(0, "Drag"));
+  // Every hint's trigger still leads to its own state on the later screen.
+  for (const std::string& trigger : {triggers.front(), triggers.back()}) {
+    second->SetTrigger(trigger);
+    Step();
+    EXPECT_TRUE(second->IsInState(0, trigger)) << trigger;
+  }
+}
+
+// A trigger controller is the one its name, entry state and triggers make:
+// asked for again with the same three it is the same, and with any of them
+// other it has that one's states.
+TEST(TriggerControllers, EachNameEntryAndTriggersHaveTheirOwn) {
+  struct Case {
+    const char* what;
+    std::string name, entry;
+    std::vector<std::string> triggers;
+  };
+  const Case cases[] = {
+      {"the first", "Hint", "Idle", {"Tap", "Drag"}},
+      {"another name", "Hand", "Idle", {"Tap", "Drag"}},
+      {"another entry state", "Hint", "Rest", {"Tap", "Drag"}},
+      {"one trigger fewer", "Hint", "Idle", {"Tap"}},
+      {"one trigger more", "Hint", "Idle", {"Tap", "Drag", "Hold"}},
+      {"the triggers in another order", "Hint", "Idle", {"Drag", "Tap"}},
+      {"no trigger", "Hint", "Idle", {}},
+  };
+  std::vector<engine::AnimatorControllerPtr> made;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::AnimatorControllerPtr controller = viewkit::TriggerController(c.name, c.entry, c.triggers);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(viewkit::TriggerController(c.name, c.entry, c.triggers), controller);
+    for (const engine::AnimatorControllerPtr& other : made) EXPECT_NE(other, controller);
+    made.push_back(controller);
+    EXPECT_EQ(controller->name, c.name);
+    ASSERT_EQ(controller->layers.size(), 1u);
+    const engine::AnimatorControllerLayer& layer = controller->layers[0];
+    ASSERT_EQ(layer.states.size(), c.triggers.size() + 1);
+    EXPECT_EQ(layer.states[0].name, c.entry);
+    ASSERT_EQ(controller->parameters.size(), c.triggers.size());
+    for (size_t i = 0; i < c.triggers.size(); ++i) {
+      EXPECT_EQ(layer.states[i + 1].name, c.triggers[i]);
+      EXPECT_EQ(controller->parameters[i].name, c.triggers[i]);
+    }
   }
 }
 
