@@ -27,6 +27,11 @@ namespace {
 struct UiRuntime {
   std::vector<Ref<Canvas>> canvases;
   std::vector<Ref<EventSystem>> eventSystems;
+  // The enabled scalers, and the counts their last pass ran at.
+  std::vector<Ref<CanvasScaler>> scalers;
+  uint64_t scalerRegistry = 0;
+  bool scalersRan = false;
+  uint64_t scalersUi = 0, scalersLayout = 0, scalersScreen = 0, scalersRegistry = 0;
   std::vector<Ref<RectTransform>> dirty;
   std::vector<int> sources;
   bool inPass = false;
@@ -260,6 +265,10 @@ void UiModule::Install() {
   UiRuntime* raw = runtime.get();
   e->SetService<UiRuntime>(std::move(runtime));
   e->AddSystem(FramePhase::Input, [] { Guarded(ProcessEvents); });
+  // The factors stand before the frame's updates and again before its late
+  // updates read them.
+  e->AddSystem(FramePhase::Update, [] { Guarded(UiModule::UpdateScalers); });
+  e->AddSystem(FramePhase::PreLateUpdate, [] { Guarded(UiModule::UpdateScalers); });
   e->AddSystem(FramePhase::PostLateUpdate, [] { Guarded(UiModule::UpdateLayout); });
   raw->sources.push_back(RenderPipeline::AddOverlaySource(OverlaySource));
   raw->sources.push_back(RenderPipeline::AddWorldSource(WorldSource));
@@ -290,6 +299,42 @@ void UiModule::UnregisterCanvas(Canvas* c) {
       std::erase_if(rt->canvases, [c](const Ref<Canvas>& r) { return !r || r.get() == c; });
       ++rt->registry;
     }
+}
+
+void UiModule::RegisterScaler(CanvasScaler* s) {
+  UiRuntime* rt = Runtime();
+  if (!rt) return;
+  std::erase_if(rt->scalers, [s](const Ref<CanvasScaler>& r) { return !r || r.get() == s; });
+  rt->scalers.emplace_back(s);
+  ++rt->scalerRegistry;
+}
+
+void UiModule::UnregisterScaler(CanvasScaler* s) {
+  if (Engine* e = Engine::TryCurrent())
+    if (auto* rt = e->FindService<UiRuntime>()) {
+      std::erase_if(rt->scalers, [s](const Ref<CanvasScaler>& r) { return !r || r.get() == s; });
+      ++rt->scalerRegistry;
+    }
+}
+
+void UiModule::UpdateScalers() {
+  Engine* e = Engine::TryCurrent();
+  auto* rt = e ? e->FindService<UiRuntime>() : nullptr;
+  if (!rt) return;
+  if (rt->scalersRan && rt->scalersUi == UiChangeCount() && rt->scalersLayout == LayoutChangeCount() &&
+      rt->scalersScreen == Screen::changeCount() && rt->scalersRegistry == rt->scalerRegistry)
+    return;
+  // A copy: a scaler's write reaches no other scaler, but a handler may
+  // enable or disable one.
+  const std::vector<Ref<CanvasScaler>> scalers = rt->scalers;
+  for (const auto& ref : scalers)
+    if (CanvasScaler* s = ref.get(); s && s->isActiveAndEnabled()) Guarded(s, [s] { s->Handle(); });
+  // Taken after the writes, as each scaler takes its own.
+  rt->scalersRan = true;
+  rt->scalersUi = UiChangeCount();
+  rt->scalersLayout = LayoutChangeCount();
+  rt->scalersScreen = Screen::changeCount();
+  rt->scalersRegistry = rt->scalerRegistry;
 }
 
 void UiModule::RegisterEventSystem(EventSystem* es) {
