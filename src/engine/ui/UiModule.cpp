@@ -71,6 +71,8 @@ UiRuntime* Runtime() {
   return e->FindService<UiRuntime>();
 }
 
+void RunScalerPass(UiRuntime& ui);
+
 // A disabled canvas hides what it holds.
 bool HiddenByCanvas(const GameObject* go) { return go->HasComponent<Canvas>() && !ui_internal::EnabledCanvasOn(go); }
 
@@ -267,8 +269,9 @@ void UiModule::Install() {
   e->AddSystem(FramePhase::Input, [] { Guarded(ProcessEvents); });
   // The factors stand before the frame's updates and again before its late
   // updates read them.
-  e->AddSystem(FramePhase::Update, [] { Guarded(UiModule::UpdateScalers); });
-  e->AddSystem(FramePhase::PreLateUpdate, [] { Guarded(UiModule::UpdateScalers); });
+  // The runtime lives as long as the engine that runs these.
+  e->AddSystem(FramePhase::Update, [raw] { Guarded([raw] { RunScalerPass(*raw); }); });
+  e->AddSystem(FramePhase::PreLateUpdate, [raw] { Guarded([raw] { RunScalerPass(*raw); }); });
   e->AddSystem(FramePhase::PostLateUpdate, [] { Guarded(UiModule::UpdateLayout); });
   raw->sources.push_back(RenderPipeline::AddOverlaySource(OverlaySource));
   raw->sources.push_back(RenderPipeline::AddWorldSource(WorldSource));
@@ -319,8 +322,12 @@ void UiModule::UnregisterScaler(CanvasScaler* s) {
 
 void UiModule::UpdateScalers() {
   Engine* e = Engine::TryCurrent();
-  auto* rt = e ? e->FindService<UiRuntime>() : nullptr;
-  if (!rt) return;
+  if (auto* rt = e ? e->FindService<UiRuntime>() : nullptr) RunScalerPass(*rt);
+}
+
+namespace {
+void RunScalerPass(UiRuntime& ui) {
+  UiRuntime* const rt = &ui;
   if (rt->scalersRan && rt->scalersUi == UiChangeCount() && rt->scalersLayout == LayoutChangeCount() &&
       rt->scalersScreen == Screen::changeCount() && rt->scalersRegistry == rt->scalerRegistry)
     return;
@@ -336,6 +343,7 @@ void UiModule::UpdateScalers() {
   rt->scalersScreen = Screen::changeCount();
   rt->scalersRegistry = rt->scalerRegistry;
 }
+}  // namespace
 
 void UiModule::RegisterEventSystem(EventSystem* es) {
   UiRuntime* rt = Runtime();
