@@ -49,6 +49,11 @@ bool TakeUiMarks(const void* taker, std::vector<UiMark>& out) {
   return whole;
 }
 
+bool UiMarksWaiting(const void* taker) {
+  const UiMarkList& list = UiMarks();
+  return list.lost || list.taker != taker || !list.marks.empty();
+}
+
 void MarkForUi(Transform* t, bool subtree) {
   UiMarkList& list = UiMarks();
   if (!t || list.lost) return;

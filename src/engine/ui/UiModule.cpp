@@ -539,6 +539,9 @@ void UiModule::UpdateLayout() {
       rt->sizedRootsFound = rt->rootsFound;
     }
 
+    // Nothing marked, walked over these roots already and no layout due: a
+    // walk would visit nothing and no layout would be rebuilt.
+    if (rt->walked && rt->walkedRootsFound == rt->rootsFound && rt->dirty.empty() && !UiMarksWaiting(rt)) break;
     std::vector<Ref<GameObject>> sizeChanged;
     bool sameRoots = rt->walkedRootsFound == rt->rootsFound;
     if (!sameRoots) {
