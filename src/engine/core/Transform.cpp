@@ -73,6 +73,11 @@ bool TakeUiMarks(const void* taker, std::vector<UiMark>& out) {
   return whole;
 }
 
+bool UiMarksWaiting(const void* taker) {
+  const UiMarkList& list = UiMarks();
+  return detail::uiMarksLost || list.taker != taker || !list.marks.empty();
+}
+
 void detail::MarkForUiListed(Transform* t, bool subtree) {
   UiMarkList& list = UiMarks();
   const size_t slot = list.Slot(t);

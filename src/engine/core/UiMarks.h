@@ -37,6 +37,9 @@ void MarkForUiWithParent(Transform* t);
 // the last ones, or marks were dropped (more than are kept, or of a
 // transform no shared pointer owns).
 bool TakeUiMarks(const void* taker, std::vector<UiMark>& out);
+// Whether a take by `taker` would hand it anything to do: marks made since
+// its last take, or word that it must walk everything.
+bool UiMarksWaiting(const void* taker);
 
 // Counts changes to which graphics a canvas holds and in what order, leaving
 // out where they are: a UI object shown or hidden, a behaviour on one enabled

@@ -251,6 +251,13 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
   return 1.0f;
 }
 
+void CanvasScaler::OnEnable() {
+  UiModule::RegisterScaler(this);
+  Handle();
+}
+
+void CanvasScaler::OnDisable() { UiModule::UnregisterScaler(this); }
+
 void CanvasScaler::Handle() {
   const GameObject* go = gameObject();
   if (!go) return;

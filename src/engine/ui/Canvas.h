@@ -216,8 +216,11 @@ class CanvasScaler : public Behaviour {
   // Writes the factor (and reference pixels per unit) to the canvas.
   void Handle();
 
-  void OnEnable() override { Handle(); }
-  void Update() override { Handle(); }
+  // While enabled, the UI system hands it every frame's changes (UiModule's
+  // scaler pass, before the frame's updates and again before its late
+  // updates); a frame where nothing it is worked out from moved costs nothing.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class Canvas;

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -126,14 +127,15 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
       GraphicRaycaster* raycaster = raycasterOf(item.canvas.get());
       if (!raycaster) continue;
       RectTransform* rt = g->rectTransform();
+      // RectTransformUtility::RectangleContainsScreenPoint, keeping the world point for the hit.
+      if (!rt || !rt->transform()) continue;
+      rt->ForceUpdateRectTransforms(synced);
+      if (overlay && !MayHoldPoint(item, *rt, position)) continue;
       if (raycaster->ignoreReversedGraphics) {
         Vector3 facing = g->transform()->rotation() * Vector3::forward();
         Vector3 view = cam && cam->transform() ? cam->transform()->rotation() * Vector3::forward() : Vector3::forward();
         if (Vector3::Dot(facing, view) <= 0) continue;
       }
-      // RectTransformUtility::RectangleContainsScreenPoint, keeping the world point for the hit.
-      if (!rt || !rt->transform()) continue;
-      rt->ForceUpdateRectTransforms(synced);
       Vector3 world;
       if (!RectTransformUtility::ScreenPointToWorldPointInUpdatedRectangle(rt, position, cam, world)) continue;
       if (!rt->rect().Contains(Vector2(rt->transform()->InverseTransformPoint(world)))) continue;
@@ -173,6 +175,43 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
   return out;
 }
 
+bool EventSystem::MayHoldPoint(const WalkedGraphic& item, const RectTransform& rt, Vector2 screen) {
+  // An overlay's point is cast straight along the depth axis, so it lands in
+  // the rect only where it lies inside the corners as seen from the front.
+  const Transform* t = rt.transform();
+  const Rect r = rt.rect();
+  if (!item.boundsKnown || item.boundsPose != t->poseVersion() || !(item.boundsRect == r)) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool first = true;
+    for (const Vector3& local : rt.GetLocalCorners()) {
+      const Vector3 p = t->TransformPoint(local);
+      x0 = first ? p.x : std::min(x0, p.x);
+      y0 = first ? p.y : std::min(y0, p.y);
+      x1 = first ? p.x : std::max(x1, p.x);
+      y1 = first ? p.y : std::max(y1, p.y);
+      first = false;
+    }
+    // Room for the rounding of the exact test, which goes through the
+    // transform's inverse.
+    const float slack = 0.5f + 1e-4f * std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)});
+    item.bounds = {x0 - slack, y0 - slack, x1 - x0 + 2 * slack, y1 - y0 + 2 * slack};
+    // A scale of nothing on the way up makes the exact test take the whole
+    // of that axis: that test decides alone.
+    item.boundsExactOnly = false;
+    for (const Transform* up = t; up && !item.boundsExactOnly; up = up->parent()) {
+      const Vector3 scale = up->localScale();
+      item.boundsExactOnly = scale.x == 0 || scale.y == 0 || scale.z == 0;
+    }
+    item.boundsRect = r;
+    item.boundsPose = t->poseVersion();
+    item.boundsKnown = true;
+  }
+  if (item.boundsExactOnly) return true;
+  // NaN corners fail every comparison: the exact test decides.
+  const Rect& b = item.bounds;
+  return !(screen.x < b.xMin() || screen.x > b.xMax() || screen.y < b.yMin() || screen.y > b.yMax());
+}
+
 const std::vector<EventSystem::WalkedGraphic>& EventSystem::WalkedGraphics(const UiModule::Batch& batch) const {
   if (walkedStructure_ != UiStructureChangeCount()) {
     walked_.clear();
@@ -191,9 +230,23 @@ const std::vector<EventSystem::WalkedGraphic>& EventSystem::WalkedGraphics(const
     kept->canvas = batch.canvas;
   }
   kept->treeStamp = stamp;
+  // A graphic at the same place in the walk as before keeps its screen box
+  // (its own stamps still decide whether the box stands).
+  std::vector<WalkedGraphic> before = std::move(kept->graphics);
   kept->graphics.clear();
-  UiModule::WalkBatch(batch, [kept](const UiModule::WalkItem& item) {
-    kept->graphics.push_back({item.graphic, item.canvas, item.depth});
+  UiModule::WalkBatch(batch, [kept, &before](const UiModule::WalkItem& item) {
+    WalkedGraphic& w = kept->graphics.emplace_back();
+    w.graphic = item.graphic;
+    w.canvas = item.canvas;
+    w.depth = item.depth;
+    const size_t at = kept->graphics.size() - 1;
+    if (at < before.size() && before[at].graphic.get() == item.graphic) {
+      w.boundsKnown = before[at].boundsKnown;
+      w.boundsPose = before[at].boundsPose;
+      w.boundsRect = before[at].boundsRect;
+      w.bounds = before[at].bounds;
+      w.boundsExactOnly = before[at].boundsExactOnly;
+    }
   });
   return kept->graphics;
 }

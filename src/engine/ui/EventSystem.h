@@ -252,6 +252,15 @@ class EventSystem : public Behaviour {
     Ref<Graphic> graphic;
     Ref<Canvas> canvas;  // the nearest canvas, whose raycaster decides hits
     int depth = 0;
+    // On an overlay, where the rect lies on the screen (the box round its
+    // corners), as worked out at the rect and the transform's pose version
+    // named: a cast whose point lies outside it misses the rect and skips
+    // the exact test. Worked out again once either moved.
+    mutable bool boundsKnown = false;
+    mutable uint32_t boundsPose = 0;
+    mutable Rect boundsRect;
+    mutable Rect bounds;
+    mutable bool boundsExactOnly = false;
   };
   struct WalkedBatch {
     Ref<Canvas> canvas;
@@ -259,6 +268,10 @@ class EventSystem : public Behaviour {
     std::vector<WalkedGraphic> graphics;
   };
   const std::vector<WalkedGraphic>& WalkedGraphics(const UiModule::Batch& batch) const;
+  // False when a point cast over an overlay at `screen` surely misses the
+  // graphic's rect (brought up to date): its box on the screen, kept while
+  // the rect and its pose stand, does not hold the point.
+  static bool MayHoldPoint(const WalkedGraphic& item, const RectTransform& rect, Vector2 screen);
   mutable std::vector<WalkedBatch> walked_;
   mutable uint64_t walkedStructure_ = ~uint64_t{0};
 

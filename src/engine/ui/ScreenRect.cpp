@@ -23,8 +23,7 @@ Rect Union(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
 }
 
-Vector2 WorldToScreen(Vector3 p) {
-  const Camera* camera = Camera::main();
+Vector2 WorldToScreen(const Camera* camera, Vector3 p) {
   if (!camera) return {p.x, p.y};
   const Vector3 s = camera->WorldToScreenPoint(p);
   return {s.x, s.y};
@@ -38,14 +37,21 @@ std::optional<Rect> ScreenRectOf(const GameObject* go) {
     const Canvas* canvas = UiModule::NearestCanvas(go);
     return RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr);
   }
-  if (const auto* c = go->GetComponent<Collider>())
-    return Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
-  if (const auto* c = go->GetComponent<Collider2D>())
-    return Around(WorldToScreen(c->bounds().min()), WorldToScreen(c->bounds().max()));
+  // The main camera is looked up once for every corner.
+  const Camera* camera = Camera::main();
+  if (const auto* c = go->GetComponent<Collider>()) {
+    const Bounds b = c->bounds();
+    return Around(WorldToScreen(camera, b.min()), WorldToScreen(camera, b.max()));
+  }
+  if (const auto* c = go->GetComponent<Collider2D>()) {
+    const Bounds b = c->bounds();
+    return Around(WorldToScreen(camera, b.min()), WorldToScreen(camera, b.max()));
+  }
   std::optional<Rect> out;
   for (const Renderer* renderer : go->GetComponentsInChildren<Renderer>()) {
     const Rect w = renderer->WorldBounds();
-    const Rect s = Around(WorldToScreen({w.x, w.y, 0}), WorldToScreen({w.x + w.width, w.y + w.height, 0}));
+    const Rect s =
+        Around(WorldToScreen(camera, {w.x, w.y, 0}), WorldToScreen(camera, {w.x + w.width, w.y + w.height, 0}));
     out = out ? Union(*out, s) : s;
   }
   return out;

@@ -27,6 +27,11 @@ namespace {
 struct UiRuntime {
   std::vector<Ref<Canvas>> canvases;
   std::vector<Ref<EventSystem>> eventSystems;
+  // The enabled scalers, and the counts their last pass ran at.
+  std::vector<Ref<CanvasScaler>> scalers;
+  uint64_t scalerRegistry = 0;
+  bool scalersRan = false;
+  uint64_t scalersUi = 0, scalersLayout = 0, scalersScreen = 0, scalersRegistry = 0;
   std::vector<Ref<RectTransform>> dirty;
   std::vector<int> sources;
   bool inPass = false;
@@ -65,6 +70,8 @@ UiRuntime* Runtime() {
   UiModule::Install();
   return e->FindService<UiRuntime>();
 }
+
+void RunScalerPass(UiRuntime& ui);
 
 // A disabled canvas hides what it holds.
 bool HiddenByCanvas(const GameObject* go) { return go->HasComponent<Canvas>() && !ui_internal::EnabledCanvasOn(go); }
@@ -260,6 +267,11 @@ void UiModule::Install() {
   UiRuntime* raw = runtime.get();
   e->SetService<UiRuntime>(std::move(runtime));
   e->AddSystem(FramePhase::Input, [] { Guarded(ProcessEvents); });
+  // The factors stand before the frame's updates and again before its late
+  // updates read them.
+  // The runtime lives as long as the engine that runs these.
+  e->AddSystem(FramePhase::Update, [raw] { Guarded([raw] { RunScalerPass(*raw); }); });
+  e->AddSystem(FramePhase::PreLateUpdate, [raw] { Guarded([raw] { RunScalerPass(*raw); }); });
   e->AddSystem(FramePhase::PostLateUpdate, [] { Guarded(UiModule::UpdateLayout); });
   raw->sources.push_back(RenderPipeline::AddOverlaySource(OverlaySource));
   raw->sources.push_back(RenderPipeline::AddWorldSource(WorldSource));
@@ -291,6 +303,47 @@ void UiModule::UnregisterCanvas(Canvas* c) {
       ++rt->registry;
     }
 }
+
+void UiModule::RegisterScaler(CanvasScaler* s) {
+  UiRuntime* rt = Runtime();
+  if (!rt) return;
+  std::erase_if(rt->scalers, [s](const Ref<CanvasScaler>& r) { return !r || r.get() == s; });
+  rt->scalers.emplace_back(s);
+  ++rt->scalerRegistry;
+}
+
+void UiModule::UnregisterScaler(CanvasScaler* s) {
+  if (Engine* e = Engine::TryCurrent())
+    if (auto* rt = e->FindService<UiRuntime>()) {
+      std::erase_if(rt->scalers, [s](const Ref<CanvasScaler>& r) { return !r || r.get() == s; });
+      ++rt->scalerRegistry;
+    }
+}
+
+void UiModule::UpdateScalers() {
+  Engine* e = Engine::TryCurrent();
+  if (auto* rt = e ? e->FindService<UiRuntime>() : nullptr) RunScalerPass(*rt);
+}
+
+namespace {
+void RunScalerPass(UiRuntime& ui) {
+  UiRuntime* const rt = &ui;
+  if (rt->scalersRan && rt->scalersUi == UiChangeCount() && rt->scalersLayout == LayoutChangeCount() &&
+      rt->scalersScreen == Screen::changeCount() && rt->scalersRegistry == rt->scalerRegistry)
+    return;
+  // A copy: a scaler's write reaches no other scaler, but a handler may
+  // enable or disable one.
+  const std::vector<Ref<CanvasScaler>> scalers = rt->scalers;
+  for (const auto& ref : scalers)
+    if (CanvasScaler* s = ref.get(); s && s->isActiveAndEnabled()) Guarded(s, [s] { s->Handle(); });
+  // Taken after the writes, as each scaler takes its own.
+  rt->scalersRan = true;
+  rt->scalersUi = UiChangeCount();
+  rt->scalersLayout = LayoutChangeCount();
+  rt->scalersScreen = Screen::changeCount();
+  rt->scalersRegistry = rt->scalerRegistry;
+}
+}  // namespace
 
 void UiModule::RegisterEventSystem(EventSystem* es) {
   UiRuntime* rt = Runtime();
@@ -486,6 +539,9 @@ void UiModule::UpdateLayout() {
       rt->sizedRootsFound = rt->rootsFound;
     }
 
+    // Nothing marked, walked over these roots already and no layout due: a
+    // walk would visit nothing and no layout would be rebuilt.
+    if (rt->walked && rt->walkedRootsFound == rt->rootsFound && rt->dirty.empty() && !UiMarksWaiting(rt)) break;
     std::vector<Ref<GameObject>> sizeChanged;
     bool sameRoots = rt->walkedRootsFound == rt->rootsFound;
     if (!sameRoots) {

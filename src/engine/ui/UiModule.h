@@ -29,6 +29,7 @@ struct Affine2;
 namespace engine::ui {
 
 class Canvas;
+class CanvasScaler;
 class EventSystem;
 class Graphic;
 class RectTransform;
@@ -83,6 +84,12 @@ class UiModule {
   // --- registries, for the components ---
   static void RegisterCanvas(Canvas* c);
   static void UnregisterCanvas(Canvas* c);
+  static void RegisterScaler(CanvasScaler* s);
+  static void UnregisterScaler(CanvasScaler* s);
+  // Every enabled scaler writes its canvas's factor, when the UI, the layout
+  // or the screen changed or a scaler came or went since the last pass (each
+  // scaler's own writes stand still in between: see CanvasScaler::Handle).
+  static void UpdateScalers();
   static void RegisterEventSystem(EventSystem* e);
   static void UnregisterEventSystem(EventSystem* e);
   static EventSystem* CurrentEventSystem();

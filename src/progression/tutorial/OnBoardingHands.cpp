@@ -2066,14 +2066,17 @@ Vector2 Clamped(Vector2 p) {
           std::clamp(p.y, 0.0f, static_cast<float>(engine::Screen::height()) - 1)};
 }
 
-// A rect of the message's own plane (its centre the origin) from screen pixels.
+// A rect of the message's own plane (its centre the origin) from screen
+// pixels; the plane's rect brought up to date before (one placement maps
+// every rect it keeps free through the same plane).
 engine::Rect OnPlane(const RectTransform* plane, const engine::Rect& screen) {
-  Vector2 a, b;
-  engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(plane, {screen.xMin(), screen.yMin()}, nullptr,
-                                                                       a);
-  engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(plane, {screen.xMax(), screen.yMax()}, nullptr,
-                                                                       b);
-  return Around(a, b);
+  auto local = [plane](Vector2 point) {
+    Vector3 world;
+    if (!engine::ui::RectTransformUtility::ScreenPointToWorldPointInUpdatedRectangle(plane, point, nullptr, world))
+      return Vector2::zero();
+    return Vector2(plane->transform()->InverseTransformPoint(world));
+  };
+  return Around(local({screen.xMin(), screen.yMin()}), local({screen.xMax(), screen.yMax()}));
 }
 
 engine::Rect Centred(Vector2 at, Vector2 size) { return {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y}; }
@@ -2233,6 +2236,7 @@ float ReadableBoxScale(const GameObject* text) {
 // at its own size it is drawn larger (as far as the plane holds it).
 void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObject* girl,
                       const std::vector<engine::Rect>& keepFree, bool targetAway = false) {
+  if (plane->transform()) plane->ForceUpdateRectTransforms();
   std::vector<engine::Rect> free;
   for (const engine::Rect& r : keepFree) free.push_back(OnPlane(plane, r));
   GameObject* box = DirectChild(message, "Message Box");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "engine/core/Transform.h"
@@ -154,6 +156,93 @@ TEST_F(CanvasTest, OverlayRootCoversTheScreenAndFollowsItsSize) {
   Step();
   EXPECT_NEAR(rt->rect().height, 720 / go->transform()->localScale().y, 1e-2);
   EXPECT_FLOAT_EQ(go->transform()->position().x, 640);
+}
+
+// Runs `change` in its Update, once, and notes the factor of each canvas
+// its LateUpdate sees.
+class FactorWatch : public Behaviour {
+  TRV_COMPONENT(FactorWatch, "Test.FactorWatch")
+ public:
+  void Update() override {
+    if (change) std::exchange(change, nullptr)();
+  }
+  void LateUpdate() override {
+    seen.clear();
+    for (Canvas* c : canvases) seen.push_back(c->scaleFactor());
+  }
+  std::function<void()> change;
+  std::vector<Canvas*> canvases;
+  std::vector<float> seen;
+};
+
+struct ScalerPassCase {
+  const char* name;
+  // Between two frames (the window), or in a behaviour's Update.
+  std::function<void(CanvasScaler&first, CanvasScaler&second)> before, during;
+};
+
+// The scalers' factors are kept while nothing they are worked out from
+// moves; after each kind of change the late updates of the same frame read
+// the factor the scaler's settings and the screen give now, every scaler's
+// its own.
+TEST_F(CanvasTest, TheLateUpdatesOfAFrameReadTheFactorsItsChangesGive) {
+  const std::vector<ScalerPassCase> cases = {
+      {"nothing", {}, {}},
+      {"the window", [](CanvasScaler&, CanvasScaler&) { Screen::SetSize(600, 800); }, {}},
+      {"a setting of one", {}, [](CanvasScaler&, CanvasScaler& second) { second.matchWidthOrHeight = 1.0f; }},
+      {"a setting of each",
+       {},
+       [](CanvasScaler& first, CanvasScaler& second) {
+         first.referenceResolution = {640, 480};
+         second.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+       }},
+      {"one enabled again after a change while off",
+       [](CanvasScaler& first, CanvasScaler&) {
+         first.set_enabled(false);
+         first.referenceResolution = {1000, 1000};
+       },
+       [](CanvasScaler& first, CanvasScaler&) { first.set_enabled(true); }},
+      {"one destroyed", {}, [](CanvasScaler&, CanvasScaler& second) { DestroyImmediate(&second); }},
+      {"its canvas's factor written over",
+       {},
+       [](CanvasScaler& first, CanvasScaler&) { first.GetComponent<Canvas>()->set_scaleFactor(5.0f); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Screen::SetSize(1280, 720);
+    auto make = [](const char* name, Vector2 reference) {
+      GameObject* go = GameObject::Create(name);
+      go->AddComponent<Canvas>();
+      auto* scaler = go->AddComponent<CanvasScaler>();
+      scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+      scaler->referenceResolution = reference;
+      scaler->matchWidthOrHeight = 0.5f;
+      return scaler;
+    };
+    CanvasScaler* first = make("First", {1920, 1080});
+    CanvasScaler* second = make("Second", {800, 600});
+    Canvas* firstCanvas = first->GetComponent<Canvas>();
+    Canvas* secondCanvas = second->GetComponent<Canvas>();
+    auto* watch = GameObject::Create("Watch")->AddComponent<FactorWatch>();
+    watch->canvases = {firstCanvas, secondCanvas};
+    Step(3);
+    if (c.before) c.before(*first, *second);
+    Step(2);
+    watch->change = [&] {
+      if (c.during) c.during(*first, *second);
+    };
+    Step();
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    // A scaler destroyed leaves its canvas's factor as it last wrote it.
+    const CanvasScaler* secondNow = secondCanvas->GetComponent<CanvasScaler>();
+    const float secondFactor = secondNow ? secondNow->ComputeScaleFactor(screen) : secondCanvas->scaleFactor();
+    ASSERT_EQ(watch->seen.size(), 2u);
+    EXPECT_FLOAT_EQ(watch->seen[0], first->ComputeScaleFactor(screen));
+    EXPECT_FLOAT_EQ(watch->seen[1], secondFactor);
+    EXPECT_FLOAT_EQ(firstCanvas->scaleFactor(), first->ComputeScaleFactor(screen));
+  }
 }
 
 // A root canvas is sized again only when something it is sized from

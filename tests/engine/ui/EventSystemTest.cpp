@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -645,6 +646,116 @@ TEST_F(EventSystemTest, ACanvasKeptAcrossScenesTakesTheTapOverTheLevelsOfTheSame
   InputDriver input;
   input.Tap(kCentre);
   EXPECT_EQ(clicked, std::vector<std::string>{"KeptButton"});
+}
+
+struct MovedGraphicCase {
+  const char* name;
+  // Changes "Target" (an image under "Holder", both under the canvas) or
+  // what it hangs from, after casts over the whole screen saw it as built.
+  std::function<void(EventSystemTest&, Canvas*)> change;
+};
+
+// The cast skips a graphic whose box on the screen, kept from the last cast,
+// misses the point: after each kind of change a rect's place on the screen
+// has, every point of the screen hits exactly the rects that hold it.
+TEST_F(EventSystemTest, ACastAfterARectMovedHitsWhereTheRectIsNow) {
+  const std::vector<MovedGraphicCase> cases = {
+      {"moved by its anchored position",
+       [](EventSystemTest&, Canvas*) {
+         RectTransform::Of(Named("Target"))->set_anchoredPosition({-120, 70});
+       }},
+      {"moved through its transform",
+       [](EventSystemTest&, Canvas*) {
+         Named("Target")->transform()->set_localPosition({90, -80, 0});
+       }},
+      {"its holder moved",
+       [](EventSystemTest&, Canvas*) {
+         Named("Holder")->transform()->set_localPosition({-150, 0, 0});
+       }},
+      {"resized",
+       [](EventSystemTest&, Canvas*) {
+         RectTransform::Of(Named("Target"))->set_sizeDelta({170, 15});
+       }},
+      {"its stretched holder resized",
+       [](EventSystemTest&, Canvas*) {
+         RectTransform* target = RectTransform::Of(Named("Target"));
+         target->set_anchorMin({0, 0});
+         target->set_anchorMax({1, 1});
+         target->set_sizeDelta({0, 0});
+         target->set_anchoredPosition({0, 0});
+         RectTransform::Of(Named("Holder"))->set_sizeDelta({260, 30});
+       }},
+      {"its pivot moved",
+       [](EventSystemTest&, Canvas*) {
+         RectTransform::Of(Named("Target"))->set_pivot({1, 0});
+       }},
+      {"turned a quarter",
+       [](EventSystemTest&, Canvas*) { Named("Target")->transform()->set_localRotation(Quaternion::Euler(0, 0, 90)); }},
+      {"turned at a slant",
+       [](EventSystemTest&, Canvas*) { Named("Target")->transform()->set_localRotation(Quaternion::Euler(0, 0, 30)); }},
+      {"tilted away",
+       [](EventSystemTest&, Canvas*) { Named("Target")->transform()->set_localRotation(Quaternion::Euler(0, 60, 0)); }},
+      {"scaled",
+       [](EventSystemTest&, Canvas*) {
+         Named("Target")->transform()->set_localScale({2.5f, 0.5f, 1});
+       }},
+      {"its holder scaled",
+       [](EventSystemTest&, Canvas*) {
+         Named("Holder")->transform()->set_localScale({0.4f, 3, 1});
+       }},
+      {"scaled to nothing",
+       [](EventSystemTest&, Canvas*) {
+         Named("Target")->transform()->set_localScale({0, 1, 1});
+       }},
+      {"its holder flat in depth and it tilted",
+       [](EventSystemTest&, Canvas*) {
+         Named("Holder")->transform()->set_localScale({1, 1, 0});
+         Named("Target")->transform()->set_localRotation(Quaternion::Euler(30, 0, 0));
+       }},
+      {"re-parented under another place",
+       [](EventSystemTest& t, Canvas* c) {
+         RectTransform* other = t.MakeRect("Other", c, {10, 10}, {130, 100});
+         Named("Target")->transform()->SetParent(other->transform(), false);
+       }},
+      {"put in its place in the walk by another graphic",
+       [](EventSystemTest& t, Canvas*) {
+         DestroyImmediate(Named("Target"));
+         t.MakeRect("Target", Named("Holder")->transform(), {30, 120}, {100, -60})->gameObject()->AddComponent<Image>();
+       }},
+      {"its canvas scaled", [](EventSystemTest&, Canvas* c) { c->set_scaleFactor(0.5f); }},
+      {"the screen resized", [](EventSystemTest&, Canvas*) { Screen::SetSize(320, 460); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Canvas* canvas = MakeCanvas();
+    MakeRect("Under", canvas, {60, 60}, {-160, 110})->gameObject()->AddComponent<Image>();
+    RectTransform* holder = MakeRect("Holder", canvas, {100, 100}, {20, 10});
+    MakeRect("Target", holder, {80, 50}, {10, -5})->gameObject()->AddComponent<Image>();
+    auto check = [&](const char* when) {
+      canvas->UpdateRootRect();
+      std::vector<RectTransform*> rects;
+      for (Image* image : canvas->GetComponentsInChildren<Image>()) rects.push_back(image->rectTransform());
+      int hits = 0;
+      for (float y = 1; y < static_cast<float>(Screen::height()); y += 6)
+        for (float x = 1; x < static_cast<float>(Screen::width()); x += 6) {
+          std::vector<std::string> expected, cast;
+          for (RectTransform* rt : rects)
+            if (RectTransformUtility::RectangleContainsScreenPoint(rt, {x, y}, nullptr))
+              expected.push_back(rt->gameObject()->name());
+          for (const RaycastResult& r : events->RaycastAll({x, y})) cast.push_back(r.gameObject->name());
+          std::sort(expected.begin(), expected.end());
+          std::sort(cast.begin(), cast.end());
+          hits += static_cast<int>(cast.size());
+          ASSERT_EQ(cast, expected) << when << " at " << x << ", " << y;
+        }
+      EXPECT_GT(hits, 0) << when;
+    };
+    check("as built");
+    c.change(*this, canvas);
+    check("after the change");
+  }
 }
 
 }  // namespace
