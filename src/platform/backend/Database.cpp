@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -39,6 +40,18 @@ std::string FileStamp(const std::string& path) {
   if (::stat(path.c_str(), &info) != 0) return {};
   return std::to_string(info.st_size) + " " + std::to_string(info.st_mtim.tv_sec) + "." +
          std::to_string(info.st_mtim.tv_nsec) + " " + std::to_string(info.st_ino);
+}
+
+// SQLite counts every allocation it makes for its memory statistics under one
+// lock of the whole process, and this build has no per-connection lookaside
+// to spare it the small ones: every statement's parse and step took that lock
+// dozens of times, so the workers serving kept connections queued on it (the
+// reads at 64 clients cost several times their CPU at 8). The back end reads
+// no statistics. It can be turned off only before SQLite's first use in the
+// process; when something opened a file earlier, it stays on.
+void CountNoAllocations() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 }  // namespace
@@ -214,6 +227,7 @@ bool Database::Open(const std::string& folder,
     Close();
     return false;
   };
+  CountNoAllocations();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   filePath_ = (std::filesystem::path(folder) / kFileName).string();
