@@ -287,6 +287,47 @@ TEST_F(SavedGamesModuleTest, AnUpgradedBackEndDropsTheOldTokensAndTheFirstCreden
   EXPECT_EQ(SignInWith({{"account", "carol"}, {"credential", std::string(64, 'f')}})->status, 401);
 }
 
+// A back end that kept its saves in the table of before keeps every one of
+// them through the upgrade, its metadata too, and a slot found again takes
+// the next commit in place of a second row.
+TEST_F(SavedGamesModuleTest, SavesKeptBeforeTheUpgradeAreReadAndReplacedAfterIt) {
+  data_ = "data-of-before";
+  Restart(2);
+  const std::string carol = SignIn("carol");
+  const std::string dave = SignIn("dave");
+  std::string big;
+  while (big.size() < 270000) big += "Y2Fy";
+  struct Kept {
+    const std::string* token;
+    std::string name;
+    std::string data;
+  };
+  const std::vector<Kept> kept{{&carol, "TRV_GAME_DATA", big},
+                               {&carol, "second", "c2Vjb25k"},
+                               {&dave, "TRV_GAME_DATA", "ZGF2ZQ=="},
+                               {&dave, "empty", ""}};
+  for (const Kept& k : kept) ASSERT_EQ(Commit(*k.token, k.name, k.data, kBackendNow - 10)->status, 200);
+
+  Restart();
+  for (const Kept& k : kept) {
+    SCOPED_TRACE(k.name + " " + k.data.substr(0, 8));
+    auto res = Read(*k.token, k.name);
+    ASSERT_TRUE(res && res->status == 200);
+    const json reply = json::parse(res->body);
+    EXPECT_EQ(reply["data"], k.data);
+    EXPECT_EQ(reply["metadata"]["lastModifiedMillis"], kBackendNow - 10);
+  }
+  ASSERT_EQ(Commit(carol, "TRV_GAME_DATA", "bmV3ZXI=", kBackendNow - 5)->status, 200);
+  EXPECT_EQ(DataOf(carol, "TRV_GAME_DATA"), "bmV3ZXI=");
+  EXPECT_EQ(DataOf(dave, "TRV_GAME_DATA"), "ZGF2ZQ==") << "the other account's slot of that name is its own";
+  std::int64_t rows = 0;
+  backend_->database().Run([&](platform::backend::Database::Statements& sql) {
+    rows = std::get<std::int64_t>(sql.Execute("SELECT COUNT(*) FROM savedgames")[0][0]);
+    return false;
+  });
+  EXPECT_EQ(rows, 4) << "the commit replaced the slot's row";
+}
+
 TEST_F(SavedGamesModuleTest, BadNamesBodiesAndSignInsAreRefusedWithAReason) {
   for (const std::string& name : std::vector<std::string>{"..", ".hidden", "a%2Fb", std::string(101, 'x')}) {
     SCOPED_TRACE(name);
