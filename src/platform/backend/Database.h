@@ -21,7 +21,9 @@
 // it carries. A file that carries a migration the program does not know was
 // written by a newer back end, and is not opened.
 //
-// Values are always bound as parameters, never spliced into SQL.
+// Values are always bound as parameters, never spliced into SQL. Each
+// connection keeps the statements it prepared under their text and runs them
+// again, reset and with their bindings cleared after every use.
 //
 //   Database db;
 //   if (!db.Open(folder, migrations, &error)) ...
