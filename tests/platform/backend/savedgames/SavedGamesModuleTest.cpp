@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/crypto/Crypto.h"
@@ -326,6 +327,42 @@ TEST_F(SavedGamesModuleTest, SavesKeptBeforeTheUpgradeAreReadAndReplacedAfterIt)
     return false;
   });
   EXPECT_EQ(rows, 4) << "the commit replaced the slot's row";
+}
+
+// Players downloading at the same moment, each on a connection it keeps:
+// every reply is the player's own save, whole, however the reading
+// connections and the statements they keep pass between the workers.
+TEST_F(SavedGamesModuleTest, PlayersReadingAtOnceEachGetTheirOwnWholeSave) {
+  constexpr int kPlayers = 6;
+  constexpr int kReads = 8;
+  std::vector<std::string> tokens, saves;
+  for (int p = 0; p < kPlayers; ++p) {
+    tokens.push_back(SignIn("player" + std::to_string(p)));
+    std::string save;
+    const std::string piece = "UGxheWVy" + std::string(1, static_cast<char>('A' + p)) + "AAA";
+    while (save.size() < 270000) save += piece;
+    saves.push_back(save);
+    ASSERT_EQ(Commit(tokens.back(), "TRV_GAME_DATA", save, kBackendNow - 10)->status, 200);
+  }
+  std::vector<std::string> wrong(kPlayers);
+  std::vector<std::thread> readers;
+  for (int p = 0; p < kPlayers; ++p) {
+    readers.emplace_back([&, p] {
+      httplib::Client http("127.0.0.1", backend_->port());
+      http.set_keep_alive(true);
+      for (int i = 0; i < kReads && wrong[p].empty(); ++i) {
+        auto res = http.Get("/games/v1/snapshots/TRV_GAME_DATA", Bearer(tokens[p]));
+        if (!res || res->status != 200) {
+          wrong[p] = "read " + std::to_string(i) + ": no answer or " + (res ? std::to_string(res->status) : "none");
+        } else if (json::parse(res->body)["data"] != saves[p]) {
+          wrong[p] = "read " + std::to_string(i) + ": another save, or part of one (" +
+                     std::to_string(res->body.size()) + " bytes)";
+        }
+      }
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  for (int p = 0; p < kPlayers; ++p) EXPECT_EQ(wrong[p], "") << "player " << p;
 }
 
 TEST_F(SavedGamesModuleTest, BadNamesBodiesAndSignInsAreRefusedWithAReason) {
