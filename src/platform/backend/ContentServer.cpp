@@ -239,14 +239,21 @@ int ContentServer::Start(int port) {
       return;
     }
     std::error_code sizeError;
-    if (!file || fs::file_size(*file, sizeError) > kMaxServedBytes || sizeError) {
+    const std::uintmax_t size = file ? fs::file_size(*file, sizeError) : 0;
+    if (!file || size > kMaxServedBytes || sizeError) {
       res.status = 404;
       res.set_content("Not Found", "text/plain");
       return;
     }
+    // Read in one call at the size it has (a character at a time, a bundle's
+    // few hundred kilobytes cost more than sending them), and to its end if it
+    // grew since.
     std::ifstream in(*file, std::ios::binary);
-    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::string body(static_cast<std::size_t>(size), '\0');
+    in.read(body.data(), static_cast<std::streamsize>(body.size()));
+    body.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) body.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
       res.status = 500;
       res.set_content("Internal Server Error", "text/plain");
       return;
@@ -261,8 +268,8 @@ int ContentServer::Start(int port) {
   // A route's path segments may carry what a log must not (a purchase token,
   // a player's id, a slot's name): its line names the route's pattern
   // ("/store/v1/purchases/{token}/confirm"), a file's line the file.
+  // The line is made before the lock: every worker logs every request.
   server.set_logger([&impl](const httplib::Request& req, const httplib::Response& res) {
-    std::lock_guard lock(impl.loggerMutex);
     if (!impl.logger) return;
     const std::string method = req.method == "HEAD" ? "GET" : req.method;
     std::string path = req.path;
@@ -272,7 +279,9 @@ int ContentServer::Start(int port) {
         break;
       }
     }
-    impl.logger(req.method + " " + path + " " + std::to_string(res.status));
+    const std::string line = req.method + " " + path + " " + std::to_string(res.status);
+    std::lock_guard lock(impl.loggerMutex);
+    impl.logger(line);
   });
 
   const int bound =

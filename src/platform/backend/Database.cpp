@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
 namespace platform::backend {
 namespace {
@@ -41,25 +43,99 @@ std::string FileStamp(const std::string& path) {
          std::to_string(info.st_mtim.tv_nsec) + " " + std::to_string(info.st_ino);
 }
 
+// SQLite counts every allocation it makes for its memory statistics under one
+// lock of the whole process, and this build has no per-connection lookaside
+// to spare it the small ones: every statement's parse and step took that lock
+// dozens of times, so the workers serving kept connections queued on it (the
+// reads at 64 clients cost several times their CPU at 8). The back end reads
+// no statistics. It can be turned off only before SQLite's first use in the
+// process; when something opened a file earlier, it stays on.
+void CountNoAllocations() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 }  // namespace
 
-sqlite3_stmt* Database::Statements::Prepare(const std::string& sql, const std::vector<SqlValue>& values) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
-    throw std::runtime_error(DatabaseMessage(db_));
-  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(stmt, sqlite3_finalize);
-  if (reads_ && !sqlite3_stmt_readonly(stmt)) throw WriteNeeded{};
+// A connection and the statements it keeps prepared. Parsing a statement
+// and planning it cost a request more than running it: the back end's
+// statements are texts of its own code, so each connection keeps what it
+// prepared under its text, and a request binds and steps it again.
+struct Database::Statements::Connection {
+  // Enough for every statement the modules run; one past them is prepared
+  // for its request alone.
+  static constexpr std::size_t kMostKept = 128;
+  struct Kept {
+    sqlite3_stmt* stmt = nullptr;
+    bool busy = false;
+  };
+  explicit Connection(sqlite3* db) : db(db) {}
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  // The kept statements are finalized before the connection is closed: an
+  // open statement would keep SQLite from closing it.
+  ~Connection() {
+    for (auto& [text, kept] : statements) sqlite3_finalize(kept.stmt);
+  }
+  sqlite3* db;
+  std::unordered_map<std::string, Kept> statements;
+};
+
+Database::Statements::Statements(Connection& connection, bool reads)
+    : connection_(&connection), db_(connection.db), reads_(reads) {}
+
+Database::Statements::Taken Database::Statements::Prepare(const std::string& sql, const std::vector<SqlValue>& values) {
+  Taken taken;
+  auto kept = connection_->statements.find(sql);
+  // A statement already stepping (the same text run again from inside a
+  // visit of its rows) is not taken twice.
+  if (kept != connection_->statements.end() && !kept->second.busy) {
+    taken = {kept->second.stmt, &kept->second.busy};
+  } else {
+    sqlite3_stmt* stmt = nullptr;
+    const bool keep = kept == connection_->statements.end() && connection_->statements.size() < Connection::kMostKept;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0, &stmt,
+                           nullptr) != SQLITE_OK) {
+      sqlite3_finalize(stmt);
+      throw std::runtime_error(DatabaseMessage(db_));
+    }
+    // A text that holds no statement (blank, or a comment) prepares none.
+    if (keep && stmt) {
+      auto& made = connection_->statements[sql];
+      made.stmt = stmt;
+      taken = {stmt, &made.busy};
+    } else {
+      taken = {stmt, nullptr};
+    }
+  }
+  if (!taken.stmt) return taken;
+  if (taken.busy) *taken.busy = true;
+  std::unique_ptr<Taken, void (*)(Taken*)> owner(&taken, [](Taken* t) { GiveBack(*t); });
+  if (reads_ && !sqlite3_stmt_readonly(taken.stmt)) throw WriteNeeded{};
   for (std::size_t i = 0; i < values.size(); ++i) {
     const int index = static_cast<int>(i + 1);
     if (const auto* number = std::get_if<std::int64_t>(&values[i]))
-      sqlite3_bind_int64(stmt, index, *number);
+      sqlite3_bind_int64(taken.stmt, index, *number);
     else if (const auto* text = std::get_if<std::string>(&values[i]))
-      // The values outlive the statement: SQLite need not copy them.
-      sqlite3_bind_text64(stmt, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+      // The values outlive the statement's run: SQLite need not copy them.
+      sqlite3_bind_text64(taken.stmt, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
     else
-      sqlite3_bind_null(stmt, index);
+      sqlite3_bind_null(taken.stmt, index);
   }
-  return owner.release();
+  owner.release();
+  return taken;
+}
+
+void Database::Statements::GiveBack(const Taken& taken) {
+  if (!taken.busy) {
+    sqlite3_finalize(taken.stmt);
+    return;
+  }
+  // Reset ends the statement's hold on the transaction; the bindings point
+  // into the values of the request that ran it.
+  sqlite3_reset(taken.stmt);
+  sqlite3_clear_bindings(taken.stmt);
+  *taken.busy = false;
 }
 
 std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const std::vector<SqlValue>& values) {
@@ -86,11 +162,13 @@ std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const 
 
 std::size_t Database::Statements::Visit(const std::string& sql, const std::vector<SqlValue>& values,
                                         const std::function<void(const Row&)>& visit) {
-  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(Prepare(sql, values), sqlite3_finalize);
-  const Row row(owner.get());
+  Taken taken = Prepare(sql, values);
+  std::unique_ptr<Taken, void (*)(Taken*)> owner(&taken, [](Taken* t) { GiveBack(*t); });
+  if (!taken.stmt) return 0;
+  const Row row(taken.stmt);
   std::size_t count = 0;
   int rc;
-  while ((rc = sqlite3_step(owner.get())) == SQLITE_ROW) {
+  while ((rc = sqlite3_step(taken.stmt)) == SQLITE_ROW) {
     visit(row);
     ++count;
   }
@@ -112,15 +190,22 @@ std::string_view Database::Statements::Row::Text(int column) const {
 
 std::int64_t Database::Statements::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
+Database::Database() = default;
+
 Database::~Database() { Close(); }
 
 void Database::Close() {
   std::lock_guard lock(mutex_);
   {
     std::lock_guard readers(readersMutex_);
-    for (sqlite3* reader : idleReaders_) sqlite3_close_v2(reader);
+    for (std::unique_ptr<Connection>& reader : idleReaders_) {
+      sqlite3* db = reader->db;
+      reader.reset();
+      sqlite3_close_v2(db);
+    }
     idleReaders_.clear();
   }
+  writer_.reset();
   if (!db_) return;
   // The last connection's close checkpoints the log into the file and takes
   // the log away: only then is the file whole on its own.
@@ -160,11 +245,11 @@ bool Database::ClosedCleanly() {
   return !kept.empty() && kept == FileStamp(filePath_) && (ec || log == 0);
 }
 
-sqlite3* Database::TakeReader() {
+std::unique_ptr<Database::Connection> Database::TakeReader() {
   {
     std::lock_guard lock(readersMutex_);
     if (!idleReaders_.empty()) {
-      sqlite3* reader = idleReaders_.back();
+      std::unique_ptr<Connection> reader = std::move(idleReaders_.back());
       idleReaders_.pop_back();
       return reader;
     }
@@ -180,24 +265,28 @@ sqlite3* Database::TakeReader() {
   // through a read call per page: a cloud save is some seventy pages, and the
   // connection's own cache holds only a few players' saves.
   sqlite3_exec(reader, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
-  return reader;
+  return std::make_unique<Connection>(reader);
 }
 
-void Database::GiveBackReader(sqlite3* reader) {
+void Database::GiveBackReader(std::unique_ptr<Connection> reader) {
   std::lock_guard lock(readersMutex_);
-  idleReaders_.push_back(reader);
+  idleReaders_.push_back(std::move(reader));
 }
 
 void Database::Read(const std::function<void(Statements&)>& work) {
   if (!db_) throw std::runtime_error("the database is not open");
-  sqlite3* reader = TakeReader();
+  std::unique_ptr<Connection> reader = TakeReader();
+  Statements sql(*reader, true);
   auto end = [&] {
-    sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
-    GiveBackReader(reader);
+    try {
+      sql.Execute("ROLLBACK");
+    } catch (const std::exception&) {
+      // Nothing was written; a transaction SQLite ended itself is over.
+    }
+    GiveBackReader(std::move(reader));
   };
   try {
-    ExecOrThrow(reader, "BEGIN");
-    Statements sql(reader, true);
+    sql.Execute("BEGIN");
     work(sql);
   } catch (...) {
     end();
@@ -214,6 +303,7 @@ bool Database::Open(const std::string& folder,
     Close();
     return false;
   };
+  CountNoAllocations();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   filePath_ = (std::filesystem::path(folder) / kFileName).string();
@@ -226,11 +316,12 @@ bool Database::Open(const std::string& folder,
     return fail(db_ ? DatabaseMessage(db_) : "cannot be opened");
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  writer_ = std::make_unique<Connection>(db_);
   try {
     ExecOrThrow(db_, "PRAGMA journal_mode=WAL");
     ExecOrThrow(db_, "PRAGMA synchronous=FULL");
     ExecOrThrow(db_, "PRAGMA foreign_keys=ON");
-    Statements sql(db_, false);
+    Statements sql(*writer_, false);
     std::vector<SqlRow> check;
     try {
       check = sql.Execute(whole ? "PRAGMA schema_version" : "PRAGMA quick_check");
@@ -322,7 +413,7 @@ void Database::RunBatch(const std::vector<PendingWrite*>& batch) {
       write->error = std::current_exception();
       continue;
     }
-    Statements sql(db_, false);
+    Statements sql(*writer_, false);
     try {
       if ((*write->work)(sql)) {
         ExecOrThrow(db_, "RELEASE request");

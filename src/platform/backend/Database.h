@@ -21,7 +21,9 @@
 // it carries. A file that carries a migration the program does not know was
 // written by a newer back end, and is not opened.
 //
-// Values are always bound as parameters, never spliced into SQL.
+// Values are always bound as parameters, never spliced into SQL. Each
+// connection keeps the statements it prepared under their text and runs them
+// again, reset and with their bindings cleared after every use.
 //
 //   Database db;
 //   if (!db.Open(folder, migrations, &error)) ...
@@ -36,6 +38,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -95,9 +98,18 @@ class Database {
 
    private:
     friend class Database;
-    Statements(sqlite3* db, bool reads) : db_(db), reads_(reads) {}
-    // The statement prepared and bound; the caller finalizes it.
-    sqlite3_stmt* Prepare(const std::string& sql, const std::vector<SqlValue>& values);
+    struct Connection;
+    Statements(Connection& connection, bool reads);
+    // A statement in use: one the connection keeps (busy set until it is
+    // given back) or one of its own (busy null), finalized when given back.
+    struct Taken {
+      sqlite3_stmt* stmt = nullptr;
+      bool* busy = nullptr;
+    };
+    // The statement prepared, or the connection's own of that text, bound.
+    Taken Prepare(const std::string& sql, const std::vector<SqlValue>& values);
+    static void GiveBack(const Taken& taken);
+    Connection* connection_;
     sqlite3* db_;
     bool reads_;
   };
@@ -107,7 +119,7 @@ class Database {
   // std::exception, so a handler's own catch of those lets it through.
   struct WriteNeeded {};
 
-  Database() = default;
+  Database();
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -144,13 +156,16 @@ class Database {
     std::exception_ptr error = nullptr;
     bool done = false;
   };
+  using Connection = Statements::Connection;
   void RunBatch(const std::vector<PendingWrite*>& batch);
-  sqlite3* TakeReader();
-  void GiveBackReader(sqlite3* reader);
+  std::unique_ptr<Connection> TakeReader();
+  void GiveBackReader(std::unique_ptr<Connection> reader);
   bool ClosedCleanly();
   void KeepClosedRecord();
 
   sqlite3* db_ = nullptr;
+  // db_ with the statements it keeps.
+  std::unique_ptr<Connection> writer_;
   // Open passed: only then does a clean Close vouch for the file.
   bool opened_ = false;
   std::string filePath_;
@@ -162,7 +177,7 @@ class Database {
   bool leading_ = false;
   // Reading connections not in use; one more is opened when every one is.
   std::mutex readersMutex_;
-  std::vector<sqlite3*> idleReaders_;
+  std::vector<std::unique_ptr<Connection>> idleReaders_;
 };
 
 }  // namespace platform::backend

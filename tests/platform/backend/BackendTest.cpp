@@ -397,8 +397,8 @@ TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
             (std::vector<std::string>{
                 "accounts 1",   "ads 1",        "cvaccounts 1", "cvaccounts 2", "dailychallenge 1", "feedback 1",
                 "leagues 1",    "leagues 2",    "logupload 1",  "partners 1",   "remoteconfig 1",   "remoteconfig 2",
-                "savedgames 1", "savedgames 2", "session 1",    "social 1",     "social 2",         "social 3",
-                "store 1",      "store 2",      "webshop 1"}));
+                "savedgames 1", "savedgames 2", "savedgames 3", "session 1",    "social 1",         "social 2",
+                "social 3",     "store 1",      "store 2",      "webshop 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();

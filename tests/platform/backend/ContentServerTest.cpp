@@ -132,6 +132,18 @@ TEST_F(ContentServerTest, ServesFilesByTheirEndpointPathWithTheirLength) {
   EXPECT_EQ(bundle->downloadHandler()->data(), bundle_) << "binary bodies arrive byte for byte";
   EXPECT_EQ(bundle->GetResponseHeader("Content-Length"), std::to_string(bundle_.size()));
 
+  // A file of a cloud save's size, twice on the client's kept connection.
+  std::string big(300 * 1024 + 7, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 131) >> 3);
+  Write(root_ / "big.bin", big);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    auto whole = Fetch("big.bin");
+    EXPECT_EQ(whole->responseCode(), 200);
+    EXPECT_TRUE(whole->downloadHandler()->data() == std::vector<std::uint8_t>(big.begin(), big.end()))
+        << "arrived " << whole->downloadHandler()->data().size() << " of " << big.size() << " bytes";
+  }
+
   auto head = Fetch(kBundlePath, "HEAD");
   EXPECT_EQ(head->responseCode(), 200);
   EXPECT_EQ(head->GetResponseHeader("Content-Length"), std::to_string(bundle_.size()));

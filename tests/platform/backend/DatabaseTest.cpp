@@ -99,6 +99,51 @@ TEST_F(DatabaseTest, AReadThatWouldWriteStopsBeforeItChangesAnything) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(CountNotes(), 1);
 }
 
+// A connection keeps the statements it prepared and runs them again: a
+// statement run again answers what was committed since, with the table as it
+// is now, binds only the values it is given, and may run again while its
+// rows are still being visited; the file still closes cleanly after.
+TEST_F(DatabaseTest, AStatementRunAgainAnswersTheFileAsItIsNowWithOnlyItsOwnValues) {
+  ASSERT_TRUE(Open());
+  AddNotes(3, "first");
+  const std::string byId = "SELECT * FROM notes WHERE id = ?1";
+  auto read = [&](const std::vector<SqlValue>& values) {
+    std::vector<SqlRow> rows;
+    db_.Read([&](Database::Statements& sql) { rows = sql.Execute(byId, values); });
+    return rows;
+  };
+  ASSERT_EQ(read({std::int64_t{2}}), (std::vector<SqlRow>{{std::int64_t{2}, std::string("first")}}));
+
+  db_.Run([&](Database::Statements& sql) {
+    sql.Execute("UPDATE notes SET text = 'second' WHERE id = 2");
+    EXPECT_EQ(sql.Execute(byId, {std::int64_t{2}}).size(), 1u);
+    EXPECT_TRUE(sql.Execute(byId).empty()) << "the writer's statement kept the last request's value";
+    return true;
+  });
+  EXPECT_EQ(read({std::int64_t{2}}), (std::vector<SqlRow>{{std::int64_t{2}, std::string("second")}}))
+      << "the read answered from before the commit";
+  EXPECT_TRUE(read({}).empty()) << "a parameter left unbound matched the last request's value";
+
+  db_.Run([&](Database::Statements& sql) {
+    sql.Execute("ALTER TABLE notes ADD COLUMN mood TEXT NOT NULL DEFAULT 'calm'");
+    return true;
+  });
+  EXPECT_EQ(read({std::int64_t{2}}),
+            (std::vector<SqlRow>{{std::int64_t{2}, std::string("second"), std::string("calm")}}))
+      << "the statement kept the table's columns of before";
+
+  std::vector<std::size_t> inner;
+  db_.Read([&](Database::Statements& sql) {
+    const std::string all = "SELECT id FROM notes ORDER BY id";
+    sql.Visit(all, {}, [&](const Database::Statements::Row&) { inner.push_back(sql.Execute(all).size()); });
+  });
+  EXPECT_EQ(inner, (std::vector<std::size_t>{3, 3, 3}));
+
+  db_.Close();
+  EXPECT_TRUE(fs::exists(File().string() + Database::kClosedRecordSuffix))
+      << "a statement the connections kept stopped the file from closing cleanly";
+}
+
 // Writes that wait together share a commit; each must still keep or lose
 // only its own rows, and see only its own failure.
 TEST_F(DatabaseTest, WritesThatShareACommitEachKeepOrLoseOnlyTheirOwnRows) {

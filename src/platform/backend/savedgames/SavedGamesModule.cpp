@@ -238,7 +238,27 @@ BackendModule Module(std::function<std::int64_t()> nowMillis) {
             " account TEXT PRIMARY KEY NOT NULL,"
             " credential_hash TEXT NOT NULL,"
             " created_at INTEGER NOT NULL) WITHOUT ROWID;"
-            "DELETE FROM savedgame_sessions"}}};
+            "DELETE FROM savedgame_sessions"},
+           // The saves in a table of rows, found through an index of their
+           // account and name alone. Keyed by account and name themselves, a
+           // save's few hundred kilobytes were part of its key: every step of
+           // a look-up compared against whole rows, copying each one it met
+           // out of its overflow pages (several saves read for every one
+           // served), and the file kept a second copy of the rows its inner
+           // pages held.
+           {3,
+            "CREATE TABLE savedgames_rows ("
+            " account TEXT NOT NULL,"
+            " name TEXT NOT NULL,"
+            " data TEXT NOT NULL,"
+            " description TEXT NOT NULL,"
+            " last_modified_ms INTEGER NOT NULL,"
+            " played_ms INTEGER NOT NULL,"
+            " UNIQUE (account, name));"
+            "INSERT INTO savedgames_rows (account, name, data, description, last_modified_ms, played_ms)"
+            " SELECT account, name, data, description, last_modified_ms, played_ms FROM savedgames;"
+            "DROP TABLE savedgames;"
+            "ALTER TABLE savedgames_rows RENAME TO savedgames"}}};
 }
 
 }  // namespace platform::backend::savedgames

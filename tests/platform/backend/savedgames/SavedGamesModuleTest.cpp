@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/crypto/Crypto.h"
@@ -285,6 +286,83 @@ TEST_F(SavedGamesModuleTest, AnUpgradedBackEndDropsTheOldTokensAndTheFirstCreden
   EXPECT_EQ(DataOf(oldToken, "TRV_GAME_DATA"), "401") << "a token of the unchecked sign-in still works";
   EXPECT_EQ(DataOf(SignIn("carol"), "TRV_GAME_DATA"), "Y2Fyb2w=");
   EXPECT_EQ(SignInWith({{"account", "carol"}, {"credential", std::string(64, 'f')}})->status, 401);
+}
+
+// A back end that kept its saves in the table of before keeps every one of
+// them through the upgrade, its metadata too, and a slot found again takes
+// the next commit in place of a second row.
+TEST_F(SavedGamesModuleTest, SavesKeptBeforeTheUpgradeAreReadAndReplacedAfterIt) {
+  data_ = "data-of-before";
+  Restart(2);
+  const std::string carol = SignIn("carol");
+  const std::string dave = SignIn("dave");
+  std::string big;
+  while (big.size() < 270000) big += "Y2Fy";
+  struct Kept {
+    const std::string* token;
+    std::string name;
+    std::string data;
+  };
+  const std::vector<Kept> kept{{&carol, "TRV_GAME_DATA", big},
+                               {&carol, "second", "c2Vjb25k"},
+                               {&dave, "TRV_GAME_DATA", "ZGF2ZQ=="},
+                               {&dave, "empty", ""}};
+  for (const Kept& k : kept) ASSERT_EQ(Commit(*k.token, k.name, k.data, kBackendNow - 10)->status, 200);
+
+  Restart();
+  for (const Kept& k : kept) {
+    SCOPED_TRACE(k.name + " " + k.data.substr(0, 8));
+    auto res = Read(*k.token, k.name);
+    ASSERT_TRUE(res && res->status == 200);
+    const json reply = json::parse(res->body);
+    EXPECT_EQ(reply["data"], k.data);
+    EXPECT_EQ(reply["metadata"]["lastModifiedMillis"], kBackendNow - 10);
+  }
+  ASSERT_EQ(Commit(carol, "TRV_GAME_DATA", "bmV3ZXI=", kBackendNow - 5)->status, 200);
+  EXPECT_EQ(DataOf(carol, "TRV_GAME_DATA"), "bmV3ZXI=");
+  EXPECT_EQ(DataOf(dave, "TRV_GAME_DATA"), "ZGF2ZQ==") << "the other account's slot of that name is its own";
+  std::int64_t rows = 0;
+  backend_->database().Run([&](platform::backend::Database::Statements& sql) {
+    rows = std::get<std::int64_t>(sql.Execute("SELECT COUNT(*) FROM savedgames")[0][0]);
+    return false;
+  });
+  EXPECT_EQ(rows, 4) << "the commit replaced the slot's row";
+}
+
+// Players downloading at the same moment, each on a connection it keeps:
+// every reply is the player's own save, whole, however the reading
+// connections and the statements they keep pass between the workers.
+TEST_F(SavedGamesModuleTest, PlayersReadingAtOnceEachGetTheirOwnWholeSave) {
+  constexpr int kPlayers = 6;
+  constexpr int kReads = 8;
+  std::vector<std::string> tokens, saves;
+  for (int p = 0; p < kPlayers; ++p) {
+    tokens.push_back(SignIn("player" + std::to_string(p)));
+    std::string save;
+    const std::string piece = "UGxheWVy" + std::string(1, static_cast<char>('A' + p)) + "AAA";
+    while (save.size() < 270000) save += piece;
+    saves.push_back(save);
+    ASSERT_EQ(Commit(tokens.back(), "TRV_GAME_DATA", save, kBackendNow - 10)->status, 200);
+  }
+  std::vector<std::string> wrong(kPlayers);
+  std::vector<std::thread> readers;
+  for (int p = 0; p < kPlayers; ++p) {
+    readers.emplace_back([&, p] {
+      httplib::Client http("127.0.0.1", backend_->port());
+      http.set_keep_alive(true);
+      for (int i = 0; i < kReads && wrong[p].empty(); ++i) {
+        auto res = http.Get("/games/v1/snapshots/TRV_GAME_DATA", Bearer(tokens[p]));
+        if (!res || res->status != 200) {
+          wrong[p] = "read " + std::to_string(i) + ": no answer or " + (res ? std::to_string(res->status) : "none");
+        } else if (json::parse(res->body)["data"] != saves[p]) {
+          wrong[p] = "read " + std::to_string(i) + ": another save, or part of one (" +
+                     std::to_string(res->body.size()) + " bytes)";
+        }
+      }
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  for (int p = 0; p < kPlayers; ++p) EXPECT_EQ(wrong[p], "") << "player " << p;
 }
 
 TEST_F(SavedGamesModuleTest, BadNamesBodiesAndSignInsAreRefusedWithAReason) {
