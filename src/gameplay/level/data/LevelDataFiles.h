@@ -1,6 +1,8 @@
 #pragma once
 // The level data files as the level map and the level reader share them: each
-// file read, deciphered and parsed once per run instead of at every look.
+// file read, deciphered and looked over once per run instead of at every look;
+// a level's record is built the first time it is asked for (a run plays a few
+// of the file's hundreds of levels) and kept with its copy.
 //
 // A file has two copies: the one downloaded into the persistent data folder
 // and the one packaged with the game. A level is taken from the downloaded
