@@ -105,8 +105,9 @@ using wordsearch::BytesEqual;
 using wordsearch::kEveryHighBit;
 
 // The index of the first `quote` or backslash from i on, or size: eight
-// characters a step.
-size_t QuoteOrEscapeAt(std::string_view text, size_t i, char quote) {
+// characters a step. Kept inline in the readers' string loops, where a call
+// per string cost the launch half a million instructions.
+[[gnu::always_inline]] inline size_t QuoteOrEscapeAt(std::string_view text, size_t i, char quote) {
   const char* const data = text.data();
   const size_t size = text.size();
   if constexpr (std::endian::native == std::endian::little) {
