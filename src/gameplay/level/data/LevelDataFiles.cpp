@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,11 @@ std::optional<Stamp> StampOf(const std::string& path) {
                static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 struct Copy {
   bool looked = false;
   std::optional<Stamp> stamp;  // nothing: there is no such copy
@@ -45,7 +51,7 @@ struct Copy {
   // where each level lies in it, and a level is built when first asked for.
   // A text the quick look cannot vouch for is read whole into root instead.
   std::string text;
-  std::map<std::string, engine::RecordSpan, std::less<>> spans;
+  std::unordered_map<std::string, engine::RecordSpan, KeyHash, std::equal_to<>> spans;
   std::map<std::string, engine::JsonNode, std::less<>> built;
   engine::JsonNode root;
   std::string problem;
@@ -104,6 +110,7 @@ void Look(Copy& copy, std::string_view name, const char* which, const std::strin
   text.reset();
   std::vector<engine::RecordSpan> spans;
   if (engine::LocateRecords(*plain, spans)) {
+    copy.spans.reserve(spans.size());
     for (engine::RecordSpan& span : spans) {
       std::string key = span.key;
       copy.spans.emplace(std::move(key), std::move(span));
@@ -140,6 +147,17 @@ Entry& Read(std::string_view name, LevelDataFiles::Copies copies) {
   std::span<const std::string_view> extensions(engine::Resources::kTextExtensions);
   Look(entry.packaged, name, "packaged", engine::Resources::Locate(name, extensions).value_or(std::string()));
   return entry;
+}
+
+// Whether the copy has `key` with a level object.
+bool HasLevelIn(const Copy& copy, std::string_view key) {
+  if (!copy.parsed) return false;
+  if (!copy.text.empty()) {
+    const auto span = copy.spans.find(key);
+    return span != copy.spans.end() && span->second.leadsWithObject;
+  }
+  const engine::JsonNode* value = copy.root.Find(key);
+  return value && value->IsArray() && value->Count() > 0 && (*value)[size_t{0}].IsObject();
 }
 
 const engine::JsonNode* LevelIn(Copy& copy, std::string_view key) {
@@ -189,6 +207,11 @@ const engine::JsonNode* LevelDataFiles::FindLevel(std::string_view name, std::st
     }
   }
   return level;
+}
+
+bool LevelDataFiles::HasLevel(std::string_view name, std::string_view key) {
+  const Entry& entry = Read(name, Copies::DownloadedFirst);
+  return HasLevelIn(entry.downloaded, key) || HasLevelIn(entry.packaged, key);
 }
 
 std::string LevelDataFiles::TooLarge(std::int64_t bytes) {

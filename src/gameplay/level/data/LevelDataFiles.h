@@ -46,8 +46,9 @@ class LevelDataFiles {
   // `lack` saying why.
   static const engine::JsonNode* FindLevel(std::string_view name, std::string_view key, Lack* lack = nullptr,
                                            Copies copies = Copies::DownloadedFirst);
-  // Whether either copy has `key` with a level object.
-  static bool HasLevel(std::string_view name, std::string_view key) { return FindLevel(name, key) != nullptr; }
+  // Whether either copy has `key` with a level object (found without
+  // building the level).
+  static bool HasLevel(std::string_view name, std::string_view key);
   // The reason the copies of `name` could not be read, "" when one could.
   static std::string Problem(std::string_view name, Copies copies = Copies::DownloadedFirst);
   // Why the copies of `name` refused the record `key`, "" when none did.

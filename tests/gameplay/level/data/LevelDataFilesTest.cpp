@@ -126,7 +126,11 @@ TEST_F(LevelDataFilesTest, EachShapeOfFileGivesItsLevelsAndAChangedFileItsNewOne
     SCOPED_TRACE(c.name);
     LevelDataFiles::ResetForTests();
     Packaged(kFile, c.text);
-    for (const auto& [key, target] : c.targets) EXPECT_EQ(TargetOf(key), target) << key;
+    for (const auto& [key, target] : c.targets) {
+      EXPECT_EQ(LevelDataFiles::HasLevel(kFile, key), target != -1) << key << ", asked before the level is built";
+      EXPECT_EQ(TargetOf(key), target) << key;
+      EXPECT_EQ(LevelDataFiles::HasLevel(kFile, key), target != -1) << key << ", asked after";
+    }
   }
 
   LevelDataFiles::ResetForTests();
