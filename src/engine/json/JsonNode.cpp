@@ -13,6 +13,9 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/LogQuote.h"
 #include "engine/core/Utf8.h"
@@ -104,12 +107,24 @@ bool IsJsonNumberText(std::string_view t) {
 using wordsearch::BytesEqual;
 using wordsearch::kEveryHighBit;
 
-// The index of the first `quote` or backslash from i on, or size: eight
-// characters a step. Kept inline in the readers' string loops, where a call
-// per string cost the launch half a million instructions.
+// The index of the first `quote` or backslash from i on, or size: sixteen
+// characters a step, then eight. Kept inline in the readers' string loops,
+// where a call per string cost the launch half a million instructions.
 [[gnu::always_inline]] inline size_t QuoteOrEscapeAt(std::string_view text, size_t i, char quote) {
   const char* const data = text.data();
   const size_t size = text.size();
+#if defined(__SSE2__)
+  // Sixteen at a step where the text has them: most of the data files'
+  // strings end within the first.
+  const __m128i quotes = _mm_set1_epi8(quote);
+  const __m128i backslashes = _mm_set1_epi8('\\');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const int marks =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, backslashes)));
+    if (marks != 0) return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     for (; i + 8 <= size; i += 8) {
       std::uint64_t word;

@@ -391,6 +391,24 @@ TEST(JsonNodeTest, ARecordWhoseNamesMeetIsLeftOutOfAFileOfRecords) {
   }
 }
 
+// A string's end and its escapes are found wherever they fall in the text,
+// in both quotes, however long the runs of plain characters around them.
+TEST(JsonNodeTest, StringsEndAndEscapeWhereverTheirMarksFall) {
+  for (size_t before = 0; before <= 40; ++before) {
+    for (size_t after : {size_t{0}, size_t{7}, size_t{16}, size_t{33}}) {
+      const std::string head(before, 'a'), tail(after, 'b');
+      SCOPED_TRACE(std::to_string(before) + " before, " + std::to_string(after) + " after");
+      JsonNode out;
+      ASSERT_TRUE(JsonNode::TryParse(
+          "[\"" + head + "\\\"" + tail + "\", '" + head + "\\\\" + tail + "'," + "\"" + head + "\"]", out));
+      EXPECT_EQ(out[0].text(), head + "\"" + tail);
+      EXPECT_EQ(out[1].text(), head + "\\" + tail);
+      EXPECT_EQ(out[2].text(), head);
+      EXPECT_FALSE(JsonNode::TryParse("[\"" + head + tail, out)) << "unterminated";
+    }
+  }
+}
+
 // What the quick look at a file of records vouches for, the forgiving reader
 // reads whole with nothing left out, and each record read alone from its
 // span is the value the reader puts under its key. Every text one byte away
