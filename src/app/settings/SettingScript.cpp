@@ -171,7 +171,17 @@ void SettingScript::OnDestroy() {
   if (instance_.get() == this) instance_ = nullptr;
 }
 
-void SettingScript::OnEnable() { OpenScreen(); }
+void SettingScript::OnEnable() {
+  BuildIfStillToBuild();
+  OpenScreen();
+}
+
+void SettingScript::BuildIfStillToBuild() {
+  if (!own_.build) return;
+  std::function<void()> build = std::move(own_.build);
+  own_.build = nullptr;
+  build();
+}
 
 void SettingScript::OnDisable() { contracts::Get<contracts::CityMapLive>().SetCurrentCityMapScreen(true, false); }
 

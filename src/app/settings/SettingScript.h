@@ -43,6 +43,7 @@
 //     toggles only the label that is shown, so the hidden one never flashes.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -180,6 +181,15 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   // The settings-shown analytics event was sent by this component.
   bool isSettingShownFired = false;
 
+  // A scene that seldom opens the screen hands over what makes its objects
+  // (every view field is missing until then): they are made just before the
+  // screen first opens, or before a reset, which shows the screen's curtain.
+  void BuildWhenFirstOpened(std::function<void()> build) { own_.build = std::move(build); }
+  // Makes the screen's objects now if they are still to be made.
+  void BuildIfStillToBuild();
+  // False until the objects of a screen made when first opened exist.
+  bool built() const { return !own_.build; }
+
   // --- Life cycle --------------------------------------------------------------------
   void Awake() override;
   void OnEnable() override;   // opens the screen
@@ -190,7 +200,10 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   // --- The wipe (ProgressWipe's) ------------------------------------------------------------
   // The wipe in its reset form: one second after the reset confirmation, and
   // straight from the level result screen.
-  void OnClickReset() { ProgressWipe::OnClickReset(); }
+  void OnClickReset() {
+    BuildIfStillToBuild();
+    ProgressWipe::OnClickReset();
+  }
   // The delete-profile confirmation's confirm button: the delete mail to the
   // privacy address, then the wipe in its delete-profile form (without a
   // network only the no-internet popup).
@@ -258,8 +271,10 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
 
   // What belongs to this object alone: a copy made by Instantiate starts
   // without the original's loading-cover routine.
+  // Nor the original's objects still to be made.
   struct PerObject {
     engine::Coroutine loadingCover;
+    std::function<void()> build;
     PerObject() = default;
     PerObject(const PerObject&) {}
     PerObject& operator=(const PerObject&) { return *this; }

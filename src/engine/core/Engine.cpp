@@ -6,7 +6,9 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -182,12 +184,33 @@ struct Engine::Impl {
     const auto i = static_cast<size_t>(phase);
     return systems[i < kPhaseLists - 1 ? i : kPhaseLists - 1];
   }
-  // Passes of RunSystems under way (one may run inside another), the
+  // Passes of RunSystems under way (one may run inside another), and the
   // entries removed while any runs (kept until the outermost ends, so a
-  // function outlives its own call), and the room of finished snapshots.
+  // function outlives its own call).
   int systemPasses = 0;
   std::vector<std::shared_ptr<SystemEntry>> retiredSystems;
-  std::vector<std::vector<SystemEntry*>> systemSnapshots;
+  // What a pass of each list runs: the list as it stood after its last
+  // change (systemChanges counts them), made again only after one, so the
+  // frames of a level, whose systems stay as they are, copy nothing. A pass
+  // walks the snapshot it began with; one made again while passes walk it
+  // is made anew, the old one kept until the outermost pass ends.
+  struct SystemSnapshot {
+    std::vector<SystemEntry*> entries;
+    int walkers = 0;
+  };
+  struct SnapshotSlot {
+    std::unique_ptr<SystemSnapshot> snapshot;
+    std::uint64_t made = 0;
+  };
+  std::array<SnapshotSlot, kPhaseLists> systemSnapshots;
+  std::vector<std::unique_ptr<SystemSnapshot>> retiredSnapshots;
+  std::uint64_t systemChanges = 0;
+  // Once the outermost pass has ended.
+  [[gnu::noinline]] void FreeRetiredSystems() {
+    auto retired = std::move(retiredSystems);
+    retiredSystems.clear();
+    retiredSnapshots.clear();
+  }
   int nextSystemId = 1;
   std::vector<SceneEntry> scenes;
   std::vector<PrefabEntry> prefabs;
@@ -366,6 +389,7 @@ void Engine::StepSeconds(float seconds, float delta) {
 int Engine::AddSystem(FramePhase phase, int order, std::function<void()> fn) {
   int id = impl_->nextSystemId++;
   auto& list = impl_->SystemsOf(phase);
+  ++impl_->systemChanges;
   // After every system of the same or a lower order.
   const auto at = std::find_if(list.begin(), list.end(), [order](const auto& e) { return e->order > order; });
   list.insert(at, std::make_shared<SystemEntry>(SystemEntry{id, phase, order, std::move(fn)}));
@@ -373,6 +397,7 @@ int Engine::AddSystem(FramePhase phase, int order, std::function<void()> fn) {
 }
 
 void Engine::RemoveSystem(int id) {
+  ++impl_->systemChanges;
   for (auto& s : impl_->systems) {
     for (auto& e : s)
       if (e->id == id) {
@@ -386,29 +411,31 @@ void Engine::RemoveSystem(int id) {
 void Engine::RunSystems(FramePhase phase) {
   // A snapshot: a system may add or remove systems (itself too, while it
   // runs: a removed entry is retired, not freed, until the outermost pass
-  // ends); one removed during the pass does not run. The snapshot reuses
-  // the room of an earlier one, so a frame's passes allocate nothing.
+  // ends); one added during the pass waits for the next, one removed during
+  // the pass does not run.
   Impl& im = *impl_;
-  std::vector<SystemEntry*> snapshot;
-  if (!im.systemSnapshots.empty()) {
-    snapshot = std::move(im.systemSnapshots.back());
-    im.systemSnapshots.pop_back();
+  const std::vector<std::shared_ptr<SystemEntry>>& list = im.SystemsOf(phase);
+  Impl::SnapshotSlot& slot = im.systemSnapshots[static_cast<size_t>(&list - im.systems.data())];
+  if (!slot.snapshot || slot.made != im.systemChanges) {
+    if (slot.snapshot && slot.snapshot->walkers > 0) im.retiredSnapshots.push_back(std::move(slot.snapshot));
+    if (!slot.snapshot) slot.snapshot = std::make_unique<Impl::SystemSnapshot>();
+    slot.snapshot->entries.clear();
+    for (const auto& s : list) slot.snapshot->entries.push_back(s.get());
+    slot.made = im.systemChanges;
   }
-  for (auto& s : im.SystemsOf(phase)) snapshot.push_back(s.get());
+  Impl::SystemSnapshot* walked = slot.snapshot.get();
+  ++walked->walkers;
   ++im.systemPasses;
   struct PassEnd {
     Impl& im;
-    std::vector<SystemEntry*>& snapshot;
+    Impl::SystemSnapshot* walked;
     ~PassEnd() {
-      snapshot.clear();
-      im.systemSnapshots.push_back(std::move(snapshot));
-      if (--im.systemPasses == 0) {
-        auto retired = std::move(im.retiredSystems);
-        im.retiredSystems.clear();
-      }
+      --walked->walkers;
+      if (--im.systemPasses == 0 && (!im.retiredSystems.empty() || !im.retiredSnapshots.empty()))
+        im.FreeRetiredSystems();
     }
-  } passEnd{im, snapshot};
-  for (SystemEntry* s : snapshot)
+  } passEnd{im, walked};
+  for (SystemEntry* s : walked->entries)
     if (!s->removed) Guarded(nullptr, s->fn);
 }
 

@@ -13,6 +13,9 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/LogQuote.h"
 #include "engine/core/Utf8.h"
@@ -104,11 +107,24 @@ bool IsJsonNumberText(std::string_view t) {
 using wordsearch::BytesEqual;
 using wordsearch::kEveryHighBit;
 
-// The index of the first `quote` or backslash from i on, or size: eight
-// characters a step.
-size_t QuoteOrEscapeAt(std::string_view text, size_t i, char quote) {
+// The index of the first `quote` or backslash from i on, or size: sixteen
+// characters a step, then eight. Kept inline in the readers' string loops,
+// where a call per string cost the launch half a million instructions.
+[[gnu::always_inline]] inline size_t QuoteOrEscapeAt(std::string_view text, size_t i, char quote) {
   const char* const data = text.data();
   const size_t size = text.size();
+#if defined(__SSE2__)
+  // Sixteen at a step where the text has them: most of the data files'
+  // strings end within the first.
+  const __m128i quotes = _mm_set1_epi8(quote);
+  const __m128i backslashes = _mm_set1_epi8('\\');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const int marks =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, backslashes)));
+    if (marks != 0) return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     for (; i + 8 <= size; i += 8) {
       std::uint64_t word;
@@ -629,6 +645,162 @@ bool TryParseRecords(std::string_view text, JsonNode& out, std::vector<RefusedRe
   out = b.TakeRoot();
   refused = std::move(left);
   return true;
+}
+
+namespace {
+
+// The forgiving reader's grammar walked without building (LocateRecords):
+// each step refuses what the reader refuses, and also what it cannot judge
+// without building the names (see the header).
+class RecordLocator {
+ public:
+  explicit RecordLocator(std::string_view text) : text_(text) {}
+
+  bool Run(std::vector<RecordSpan>& out) {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+    SkipSpace();
+    if (pos_ >= text_.size() || text_[pos_] != '{') return false;
+    ++pos_;
+    depth_ = 1;
+    SkipSpace();
+    bool first = true;
+    for (;;) {
+      if (pos_ < text_.size() && text_[pos_] == '}') {
+        ++pos_;
+        break;
+      }
+      if (!first && !Comma()) return false;
+      if (!first && pos_ < text_.size() && text_[pos_] == '}') continue;  // trailing comma
+      first = false;
+      std::string_view name;
+      if (!Name(name)) return false;
+      const size_t at = pos_;
+      bool leadsWithObject = false;
+      if (text_[pos_] == '[') {
+        size_t k = pos_ + 1;
+        while (k < text_.size() && IsSpace(text_[k])) ++k;
+        leadsWithObject = k < text_.size() && text_[k] == '{';
+      }
+      if (!Value()) return false;
+      out.push_back({std::string(name), at, pos_ - at, leadsWithObject});
+      SkipSpace();
+    }
+    SkipSpace();
+    if (pos_ < text_.size()) return false;
+    // A key given twice keeps its first place with its last value: left to the reader.
+    std::vector<std::string_view> keys;
+    keys.reserve(out.size());
+    for (const RecordSpan& span : out) keys.emplace_back(span.key);
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+  }
+
+ private:
+  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  void SkipSpace() {
+    while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
+  }
+  // The ',' between members or items, and the space after it.
+  bool Comma() {
+    if (pos_ >= text_.size() || text_[pos_] != ',') return false;
+    ++pos_;
+    SkipSpace();
+    return true;
+  }
+  // A member name in plain ASCII without escapes, its ':' and the space
+  // after it; pos_ is then at the value.
+  bool Name(std::string_view& name) {
+    if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\'')) return false;
+    const char quote = text_[pos_++];
+    const size_t end = QuoteOrEscapeAt(text_, pos_, quote);
+    if (end >= text_.size() || text_[end] != quote) return false;
+    name = text_.substr(pos_, end - pos_);
+    if (!IsAscii(name)) return false;
+    pos_ = end + 1;
+    SkipSpace();
+    if (pos_ >= text_.size() || text_[pos_] != ':') return false;
+    ++pos_;
+    SkipSpace();
+    return pos_ < text_.size();
+  }
+  bool Value() {
+    if (pos_ >= text_.size()) return false;
+    const char c = text_[pos_];
+    if (c == '{') return Container('}', true);
+    if (c == '[') return Container(']', false);
+    if (c == '"' || c == '\'') return String();
+    return Token();
+  }
+  bool Container(char close, bool object) {
+    if (depth_ >= kMaxDepth) return false;
+    ++depth_;
+    ++pos_;
+    SkipSpace();
+    bool first = true;
+    for (;;) {
+      if (pos_ < text_.size() && text_[pos_] == close) {
+        ++pos_;
+        --depth_;
+        return true;
+      }
+      if (!first) {
+        if (!Comma()) return false;
+        if (pos_ < text_.size() && text_[pos_] == close) continue;  // trailing comma
+      }
+      first = false;
+      if (object) {
+        std::string_view name;
+        if (!Name(name)) return false;
+      }
+      if (!Value()) return false;
+      SkipSpace();
+    }
+  }
+  bool Hex4() {
+    if (pos_ + 4 > text_.size()) return false;
+    for (int i = 0; i < 4; ++i) {
+      const char h = text_[pos_++];
+      if (!((h >= '0' && h <= '9') || (h >= 'a' && h <= 'f') || (h >= 'A' && h <= 'F'))) return false;
+    }
+    return true;
+  }
+  bool String() {
+    const char quote = text_[pos_++];
+    for (;;) {
+      pos_ = QuoteOrEscapeAt(text_, pos_, quote);
+      if (pos_ >= text_.size()) return false;
+      if (text_[pos_++] == quote) return true;
+      if (pos_ >= text_.size()) return false;
+      // Every escape stands for a character; only \u has more to check.
+      if (text_[pos_++] == 'u' && !Hex4()) return false;
+    }
+  }
+  bool Token() {
+    const size_t start = pos_;
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (c == ',' || c == ':' || c == ']' || c == '}' || IsSpace(c)) break;
+      ++pos_;
+    }
+    const std::string_view tok = text_.substr(start, pos_ - start);
+    if (tok.empty()) return false;
+    if (EqualsIgnoreCase(tok, "true") || EqualsIgnoreCase(tok, "false") || EqualsIgnoreCase(tok, "null")) return true;
+    return IsJsonNumberText(tok) && !IsBeyondDoubleRange(tok);
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+bool LocateRecords(std::string_view text, std::vector<RecordSpan>& out) {
+  out.clear();
+  RecordLocator locator(text);
+  if (locator.Run(out)) return true;
+  out.clear();
+  return false;
 }
 
 bool JsonNode::ParseObjectText(const std::optional<std::string>& text, JsonNode& out, std::string& why) {

@@ -99,12 +99,12 @@ void NewMissionManager::ParsingJsonMissionData(std::string_view jsonText) {
 
 void NewMissionManager::ReadSaved(int street, int slot, MissionUI& m) {
   auto read = [&](MissionValue value) -> int {
-    const std::string key = missions::MissionKey(value, street, slot);
-    const SavedKeyName saved = Global::CatalogueKey(key);
+    // The keys the save writes (made once a street, none looked up).
+    const SaveKeys& keys = SaveKeysOf(value, street, slot);
+    const SavedKey& saved = keys.saved;
     // Most missions keep the game's key: nothing else to look at.
-    const std::string legacy = missions::LegacyMissionKey(value, street, slot);
-    if (key == legacy) return saved.GetInt(0);
-    const SavedKeyName old = Global::CatalogueKey(legacy);
+    if (!keys.legacy) return saved.GetInt(0);
+    const SavedKey& old = *keys.legacy;
     if (saved.Has() || !old.Has()) return saved.GetInt(0);
     // An old save: the shared key is this mission's only when the other
     // mission under it cannot have written it.
@@ -112,9 +112,9 @@ void NewMissionManager::ReadSaved(int street, int slot, MissionUI& m) {
     const bool partnerExists = partner && Find(partner->first, partner->second) != nullptr;
     const bool mine = !partnerExists || (StreetUnlocked(street) && !StreetUnlocked(partner->first));
     if (!mine) {
-      engine::Log::Info("Missions: " + legacy + " may belong to street " + std::to_string(partner->first) +
-                        "; street " + std::to_string(street) + " mission " + std::to_string(slot + 1) +
-                        " starts afresh");
+      engine::Log::Info("Missions: " + std::string(old.name) + " may belong to street " +
+                        std::to_string(partner->first) + "; street " + std::to_string(street) + " mission " +
+                        std::to_string(slot + 1) + " starts afresh");
       return 0;
     }
     const int v = old.GetInt(0);

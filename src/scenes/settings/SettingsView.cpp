@@ -247,19 +247,27 @@ void BuildPopups(SettingsView& v, Transform* screen) {
 
 }  // namespace
 
-SettingsView BuildSettingsView() {
+ui::Canvas* MakeSettingsCanvas(ui::CanvasScaler** scaler) {
+  ui::CanvasScaler* made = nullptr;
+  ui::Canvas* canvas = RootCanvas(kSettingsCanvasName, kSettingsSortingOrder, &made);
+  // Drawn at 0.75 at the least, so a portrait window shows the panel's
+  // smallest line (the player's id, 24 units) at 12 pixels or more, as large
+  // as the panel still shows whole.
+  made->smallestScaleFactor = 0.75f;
+  made->floorKeepsWhole = {1040, 720};
+  if (scaler) *scaler = made;
+  return canvas;
+}
+
+SettingsView BuildSettingsView(ui::Canvas* canvas) {
   engine::ConstructionScope scope;
   SettingsView v;
   v.blueButtonSprite = Look("Button_Blue", {59, 89, 153, 255});
   v.greyButtonSprite = Look("Button_Grey", {128, 132, 143, 255});
   v.fbBlueButtonSprite = Look("Button_FacebookBlue", {66, 103, 178, 255});
 
-  v.rootCanvas = RootCanvas(kSettingsCanvasName, kSettingsSortingOrder, &v.canvasScaler);
-  // Drawn at 0.75 at the least, so a portrait window shows the panel's
-  // smallest line (the player's id, 24 units) at 12 pixels or more, as large
-  // as the panel still shows whole.
-  v.canvasScaler->smallestScaleFactor = 0.75f;
-  v.canvasScaler->floorKeepsWhole = {1040, 720};
+  v.rootCanvas = canvas ? canvas : MakeSettingsCanvas(&v.canvasScaler);
+  if (canvas) v.canvasScaler = canvas->GetComponent<ui::CanvasScaler>();
   Transform* root = T(v.rootCanvas);
 
   v.settingScreenParent = Fill("SettingScreenParent", root)->gameObject();

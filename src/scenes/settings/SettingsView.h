@@ -139,13 +139,22 @@ struct SettingsView {
   engine::SpritePtr fbBlueButtonSprite;
 };
 
-SettingsView BuildSettingsView();
+// The screen's canvas alone, with its scaler. A scene that makes the rest
+// when the screen first opens makes the canvas with its own objects, so the
+// canvas keeps its place among the scene's canvases of the same order (the
+// lessons' among them): drawing and touches follow that place.
+engine::ui::Canvas* MakeSettingsCanvas(engine::ui::CanvasScaler** scaler = nullptr);
+
+// The view on `canvas` (one of MakeSettingsCanvas), or on a canvas of its own.
+SettingsView BuildSettingsView(engine::ui::Canvas* canvas = nullptr);
 
 // Hands the view to the screen: every field of the same name, the buttons'
 // persistent listeners, and the language panel (a ScriptLocalize on the
 // panel with the Facebook labels, the title, the current language and its
 // flag). Leaves the screen closed.
 void WireSettingScript(const SettingsView& view, SettingScript& screen);
+// The same, as the screen opens: it stays as it is.
+void WireSettingView(const SettingsView& view, SettingScript& screen);
 
 // Puts the component that keeps the tracking-permission and Facebook buttons
 // hidden on the screen's object, with the tracking button bound to it. The

@@ -21,6 +21,11 @@ void Bind(engine::ui::Button* button, SettingScript& screen, void (SettingScript
 }  // namespace
 
 void WireSettingScript(const SettingsView& v, SettingScript& s) {
+  WireSettingView(v, s);
+  if (s.enabled()) s.set_enabled(false);
+}
+
+void WireSettingView(const SettingsView& v, SettingScript& s) {
   s.settingScreen = v.settingScreen;
   s.resetConfirmScreen = v.resetConfirmScreen;
   s.closedClouds = v.closedClouds;
@@ -88,7 +93,6 @@ void WireSettingScript(const SettingsView& v, SettingScript& s) {
       if (entry.name) panel->languageSelectionTexts.emplace_back(entry.name->GetComponent<UiLocalize>());
     }
   }
-  if (s.enabled()) s.set_enabled(false);
 }
 
 void AddIdfaSettingsPopup(const SettingsView& v) {

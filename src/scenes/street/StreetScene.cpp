@@ -305,13 +305,22 @@ void StreetSceneBuilder::AddPauseAndSettings() {
   for (ui::CanvasScaler* scaler : s_.pauseView.canvasScalers)
     if (scaler) s_.host->canvasScalerArray.emplace_back(scaler);
 
-  settingscene::SettingsView settings = settingscene::BuildSettingsView();
+  // Most levels never open the settings screen: its canvas is made with the
+  // scene, and what it shows when it first opens.
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = settingscene::MakeSettingsCanvas(&scaler);
   s_.settings = s_.host->gameObject()->AddComponent<SettingScript>();
-  settingscene::WireSettingScript(settings, *s_.settings);
-  settingscene::AddIdfaSettingsPopup(settings);
-  settingscene::AddPlayfabIdView(settings);
-  accountsscene::AddAccountButtonsToSettings(settings);
-  if (settings.canvasScaler) s_.host->canvasScalerArray.emplace_back(settings.canvasScaler);
+  s_.settings->BuildWhenFirstOpened(
+      [screen = engine::Ref<SettingScript>(s_.settings), canvas = engine::Ref<ui::Canvas>(canvas)] {
+        SettingScript* settings = screen.get();
+        if (!settings || !canvas) return;
+        settingscene::SettingsView view = settingscene::BuildSettingsView(canvas.get());
+        settingscene::WireSettingView(view, *settings);
+        settingscene::AddIdfaSettingsPopup(view);
+        settingscene::AddPlayfabIdView(view);
+        accountsscene::AddAccountButtonsToSettings(view);
+      });
+  if (scaler) s_.host->canvasScalerArray.emplace_back(scaler);
 }
 
 // The level screen's time-left notice, hidden over the HUD until the level

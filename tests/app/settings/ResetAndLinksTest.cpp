@@ -53,6 +53,44 @@ TEST_F(SettingsTest, TheResetConfirmationClosesTheCurtainAndWipesOneSecondLater)
   EXPECT_TRUE(opener->opened.empty());
 }
 
+// A scene may hand the screen what makes its objects, to be made when it is
+// first needed: at its first opening, or at a reset asked before that (the
+// demo's end asks one from its result screen, and the reset closes the
+// screen's curtain). They are made once, whichever comes first.
+TEST_F(SettingsTest, AScreenMadeWhenFirstNeededIsMadeOnceBeforeItOpensOrResets) {
+  struct Way {
+    const char* name;
+    bool reset;
+  };
+  for (const Way way : {Way{"opened", false}, Way{"reset", true}}) {
+    SCOPED_TRACE(way.name);
+    GameObject* clouds = Hidden(std::string("LaterClouds ") + way.name, world);
+    GameObject* shown = screen->settingScreen.get();
+    screen->settingScreen = nullptr;
+    screen->closedClouds = nullptr;
+    int builds = 0;
+    screen->BuildWhenFirstOpened([&, shown, clouds] {
+      ++builds;
+      screen->settingScreen = shown;
+      screen->closedClouds = clouds;
+    });
+    EXPECT_FALSE(screen->built());
+    if (way.reset) {
+      screen->OnClickReset();
+      EXPECT_TRUE(clouds->activeSelf()) << "the reset closes the curtain the screen made";
+    } else {
+      Open();
+      EXPECT_TRUE(Shown(shown)) << "the screen shows what was made for it";
+    }
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(screen->built());
+    screen->set_enabled(false);
+    Open();
+    EXPECT_EQ(builds, 1) << "made once";
+    screen->set_enabled(false);
+  }
+}
+
 TEST_F(SettingsTest, CancellingTheResetOnlyClosesTheConfirmation) {
   Open();
   screen->OnClickSettingEvents(0);

@@ -50,6 +50,61 @@ TEST_F(SystemsTest, APassRunsWhatWasThereWhenItBegan) {
   EXPECT_EQ(Take(), (Journal{"A", "C", "E"})) << "a system removed from a later phase of the frame does not run";
 }
 
+// What a pass runs is the list as it stood when the pass began, frame after
+// frame: a change anywhere in it, before the running system or after it, or
+// in another phase's list, holds from the next pass on, and a frame after a
+// change runs the list as it is then.
+TEST_F(SystemsTest, AChangeAnywhereInTheListHoldsFromTheNextPass) {
+  struct Case {
+    const char* name;
+    // What B does while it runs, given the ids of A, B and C.
+    std::function<void(int a, int b, int c)> change;
+    Journal first, next;
+  };
+  int added = 0;
+  const Case cases[] = {
+      {"one added before the running one",
+       [&](int, int, int) { added = engine().AddSystem(FramePhase::Update, -1, [this] { journal.push_back("Z"); }); },
+       {"A", "B", "C"},
+       {"Z", "A", "B", "C"}},
+      {"one that ran removed", [&](int a, int, int) { engine().RemoveSystem(a); }, {"A", "B", "C"}, {"B", "C"}},
+      {"the running one removed", [&](int, int b, int) { engine().RemoveSystem(b); }, {"A", "B", "C"}, {"A", "C"}},
+      {"one still to run removed", [&](int, int, int c) { engine().RemoveSystem(c); }, {"A", "B"}, {"A", "B"}},
+      {"one removed and one added after it",
+       [&](int, int, int c) {
+         engine().RemoveSystem(c);
+         added = Add(FramePhase::Update, "D");
+       },
+       {"A", "B"},
+       {"A", "B", "D"}},
+      {"a change in another phase's list",
+       [&](int, int, int) { added = Add(FramePhase::PreLateUpdate, "L"); },
+       {"A", "B", "C", "L"},
+       {"A", "B", "C", "L"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    added = 0;
+    int ids[3] = {};
+    bool changed = false;
+    ids[0] = Add(FramePhase::Update, "A");
+    ids[1] = Add(FramePhase::Update, "B", [&] {
+      if (!std::exchange(changed, true)) c.change(ids[0], ids[1], ids[2]);
+    });
+    ids[2] = Add(FramePhase::Update, "C");
+    Step();
+    EXPECT_EQ(Take(), c.first);
+    Step(2);
+    Journal twice = c.next;
+    twice.insert(twice.end(), c.next.begin(), c.next.end());
+    EXPECT_EQ(Take(), twice);
+    for (int id : ids) engine().RemoveSystem(id);
+    if (added) engine().RemoveSystem(added);
+    Step();
+    EXPECT_EQ(Take(), Journal{}) << "every system of the case removed";
+  }
+}
+
 TEST_F(SystemsTest, ASystemThatRemovesItselfKeepsItsStateUntilThePassEnds) {
   auto token = std::make_shared<std::string>("kept");
   std::weak_ptr<std::string> watch = token;

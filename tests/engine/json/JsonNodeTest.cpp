@@ -391,6 +391,83 @@ TEST(JsonNodeTest, ARecordWhoseNamesMeetIsLeftOutOfAFileOfRecords) {
   }
 }
 
+// A string's end and its escapes are found wherever they fall in the text,
+// in both quotes, however long the runs of plain characters around them.
+TEST(JsonNodeTest, StringsEndAndEscapeWhereverTheirMarksFall) {
+  for (size_t before = 0; before <= 40; ++before) {
+    for (size_t after : {size_t{0}, size_t{7}, size_t{16}, size_t{33}}) {
+      const std::string head(before, 'a'), tail(after, 'b');
+      SCOPED_TRACE(std::to_string(before) + " before, " + std::to_string(after) + " after");
+      JsonNode out;
+      ASSERT_TRUE(JsonNode::TryParse(
+          "[\"" + head + "\\\"" + tail + "\", '" + head + "\\\\" + tail + "'," + "\"" + head + "\"]", out));
+      EXPECT_EQ(out[0].text(), head + "\"" + tail);
+      EXPECT_EQ(out[1].text(), head + "\\" + tail);
+      EXPECT_EQ(out[2].text(), head);
+      EXPECT_FALSE(JsonNode::TryParse("[\"" + head + tail, out)) << "unterminated";
+    }
+  }
+}
+
+// What the quick look at a file of records vouches for, the forgiving reader
+// reads whole with nothing left out, and each record read alone from its
+// span is the value the reader puts under its key. Every text one byte away
+// from a sound one (a byte taken out, or one of the grammar's bytes put in)
+// holds to that too, so a fault the look let through would show here.
+TEST(JsonNodeTest, WhatTheRecordLookVouchesForTheReaderReadsTheSame) {
+  auto holds = [](const std::string& text) {
+    std::vector<engine::RecordSpan> spans;
+    if (!engine::LocateRecords(text, spans)) return;
+    JsonNode whole;
+    std::vector<engine::RefusedRecord> refused;
+    std::string error;
+    ASSERT_TRUE(engine::TryParseRecords(text, whole, refused, &error)) << engine::LogQuote(text, 300) << ": " << error;
+    EXPECT_TRUE(refused.empty()) << engine::LogQuote(text, 300);
+    ASSERT_EQ(spans.size(), whole.Count()) << engine::LogQuote(text, 300);
+    for (size_t i = 0; i < spans.size(); ++i) {
+      EXPECT_EQ(spans[i].key, whole.KeyAt(i));
+      JsonNode alone;
+      ASSERT_TRUE(JsonNode::TryParse(std::string_view(text).substr(spans[i].at, spans[i].size), alone))
+          << engine::LogQuote(text, 300);
+      EXPECT_EQ(alone, whole[i]) << engine::LogQuote(text, 300);
+      const JsonNode& value = whole[i];
+      EXPECT_EQ(spans[i].leadsWithObject, value.IsArray() && value.Count() > 0 && value[size_t{0}].IsObject())
+          << spans[i].key;
+    }
+  };
+  const std::string sound =
+      "\xEF\xBB\xBF { \"Level1\" : [ {\"TARGET\": 20, \"C1\": \"0,1|0\", 'T': -1.5e2, \"k\": [true, NULL, {}],} ],\n"
+      "'Level2':[{\"a\":{\"b\":[[]]},\"a\":\"x\\\"y\\u00e9\\n\"}],\"Level3\":[],\"Level4\":[7,{}],\"Level5\":3,}";
+  std::vector<engine::RecordSpan> spans;
+  ASSERT_TRUE(engine::LocateRecords(sound, spans)) << "the sound text is vouched for";
+  ASSERT_EQ(spans.size(), 5u);
+  EXPECT_TRUE(spans[0].leadsWithObject);
+  EXPECT_FALSE(spans[2].leadsWithObject) << "an empty array";
+  EXPECT_FALSE(spans[3].leadsWithObject) << "its first item is a number";
+  holds(sound);
+  const std::string grammar = "{}[]\"',:\\ u0e-.1tnx\xC3";
+  for (size_t i = 0; i <= sound.size(); ++i) {
+    if (i < sound.size()) holds(sound.substr(0, i) + sound.substr(i + 1));
+    for (const char c : grammar) holds(sound.substr(0, i) + c + sound.substr(i));
+  }
+
+  // Texts the reader takes that the look leaves to it.
+  const char* const declined[] = {
+      "{\"L1\":[{\"a\":1}],\"L1\":[{\"a\":2}]}",  // a record's key twice
+      "{\"L\\u0031\":[{\"a\":1}]}",               // an escape in a name
+      "{\"L1\":[{\"caf\xC3\xA9\":1}]}",           // a name that is not ASCII
+      "[{\"a\":1}]",                              // not an object of records
+  };
+  for (const char* text : declined) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(engine::LocateRecords(text, spans));
+    JsonNode whole;
+    EXPECT_TRUE(JsonNode::TryParse(text, whole));
+  }
+  std::string deep = "{\"L\":" + std::string(600, '[') + std::string(600, ']') + "}";
+  EXPECT_FALSE(engine::LocateRecords(deep, spans)) << "deeper than the reader goes";
+}
+
 // Bytes of a bad text quoted in an error are few and printable.
 TEST(JsonNodeTest, ErrorsQuoteAFewPrintableBytesOfTheText) {
   const std::string junk = "\x01\xFF\xFE" + std::string(500, 'z') + "\n\x1b[31m";

@@ -3,6 +3,8 @@
 // button, the pause screen's buttons and the back key.
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/pause/PauseMenuState.h"
 #include "app/settings/SettingScript.h"
@@ -13,6 +15,7 @@
 #include "gameplay/level/handover/LevelResultHandOver.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
+#include "scenes/settings/SettingsView.h"
 #include "scenes/startup/StartupServices.h"
 #include "state/global/Global.h"
 
@@ -115,6 +118,44 @@ TEST_F(PastaStreetPauseTest, SettingsOpenOverThePauseAndTheBackKeyReturnsToIt) {
   EXPECT_TRUE(PauseShown());
   EXPECT_EQ(Current(), StateID::PauseMenuState) << "the first press closes the settings only";
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+// Most levels never open the settings: the screen is made at its first
+// opening, on the canvas the level made with its own objects, so the canvas
+// keeps its place among the level's canvases (the lessons' canvas, of the
+// same order, is drawn and touched after it); the next opening finds the
+// same objects.
+TEST_F(PastaStreetPauseTest, TheSettingsAreMadeAtTheirFirstOpeningOnTheCanvasTheLevelMade) {
+  StartLevel();
+  ASSERT_NE(street.settings, nullptr);
+  auto place = [] {
+    const std::vector<engine::GameObject*> roots = engine::SceneManager::GetActiveScene().GetRootGameObjects();
+    for (size_t i = 0; i < roots.size(); ++i)
+      if (roots[i]->name() == settingscene::kSettingsCanvasName) return std::make_pair(roots[i], static_cast<int>(i));
+    return std::make_pair(static_cast<engine::GameObject*>(nullptr), -1);
+  };
+  const auto before = place();
+  ASSERT_NE(before.first, nullptr);
+  EXPECT_EQ(before.first->transform()->childCount(), 0) << "nothing of the screen before it opens";
+  EXPECT_FALSE(street.settings->built());
+  EXPECT_FALSE(street.settings->settingScreen);
+
+  Click(street.levelView.pauseButton);
+  Click(street.pauseView.settingsButton);
+  ASSERT_TRUE(street.settings->built());
+  ASSERT_TRUE(street.settings->settingScreen);
+  engine::GameObject* shown = street.settings->settingScreen.get();
+  EXPECT_TRUE(shown->activeInHierarchy());
+  EXPECT_EQ(shown->transform()->root()->gameObject(), before.first) << "on the canvas the level made";
+  EXPECT_EQ(place(), before) << "in its place among the level's canvases";
+  ASSERT_TRUE(street.settings->closedClouds);
+  EXPECT_EQ(street.settings->closedClouds->transform()->root()->gameObject(), before.first);
+
+  Back();
+  EXPECT_FALSE(shown->activeInHierarchy());
+  Click(street.pauseView.settingsButton);
+  EXPECT_EQ(street.settings->settingScreen.get(), shown) << "made once";
+  EXPECT_TRUE(shown->activeInHierarchy());
 }
 
 TEST_F(PastaStreetPauseTest, QuitToTheLevelMapLeavesTheLevelThroughTheCurtain) {

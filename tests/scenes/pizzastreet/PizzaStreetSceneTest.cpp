@@ -516,7 +516,9 @@ TEST_F(PizzaStreetSceneTest, City2IsRegisteredWithItsHostAndScreens) {
   ASSERT_NE(street.levelResult, nullptr);
   ASSERT_NE(street.pause, nullptr);
   ASSERT_NE(street.settings, nullptr);
-  // The level's settings screen keeps its tracking and Facebook buttons hidden too.
+  // The level's settings screen (made when it first opens) keeps its
+  // tracking and Facebook buttons hidden too.
+  street.settings->BuildIfStillToBuild();
   ASSERT_TRUE(street.settings->settingScreen);
   const auto* idfa = street.settings->settingScreen->GetComponent<IdfaSettingsPopup>();
   ASSERT_NE(idfa, nullptr);

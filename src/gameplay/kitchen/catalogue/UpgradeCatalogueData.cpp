@@ -5,23 +5,42 @@
 
 namespace {
 
-std::string Trim(std::string_view text) {
+std::string_view TrimView(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
 
+std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
+
 int ParseInteger(std::string_view text, std::string_view member) {
-  const std::string piece = Trim(text);
+  const std::string_view piece = TrimView(text);
   const char* begin = piece.data();
   const char* end = begin + piece.size();
   if (begin != end && *begin == '+') ++begin;
   int value = 0;
   const auto [ptr, ec] = std::from_chars(begin, end, value);
   if (begin == end || ec != std::errc() || ptr != end)
-    throw UpgradeDataFormatError("\"" + std::string(member) + "\": \"" + piece + "\" is not an integer");
+    throw UpgradeDataFormatError("\"" + std::string(member) + "\": \"" + std::string(piece) + "\" is not an integer");
   return value;
+}
+
+// The member's text as ReadText gives it, read in place where writing it
+// out would give it back as it is: a number (written as its own text) or a
+// string of printable ASCII without quotes or backslashes (written between
+// two quotes, which become blanks and are trimmed). False for the others.
+bool PlainText(const engine::JsonNode* value, std::string_view& out) {
+  if (!value) return false;
+  if (value->IsNumber()) {
+    out = TrimView(value->text());
+    return true;
+  }
+  if (!value->IsString()) return false;
+  for (const char c : value->text())
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+  out = TrimView(value->text());
+  return true;
 }
 
 // The street's list of one kind; nothing when the member is absent.
@@ -43,17 +62,25 @@ std::string UpgradeCatalogueData::ReadText(const engine::JsonNode& item, std::st
 }
 
 int UpgradeCatalogueData::ReadInt(const engine::JsonNode& item, std::string_view member) {
+  std::string_view text;
+  if (PlainText(item.Find(member), text)) return ParseInteger(text, member);
   return ParseInteger(ReadText(item, member), member);
 }
 
 std::vector<int> UpgradeCatalogueData::ReadIntList(const engine::JsonNode& item, std::string_view member) {
-  const std::string text = ReadText(item, member);
+  std::string written;
+  std::string_view text;
+  if (!PlainText(item.Find(member), text)) {
+    written = ReadText(item, member);
+    text = written;
+  }
   std::vector<int> values;
+  values.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
   size_t from = 0;
   while (true) {
     const size_t comma = text.find(',', from);
-    values.push_back(ParseInteger(std::string_view(text).substr(from, comma - from), member));
-    if (comma == std::string::npos) break;
+    values.push_back(ParseInteger(text.substr(from, comma - from), member));
+    if (comma == std::string_view::npos) break;
     from = comma + 1;
   }
   return values;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,10 +38,21 @@ std::optional<Stamp> StampOf(const std::string& path) {
                static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 struct Copy {
   bool looked = false;
   std::optional<Stamp> stamp;  // nothing: there is no such copy
   bool parsed = false;
+  // A run reads a few of a file's hundreds of levels: the text is kept with
+  // where each level lies in it, and a level is built when first asked for.
+  // A text the quick look cannot vouch for is read whole into root instead.
+  std::string text;
+  std::unordered_map<std::string, engine::RecordSpan, KeyHash, std::equal_to<>> spans;
+  std::map<std::string, engine::JsonNode, std::less<>> built;
   engine::JsonNode root;
   std::string problem;
   // Records left out of root, by key, and why.
@@ -57,12 +69,22 @@ std::map<std::string, Entry, std::less<>>& Files() {
   return files;
 }
 
+bool IsLevelKey(std::string_view key) {
+  return key.size() > 5 && key.compare(0, 5, "Level") == 0 && key[5] >= '0' && key[5] <= '9';
+}
+
 // A flat file of levels ("Level1", "Level2", ...) without its first one; the
 // other kinds of level file name their keys otherwise.
-bool LacksFirstLevel(const engine::JsonNode& root) {
-  if (root.Find("Level1")) return false;
-  for (const std::string& key : root.keys())
-    if (key.size() > 5 && key.compare(0, 5, "Level") == 0 && key[5] >= '0' && key[5] <= '9') return true;
+bool LacksFirstLevel(const Copy& copy) {
+  if (!copy.text.empty()) {
+    if (copy.spans.contains("Level1")) return false;
+    for (const auto& [key, span] : copy.spans)
+      if (IsLevelKey(key)) return true;
+    return false;
+  }
+  if (copy.root.Find("Level1")) return false;
+  for (const std::string& key : copy.root.keys())
+    if (IsLevelKey(key)) return true;
   return false;
 }
 
@@ -86,6 +108,18 @@ void Look(Copy& copy, std::string_view name, const char* which, const std::strin
   std::optional<std::string> plain = Utilities::BasicUtilities::DecipherDataText(*text, &why);
   if (!plain) return fail("does not decipher (" + why + ")");
   text.reset();
+  std::vector<engine::RecordSpan> spans;
+  if (engine::LocateRecords(*plain, spans)) {
+    copy.spans.reserve(spans.size());
+    for (engine::RecordSpan& span : spans) {
+      std::string key = span.key;
+      copy.spans.emplace(std::move(key), std::move(span));
+    }
+    copy.text = std::move(*plain);
+    copy.parsed = true;
+    if (LacksFirstLevel(copy)) engine::Log::Warning(described + " has no \"Level1\"");
+    return;
+  }
   std::string error;
   std::vector<engine::RefusedRecord> refused;
   if (!engine::TryParseRecords(*plain, copy.root, refused, &error) || !copy.root.IsObject()) {
@@ -93,7 +127,7 @@ void Look(Copy& copy, std::string_view name, const char* which, const std::strin
     return fail("is not a JSON object" + (error.empty() ? std::string() : " (" + error + ")"));
   }
   copy.parsed = true;
-  const bool lacksFirst = LacksFirstLevel(copy.root);
+  const bool lacksFirst = LacksFirstLevel(copy);
   // A bad record costs its own level only; the file's other levels are used.
   for (engine::RefusedRecord& record : refused) {
     engine::Log::Error(described + " (" + copy.stamp->path + ") holds a bad record \"" + engine::LogQuote(record.key) +
@@ -115,8 +149,37 @@ Entry& Read(std::string_view name, LevelDataFiles::Copies copies) {
   return entry;
 }
 
-const engine::JsonNode* LevelIn(const Copy& copy, std::string_view key) {
+// Whether the copy has `key` with a level object.
+bool HasLevelIn(const Copy& copy, std::string_view key) {
+  if (!copy.parsed) return false;
+  if (!copy.text.empty()) {
+    const auto span = copy.spans.find(key);
+    return span != copy.spans.end() && span->second.leadsWithObject;
+  }
+  const engine::JsonNode* value = copy.root.Find(key);
+  return value && value->IsArray() && value->Count() > 0 && (*value)[size_t{0}].IsObject();
+}
+
+const engine::JsonNode* LevelIn(Copy& copy, std::string_view key) {
   if (!copy.parsed) return nullptr;
+  if (!copy.text.empty()) {
+    const auto span = copy.spans.find(key);
+    if (span == copy.spans.end() || !span->second.leadsWithObject) return nullptr;
+    auto built = copy.built.find(key);
+    if (built == copy.built.end()) {
+      engine::JsonNode record;
+      std::string error;
+      if (!engine::JsonNode::TryParse(std::string_view(copy.text).substr(span->second.at, span->second.size), record,
+                                      &error)) {
+        engine::Log::Error("The level data record \"" + engine::LogQuote(key) + "\" could not be read (" + error + ")");
+        return nullptr;
+      }
+      built = copy.built.emplace(std::string(key), std::move(record)).first;
+    }
+    const engine::JsonNode& level = built->second;
+    if (!level.IsArray() || level.Count() == 0 || !level[size_t{0}].IsObject()) return nullptr;
+    return &level[size_t{0}];
+  }
   const engine::JsonNode* value = copy.root.Find(key);
   if (!value || !value->IsArray() || value->Count() == 0) return nullptr;
   const engine::JsonNode& first = (*value)[size_t{0}];
@@ -127,7 +190,7 @@ const engine::JsonNode* LevelIn(const Copy& copy, std::string_view key) {
 
 const engine::JsonNode* LevelDataFiles::FindLevel(std::string_view name, std::string_view key, Lack* lack,
                                                   Copies copies) {
-  const Entry& entry = Read(name, copies);
+  Entry& entry = Read(name, copies);
   const engine::JsonNode* level = LevelIn(entry.downloaded, key);
   if (!level) level = LevelIn(entry.packaged, key);
   if (lack) {
@@ -144,6 +207,11 @@ const engine::JsonNode* LevelDataFiles::FindLevel(std::string_view name, std::st
     }
   }
   return level;
+}
+
+bool LevelDataFiles::HasLevel(std::string_view name, std::string_view key) {
+  const Entry& entry = Read(name, Copies::DownloadedFirst);
+  return HasLevelIn(entry.downloaded, key) || HasLevelIn(entry.packaged, key);
 }
 
 std::string LevelDataFiles::TooLarge(std::int64_t bytes) {

@@ -1,6 +1,8 @@
 #pragma once
 // The level data files as the level map and the level reader share them: each
-// file read, deciphered and parsed once per run instead of at every look.
+// file read, deciphered and looked over once per run instead of at every look;
+// a level's record is built the first time it is asked for (a run plays a few
+// of the file's hundreds of levels) and kept with its copy.
 //
 // A file has two copies: the one downloaded into the persistent data folder
 // and the one packaged with the game. A level is taken from the downloaded
@@ -44,8 +46,9 @@ class LevelDataFiles {
   // `lack` saying why.
   static const engine::JsonNode* FindLevel(std::string_view name, std::string_view key, Lack* lack = nullptr,
                                            Copies copies = Copies::DownloadedFirst);
-  // Whether either copy has `key` with a level object.
-  static bool HasLevel(std::string_view name, std::string_view key) { return FindLevel(name, key) != nullptr; }
+  // Whether either copy has `key` with a level object (found without
+  // building the level).
+  static bool HasLevel(std::string_view name, std::string_view key);
   // The reason the copies of `name` could not be read, "" when one could.
   static std::string Problem(std::string_view name, Copies copies = Copies::DownloadedFirst);
   // Why the copies of `name` refused the record `key`, "" when none did.

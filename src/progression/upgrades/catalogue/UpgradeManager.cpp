@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -161,30 +162,41 @@ bool OwnRecords(int street) { return street == 0; }
 
 // The pasta street's families take the item alone; the others the row
 // (street - 1) and the item, the rows from 11 on in families of their own.
-SavedSlot StreetItemSlot(const std::string& pastaFamily, const std::string& otherFamily, int street, int item) {
-  if (OwnRecords(street)) return {&Family(pastaFamily), item, 0};
+// The family of one street's items and the row they take in it (none for
+// the pasta street's own families).
+struct StreetSlots {
+  const GlobalFamilyEntry* family;
+  int row;
+  SavedSlot Item(int item) const { return row < 0 ? SavedSlot{family, item, 0} : SavedSlot{family, row, item}; }
+};
+
+StreetSlots StreetItemSlots(const std::string& pastaFamily, const std::string& otherFamily, int street) {
+  if (OwnRecords(street)) return {&Family(pastaFamily), -1};
   const int row = street - 1;
-  return {&Family(otherFamily + (row >= 11 ? "_" : "")), row, item};
+  return {&Family(otherFamily + (row >= 11 ? "_" : "")), row};
 }
 
 const char* KindWord(Kind kind) { return kind == Kind::Ingredient ? "IUL" : kind == Kind::Product ? "PUL" : "AUL"; }
 
-SavedSlot LevelRecord(Kind kind, int street, int item) {
-  return StreetItemSlot(KindWord(kind), std::string("NC") + KindWord(kind), street, item);
+StreetSlots LevelRecords(Kind kind, int street) {
+  return StreetItemSlots(KindWord(kind), std::string("NC") + KindWord(kind), street);
 }
 
-SavedSlot StartTimeRecord(Kind kind, int street, int item) {
+StreetSlots StartTimeRecords(Kind kind, int street) {
   if (kind == Kind::Ingredient) {
-    return StreetItemSlot(UpgradeManager::cityOneIngridientUpgradeStartimeConst,
-                          UpgradeManager::newCitiesIngridientUpgradeStartimeConst, street, item);
+    return StreetItemSlots(UpgradeManager::cityOneIngridientUpgradeStartimeConst,
+                           UpgradeManager::newCitiesIngridientUpgradeStartimeConst, street);
   }
   if (kind == Kind::Product) {
-    return StreetItemSlot(UpgradeManager::cityOneProductUpgradeStartimeConst,
-                          UpgradeManager::newCitiesProductUpgradeStartimeConst, street, item);
+    return StreetItemSlots(UpgradeManager::cityOneProductUpgradeStartimeConst,
+                           UpgradeManager::newCitiesProductUpgradeStartimeConst, street);
   }
-  return StreetItemSlot(UpgradeManager::cityOneApplianceUpgradeStartimeConst,
-                        UpgradeManager::newCitiesApplianceUpgradeStartimeConst, street, item);
+  return StreetItemSlots(UpgradeManager::cityOneApplianceUpgradeStartimeConst,
+                         UpgradeManager::newCitiesApplianceUpgradeStartimeConst, street);
 }
+
+SavedSlot LevelRecord(Kind kind, int street, int item) { return LevelRecords(kind, street).Item(item); }
+SavedSlot StartTimeRecord(Kind kind, int street, int item) { return StartTimeRecords(kind, street).Item(item); }
 
 // The exterior records count the street itself, from street 11 on after an underscore.
 SavedSlot ExteriorRecord(int street, int item) {
@@ -257,21 +269,39 @@ int* StartTimeSlot(Kind kind, int street, int item) {
   return &NewCitiesStartTimes(kind)[static_cast<size_t>(street - 1)][static_cast<size_t>(item)];
 }
 
+// A street's family is looked up once for all its items, at its first item
+// with a slot (a street with none looks up nothing).
 void LoadLevels(Kind kind, int street, int count) {
+  std::optional<StreetSlots> records;
   for (int i = 0; i < count; ++i)
-    if (int* slot = LevelSlot(kind, street, i)) *slot = LevelRecord(kind, street, i).ReadInt();
+    if (int* slot = LevelSlot(kind, street, i)) {
+      if (!records) records = LevelRecords(kind, street);
+      *slot = records->Item(i).ReadInt();
+    }
 }
 void LoadStartTimes(Kind kind, int street, int count) {
+  std::optional<StreetSlots> records;
   for (int i = 0; i < count; ++i)
-    if (int* slot = StartTimeSlot(kind, street, i)) *slot = StartTimeRecord(kind, street, i).ReadInt();
+    if (int* slot = StartTimeSlot(kind, street, i)) {
+      if (!records) records = StartTimeRecords(kind, street);
+      *slot = records->Item(i).ReadInt();
+    }
 }
 void SaveLevels(Kind kind, int street, int count) {
+  std::optional<StreetSlots> records;
   for (int i = 0; i < count; ++i)
-    if (int* slot = LevelSlot(kind, street, i)) LevelRecord(kind, street, i).WriteInt(*slot);
+    if (int* slot = LevelSlot(kind, street, i)) {
+      if (!records) records = LevelRecords(kind, street);
+      records->Item(i).WriteInt(*slot);
+    }
 }
 void SaveStartTimes(Kind kind, int street, int count) {
+  std::optional<StreetSlots> records;
   for (int i = 0; i < count; ++i)
-    if (int* slot = StartTimeSlot(kind, street, i)) StartTimeRecord(kind, street, i).WriteInt(*slot);
+    if (int* slot = StartTimeSlot(kind, street, i)) {
+      if (!records) records = StartTimeRecords(kind, street);
+      records->Item(i).WriteInt(*slot);
+    }
 }
 
 // Copies the table levels of one street into its records, capped at each
@@ -455,8 +485,10 @@ bool UpgradeManager::AnySavedInstall(int street) {
   }
   const int count = OwnRecords(street) ? kStreetZeroStartTimes : kNewCitiesItems;
   for (Kind kind : {Kind::Ingredient, Kind::Product, Kind::Appliance}) {
+    if (count <= 0) continue;
+    const StreetSlots records = StartTimeRecords(kind, street);
     for (int i = 0; i < count; ++i)
-      if (StartTimeRecord(kind, street, i).ReadInt() != 0) return true;
+      if (records.Item(i).ReadInt() != 0) return true;
   }
   return false;
 }

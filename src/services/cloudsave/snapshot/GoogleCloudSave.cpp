@@ -1,6 +1,7 @@
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -255,13 +256,34 @@ const FeatureCount kFeatureCounts[] = {
 
 }  // namespace
 
+namespace {
+
+// The text each feature record was last read from and the tree it gave. A
+// save finds most records as they were: one whose text is the same and whose
+// field still holds that tree is not read again.
+struct LastRead {
+  std::string text;
+  engine::JsonNode tree;
+};
+
+std::array<std::optional<LastRead>, std::size(kFeatureRecords)>& LastReads() {
+  static std::array<std::optional<LastRead>, std::size(kFeatureRecords)> reads;
+  return reads;
+}
+
+}  // namespace
+
 void GoogleCloudSave::CaptureFeatureRecords(PBGameData& d) {
-  for (const FeatureRecord& r : kFeatureRecords) {
+  for (size_t i = 0; i < std::size(kFeatureRecords); ++i) {
+    const FeatureRecord& r = kFeatureRecords[i];
     const std::optional<std::string> json = r.get();
     if (!json) continue;
+    std::optional<LastRead>& last = LastReads()[i];
+    if (last && last->text == *json && d.*r.field == last->tree) continue;
     engine::JsonNode node;
     std::string error;
     if (engine::JsonNode::TryParse(*json, node, &error)) {
+      last = LastRead{*json, node};
       d.*r.field = std::move(node);
     } else {
       engine::Log::Warning("A feature's record for the cloud copy is no JSON (" + error + "); the last one is kept");

@@ -137,7 +137,8 @@ TEST_F(GameDataTest, UnreadableIngredientListsChangeNothing) {
 TEST_F(GameDataTest, ValueRulesOfTheUpgradeCatalogue) {
   const engine::JsonNode item = engine::JsonNode::Parse(
       R"({"n":5,"s":"5","b":" 5 ","neg":"-3","plus":"+4","list":"1, 2,3","one":"7","name":"Garlic Bread",)"
-      R"("doubled":"1,,2","trailing":"1,2,","word":"five","array":[1,2]})");
+      R"("doubled":"1,,2","trailing":"1,2,","word":"five","array":[1,2],"quoted":"\"6\"","tab":"\t5",)"
+      R"("exponent":1e2,"fraction":"1.5","true":true})");
   EXPECT_EQ(UpgradeCatalogueData::ReadInt(item, "n"), 5);
   EXPECT_EQ(UpgradeCatalogueData::ReadInt(item, "s"), 5);
   EXPECT_EQ(UpgradeCatalogueData::ReadInt(item, "b"), 5);
@@ -147,9 +148,24 @@ TEST_F(GameDataTest, ValueRulesOfTheUpgradeCatalogue) {
   EXPECT_EQ(UpgradeCatalogueData::ReadIntList(item, "one"), (std::vector<int>{7}));
   EXPECT_EQ(UpgradeCatalogueData::ReadText(item, "name"), "Garlic Bread");
   EXPECT_EQ(UpgradeCatalogueData::ReadText(item, "absent"), "null");
-  for (const char* member : {"doubled", "trailing", "word", "array", "absent"}) {
+  for (const char* member :
+       {"doubled", "trailing", "word", "array", "absent", "quoted", "tab", "exponent", "fraction", "true"}) {
     SCOPED_TRACE(member);
     EXPECT_THROW(UpgradeCatalogueData::ReadIntList(item, member), UpgradeDataFormatError);
+    EXPECT_THROW(UpgradeCatalogueData::ReadInt(item, member), UpgradeDataFormatError);
+  }
+  // The piece that is no integer is named as the member's text shows it.
+  try {
+    UpgradeCatalogueData::ReadIntList(item, "doubled");
+    ADD_FAILURE() << "no error";
+  } catch (const UpgradeDataFormatError& e) {
+    EXPECT_STREQ(e.what(), "\"doubled\": \"\" is not an integer");
+  }
+  try {
+    UpgradeCatalogueData::ReadInt(item, "quoted");
+    ADD_FAILURE() << "no error";
+  } catch (const UpgradeDataFormatError& e) {
+    EXPECT_STREQ(e.what(), "\"quoted\": \"\\ 6\\\" is not an integer");
   }
   EXPECT_THROW(UpgradeCatalogueData::ReadInt(item, "list"), UpgradeDataFormatError);
 }

@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "LevelDataTestSupport.h"
 #include "engine/core/Log.h"
@@ -91,6 +94,55 @@ TEST_F(LevelDataFilesTest, AFileIsReadOnceUntilItChanges) {
   Downloaded(kFile, ThreeLevels(300));
   EXPECT_EQ(TargetOf("Level1"), 300) << "a new download is read again";
   EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+}
+
+// A level is built from the file's text when first asked for and kept; a
+// changed file gives its new levels. Texts of every shape the reader takes
+// give the same levels, those it reads whole as well as the others.
+TEST_F(LevelDataFilesTest, EachShapeOfFileGivesItsLevelsAndAChangedFileItsNewOnes) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<std::string, int>> targets;  // -1: no level under the key
+  };
+  const std::string one = LevelObject(11), two = LevelObject(12);
+  const Case cases[] = {
+      {"plain",
+       "{\"Level1\":[" + one + "],\"Level2\":[" + two + "]}",
+       {{"Level1", 11}, {"Level2", 12}, {"Level3", -1}}},
+      {"spaced, single quotes, trailing commas",
+       "\xEF\xBB\xBF {\n 'Level1' : [ " + one + " , ],\n \"Level2\": [" + two + "],\n}",
+       {{"Level1", 11}, {"Level2", 12}}},
+      {"a key given twice keeps the last", "{\"Level1\":[" + one + "],\"Level1\":[" + two + "]}", {{"Level1", 12}}},
+      {"an escaped key", "{\"Level\\u0031\":[" + one + "]}", {{"Level1", 11}}},
+      {"a key that is not ASCII",
+       "{\"Level1\":[" + one + "],\"Niv\xC3\xA9\":[" + two + "]}",
+       {{"Level1", 11}, {"Niv\xC3\xA9", 12}}},
+      {"records that are no level",
+       "{\"Level1\":[],\"Level2\":[3," + two + "],\"Level3\":" + one + "}",
+       {{"Level1", -1}, {"Level2", -1}, {"Level3", -1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelDataFiles::ResetForTests();
+    Packaged(kFile, c.text);
+    for (const auto& [key, target] : c.targets) {
+      EXPECT_EQ(LevelDataFiles::HasLevel(kFile, key), target != -1) << key << ", asked before the level is built";
+      EXPECT_EQ(TargetOf(key), target) << key;
+      EXPECT_EQ(LevelDataFiles::HasLevel(kFile, key), target != -1) << key << ", asked after";
+    }
+  }
+
+  LevelDataFiles::ResetForTests();
+  Packaged(kFile, ThreeLevels(100));
+  const engine::JsonNode* first = LevelDataFiles::FindLevel(kFile, "Level2");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(LevelDataFiles::FindLevel(kFile, "Level2"), first) << "built once";
+  Downloaded(kFile, ThreeLevels(200));
+  EXPECT_EQ(TargetOf("Level2"), 201) << "the changed file's level";
+  Downloaded(kFile, "{\"Level1\":[" + LevelObject(300) + "]}");
+  EXPECT_EQ(TargetOf("Level1"), 300);
+  EXPECT_EQ(TargetOf("Level2"), 101) << "a level the new download lacks comes from the package again";
 }
 
 TEST_F(LevelDataFilesTest, NeitherCopyReadableSaysWhyForTheReader) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,6 +149,40 @@ TEST_F(SnapshotFeatureRecordsTest, AFeatureThatAnswersGivesAndTakesItsRecords) {
   holder->pBGameData = cloud;
   save.WriteCloudPBGameDataToLocal(holder->pBGameData);
   EXPECT_TRUE(festival->gameDataSets.empty());
+}
+
+// Each capture gives the snapshot what the feature's text says then, whether
+// the text changed, stayed, or the snapshot's field was changed meanwhile by
+// something else (a copy applied over it, a snapshot replaced whole), and
+// into any snapshot it is handed.
+TEST_F(SnapshotFeatureRecordsTest, EachCaptureGivesTheSnapshotWhatTheFeaturesTextSaysThen) {
+  auto festival = Install<FakeFestival>();
+  PBGameData other;
+  struct Step {
+    const char* name;
+    std::function<void()> before;
+    const char* text;
+    PBGameData* into;
+  };
+  const Step steps[] = {
+      {"first", [] {}, R"({"level":3})", &holder->pBGameData},
+      {"the same text", [] {}, R"({"level":3})", &holder->pBGameData},
+      {"a new text", [] {}, R"({"level":4,"stars":[1]})", &holder->pBGameData},
+      {"the field changed by a copy applied",
+       [&] { holder->pBGameData.rvfGameData = engine::JsonNode::Parse(R"({"level":9})"); },
+       R"({"level":4,"stars":[1]})", &holder->pBGameData},
+      {"the snapshot replaced", [&] { holder->pBGameData = PBGameData{}; }, R"({"level":4,"stars":[1]})",
+       &holder->pBGameData},
+      {"the old text again", [] {}, R"({"level":3})", &holder->pBGameData},
+      {"another snapshot", [] {}, R"({"level":3})", &other},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.before();
+    festival->gameData = step.text;
+    GoogleCloudSave::CaptureFeatureRecords(*step.into);
+    EXPECT_EQ(step.into->rvfGameData.Dump(), engine::JsonNode::Parse(step.text).Dump());
+  }
 }
 
 }  // namespace
