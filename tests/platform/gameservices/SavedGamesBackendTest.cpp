@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/JsonNode.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
 #include "platform/gameservices/GameServices.h"
@@ -140,6 +141,30 @@ TEST_F(SavedGamesBackendTest, TwoProfilesOnOneAccountShareTheSlotThroughTheBackE
   EXPECT_EQ(Read(first), "progress of the second");
   EXPECT_FALSE(std::filesystem::exists(root_ / "profile-a" / "savedgames"))
       << "with a back end the slot is the account's, not the profile's cache";
+}
+
+// A saved game goes up as Base64 inside the request and comes back as the
+// back end decodes it: a document whose texts need every escape of the JSON
+// writer, then every byte value at every place of the encoder's steps, comes
+// back byte for byte.
+TEST_F(SavedGamesBackendTest, EveryByteOfADocumentComesBackAsItWentUp) {
+  std::string escapes;
+  for (int c = 1; c < 128; ++c) escapes += static_cast<char>(c);
+  escapes += "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8d\x95";
+  std::string text = "{\"City_0\":[{\"name\":";
+  engine::AppendJsonString(text, escapes);
+  text += "}]}";
+  ASSERT_NE(text.find("\\u0001"), std::string::npos);
+  ASSERT_NE(text.find("\\\""), std::string::npos);
+  for (int round = 0; round < 40; ++round)
+    for (int b = 0; b < 256; ++b) text += static_cast<char>((b * 7 + round) & 255);
+  for (std::size_t trim : {0u, 1u, 2u}) {
+    SCOPED_TRACE(trim);
+    LocalGameServices& device = Profile("device-" + std::to_string(trim), "alice");
+    const std::string sent = text.substr(0, text.size() - trim);
+    ASSERT_EQ(Commit(device, sent).first, Status::Success);
+    EXPECT_EQ(Read(device), sent);
+  }
 }
 
 TEST_F(SavedGamesBackendTest, OneAccountOnTwoDevicesSeesTheLaterCommitWhateverOrderTheyArrive) {
