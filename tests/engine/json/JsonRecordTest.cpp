@@ -99,6 +99,21 @@ struct Customer {
   Mood mood = Mood::Calm;
 };
 
+// Whole numbers of every width at their ends and flags, beside a name too
+// long to go down in one piece with its value.
+struct Scalars {
+  TRV_JSON_FIELDS(Scalars, off, on, smallest, largest, tiny, wide,
+                  aFieldWhoseNameIsLongerThanAnyTheSavesGiveTheirFields, after)
+  bool off = false;
+  bool on = true;
+  int64_t smallest = std::numeric_limits<int64_t>::min();
+  uint64_t largest = std::numeric_limits<uint64_t>::max();
+  int8_t tiny = -128;
+  uint16_t wide = 65535;
+  int aFieldWhoseNameIsLongerThanAnyTheSavesGiveTheirFields = -2147483647 - 1;
+  bool after = true;
+};
+
 }  // namespace jsontest
 
 namespace {
@@ -365,6 +380,8 @@ TEST(JsonRecordTest, StraightWriterGivesTheTreeWritersBytes) {
   add("the same type with a field fewer", Varying{false, false});
   add("the same type with a field renamed", Varying{true, true});
   add("a field name past ASCII", Accented{});
+  add("whole numbers at their ends, flags and a long name", Scalars{});
+  add("a list of such records", std::vector<Scalars>{Scalars{}, Scalars{true, false, 0, 0, 0, 0, 7, false}});
   add("a list of records, some of another shape",
       std::vector<Varying>{Varying{}, Varying{false, false}, Varying{true, false}, Varying{}});
 

@@ -397,7 +397,10 @@ void CloudDataManager::ParseDataToJSON(const std::string& key, int cityIndex) {
 }
 
 std::string CloudDataManager::GameDataText(const PBGameData& data) {
+  // Room for the text as long as the last one (a new player's first is some
+  // 26 KB), so it is not copied as it grows.
   std::string out;
+  out.reserve(gameDataTextSize_ > 0 ? gameDataTextSize_ : size_t{32} << 10);
   out += '{';
   size_t field = 0;
   PBGameData::TrvJsonVisit(data, [&](std::string_view name, const auto& value) {
@@ -415,6 +418,7 @@ std::string CloudDataManager::GameDataText(const PBGameData& data) {
     ++field;
   });
   out += '}';
+  gameDataTextSize_ = out.size();
   return out;
 }
 

@@ -272,6 +272,7 @@ class CloudDataManager {
   // stay the same: the coins and experience change at every save, the stars
   // and attempts of some 600 levels at a level's end.
   std::string GameDataText(const PBGameData& data);
+  size_t gameDataTextSize_ = 0;
   std::map<size_t, cloudsave::KeptText<std::vector<int>>> snapshotLists_;
   std::map<size_t, cloudsave::KeptText<std::optional<std::vector<int>>>> snapshotOptionalLists_;
   // The latest entry of each key handed over by a feature or a direct
