@@ -356,6 +356,28 @@ void AppendHeadAndScalar(std::string& out, const std::string& head, V v) {
   out.append(piece, static_cast<size_t>(end - piece));
 }
 
+// A list of whole numbers, compact, written a few hundred characters at a
+// time (the snapshot's and the catalogue's lists hold thousands of them).
+template <class V>
+void AppendWholeNumbers(std::string& out, const V& list) {
+  char piece[512];
+  char* at = piece;
+  *at++ = '[';
+  bool first = true;
+  for (const auto& item : list) {
+    // Room for a comma, the longest number and the closing bracket.
+    if (piece + sizeof piece - at < 24) {
+      out.append(piece, static_cast<size_t>(at - piece));
+      at = piece;
+    }
+    if (!first) *at++ = ',';
+    first = false;
+    at = std::to_chars(at, piece + sizeof piece, item).ptr;
+  }
+  *at++ = ']';
+  out.append(piece, static_cast<size_t>(at - piece));
+}
+
 }  // namespace jsondetail
 
 // Appends the text ToJsonNode(value).Dump(indent) gives, as written `depth`
@@ -393,6 +415,13 @@ void AppendJson(std::string& out, const T& v, int indent = -1, int depth = 0) {
     if (v.empty()) {
       out += "[]";
       return;
+    }
+    using Item = typename T::value_type;
+    if constexpr (jsondetail::kScalarField<Item> && !std::is_same_v<Item, bool>) {
+      if (indent < 0) {
+        jsondetail::AppendWholeNumbers(out, v);
+        return;
+      }
     }
     out += '[';
     bool first = true;
