@@ -192,6 +192,11 @@ class Backend final : public SavedGameSlots {
 
   void Commit(const std::string& name, const SavedGameMetadataUpdate& update, std::vector<uint8_t> bytes,
               int64_t lastModifiedMillis, Answer answer) override {
+    CommitFrom(name, update, bytes, lastModifiedMillis, std::move(answer));
+  }
+
+  void CommitFrom(const std::string& name, const SavedGameMetadataUpdate& update, std::span<const uint8_t> bytes,
+                  int64_t lastModifiedMillis, Answer answer) override {
     // The body as the JSON writer gives it, the Base64 (which it writes as it
     // stands) put in place of an empty text rather than run through it, and
     // laid down once in the bytes the request sends.

@@ -93,12 +93,17 @@ class SavedGamesBackendTest : public testing_support::HttpEngineTest {
     EXPECT_EQ(got.size(), 1u);
     return got.empty() ? std::pair{Status::InternalError, SavedGameMetadata{}} : got[0];
   }
-  std::pair<Status, SavedGameMetadata> Commit(LocalGameServices& client, const std::string& text) {
+  // `fromKept`: the bytes handed over as the caller's own (the cloud save's way).
+  std::pair<Status, SavedGameMetadata> Commit(LocalGameServices& client, const std::string& text,
+                                              bool fromKept = false) {
     const auto [opened, game] = Open(client);
     EXPECT_EQ(opened, Status::Success);
     std::vector<std::pair<Status, SavedGameMetadata>> got;
-    client.CommitUpdate(game, {}, {text.begin(), text.end()},
-                        [&](Status s, const SavedGameMetadata& kept) { got.emplace_back(s, kept); });
+    auto done = [&](Status s, const SavedGameMetadata& kept) { got.emplace_back(s, kept); };
+    if (fromKept)
+      client.CommitUpdateFrom(game, {}, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, done);
+    else
+      client.CommitUpdate(game, {}, {text.begin(), text.end()}, done);
     Await(client, [&] { return !got.empty(); });
     Settle(client);
     EXPECT_EQ(got.size(), 1u);
@@ -158,12 +163,14 @@ TEST_F(SavedGamesBackendTest, EveryByteOfADocumentComesBackAsItWentUp) {
   ASSERT_NE(text.find("\\\""), std::string::npos);
   for (int round = 0; round < 40; ++round)
     for (int b = 0; b < 256; ++b) text += static_cast<char>((b * 7 + round) & 255);
-  for (std::size_t trim : {0u, 1u, 2u}) {
-    SCOPED_TRACE(trim);
-    LocalGameServices& device = Profile("device-" + std::to_string(trim), "alice");
-    const std::string sent = text.substr(0, text.size() - trim);
-    ASSERT_EQ(Commit(device, sent).first, Status::Success);
-    EXPECT_EQ(Read(device), sent);
+  for (bool fromKept : {false, true}) {
+    for (std::size_t trim : {0u, 1u, 2u}) {
+      SCOPED_TRACE(std::to_string(trim) + (fromKept ? " from the caller's bytes" : ""));
+      LocalGameServices& device = Profile("device-" + std::to_string(trim) + (fromKept ? "k" : ""), "alice");
+      const std::string sent = text.substr(0, text.size() - trim);
+      ASSERT_EQ(Commit(device, sent, fromKept).first, Status::Success);
+      EXPECT_EQ(Read(device), sent);
+    }
   }
 }
 

@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,7 +162,7 @@ class CloudDataManager {
   // the bytes as they are. False (and a warning) when it cannot be written.
   // The path is empty while the folder is not an absolute path.
   static bool WriteDataIntoText(std::string_view fileData, std::string_view filename);
-  static bool WriteByteIntoText(const std::vector<uint8_t>& fileData, std::string_view filename);
+  static bool WriteByteIntoText(std::span<const uint8_t> fileData, std::string_view filename);
   static std::string LocalFilePath(std::string_view filename);
 
   // The "DataInfo" of a document's text; nothing when it has none or it
