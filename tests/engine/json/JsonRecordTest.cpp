@@ -386,8 +386,7 @@ TEST(JsonRecordTest, StraightWriterGivesTheTreeWritersBytes) {
   for (int64_t k = 0; k < 300; ++k)
     longList.push_back(k % 3 == 0 ? std::numeric_limits<int64_t>::min() + k : k * 7919 - 1000);
   add("a list of whole numbers longer than one piece", longList);
-  add("a list of the largest unsigned numbers",
-      std::vector<uint64_t>(40, std::numeric_limits<uint64_t>::max()));
+  add("a list of the largest unsigned numbers", std::vector<uint64_t>(40, std::numeric_limits<uint64_t>::max()));
   add("a list of small signed numbers", std::vector<int8_t>{-128, 0, 127});
   add("a list of records, some of another shape",
       std::vector<Varying>{Varying{}, Varying{false, false}, Varying{true, false}, Varying{}});
