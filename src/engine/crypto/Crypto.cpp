@@ -17,6 +17,10 @@
 #include <memory>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "engine/crypto/Rijndael.h"
 
 namespace engine::crypto {
@@ -585,11 +589,67 @@ std::string Base64Encode(ByteView data) {
   return text;
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TRV_BASE64_WIDE 1
+namespace {
+// Twenty-four bytes a step into thirty-two characters on processors with
+// 256-bit integer lanes: each 128-bit half takes twelve bytes, spreads every
+// three into four bytes of six bits and turns those into the alphabet by
+// the offset of their range (A-Z, a-z, 0-9, "+", "/"). Stops while fewer
+// than 28 bytes of whole groups are left (the upper half reads 16 from the
+// 13th); returns how far it came.
+__attribute__((target("avx2"))) std::size_t Base64EncodeWide(const std::uint8_t* in, std::size_t bytes, char* out) {
+  const __m256i spread = _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10,  //
+                                          1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+  const __m256i highMask = _mm256_set1_epi32(0x0fc0fc00);
+  const __m256i highShift = _mm256_set1_epi32(0x04000040);
+  const __m256i lowMask = _mm256_set1_epi32(0x003f03f0);
+  const __m256i lowShift = _mm256_set1_epi32(0x01000010);
+  const __m256i fiftyOne = _mm256_set1_epi8(51);
+  const __m256i twentySix = _mm256_set1_epi8(26);
+  const __m256i thirteen = _mm256_set1_epi8(13);
+  // The offset from a value to its character, by the range the value falls
+  // in: 0 for 26-51, 1-12 for 52-63 (the value less 51), 13 for 0-25.
+  const __m256i offsets = _mm256_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                           '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0,
+                                           'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                           '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+  std::size_t done = 0;
+  for (; bytes - done >= 28; done += 24, out += 32) {
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done + 12));
+    __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
+    v = _mm256_shuffle_epi8(v, spread);
+    const __m256i high = _mm256_mulhi_epu16(_mm256_and_si256(v, highMask), highShift);
+    const __m256i low = _mm256_mullo_epi16(_mm256_and_si256(v, lowMask), lowShift);
+    const __m256i values = _mm256_or_si256(high, low);
+    __m256i range = _mm256_subs_epu8(values, fiftyOne);
+    range = _mm256_or_si256(range, _mm256_and_si256(_mm256_cmpgt_epi8(twentySix, values), thirteen));
+    const __m256i text = _mm256_add_epi8(values, _mm256_shuffle_epi8(offsets, range));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), text);
+  }
+  return done;
+}
+
+bool HasWideLanes() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+}  // namespace
+#endif
+
 // Written into its place (a cloud save is a few hundred kilobytes), not
 // appended a character at a time.
 void Base64EncodeInto(ByteView data, char* out) {
   const std::uint8_t* in = data.data();
   const std::uint8_t* const whole = in + data.size() / 3 * 3;
+#ifdef TRV_BASE64_WIDE
+  if (whole - in >= 28 && HasWideLanes()) {
+    const std::size_t done = Base64EncodeWide(in, static_cast<std::size_t>(whole - in), out);
+    in += done;
+    out += done / 3 * 4;
+  }
+#endif
   // Six bytes at a time while eight can be read: their four halves of a
   // group each one look-up, the eight characters one store.
   for (; whole - in >= 8; in += 6, out += 8) {

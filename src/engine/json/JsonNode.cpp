@@ -1359,27 +1359,44 @@ constexpr std::array<bool, 256> kPlainInString = [] {
   return plain;
 }();
 
-void AppendEscape(std::string& out, char letter) {
-  out.push_back('\\');
-  out.push_back(letter);
+// What a character is written as after a backslash: 0 for one written as
+// it is, 'u' for a control without a letter of its own (\u00XX), '8' for a
+// byte past ASCII (kept when it starts a valid sequence).
+constexpr std::array<char, 256> kEscapeLetter = [] {
+  std::array<char, 256> letter{};
+  for (int c = 0; c < 0x20; ++c) letter[static_cast<size_t>(c)] = 'u';
+  for (int c = 0x80; c < 0x100; ++c) letter[static_cast<size_t>(c)] = '8';
+  letter['"'] = '"';
+  letter['\\'] = '\\';
+  letter['\b'] = 'b';
+  letter['\f'] = 'f';
+  letter['\n'] = 'n';
+  letter['\r'] = 'r';
+  letter['\t'] = 't';
+  return letter;
+}();
+
+// The high bit of each of eight characters that a JSON string does not hold
+// as it is (a control, quote, backslash or byte past ASCII). The lowest mark
+// is a true one (a false mark only ever follows a true one in the word).
+std::uint64_t EscapeMarks(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  const std::uint64_t control = (word - kOnes * 0x20) & ~word;
+  const std::uint64_t quote = ((word ^ (kOnes * '"')) - kOnes) & ~(word ^ (kOnes * '"'));
+  const std::uint64_t backslash = ((word ^ (kOnes * '\\')) - kOnes) & ~(word ^ (kOnes * '\\'));
+  return (control | quote | backslash | word) & kHighs;
 }
 
 // The index of the first character from i on that a JSON string does not hold
-// as it is (a control, quote, backslash or byte past ASCII), or size: eight
-// characters a step. In each step's marks the lowest one is a true one (a
-// false mark only ever follows a true one in the same word), so the first
-// such character is where the lowest mark is.
+// as it is, or size: eight characters a step, the first such character
+// where the step's lowest mark is.
 size_t PlainRunEnd(const char* data, size_t i, size_t size) {
   if constexpr (std::endian::native == std::endian::little) {
     for (; i + 8 <= size; i += 8) {
       std::uint64_t word;
       std::memcpy(&word, data + i, 8);
-      constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-      constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-      const std::uint64_t control = (word - kOnes * 0x20) & ~word;
-      const std::uint64_t quote = ((word ^ (kOnes * '"')) - kOnes) & ~(word ^ (kOnes * '"'));
-      const std::uint64_t backslash = ((word ^ (kOnes * '\\')) - kOnes) & ~(word ^ (kOnes * '\\'));
-      const std::uint64_t marks = (control | quote | backslash | word) & kHighs;
+      const std::uint64_t marks = EscapeMarks(word);
       if (marks != 0) return i + static_cast<size_t>(std::countr_zero(marks)) / 8;
     }
   }
@@ -1402,59 +1419,74 @@ void AppendJsonString(std::string& out, std::string_view s) {
     if (size > 0) std::memcpy(out.data() + at + 1, data, size);
     return;
   }
-  out.reserve(out.size() + s.size() + 2);
-  out.push_back('"');
-  out.append(data, i);
+  // The rest is written in place, into room for every character from the
+  // first escape on written as two (an escape's length) and the closing
+  // quote; the few that take more (a control's six, a broken byte's three)
+  // make their extra room first. Texts with many escapes (a record's JSON
+  // kept as a text inside another) went a call per piece.
+  const size_t at = out.size();
+  out.resize(at + 1 + i + 2 * (size - i) + 1);
+  char* w = out.data() + at;
+  *w++ = '"';
+  std::memcpy(w, data, i);
+  w += i;
+  const auto makeRoom = [&out, &w](size_t extra) {
+    const size_t written = static_cast<size_t>(w - out.data());
+    out.resize(out.size() + extra);
+    w = out.data() + written;
+  };
   while (i < size) {
-    // A run of characters written as they are goes down at once.
-    const size_t plain = PlainRunEnd(data, i, size);
-    if (plain > i) {
-      out.append(data + i, plain - i);
-      i = plain;
-      if (i == size) break;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Eight characters put down at once, the plain ones before the first
+      // that needs an escape kept (the room holds sixteen from here on).
+      if (size - i >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        std::memcpy(w, &word, 8);
+        const std::uint64_t marks = EscapeMarks(word);
+        if (marks == 0) {
+          w += 8;
+          i += 8;
+          continue;
+        }
+        const size_t plain = static_cast<size_t>(std::countr_zero(marks)) / 8;
+        w += plain;
+        i += plain;
+      }
     }
     const unsigned char c = static_cast<unsigned char>(data[i]);
-    if (c >= 0x80) {
+    const char letter = kEscapeLetter[c];
+    if (letter == 0) {
+      *w++ = static_cast<char>(c);
+      ++i;
+    } else if (letter == 'u') {
+      makeRoom(4);
+      std::memcpy(w, "\\u00", 4);
+      w[4] = kHex[c >> 4];
+      w[5] = kHex[c & 0xF];
+      w += 6;
+      ++i;
+    } else if (letter == '8') {
       const size_t len = engine::utf8::ValidSequenceLength(s, i);
       if (len == 0) {
-        out += "\xEF\xBF\xBD";
+        makeRoom(1);
+        std::memcpy(w, "\xEF\xBF\xBD", 3);
+        w += 3;
         ++i;
       } else {
-        out.append(data + i, len);
+        std::memcpy(w, data + i, len);
+        w += len;
         i += len;
       }
-      continue;
-    }
-    ++i;
-    switch (c) {
-      case '"':
-        AppendEscape(out, '"');
-        break;
-      case '\\':
-        AppendEscape(out, '\\');
-        break;
-      case '\b':
-        AppendEscape(out, 'b');
-        break;
-      case '\f':
-        AppendEscape(out, 'f');
-        break;
-      case '\n':
-        AppendEscape(out, 'n');
-        break;
-      case '\r':
-        AppendEscape(out, 'r');
-        break;
-      case '\t':
-        AppendEscape(out, 't');
-        break;
-      default:
-        out += "\\u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
+    } else {
+      w[0] = '\\';
+      w[1] = letter;
+      w += 2;
+      ++i;
     }
   }
-  out.push_back('"');
+  *w++ = '"';
+  out.resize(static_cast<size_t>(w - out.data()));
 }
 
 std::string FormatJsonFloat(float v) { return FormatShortest(v); }

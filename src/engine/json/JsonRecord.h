@@ -34,8 +34,10 @@
 // enumerations) of those.
 
 #include <array>
+#include <charconv>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -328,6 +330,54 @@ struct CompactFieldHeads {
   }
 };
 
+// A flag or a whole number put down with the name before it in one piece
+// (the saves' records are mostly such fields, and each piece appended cost
+// more than writing it): the text AppendJson writes for the value.
+inline constexpr size_t kShortHead = 48;
+template <class V>
+constexpr bool kScalarField = std::is_same_v<V, bool> || (std::is_integral_v<V> && !std::is_same_v<V, char>);
+
+template <class V>
+void AppendHeadAndScalar(std::string& out, const std::string& head, V v) {
+  char piece[kShortHead + 24];
+  std::memcpy(piece, head.data(), head.size());
+  char* end = piece + head.size();
+  if constexpr (std::is_same_v<V, bool>) {
+    if (v) {
+      std::memcpy(end, "true", 4);
+      end += 4;
+    } else {
+      std::memcpy(end, "false", 5);
+      end += 5;
+    }
+  } else {
+    end = std::to_chars(end, piece + sizeof piece, v).ptr;
+  }
+  out.append(piece, static_cast<size_t>(end - piece));
+}
+
+// A list of whole numbers, compact, written a few hundred characters at a
+// time (the snapshot's and the catalogue's lists hold thousands of them).
+template <class V>
+void AppendWholeNumbers(std::string& out, const V& list) {
+  char piece[512];
+  char* at = piece;
+  *at++ = '[';
+  bool first = true;
+  for (const auto& item : list) {
+    // Room for a comma, the longest number and the closing bracket.
+    if (piece + sizeof piece - at < 24) {
+      out.append(piece, static_cast<size_t>(at - piece));
+      at = piece;
+    }
+    if (!first) *at++ = ',';
+    first = false;
+    at = std::to_chars(at, piece + sizeof piece, item).ptr;
+  }
+  *at++ = ']';
+  out.append(piece, static_cast<size_t>(at - piece));
+}
+
 }  // namespace jsondetail
 
 // Appends the text ToJsonNode(value).Dump(indent) gives, as written `depth`
@@ -365,6 +415,13 @@ void AppendJson(std::string& out, const T& v, int indent = -1, int depth = 0) {
     if (v.empty()) {
       out += "[]";
       return;
+    }
+    using Item = typename T::value_type;
+    if constexpr (jsondetail::kScalarField<Item> && !std::is_same_v<Item, bool>) {
+      if (indent < 0) {
+        jsondetail::AppendWholeNumbers(out, v);
+        return;
+      }
     }
     out += '[';
     bool first = true;
@@ -416,7 +473,14 @@ void AppendJson(std::string& out, const T& v, int indent = -1, int depth = 0) {
             same = false;
             return;
           }
-          out += made.heads[i++];
+          const std::string& head = made.heads[i++];
+          if constexpr (jsondetail::kScalarField<std::decay_t<decltype(field)>>) {
+            if (head.size() <= jsondetail::kShortHead) {
+              jsondetail::AppendHeadAndScalar(out, head, field);
+              return;
+            }
+          }
+          out += head;
           AppendJson(out, field, indent, depth + 1);
         });
         if (same && i == made.heads.size()) {

@@ -309,6 +309,16 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& game, const SavedG
                    [call](SavedGameAnswer a) { call->answer = std::move(a); });
 }
 
+void LocalGameServices::CommitUpdateFrom(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
+                                         std::span<const uint8_t> bytes, OpenDone done) {
+  auto call = AskSavedGame(game.filename, game.isOpen, SavedGameAsk::Commit, [done](const SavedGameAnswer& a) {
+    if (done) done(a.status, a.game);
+  });
+  if (call)
+    slots_->CommitFrom(game.filename, update, bytes, settings_.nowMillis(),
+                       [call](SavedGameAnswer a) { call->answer = std::move(a); });
+}
+
 void LocalGameServices::ReadBinaryData(const SavedGameMetadata& game, ReadDone done) {
   auto call = AskSavedGame(game.filename, game.isOpen, SavedGameAsk::Read, [done](const SavedGameAnswer& a) {
     if (done) done(a.status, a.bytes);

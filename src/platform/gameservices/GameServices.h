@@ -39,8 +39,10 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -116,6 +118,13 @@ class GameServices {
   // Writes `bytes` to a saved game an open answered; done with its new metadata.
   virtual void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
                             std::vector<uint8_t> bytes, OpenDone done) = 0;
+  // The same from bytes the caller keeps, read before the call returns: a
+  // client that sends them on at once takes no copy of them (a cloud save
+  // is some 200 KB). Others copy them into CommitUpdate.
+  virtual void CommitUpdateFrom(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
+                                std::span<const uint8_t> bytes, OpenDone done) {
+    CommitUpdate(game, update, std::vector<uint8_t>(bytes.begin(), bytes.end()), std::move(done));
+  }
   virtual void ReadBinaryData(const SavedGameMetadata& game, ReadDone done) = 0;
   virtual void Delete(const SavedGameMetadata& game) = 0;
   // "Success", "TimeoutError", ...
@@ -179,6 +188,8 @@ class LocalGameServices : public GameServices {
                                            ConflictResolutionStrategy strategy, OpenDone done) override;
   void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, std::vector<uint8_t> bytes,
                     OpenDone done) override;
+  void CommitUpdateFrom(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
+                        std::span<const uint8_t> bytes, OpenDone done) override;
   void ReadBinaryData(const SavedGameMetadata& game, ReadDone done) override;
   void Delete(const SavedGameMetadata& game) override;
 

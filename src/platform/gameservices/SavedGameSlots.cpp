@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -191,6 +192,11 @@ class Backend final : public SavedGameSlots {
 
   void Commit(const std::string& name, const SavedGameMetadataUpdate& update, std::vector<uint8_t> bytes,
               int64_t lastModifiedMillis, Answer answer) override {
+    CommitFrom(name, update, bytes, lastModifiedMillis, std::move(answer));
+  }
+
+  void CommitFrom(const std::string& name, const SavedGameMetadataUpdate& update, std::span<const uint8_t> bytes,
+                  int64_t lastModifiedMillis, Answer answer) override {
     // The body as the JSON writer gives it, the Base64 (which it writes as it
     // stands) put in place of an empty text rather than run through it, and
     // laid down once in the bytes the request sends.
@@ -204,12 +210,21 @@ class Backend final : public SavedGameSlots {
     constexpr std::string_view kDataOpen = "{\"data\":\"";
     std::vector<uint8_t> text;
     if (std::string_view(around).substr(0, kDataOpen.size() + 1) == "{\"data\":\"\"") {
-      const std::size_t size = engine::crypto::Base64EncodedSize(bytes.size());
-      text.resize(around.size() + size);
-      char* const at = reinterpret_cast<char*>(text.data());
-      std::memcpy(at, around.data(), kDataOpen.size());
-      engine::crypto::Base64EncodeInto(bytes, at + kDataOpen.size());
-      std::memcpy(at + kDataOpen.size() + size, around.data() + kDataOpen.size(), around.size() - kDataOpen.size());
+      // The Base64 goes on a few kilobytes at a time from a buffer that
+      // stays in the cache: the body is not filled with zeros first only to
+      // be written over.
+      const auto* const head = reinterpret_cast<const uint8_t*>(around.data());
+      text.reserve(around.size() + engine::crypto::Base64EncodedSize(bytes.size()));
+      text.insert(text.end(), head, head + kDataOpen.size());
+      constexpr std::size_t kStep = 3 * 1000;
+      char encoded[kStep / 3 * 4];
+      for (std::size_t at = 0; at < bytes.size(); at += kStep) {
+        const std::span<const uint8_t> piece(bytes.data() + at, std::min(kStep, bytes.size() - at));
+        engine::crypto::Base64EncodeInto(piece, encoded);
+        const auto* const written = reinterpret_cast<const uint8_t*>(encoded);
+        text.insert(text.end(), written, written + engine::crypto::Base64EncodedSize(piece.size()));
+      }
+      text.insert(text.end(), head + kDataOpen.size(), head + around.size());
     } else {
       // Not the writer's usual shape: it writes the whole body itself.
       body.Set("data", JsonNode(engine::crypto::Base64Encode(bytes)));

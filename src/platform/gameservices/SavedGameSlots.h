@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gameservices/AccountStore.h"
@@ -33,6 +35,13 @@ class SavedGameSlots {
   // leaves it, and answers the copy kept.
   virtual void Commit(const std::string& name, const SavedGameMetadataUpdate& update, std::vector<uint8_t> bytes,
                       int64_t lastModifiedMillis, Answer answer) = 0;
+  // The same from bytes the caller keeps, read before the call returns (the
+  // back end encodes them straight into its request); a store that keeps
+  // them takes a copy.
+  virtual void CommitFrom(const std::string& name, const SavedGameMetadataUpdate& update,
+                          std::span<const uint8_t> bytes, int64_t lastModifiedMillis, Answer answer) {
+    Commit(name, update, std::vector<uint8_t>(bytes.begin(), bytes.end()), lastModifiedMillis, std::move(answer));
+  }
   virtual void Read(const std::string& name, Answer answer) = 0;
   virtual void Delete(const std::string& name) = 0;
 };

@@ -1,6 +1,7 @@
 // Digests, message authentication, key derivation, Base64 and GUIDs.
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <regex>
 #include <set>
@@ -126,6 +127,33 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
     ASSERT_EQ(encoded.size(), (n + 2) / 3 * 4) << n;
     EXPECT_EQ(encoded.substr(0, n / 3 * 4).find('='), std::string::npos) << n;
     EXPECT_EQ(Base64Decode(encoded), part) << n;
+  }
+}
+
+// The encoder against OpenSSL's own: every length up to several of its wide
+// steps (and their tails), every byte value at every place of a step, and
+// a text the size of a cloud save, both from a place that is not aligned.
+TEST(Base64, EncodesAsOpenSslDoesAtEveryLengthAndPlace) {
+  const auto openSsl = [](const std::uint8_t* data, std::size_t size) {
+    std::string text(4 * ((size + 2) / 3) + 1, '\0');
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), data, static_cast<int>(size));
+    text.resize(static_cast<std::size_t>(written));
+    return text;
+  };
+  const auto ours = [](const std::uint8_t* data, std::size_t size) { return Base64Encode(ByteView(data, size)); };
+  // Byte i holds (i * 7 + shift) & 255: over the shifts every value meets
+  // every place of a step of 24.
+  Bytes pattern(200 * 1024 + 101);
+  for (std::size_t shift = 0; shift < 256; ++shift) {
+    for (std::size_t i = 0; i < 120; ++i) pattern[i] = static_cast<std::uint8_t>((i * 7 + shift) & 255);
+    for (std::size_t n = 0; n <= 120; ++n) ASSERT_EQ(ours(pattern.data(), n), openSsl(pattern.data(), n)) << n;
+  }
+  for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<std::uint8_t>((i * 131 + i / 256) & 255);
+  for (std::size_t skip : {0u, 1u, 5u}) {
+    for (std::size_t trim : {0u, 1u, 2u, 3u, 27u}) {
+      const std::size_t n = pattern.size() - skip - trim;
+      ASSERT_EQ(ours(pattern.data() + skip, n), openSsl(pattern.data() + skip, n)) << skip << " " << trim;
+    }
   }
 }
 

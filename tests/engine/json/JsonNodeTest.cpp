@@ -196,6 +196,44 @@ TEST(JsonNodeTest, EveryCharacterNeedingAnEscapeIsFoundWhereverItStands) {
   EXPECT_EQ(out, "x\"\"\"sixteen plain ch\"");
 }
 
+// Texts made mostly of escapes (a record's JSON kept inside another, a run
+// of controls or broken bytes, each written longer than two characters) are
+// written whole and read back as they were, whatever the plain text around.
+TEST(JsonNodeTest, TextsOfManyEscapesInARowAreWrittenWhole) {
+  struct Case {
+    std::string unit;     // repeated
+    std::string written;  // what each one is written as
+  };
+  const Case cases[] = {{"\"", "\\\""},
+                        {"\x01", "\\u0001"},
+                        {"\x1f\n", "\\u001f\\n"},
+                        {"\xFF", "\xEF\xBF\xBD"},
+                        {"\xC3\xA9\"", "\xC3\xA9\\\""},
+                        {"{\"a\":1,", "{\\\"a\\\":1,"}};
+  for (const Case& c : cases) {
+    for (size_t count = 1; count <= 40; count += 3) {
+      for (const std::string& around : {std::string(), std::string("plain"), std::string(19, 'p')}) {
+        std::string raw = around;
+        std::string written = around;
+        for (size_t k = 0; k < count; ++k) {
+          raw += c.unit;
+          written += c.written;
+        }
+        raw += around;
+        written += around;
+        std::string out = "[";
+        engine::AppendJsonString(out, raw);
+        ASSERT_EQ(out, "[\"" + written + "\"") << c.written << " x" << count << " around " << around.size();
+        JsonNode back;
+        ASSERT_TRUE(JsonNode::ParseStrict(out.substr(1), back));
+        if (c.unit != "\xFF") {
+          EXPECT_EQ(back.Value(), raw);
+        }
+      }
+    }
+  }
+}
+
 TEST(JsonNodeTest, BadTextIsReportedNotCrashed) {
   const char* bad[] = {"", "   ", "{", R"({"a" 1})", R"({"a": 1} x)", "[1 2]", "\"open", "{a: 1}", "nope", "01x"};
   for (const char* text : bad) {

@@ -99,6 +99,21 @@ struct Customer {
   Mood mood = Mood::Calm;
 };
 
+// Whole numbers of every width at their ends and flags, beside a name too
+// long to go down in one piece with its value.
+struct Scalars {
+  TRV_JSON_FIELDS(Scalars, off, on, smallest, largest, tiny, wide,
+                  aFieldWhoseNameIsLongerThanAnyTheSavesGiveTheirFields, after)
+  bool off = false;
+  bool on = true;
+  int64_t smallest = std::numeric_limits<int64_t>::min();
+  uint64_t largest = std::numeric_limits<uint64_t>::max();
+  int8_t tiny = -128;
+  uint16_t wide = 65535;
+  int aFieldWhoseNameIsLongerThanAnyTheSavesGiveTheirFields = -2147483647 - 1;
+  bool after = true;
+};
+
 }  // namespace jsontest
 
 namespace {
@@ -365,6 +380,14 @@ TEST(JsonRecordTest, StraightWriterGivesTheTreeWritersBytes) {
   add("the same type with a field fewer", Varying{false, false});
   add("the same type with a field renamed", Varying{true, true});
   add("a field name past ASCII", Accented{});
+  add("whole numbers at their ends, flags and a long name", Scalars{});
+  add("a list of such records", std::vector<Scalars>{Scalars{}, Scalars{true, false, 0, 0, 0, 0, 7, false}});
+  std::vector<int64_t> longList;
+  for (int64_t k = 0; k < 300; ++k)
+    longList.push_back(k % 3 == 0 ? std::numeric_limits<int64_t>::min() + k : k * 7919 - 1000);
+  add("a list of whole numbers longer than one piece", longList);
+  add("a list of the largest unsigned numbers", std::vector<uint64_t>(40, std::numeric_limits<uint64_t>::max()));
+  add("a list of small signed numbers", std::vector<int8_t>{-128, 0, 127});
   add("a list of records, some of another shape",
       std::vector<Varying>{Varying{}, Varying{false, false}, Varying{true, false}, Varying{}});
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/JsonNode.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
 #include "platform/gameservices/GameServices.h"
@@ -92,12 +93,17 @@ class SavedGamesBackendTest : public testing_support::HttpEngineTest {
     EXPECT_EQ(got.size(), 1u);
     return got.empty() ? std::pair{Status::InternalError, SavedGameMetadata{}} : got[0];
   }
-  std::pair<Status, SavedGameMetadata> Commit(LocalGameServices& client, const std::string& text) {
+  // `fromKept`: the bytes handed over as the caller's own (the cloud save's way).
+  std::pair<Status, SavedGameMetadata> Commit(LocalGameServices& client, const std::string& text,
+                                              bool fromKept = false) {
     const auto [opened, game] = Open(client);
     EXPECT_EQ(opened, Status::Success);
     std::vector<std::pair<Status, SavedGameMetadata>> got;
-    client.CommitUpdate(game, {}, {text.begin(), text.end()},
-                        [&](Status s, const SavedGameMetadata& kept) { got.emplace_back(s, kept); });
+    auto done = [&](Status s, const SavedGameMetadata& kept) { got.emplace_back(s, kept); };
+    if (fromKept)
+      client.CommitUpdateFrom(game, {}, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, done);
+    else
+      client.CommitUpdate(game, {}, {text.begin(), text.end()}, done);
     Await(client, [&] { return !got.empty(); });
     Settle(client);
     EXPECT_EQ(got.size(), 1u);
@@ -140,6 +146,32 @@ TEST_F(SavedGamesBackendTest, TwoProfilesOnOneAccountShareTheSlotThroughTheBackE
   EXPECT_EQ(Read(first), "progress of the second");
   EXPECT_FALSE(std::filesystem::exists(root_ / "profile-a" / "savedgames"))
       << "with a back end the slot is the account's, not the profile's cache";
+}
+
+// A saved game goes up as Base64 inside the request and comes back as the
+// back end decodes it: a document whose texts need every escape of the JSON
+// writer, then every byte value at every place of the encoder's steps, comes
+// back byte for byte.
+TEST_F(SavedGamesBackendTest, EveryByteOfADocumentComesBackAsItWentUp) {
+  std::string escapes;
+  for (int c = 1; c < 128; ++c) escapes += static_cast<char>(c);
+  escapes += "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8d\x95";
+  std::string text = "{\"City_0\":[{\"name\":";
+  engine::AppendJsonString(text, escapes);
+  text += "}]}";
+  ASSERT_NE(text.find("\\u0001"), std::string::npos);
+  ASSERT_NE(text.find("\\\""), std::string::npos);
+  for (int round = 0; round < 40; ++round)
+    for (int b = 0; b < 256; ++b) text += static_cast<char>((b * 7 + round) & 255);
+  for (bool fromKept : {false, true}) {
+    for (std::size_t trim : {0u, 1u, 2u}) {
+      SCOPED_TRACE(std::to_string(trim) + (fromKept ? " from the caller's bytes" : ""));
+      LocalGameServices& device = Profile("device-" + std::to_string(trim) + (fromKept ? "k" : ""), "alice");
+      const std::string sent = text.substr(0, text.size() - trim);
+      ASSERT_EQ(Commit(device, sent, fromKept).first, Status::Success);
+      EXPECT_EQ(Read(device), sent);
+    }
+  }
 }
 
 TEST_F(SavedGamesBackendTest, OneAccountOnTwoDevicesSeesTheLaterCommitWhateverOrderTheyArrive) {

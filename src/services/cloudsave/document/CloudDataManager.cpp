@@ -397,7 +397,10 @@ void CloudDataManager::ParseDataToJSON(const std::string& key, int cityIndex) {
 }
 
 std::string CloudDataManager::GameDataText(const PBGameData& data) {
+  // Room for the text as long as the last one (a new player's first is some
+  // 26 KB), so it is not copied as it grows.
   std::string out;
+  out.reserve(gameDataTextSize_ > 0 ? gameDataTextSize_ : size_t{32} << 10);
   out += '{';
   size_t field = 0;
   PBGameData::TrvJsonVisit(data, [&](std::string_view name, const auto& value) {
@@ -415,6 +418,7 @@ std::string CloudDataManager::GameDataText(const PBGameData& data) {
     ++field;
   });
   out += '}';
+  gameDataTextSize_ = out.size();
   return out;
 }
 
@@ -552,17 +556,16 @@ void CloudDataManager::OnFileOpenToSave(uint64_t attempt, SavedGameRequestStatus
     WriteEnded(false);
     return;
   }
-  // Copied straight in as bytes (sized first, the 200 KB were cleared only to
-  // be written over; taken as characters, they were converted one by one).
-  const uint8_t* const data = reinterpret_cast<const uint8_t*>(loadedData_.data());
-  std::vector<uint8_t> bytes(data, data + loadedData_.size());
+  // The document's own bytes, read by the client as it commits (the 200 KB
+  // were copied into bytes of their own for it).
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(loadedData_.data()), loadedData_.size());
   WriteByteIntoText(bytes, kCommittedFileName);
   engine::Log::Info("CLD:: committing " + std::to_string(bytes.size()) + " bytes to the saved game");
   const std::weak_ptr<bool> alive = alive_;
-  client->CommitUpdate(game, platform::SavedGameMetadataUpdate{}, std::move(bytes),
-                       [this, alive, attempt](SavedGameRequestStatus answer, const platform::SavedGameMetadata&) {
-                         if (alive.lock()) OnGameSave(attempt, answer);
-                       });
+  client->CommitUpdateFrom(game, platform::SavedGameMetadataUpdate{}, bytes,
+                           [this, alive, attempt](SavedGameRequestStatus answer, const platform::SavedGameMetadata&) {
+                             if (alive.lock()) OnGameSave(attempt, answer);
+                           });
 }
 
 void CloudDataManager::OnGameSave(uint64_t attempt, SavedGameRequestStatus status) {
@@ -605,7 +608,7 @@ bool CloudDataManager::WriteDataIntoText(std::string_view fileData, std::string_
   return engine::File::WriteAllText(path, text);
 }
 
-bool CloudDataManager::WriteByteIntoText(const std::vector<uint8_t>& fileData, std::string_view filename) {
+bool CloudDataManager::WriteByteIntoText(std::span<const uint8_t> fileData, std::string_view filename) {
   const std::string path = LocalFilePath(filename);
   return !path.empty() && engine::File::WriteAllBytes(path, fileData);
 }

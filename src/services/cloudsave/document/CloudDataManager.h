@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,7 +162,7 @@ class CloudDataManager {
   // the bytes as they are. False (and a warning) when it cannot be written.
   // The path is empty while the folder is not an absolute path.
   static bool WriteDataIntoText(std::string_view fileData, std::string_view filename);
-  static bool WriteByteIntoText(const std::vector<uint8_t>& fileData, std::string_view filename);
+  static bool WriteByteIntoText(std::span<const uint8_t> fileData, std::string_view filename);
   static std::string LocalFilePath(std::string_view filename);
 
   // The "DataInfo" of a document's text; nothing when it has none or it
@@ -272,6 +273,7 @@ class CloudDataManager {
   // stay the same: the coins and experience change at every save, the stars
   // and attempts of some 600 levels at a level's end.
   std::string GameDataText(const PBGameData& data);
+  size_t gameDataTextSize_ = 0;
   std::map<size_t, cloudsave::KeptText<std::vector<int>>> snapshotLists_;
   std::map<size_t, cloudsave::KeptText<std::optional<std::vector<int>>>> snapshotOptionalLists_;
   // The latest entry of each key handed over by a feature or a direct

@@ -9,6 +9,7 @@
 // differently), lists and nested records field by field. What the writer
 // would write for the record is then what was written for the kept one.
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -91,7 +92,15 @@ class KeptText {
  public:
   const std::string& Of(const T& record) {
     if (!kept_ || !recordtexts::Same(*kept_, record)) {
-      text_ = engine::ToJson(record);
+      // Written into room for the longest text of its type so far: a street's
+      // record is some 9 KB, and grown from nothing it was copied a dozen
+      // times on the way.
+      static std::size_t longest = 0;
+      std::string text;
+      text.reserve(std::max(text_.size(), longest));
+      engine::AppendJson(text, record);
+      longest = std::max(longest, text.size());
+      text_ = std::move(text);
       kept_ = record;
     }
     return text_;
