@@ -754,7 +754,10 @@ TEST_F(ChefScreensWiringTest, TheIconsLessonWaitsUntilTheWaitingLevelUpScreenIsC
   ASSERT_TRUE(engine::ui::UiDriver::Tap("PlayerLevelUpScreen/Panel/CollectButton") ||
               engine::ui::UiDriver::Tap("NewCityUnlockLevelUpScreen/Panel/CollectButton"))
       << "the level-up screen's Collect takes no tap";
-  ASSERT_TRUE(UntilShown(lessonShows)) << "the icon's lesson never came after the level-up";
+  ASSERT_TRUE(UntilShown([&] {
+    CloseTheMapsFirstPopups();
+    return lessonShows();
+  })) << "the icon's lesson never came after the level-up";
   EXPECT_FALSE(menu->IsLevelUpScreenShown());
   Tap("SuperChefIcon");
   EXPECT_TRUE(StepUntil([&] { return !lessonShows(); }, 90, programtest::kFrame, true))

@@ -809,9 +809,7 @@ TEST_F(MergeEventLevelJourneyTest, TheButtonsStepWaitsUntilTheWaitingLevelUpScre
   // check waits in real seconds while the map is busy.
   EXPECT_TRUE(StepUntil(
       [&] {
-        if (programtest::Shown("ZuzePopup") && Find("OkButton")) Tap("OkButton");
-        if (Find("AnnouncementCloseButton")) Tap("AnnouncementCloseButton");
-        if (Find("PersistentPackCloseButton")) Tap("PersistentPackCloseButton");
+        CloseTheMapsFirstPopups();
         return buttonStep();
       },
       5000, programtest::kFrame, true))
@@ -831,7 +829,13 @@ TEST_F(MergeEventLevelJourneyTest, ANewPlayerIsTaughtTheEventFromTheMapsButtonTo
     return text && text->activeInHierarchy() ? text->GetComponent<engine::ui::Text>()->text() : std::string();
   };
   ASSERT_TRUE(UntilShown("MergeEventIcon"));
-  ASSERT_TRUE(StepUntil(buttonStep, 600, programtest::kFrame, true)) << "the button's step, once the map is quiet";
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        CloseTheMapsFirstPopups();
+        return buttonStep();
+      },
+      600, programtest::kFrame, true))
+      << "the button's step, once the map is quiet";
   EXPECT_EQ(shownText("MergeIconTooltipText"), "A new event is here! Tap to play.");
   engine::GameObject* hand = engine::GameObject::Find("Tapping_Hand");
   ASSERT_TRUE(hand && hand->activeInHierarchy()) << "the hand points at the button";

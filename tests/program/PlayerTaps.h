@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "autoplay/Journey.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -48,6 +49,16 @@ class WithPlayerTaps : public Base {
     Frames(1);
     engine::InputFeed::PointerUp(at);
     Frames(1);
+  }
+  // The city map's own first popups, which the queue opens over the map in
+  // their turn (Zuze's introduction, the announcement, the persistent
+  // pack), closed as a player does: under load the back end's answers come
+  // later and so do they, so a wait for something on the map closes them.
+  void CloseTheMapsFirstPopups() {
+    const engine::GameObject* zuze = engine::GameObject::Find("ZuzePopup");
+    if (zuze && zuze->activeInHierarchy() && Find("OkButton")) Tap("OkButton");
+    if (Find("AnnouncementCloseButton")) Tap("AnnouncementCloseButton");
+    if (Find("PersistentPackCloseButton")) Tap("PersistentPackCloseButton");
   }
   // The screen at 1280x720 and at 600x800, each with the buttons reachable,
   // then back at 1280x720.
