@@ -130,7 +130,8 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
       // RectTransformUtility::RectangleContainsScreenPoint, keeping the world point for the hit.
       if (!rt || !rt->transform()) continue;
       rt->ForceUpdateRectTransforms(synced);
-      if (overlay && !MayHoldPoint(item, *rt, position)) continue;
+      if (overlay ? !MayHoldPoint(item, *rt, position) : RectTransformUtility::ScaledToNothing(*rt->transform()))
+        continue;
       if (raycaster->ignoreReversedGraphics) {
         Vector3 facing = g->transform()->rotation() * Vector3::forward();
         Vector3 view = cam && cam->transform() ? cam->transform()->rotation() * Vector3::forward() : Vector3::forward();
@@ -195,17 +196,21 @@ bool EventSystem::MayHoldPoint(const WalkedGraphic& item, const RectTransform& r
     // transform's inverse.
     const float slack = 0.5f + 1e-4f * std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)});
     item.bounds = {x0 - slack, y0 - slack, x1 - x0 + 2 * slack, y1 - y0 + 2 * slack};
-    // A scale of nothing on the way up makes the exact test take the whole
-    // of that axis: that test decides alone.
+    // A scale of 0 across or up on the way up leaves the rect nothing to
+    // cover (see RectTransformUtility::ScaledToNothing); one of 0 in depth makes the exact test
+    // take the whole of that axis, so that test decides alone.
     item.boundsExactOnly = false;
-    for (const Transform* up = t; up && !item.boundsExactOnly; up = up->parent()) {
+    item.boundsFlat = false;
+    for (const Transform* up = t; up && !item.boundsFlat; up = up->parent()) {
       const Vector3 scale = up->localScale();
-      item.boundsExactOnly = scale.x == 0 || scale.y == 0 || scale.z == 0;
+      item.boundsFlat = scale.x == 0 || scale.y == 0;
+      item.boundsExactOnly = item.boundsExactOnly || item.boundsFlat || scale.z == 0;
     }
     item.boundsRect = r;
     item.boundsPose = t->poseVersion();
     item.boundsKnown = true;
   }
+  if (item.boundsFlat) return false;
   if (item.boundsExactOnly) return true;
   // NaN corners fail every comparison: the exact test decides.
   const Rect& b = item.bounds;
@@ -246,6 +251,7 @@ const std::vector<EventSystem::WalkedGraphic>& EventSystem::WalkedGraphics(const
       w.boundsRect = before[at].boundsRect;
       w.bounds = before[at].bounds;
       w.boundsExactOnly = before[at].boundsExactOnly;
+      w.boundsFlat = before[at].boundsFlat;
     }
   });
   return kept->graphics;

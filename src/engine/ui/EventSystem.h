@@ -261,6 +261,8 @@ class EventSystem : public Behaviour {
     mutable Rect boundsRect;
     mutable Rect bounds;
     mutable bool boundsExactOnly = false;
+    // A scale of 0 across or up on the way up: the rect covers nothing.
+    mutable bool boundsFlat = false;
   };
   struct WalkedBatch {
     Ref<Canvas> canvas;

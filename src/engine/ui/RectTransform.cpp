@@ -396,7 +396,15 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
                                                         const Camera* camera) {
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
-  return rect->rect().Contains(local);
+  return rect->rect().Contains(local) && !ScaledToNothing(*rect->transform());
+}
+
+bool RectTransformUtility::ScaledToNothing(const Transform& t) {
+  for (const Transform* up = &t; up; up = up->parent()) {
+    const Vector3 scale = up->localScale();
+    if (scale.x == 0 || scale.y == 0) return true;
+  }
+  return false;
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {

@@ -159,6 +159,11 @@ class RectTransformUtility {
                                                  Vector2& localPoint);
   static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
                                            const Camera* camera = nullptr);
+  // A rect scaled to 0 across or up, by itself or a parent, covers no point
+  // of the screen: the inverse of a scale of 0 is taken as 0, so without
+  // this a rect shrunk away, or a popup at the first frame of its growing
+  // in, held every point along that axis.
+  static bool ScaledToNothing(const Transform& t);
   static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
   // The axis-aligned box of the rect's world corners on the screen, in pixels.
   static Rect ScreenBounds(const RectTransform* rect, const Camera* camera);

@@ -159,6 +159,23 @@ TEST_F(EventSystemTest, TapGoesToTheTopmostTargetThatTakesTouches) {
          MakeRect("Dimmer", c, {400, 300})->gameObject()->AddComponent<Image>();
        },
        ""},
+      {"a button scaled to nothing across, or inside a parent scaled to nothing up, is not there",
+       [&](EventSystemTest& t, GameObject* root) {
+         Canvas* c = canvasUnder(t, root, 0);
+         t.MakeButton("First", c, {});
+         t.MakeButton("Second", c, {150, 0})->transform()->set_localScale({0, 1, 1});
+         RectTransform* shrunk = MakeRect("Shrunk", c, {60, 40}, {0, 100});
+         shrunk->transform()->set_localScale({1, 0, 1});
+         t.MakeButton("Third", shrunk, {});
+       },
+       "First"},
+      {"a button of no depth is still there",
+       [&](EventSystemTest& t, GameObject* root) {
+         Canvas* c = canvasUnder(t, root, 0);
+         t.MakeButton("First", c, {});
+         t.MakeButton("Second", c, {})->transform()->set_localScale({1, 1, 0});
+       },
+       "Second"},
       {"outside its mask a button is not there",
        [&](EventSystemTest& t, GameObject* root) {
          Canvas* c = canvasUnder(t, root, 0);
