@@ -225,7 +225,12 @@ TEST_F(CloudReconnectWiringTest, AnotherDevicesSaveMomentsOldAsksOnTheCityMapAnd
     return ui && ui->popup && ui->popup->gameObject()->activeInHierarchy() &&
            ui->popup->txtDescription->text() == cloudsave::DataConflictManager::MULTI_DEVICE_INFO_TEXT;
   };
-  for (int second = 0; second < 200 && !question(); ++second) StepUntil([] { return false; }, 1, 1.0f);
+  // The map's own first popups (Zuze's introduction among them) may come
+  // first in the queue: the player closes them, and the question follows.
+  for (int second = 0; second < 200 && !question(); ++second) {
+    CloseTheMapsFirstPopups();
+    StepUntil([] { return false; }, 1, 1.0f);
+  }
   ASSERT_TRUE(question()) << "the multi-device question did not open on the city map";
   ASSERT_TRUE(Find("YesButton"));
   TapPath("ConfirmationButtons/YesButton");
