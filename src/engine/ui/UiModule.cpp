@@ -288,37 +288,33 @@ Canvas* UiModule::NearestCanvas(const GameObject* go) {
   return nullptr;
 }
 
-void UiModule::RegisterCanvas(Canvas* c) {
+namespace {
+// A list the UI system walks (the canvases, the scalers) takes a component
+// once, drops the dead ones as it goes, and moves its count so the walks
+// that read it know it changed. Taking one off needs the run's UI system
+// only if it is still there (a component destroyed at the run's end).
+template <class T>
+void Enlist(std::vector<Ref<T>> UiRuntime::*list, uint64_t UiRuntime::*changes, T* item) {
   UiRuntime* rt = Runtime();
   if (!rt) return;
-  std::erase_if(rt->canvases, [c](const Ref<Canvas>& r) { return !r || r.get() == c; });
-  rt->canvases.emplace_back(c);
-  ++rt->registry;
+  std::erase_if(rt->*list, [item](const Ref<T>& r) { return !r || r.get() == item; });
+  (rt->*list).emplace_back(item);
+  ++(rt->*changes);
 }
-
-void UiModule::UnregisterCanvas(Canvas* c) {
-  if (Engine* e = Engine::TryCurrent())
-    if (auto* rt = e->FindService<UiRuntime>()) {
-      std::erase_if(rt->canvases, [c](const Ref<Canvas>& r) { return !r || r.get() == c; });
-      ++rt->registry;
-    }
-}
-
-void UiModule::RegisterScaler(CanvasScaler* s) {
-  UiRuntime* rt = Runtime();
+template <class T>
+void Delist(std::vector<Ref<T>> UiRuntime::*list, uint64_t UiRuntime::*changes, T* item) {
+  Engine* e = Engine::TryCurrent();
+  UiRuntime* rt = e ? e->FindService<UiRuntime>() : nullptr;
   if (!rt) return;
-  std::erase_if(rt->scalers, [s](const Ref<CanvasScaler>& r) { return !r || r.get() == s; });
-  rt->scalers.emplace_back(s);
-  ++rt->scalerRegistry;
+  std::erase_if(rt->*list, [item](const Ref<T>& r) { return !r || r.get() == item; });
+  ++(rt->*changes);
 }
+}  // namespace
 
-void UiModule::UnregisterScaler(CanvasScaler* s) {
-  if (Engine* e = Engine::TryCurrent())
-    if (auto* rt = e->FindService<UiRuntime>()) {
-      std::erase_if(rt->scalers, [s](const Ref<CanvasScaler>& r) { return !r || r.get() == s; });
-      ++rt->scalerRegistry;
-    }
-}
+void UiModule::RegisterCanvas(Canvas* c) { Enlist(&UiRuntime::canvases, &UiRuntime::registry, c); }
+void UiModule::UnregisterCanvas(Canvas* c) { Delist(&UiRuntime::canvases, &UiRuntime::registry, c); }
+void UiModule::RegisterScaler(CanvasScaler* s) { Enlist(&UiRuntime::scalers, &UiRuntime::scalerRegistry, s); }
+void UiModule::UnregisterScaler(CanvasScaler* s) { Delist(&UiRuntime::scalers, &UiRuntime::scalerRegistry, s); }
 
 void UiModule::UpdateScalers() {
   Engine* e = Engine::TryCurrent();
